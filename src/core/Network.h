@@ -1,0 +1,9 @@
+#pragma once
+
+class QNetworkAccessManager;
+
+// The one network access manager of the process. It outlives every screen: a reply owned by a
+// screen's manager would be deleted with the screen and leave its awaiting coroutine suspended forever.
+namespace Network {
+QNetworkAccessManager &manager();
+}

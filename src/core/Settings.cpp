@@ -1,0 +1,165 @@
+#include "Settings.h"
+
+#include "Logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<Settings> &slot()
+{
+    static std::unique_ptr<Settings> settings;
+    return settings;
+}
+
+Result<QJsonObject> readJsonObject(const QString &path, const QString &what)
+{
+    QFile file(path);
+    if (!file.exists())
+        return Result<QJsonObject>::failure(QStringLiteral("%1 %2 not found").arg(what, path));
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<QJsonObject>::failure(
+            QStringLiteral("%1 %2 cannot be read: %3").arg(what, path, file.errorString()));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.read(4 * 1024 * 1024), &error);
+    if (error.error != QJsonParseError::NoError)
+        return Result<QJsonObject>::failure(QStringLiteral("%1 %2 is not valid JSON (%3 at offset %4)")
+                                                .arg(what, path, error.errorString())
+                                                .arg(error.offset));
+    if (!doc.isObject())
+        return Result<QJsonObject>::failure(QStringLiteral("%1 %2 does not hold a JSON object").arg(what, path));
+    return doc.object();
+}
+} // namespace
+
+const Settings &Settings::current()
+{
+    if (!slot())
+        reload();
+    return *slot();
+}
+
+void Settings::reload()
+{
+    slot() = std::make_unique<Settings>(fromFile(defaultPath()));
+    if (!slot()->loadProblem().isEmpty())
+        qCWarning(lcSettings).noquote() << "Settings:" << slot()->loadProblem();
+}
+
+QString Settings::defaultPath()
+{
+    const QString env = qEnvironmentVariable("TALVOR_CONFIG");
+    if (!env.isEmpty())
+        return env;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("settings.json"));
+}
+
+Settings Settings::fromFile(const QString &path)
+{
+    const Result<QJsonObject> json = readJsonObject(path, QStringLiteral("settings file"));
+    Settings settings = fromJson(json ? *json : QJsonObject(), QFileInfo(path).absolutePath());
+    settings.m_path = path;
+    if (!json)
+        settings.m_problem = json.error();
+    return settings;
+}
+
+Settings Settings::fromJson(const QJsonObject &json, const QString &baseDir)
+{
+    Settings settings;
+    settings.m_json = json;
+    settings.m_baseDir = baseDir;
+    return settings;
+}
+
+QString Settings::missing(const QString &key) const
+{
+    QString message = QStringLiteral("the setting \"%1\" is missing").arg(key);
+    if (!m_problem.isEmpty())
+        message += QStringLiteral(" (%1)").arg(m_problem);
+    else if (!m_path.isEmpty())
+        message += QStringLiteral(" from %1").arg(m_path);
+    return message;
+}
+
+Result<QString> Settings::text(const QString &key) const
+{
+    const QJsonValue value = m_json.value(key);
+    if (value.isString() && !value.toString().trimmed().isEmpty())
+        return value.toString().trimmed();
+    if (!value.isUndefined() && !value.isNull() && !value.isString())
+        return Result<QString>::failure(QStringLiteral("the setting \"%1\" must be a text").arg(key));
+    return Result<QString>::failure(missing(key));
+}
+
+Result<QUrl> Settings::url(const QString &key, const QString &fallback) const
+{
+    Result<QString> value = text(key);
+    if (!value && (fallback.isEmpty() || m_json.contains(key)))
+        return Result<QUrl>::failure(value.error());
+    return checkServiceUrl(value ? *value : fallback, key);
+}
+
+Result<QUrl> Settings::checkServiceUrl(const QString &text, const QString &settingName)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return Result<QUrl>::failure(QStringLiteral("the setting \"%1\" is not a valid URL").arg(settingName));
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return url;
+    if (scheme == QLatin1String("http")) {
+        const QString host = url.host().toLower();
+        const QHostAddress address(host);
+        if (host == QLatin1String("localhost") || (!address.isNull() && address.isLoopback()))
+            return url;
+        return Result<QUrl>::failure(
+            QStringLiteral("the setting \"%1\" uses plain http:// for %2, which is not this device; "
+                           "use https:// so nothing crosses the network unencrypted")
+                .arg(settingName, url.host()));
+    }
+    return Result<QUrl>::failure(
+        QStringLiteral("the setting \"%1\" must be an https:// address").arg(settingName));
+}
+
+Result<QString> Settings::spreadsheetId() const { return text(QStringLiteral("spreadsheetId")); }
+
+Result<QJsonObject> Settings::serviceAccount() const
+{
+    const QJsonValue inline_ = m_json.value(QStringLiteral("serviceAccount"));
+    if (inline_.isObject())
+        return inline_.toObject();
+    if (!inline_.isUndefined() && !inline_.isNull())
+        return Result<QJsonObject>::failure(
+            QStringLiteral("the setting \"serviceAccount\" must be a JSON object"));
+    const Result<QString> file = text(QStringLiteral("serviceAccountFile"));
+    if (!file)
+        return Result<QJsonObject>::failure(
+            m_json.contains(QStringLiteral("serviceAccountFile"))
+                ? file.error()
+                : missing(QStringLiteral("serviceAccountFile")).replace(
+                      QStringLiteral("the setting \"serviceAccountFile\" is missing"),
+                      QStringLiteral("the setting \"serviceAccountFile\" (or \"serviceAccount\") is missing")));
+    const QString path = QDir(m_baseDir).absoluteFilePath(*file);
+    return readJsonObject(path, QStringLiteral("the service-account file"));
+}
+
+Result<QUrl> Settings::directoryUrl() const { return url(QStringLiteral("directoryUrl")); }
+
+Result<QUrl> Settings::sheetsApiUrl() const
+{
+    return url(QStringLiteral("sheetsApiUrl"), QStringLiteral("https://sheets.googleapis.com"));
+}
+
+Result<QUrl> Settings::tileServerUrl() const { return url(QStringLiteral("tileServerUrl")); }
+
+Result<QUrl> Settings::directionsServiceUrl() const { return url(QStringLiteral("directionsServiceUrl")); }
+
+Result<QString> Settings::mapApplicationId() const { return text(QStringLiteral("mapApplicationId")); }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+// The app's configuration: a JSON file named by TALVOR_CONFIG, else settings.json in the platform's
+// app-config folder. A missing or malformed file never stops start-up; each operation that needs a
+// setting asks for it here and gets a message naming the missing setting.
+class Settings
+{
+public:
+    // The settings of this process, read on first use.
+    static const Settings &current();
+    // Reads the file again (after TALVOR_CONFIG changed, or in tests).
+    static void reload();
+
+    static Settings fromFile(const QString &path);
+    static Settings fromJson(const QJsonObject &json, const QString &baseDir);
+    static QString defaultPath();
+
+    QString path() const { return m_path; }
+    // Why the file could not be used ("" when it was read).
+    QString loadProblem() const { return m_problem; }
+
+    Result<QString> spreadsheetId() const;
+    // The credentials document: "serviceAccount" inline, else the file named by "serviceAccountFile".
+    Result<QJsonObject> serviceAccount() const;
+    Result<QUrl> directoryUrl() const;
+    Result<QUrl> sheetsApiUrl() const;
+    Result<QUrl> tileServerUrl() const;
+    Result<QUrl> directionsServiceUrl() const;
+    Result<QString> mapApplicationId() const;
+
+    // Refuses anything but https://, except plain http:// to this device, so that credentials and
+    // passwords never cross a network unencrypted.
+    static Result<QUrl> checkServiceUrl(const QString &text, const QString &settingName);
+
+private:
+    Result<QString> text(const QString &key) const;
+    Result<QUrl> url(const QString &key, const QString &fallback = {}) const;
+    QString missing(const QString &key) const;
+
+    QJsonObject m_json;
+    QString m_path;
+    QString m_baseDir;
+    QString m_problem;
+};

@@ -1,0 +1,112 @@
+#include "DesktopPlatform.h"
+
+#include "Logging.h"
+
+#include <QAudioOutput>
+#include <QClipboard>
+#include <QCoroDBus>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMediaPlayer>
+
+namespace {
+const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+} // namespace
+
+bool DesktopUrlLauncher::openUrl(const QUrl &url)
+{
+    const bool opened = QDesktopServices::openUrl(url);
+    if (!opened)
+        qCInfo(lcPlatform).noquote() << "No application could open" << url.scheme() + QStringLiteral(": link");
+    return opened;
+}
+
+void DesktopClipboard::setText(const QString &text)
+{
+    if (auto *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+QString DesktopClipboard::text() const
+{
+    auto *clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
+}
+
+QCoro::Task<std::optional<bool>> DesktopPermissionService::requestNotificationPermission()
+{
+    co_return std::optional<bool>(true);
+}
+
+QCoro::Task<bool> DesktopLocalNotifications::initialize()
+{
+    if (m_initialized)
+        co_return true;
+    m_initialized = true;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    m_serviceAvailable = bus.isConnected() && bus.interface() &&
+                         (bus.interface()->isServiceRegistered(notificationsService).value() ||
+                          bus.interface()->activatableServiceNames().value().contains(notificationsService));
+    if (!m_serviceAvailable)
+        qCInfo(lcPlatform) << "No desktop notification service; notifications will be written to the log";
+    co_return true;
+}
+
+QCoro::Task<bool> DesktopLocalNotifications::show(quint32 id, QString title, QString body, QString payload)
+{
+    Q_UNUSED(payload)
+    if (!m_initialized)
+        co_await initialize();
+    if (!m_serviceAvailable) {
+        qCInfo(lcNotifications).noquote() << "Notification:" << title << "-" << body;
+        co_return true;
+    }
+    QDBusInterface iface(notificationsService, notificationsPath, notificationsService,
+                         QDBusConnection::sessionBus());
+    // The id is ours; the desktop assigns its own, so replaces_id stays 0.
+    Q_UNUSED(id)
+    const QString appName = QStringLiteral("TALVOR 2025");
+    const QString icon;
+    const QStringList actions;
+    const QVariantMap hints;
+    const int timeoutMs = -1;
+    QDBusPendingCall call = iface.asyncCall(QStringLiteral("Notify"), appName, uint(0), icon, title, body,
+                                            actions, hints, timeoutMs);
+    const QDBusMessage reply = co_await call;
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        qCWarning(lcNotifications).noquote() << "The desktop refused a notification:" << reply.errorMessage();
+        co_return false;
+    }
+    co_return true;
+}
+
+void DesktopSystemUi::lockPortrait() { qCDebug(lcPlatform) << "Orientation: portrait only"; }
+
+void DesktopSystemUi::setSystemBarColors(const QColor &, bool, const QColor &, bool) {}
+
+void DesktopSystemUi::setMode(Mode) {}
+
+DesktopAudioPlayer::DesktopAudioPlayer() = default;
+DesktopAudioPlayer::~DesktopAudioPlayer() = default;
+
+void DesktopAudioPlayer::play(const QUrl &source)
+{
+    if (!m_player) {
+        m_player = std::make_unique<QMediaPlayer>();
+        m_output = std::make_unique<QAudioOutput>();
+        m_player->setAudioOutput(m_output.get());
+        QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
+                         [](QMediaPlayer::Error, const QString &text) {
+                             qCInfo(lcPlatform).noquote() << "Sound could not be played:" << text;
+                         });
+    }
+    m_player->stop();
+    m_player->setSource(source);
+    m_player->play();
+}
