@@ -62,6 +62,14 @@ def main():
         glyph.width = 1000
         if glyph.foreground.isEmpty():
             sys.exit(f"icon {tabler} imported empty")
+    # Line box = the em square (800 up, 200 down): the 24x24 icons sit centred in it, so an icon in a Text
+    # lines up with the middle of its line.
+    for attr, value in (("hhea_ascent", 800), ("hhea_descent", -200), ("os2_typoascent", 800),
+                        ("os2_typodescent", -200), ("os2_winascent", 800), ("os2_windescent", 200)):
+        setattr(font, attr + "_add", False)
+        setattr(font, attr, value)
+    font.os2_typolinegap = 0
+    font.hhea_linegap = 0
     font.generate(out)
     print(f"{out}: {len(read_table(table))} glyphs")
 
