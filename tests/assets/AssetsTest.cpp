@@ -171,12 +171,15 @@ const FontCase kFonts[] = {
 
 class Fonts : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        for (const FontCase &font : kFonts)
-            QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") +
-                                              QString::fromUtf8(font.file));
-    }
+    static void SetUpTestSuite() { families = talvorLoadFonts(); }
+    static inline QStringList families;
 };
+
+TEST_F(Fonts, StartUpLoaderRegistersEveryFamily) {
+    for (const char *family : {"Montserrat", "Cinzel", "Marcellus", "Material Icons", "Talvor Icons"})
+        EXPECT_TRUE(families.contains(QString::fromUtf8(family)))
+            << family << " not in " << families.join(u',').toStdString();
+}
 
 TEST_F(Fonts, EachFileRegistersItsFamilyAndStyle) {
     for (const FontCase &font : kFonts) {
