@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -188,9 +189,9 @@ TEST_F(Fonts, EachFileRegistersItsFamilyAndStyle) {
         ASSERT_GE(id, 0) << font.file;
         // Medium and SemiBold also register their legacy family ("Montserrat Medium") for old software;
         // what matters is that every file belongs to the one typographic family.
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        EXPECT_TRUE(families.contains(QString::fromUtf8(font.family)))
-            << font.file << ": " << families.join(u',').toStdString();
+        const QStringList registered = QFontDatabase::applicationFontFamilies(id);
+        EXPECT_TRUE(registered.contains(QString::fromUtf8(font.family)))
+            << font.file << ": " << registered.join(u',').toStdString();
         EXPECT_TRUE(
             QFontDatabase::styles(QString::fromUtf8(font.family)).contains(QString::fromUtf8(font.style)))
             << font.file << ": styles "
