@@ -235,7 +235,7 @@ def round_arch(x, base, w, h):
 
 # ------------------------------------------------------------------ plants
 
-def frond(L, droop, w, n=8):
+def frond(L, droop, w, n=12):
     """A palm leaf pointing along +x, bending down, with a saw-toothed lower edge."""
     top = f"M0,0 C{f(L*0.3)},{f(-w*1.4)} {f(L*0.72)},{f(-w*0.5+droop*0.45)} {f(L)},{f(droop)}"
     teeth = []
@@ -347,7 +347,7 @@ def emblem(svg, ox, oy, k=1.0, idp="e"):
     svg.defs.append(f'<clipPath id="{cid}"><path d="{inner}"/></clipPath>')
     g = [f'<g transform="translate({f(ox)},{f(oy)}) scale({k})">']
     # soft shadow below
-    g.append(f'<ellipse cx="{cx}" cy="{base+4}" rx="92" ry="7" fill="#000" opacity="0.28"/>')
+    g.append(f'<ellipse cx="{cx}" cy="{base+4}" rx="88" ry="6" fill="#000" opacity="0.18"/>')
     g.append(f'<path d="{outer}" fill="{ring}"/>')
     # thin inner bevel
     g.append(f'<path d="{horseshoe_arch(cx, base - 7, 164, 200)}" fill="#1B1035" opacity="0.45"/>')

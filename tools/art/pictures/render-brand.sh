@@ -33,7 +33,7 @@ tozeur dest_tozeur 1200 800 png
 
 wanted() {
     [ $# -eq 0 ] && return 0
-    for w in "$@"; do [ "$w" = "$name" ] && return 0; done
+    for want in "$@"; do [ "$want" = "$name" ] && return 0; done
     return 1
 }
 
