@@ -132,7 +132,7 @@ def crescent(svg, cx, cy, r, col="#FFF1DA", tilt=-25):
     svg.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{col}" mask="url(#{mid})"/>')
 
 
-def clouds(svg, specs, col="#FFFFFF", op=0.5):
+def clouds(svg, specs, col="#FFFFFF", op=0.5, under=None):
     """specs: list of (x, y, w) puffy flat clouds made of a base and three bumps."""
     out = []
     for x, y, w in specs:
@@ -140,7 +140,8 @@ def clouds(svg, specs, col="#FFFFFF", op=0.5):
         out.append(f'<path d="M{f(x)},{f(y)} h{f(w)} a{f(h)},{f(h)} 0 0 0 {f(-w*0.22)},{f(-h*1.2)} '
                    f'a{f(h*1.5)},{f(h*1.5)} 0 0 0 {f(-w*0.3)},{f(-h*0.8)} a{f(h*1.2)},{f(h*1.2)} 0 0 0 {f(-w*0.28)},{f(h*0.4)} '
                    f'a{f(h*0.9)},{f(h*0.9)} 0 0 0 {f(-w*0.2)},{f(h*1.6)} Z"/>')
-    svg.add(f'<g fill="{col}" opacity="{op}">' + "".join(out) + "</g>")
+    fill = svg.lin([(0, "#FFFFFF"), (0.6, col), (1, under)]) if under else col
+    svg.add(f'<g fill="{fill}" opacity="{op}">' + "".join(out) + "</g>")
 
 
 def sea(svg, y, h, stops, lines=30, seed=3, line_col="#FFFFFF", line_op=0.18, x0=0, x1=None):
@@ -284,20 +285,27 @@ def palm(svg, x, y, h, lean=0.0, s=1.0, trunk=("#6E4A2A", "#9C6B3A"), leaves=("#
     svg.add("<g>" + "".join(g) + "</g>")
 
 
-def olive_tree(svg, x, y, s=1.0, trunk="#5A3F2A", leaf=("#4F6B3A", "#6E8A4E", "#8AA666"), seed=1, shadow=True):
-    """Round, knobbly olive tree: twisted trunk and clustered blobs of grey-green leaves."""
+def olive_tree(svg, x, y, s=1.0, trunk="#5A3F2A", leaf=("#4A6238", "#6B8450", "#93A877"), seed=1, shadow=True):
+    """Olive tree: a short twisted, forked trunk under a broad, ragged canopy of silvery grey-green."""
     rnd = random.Random(seed)
     g = []
     if shadow:
-        g.append(f'<ellipse cx="{f(x+30*s)}" cy="{f(y)}" rx="{f(70*s)}" ry="{f(10*s)}" fill="#2A1A0E" opacity="0.25"/>')
-    g.append(f'<path d="M{f(x-9*s)},{f(y)} C{f(x-4*s)},{f(y-25*s)} {f(x-16*s)},{f(y-40*s)} {f(x-6*s)},{f(y-62*s)} '
-             f'L{f(x+6*s)},{f(y-62*s)} C{f(x+2*s)},{f(y-40*s)} {f(x+14*s)},{f(y-22*s)} {f(x+10*s)},{f(y)} Z" fill="{trunk}"/>')
+        g.append(f'<ellipse cx="{f(x-30*s)}" cy="{f(y)}" rx="{f(80*s)}" ry="{f(9*s)}" fill="#2A1A0E" opacity="0.28"/>')
+    g.append(f'<path d="M{f(x-12*s)},{f(y)} C{f(x-4*s)},{f(y-20*s)} {f(x-22*s)},{f(y-34*s)} {f(x-26*s)},{f(y-58*s)} '
+             f'L{f(x-16*s)},{f(y-60*s)} C{f(x-10*s)},{f(y-44*s)} {f(x-2*s)},{f(y-40*s)} {f(x+2*s)},{f(y-46*s)} '
+             f'C{f(x+6*s)},{f(y-52*s)} {f(x+14*s)},{f(y-56*s)} {f(x+20*s)},{f(y-62*s)} L{f(x+28*s)},{f(y-58*s)} '
+             f'C{f(x+16*s)},{f(y-40*s)} {f(x+8*s)},{f(y-24*s)} {f(x+12*s)},{f(y)} Z" fill="{trunk}"/>')
     for layer, col in enumerate(leaf):
-        for _ in range(6 - layer):
-            bx = x + rnd.uniform(-48, 48) * s + layer * 6 * s
-            by = y - 80 * s + rnd.uniform(-28, 18) * s - layer * 8 * s
-            r = rnd.uniform(20, 30) * s * (1 - layer * 0.18)
-            g.append(f'<circle cx="{f(bx)}" cy="{f(by)}" r="{f(r)}" fill="{col}"/>')
+        for _ in range(7 - layer * 2):
+            bx = x + rnd.uniform(-50, 50) * s + layer * 8 * s
+            by = y - 78 * s + rnd.uniform(-16, 12) * s - layer * 9 * s
+            rx = rnd.uniform(24, 36) * s * (1 - layer * 0.2)
+            g.append(f'<ellipse cx="{f(bx)}" cy="{f(by)}" rx="{f(rx)}" ry="{f(rx*0.62)}" fill="{col}"/>')
+    # a few silvery leaf flecks
+    for _ in range(10):
+        bx = x + rnd.uniform(-55, 55) * s
+        by = y - 82 * s + rnd.uniform(-25, 15) * s
+        g.append(f'<ellipse cx="{f(bx)}" cy="{f(by)}" rx="{f(5*s)}" ry="{f(2.2*s)}" fill="#C9D4B0" opacity="0.8"/>')
     svg.add("<g>" + "".join(g) + "</g>")
 
 
