@@ -317,13 +317,16 @@ def cypress(svg, x, y, h, w, col="#1F5E3B", hi="#2E8B57"):
 
 def bougainvillea(svg, x, y, rx, ry, seed=1, cols=("#C2185B", "#E91E63", "#FF2057", "#FF8FAB"), leaf="#2E6B3F", n=90):
     rnd = random.Random(seed)
-    g = [f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx*0.9)}" ry="{f(ry*0.85)}" fill="{leaf}"/>']
+    g = [f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx*0.95)}" ry="{f(ry*0.9)}" fill="{leaf}"/>',
+         f'<ellipse cx="{f(x-rx*0.2)}" cy="{f(y-ry*0.2)}" rx="{f(rx*0.6)}" ry="{f(ry*0.55)}" fill="#3E8A52"/>']
     for i in range(n):
         a = rnd.uniform(0, 2 * math.pi)
         d = math.sqrt(rnd.random())
         px, py = x + math.cos(a) * rx * d, y + math.sin(a) * ry * d
-        r = rnd.uniform(5, 11)
-        g.append(f'<circle cx="{f(px)}" cy="{f(py)}" r="{f(r)}" fill="{cols[i % len(cols)]}"/>')
+        r = rnd.uniform(4, 8)
+        c = cols[rnd.randrange(len(cols))]
+        g.append(f'<circle cx="{f(px)}" cy="{f(py)}" r="{f(r)}" fill="{c}"/>'
+                 f'<circle cx="{f(px+r*0.9)}" cy="{f(py+r*0.5)}" r="{f(r*0.75)}" fill="{c}"/>')
     svg.add("<g>" + "".join(g) + "</g>")
 
 
