@@ -83,9 +83,8 @@ def balls(x, y, r=11):
     s.add("".join(out))
 
 
-cannon(330, 690, 1.0)
-cannon(880, 700, 1.0, flip=-1)
-balls(600, 700)
-cannon(150, 780, 1.25)
+cannon(430, 700, 1.05, flip=-1)
+cannon(830, 700, 1.05)
+balls(630, 745)
 s.grain(0.035)
 s.save(sys.argv[1])
