@@ -26,7 +26,6 @@ s.add('<path d="M900,380 H960 V500 H900 Z" fill="#CDD3DE"/>')
 for x in (560, 640, 720, 800, 880):
     s.add(f'<path d="M{x-6},500 L{x-6},420 L{x+14},400 L{x+14},500 Z" fill="#E6E8EE"/>')
 s.add(f'<path d="{dome(660, 382, 34, 0.9)} {dome(780, 382, 26, 0.9)}" fill="#FFFFFF"/>')
-s.add(f'<path d="{dome(660, 382, 34, 0.9)}" fill="#C9D2DE" opacity="0.0"/>')
 s.add('<path d="M860,380 V270 C860,262 900,262 900,270 V380 Z" fill="#FFFFFF"/>'
       '<path d="M884,380 V268 C890,266 898,268 900,270 V380 Z" fill="#D9DCE4"/>'
       '<path d="M852,276 H908 V268 H852 Z M866,268 V246 H894 V268 Z" fill="#FFFFFF"/>'
@@ -48,8 +47,7 @@ s.add(f'<path d="M{bx-170},{by-10} C{bx-120},{by+36} {bx+120},{by+40} {bx+190},{
       f'C{bx+110},{by+10} {bx-110},{by+6} {bx-150},{by-14} Z" fill="#1F6FB2"/>'
       f'<path d="M{bx-170},{by-10} L{bx-150},{by-14} C{bx-110},{by+6} {bx+110},{by+10} {bx+170},{by-4} L{bx+190},{by-24} '
       f'C{bx+150},{by-8} {bx-100},{by-4} {bx-170},{by-10} Z" fill="#F7F3EA"/>'
-      f'<path d="M{bx-150},{by+4} C{bx-80},{by+26} {bx+90},{by+28} {bx+160},{by+2}" fill="none" stroke="#FF6B4A" stroke-width="6"/>'
-      f'<path d="M{bx+10},{by-6} V{by-160} L{bx+90},{by-40} Z" fill="#F7F3EA" opacity="0.0"/>')
+      f'<path d="M{bx-150},{by+4} C{bx-80},{by+26} {bx+90},{by+28} {bx+160},{by+2}" fill="none" stroke="#FF6B4A" stroke-width="6"/>')
 s.add(f'<rect x="{bx-4}" y="{by-150}" width="6" height="148" fill="#6E4A2A"/>'
       f'<path d="M{bx+2},{by-150} L{bx+2},{by-30} L{bx+110},{by-40} Z" fill="#F7F3EA"/>'
       f'<path d="M{bx+2},{by-150} L{bx+2},{by-30} L{bx+30},{by-32} Z" fill="#E3DCCB"/>')

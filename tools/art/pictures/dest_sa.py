@@ -26,9 +26,10 @@ wall = ("M640,620 V420 H720 V360 H800 V410 H880 V450 H960 V620 Z M680,620 V520 A
 cid = s.uid("c")
 s.defs.append(f'<clipPath id="{cid}"><path d="{wall}" clip-rule="evenodd"/></clipPath>')
 rows = "".join(f'<rect x="640" y="{y}" width="320" height="3"/>' for y in range(430, 620, 22))
-s.add(f'<g fill="#7A4424" opacity="0.25" clip-path="url(#{cid})">{rows}'
-      '<path d="M670,620 V520 A70,70 0 0 1 810,520 V620 H800 V520 A60,60 0 0 0 680,520 V620 Z" opacity="2.5"/>'
-      '<path d="M830,620 V540 A50,50 0 0 1 930,540 V620 H920 V540 A40,40 0 0 0 840,540 V620 Z" opacity="2.5"/></g>')
+s.add(f'<g fill="#7A4424" opacity="0.25" clip-path="url(#{cid})">{rows}</g>')
+# shaded rims round the open arches
+s.add('<g fill="#7A4424" opacity="0.5"><path d="M670,620 V520 A70,70 0 0 1 810,520 V620 H800 V520 A60,60 0 0 0 680,520 V620 Z"/>'
+      '<path d="M830,620 V540 A50,50 0 0 1 930,540 V620 H920 V540 A40,40 0 0 0 840,540 V620 Z"/></g>')
 # sunlit inner faces of the vaults, seen through the open arches
 s.add('<path d="M800,620 V520 C800,500 795,485 786,472 L776,480 C784,492 788,506 788,520 V620 Z" fill="#F2C28A"/>'
       '<path d="M920,620 V540 C920,528 916,518 910,510 L902,516 C906,524 908,532 908,540 V620 Z" fill="#F2C28A"/>')
