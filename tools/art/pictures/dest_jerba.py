@@ -24,15 +24,18 @@ wall = s.lin([(0, "#FFFFFF"), (0.6, "#F7F3EA"), (1, "#D9DCE4")], 0, 0, 1, 0)
 s.add(f'<path d="M560,500 V380 H900 V500 Z" fill="{wall}"/>')
 s.add('<path d="M900,380 H960 V500 H900 Z" fill="#CDD3DE"/>')
 for x in (560, 640, 720, 800, 880):
-    s.add(f'<path d="M{x-6},500 L{x-6},420 L{x+14},400 L{x+14},500 Z" fill="#E6E8EE"/>')
+    s.add(f'<path d="M{x-6},500 L{x-6},420 L{x+14},400 L{x+14},500 Z" fill="#D9DEE7"/>')
 s.add(f'<path d="{dome(660, 382, 34, 0.9)} {dome(780, 382, 26, 0.9)}" fill="#FFFFFF"/>')
+# the domes' shaded half, away from the sun
+s.add('<path d="M626,382 C626,359 640,352 660,348 C652,358 650,370 652,382 Z M754,382 C754,364 766,358 780,356 C774,364 772,372 774,382 Z" fill="#D5DBE6"/>')
 s.add('<path d="M860,380 V270 C860,262 900,262 900,270 V380 Z" fill="#FFFFFF"/>'
       '<path d="M884,380 V268 C890,266 898,268 900,270 V380 Z" fill="#D9DCE4"/>'
       '<path d="M852,276 H908 V268 H852 Z M866,268 V246 H894 V268 Z" fill="#FFFFFF"/>'
       f'<path d="{dome(880, 246, 14, 0.9)}" fill="#FFFFFF"/><rect x="878" y="222" width="4" height="10" fill="#E8B86B"/>')
 s.add('<g fill="#3BA7C9"><path d="M700,500 V450 A20,20 0 0 1 740,450 V500 Z"/><rect x="604" y="420" width="16" height="26" rx="8"/>'
       '<rect x="800" y="420" width="16" height="26" rx="8"/><rect x="870" y="300" width="8" height="18" rx="4"/></g>')
-s.add('<path d="M550,500 H970 V512 H550 Z" fill="#E3CFA0" opacity="0.7"/>')
+s.add('<path d="M540,498 H980 L1060,520 H560 Z" fill="#C9A873" opacity="0.55"/>')
+s.add('<path d="M560,380 H960 V386 H560 Z" fill="#D5DBE6"/>')
 # a little menzel dome house on the left of the sandbar
 s.add(f'<path d="M470,500 V452 H540 V500 Z" fill="#F7F3EA"/><path d="{dome(505, 452, 24, 0.9)}" fill="#FFFFFF"/>'
       '<rect x="492" y="470" width="20" height="30" rx="10" fill="#1F6FB2"/>')
