@@ -1,6 +1,6 @@
 # Profile avatar for women: a faceless bust with shoulder-length hair and a round-neck top on a rose disc.
 import sys
-from avatar_common import avatar
+from brand_common import avatar
 
 hair_back = ('<path d="M38,50 C36,28 48,22 60,22 C74,22 84,30 82,50 C82,66 86,78 90,86 C80,88 70,84 66,78 L54,80 '
              'C50,84 40,88 30,82 C34,78 38,66 38,50 Z" fill="#3A2018"/>')
