@@ -23,7 +23,7 @@ export CINZEL_WOFF
 # name.py -> SVG -> PNG at the size the SVG declares
 svg() { $PY "$HERE/$1.py" "$T/$1.svg" && rsvg-convert -o "$T/$1.png" "$T/$1.svg"; }
 # transparent or flat-colour pictures: palette PNG
-png() { pngquant --quality "${2:-70-95}" --speed 1 $3 --strip --force -o "$OUT/$1.png" "$T/$1.png"; }
+png() { pngquant --quality "${2:-60-85}" --speed 1 $3 --strip --force -o "$OUT/$1.png" "$T/$1.png"; }
 # full-bleed textures: progressive JPEG
 jpg() { $C "$T/$1.png" -strip -interlace Plane -sampling-factor 4:2:0 -quality 86 "$OUT/$1.jpg"; }
 
