@@ -33,7 +33,7 @@ render() {
     old_paper_2) sh "$HERE/old_paper_2.sh" "$T/old_paper_2.png" && png old_paper_2 ;;
     desk) svg desk && png desk 55-80 --nofs ;;
     *) svg "$1" && png "$1" ;;
-  esac
+  esac || { echo "failed: $1" >&2; exit 1; }
   echo "rendered $1"
 }
 
