@@ -30,7 +30,7 @@ jpg() { $C "$T/$1.png" -strip -interlace Plane -sampling-factor 4:2:0 -quality 8
 render() {
   case "$1" in
     old_paper) sh "$HERE/old_paper.sh" "$T/old_paper.png" && jpg old_paper ;;
-    old_paper_2) sh "$HERE/old_paper_2.sh" "$T/old_paper_2.png" && png old_paper_2 ;;
+    old_paper_2) sh "$HERE/old_paper_2.sh" "$T/old_paper_2.png" && png old_paper_2 70-90 ;;
     desk) svg desk && png desk 55-80 --nofs ;;
     *) svg "$1" && png "$1" ;;
   esac || { echo "failed: $1" >&2; exit 1; }
