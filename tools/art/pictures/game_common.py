@@ -215,3 +215,156 @@ def _kerning(font):
         pass
     _kern_cache[key] = pairs
     return pairs
+
+
+# ---- food and tableware, shared by the culinary pictures ----
+# Every function draws around (cx, cy) with radius r; t is the tilt (1 = seen from straight above, smaller = flatter
+# ellipses, as seen from the side), so one drawing serves the flat lay and the dish cards.
+
+def ellipse_path(cx, cy, rx, ry):
+    return (f"M{f1(cx - rx)},{f1(cy)} A{f1(rx)},{f1(ry)} 0 1 0 {f1(cx + rx)},{f1(cy)} "
+            f"A{f1(rx)},{f1(ry)} 0 1 0 {f1(cx - rx)},{f1(cy)} Z")
+
+
+def drop_shadow(s, cx, cy, rx, ry, dx=0.0, dy=0.0, op=0.45, sd=14):
+    s.add(f'<ellipse cx="{f1(cx + dx)}" cy="{f1(cy + dy)}" rx="{f1(rx)}" ry="{f1(ry)}" fill="#1a0c04" '
+          f'fill-opacity="{op}" filter="{s.blur(sd)}"/>')
+
+
+def nabeul_plate(s, cx, cy, r, t, glaze="#F7F3EA", band="#1F6FB2", accent2="#2E8B57", dots="#E8B86B", shadow=True):
+    """A glazed Nabeul-style ceramic plate: cream glaze, a blue rim band with leaves and dots."""
+    ry = r * t
+    depth = r * 0.045 * math.sqrt(max(1 - t * t, 0.0)) + r * 0.01
+    if shadow:
+        drop_shadow(s, cx + r * 0.06, cy + depth + ry * 0.1, r * 1.02, ry * 1.02, op=0.5, sd=r * 0.05)
+    # foot / side of the plate
+    s.add(f'<path d="{ellipse_path(cx, cy + depth, r, ry)}" fill="#c9b48e"/>')
+    s.add(f'<path d="{ellipse_path(cx, cy, r, ry)}" fill="{s.rad([(0, "#ffffff"), (0.7, glaze), (1, "#e2d6bd")], 0.4, 0.35, 0.7)}"/>')
+    # rim band and motifs
+    s.add(f'<path d="{ellipse_path(cx, cy, r * 0.93, ry * 0.93)}" fill="none" stroke="{band}" stroke-width="{f1(r * 0.07 * (0.6 + 0.4 * t))}"/>')
+    n = 16
+    for k in range(n):
+        a = 2 * math.pi * k / n
+        x, y = cx + math.cos(a) * r * 0.81, cy + math.sin(a) * ry * 0.81
+        rot = math.degrees(a) + 90
+        s.add(f'<ellipse cx="{f1(x)}" cy="{f1(y)}" rx="{f1(r * 0.022)}" ry="{f1(r * 0.055)}" fill="{accent2}" '
+              f'transform="rotate({f1(rot)} {f1(x)} {f1(y)}) scale(1,1)" />' if t > 0.8 else
+              f'<ellipse cx="{f1(x)}" cy="{f1(y)}" rx="{f1(r * 0.05)}" ry="{f1(r * 0.022 * (0.5 + t))}" fill="{accent2}"/>')
+        a2 = a + math.pi / n
+        s.add(f'<circle cx="{f1(cx + math.cos(a2) * r * 0.81)}" cy="{f1(cy + math.sin(a2) * ry * 0.81)}" '
+              f'r="{f1(r * 0.018)}" fill="{dots}"/>')
+    s.add(f'<path d="{ellipse_path(cx, cy, r * 0.72, ry * 0.72)}" fill="none" stroke="{band}" stroke-width="{f1(r * 0.012)}"/>')
+    # the well of the plate, a little shaded at the back
+    s.add(f'<path d="{ellipse_path(cx, cy + ry * 0.03, r * 0.68, ry * 0.66)}" fill="{s.lin([(0, "#d8cbb0"), (0.5, glaze, 0)])}"/>')
+
+
+def bowl(s, cx, cy, r, t, outer="#1F6FB2", inner_rim="#F7F3EA", pattern="#F2D6A2", fill=None, height=0.55):
+    """A deep glazed bowl; returns the (cx, cy, rx, ry) of its opening so contents can be drawn inside."""
+    ry = r * t
+    hgt = r * height * math.sqrt(max(1 - t * t, 0.05))
+    drop_shadow(s, cx + r * 0.08, cy + hgt + ry * 0.4, r * 0.9, ry * 0.7 + r * 0.05, op=0.5, sd=r * 0.06)
+    body = s.lin([(0, outer), (0.6, outer), (1, "#0B1E3A")], 0, 0, 1, 1)
+    # outer body: the lower half of the rim ellipse joined to a smaller base ellipse
+    s.add(f'<path d="M{f1(cx - r)},{f1(cy)} C{f1(cx - r)},{f1(cy + hgt + ry)} {f1(cx + r)},{f1(cy + hgt + ry)} '
+          f'{f1(cx + r)},{f1(cy)} Z" fill="{body}"/>')
+    if t < 0.9:
+        for k in range(7):
+            x = cx - r * 0.75 + k * r * 0.25
+            s.add(f'<circle cx="{f1(x)}" cy="{f1(cy + hgt * 0.5 + ry * 0.45 - abs(x - cx) / r * ry * 0.3)}" '
+                  f'r="{f1(r * 0.05)}" fill="{pattern}"/>')
+    s.add(f'<path d="{ellipse_path(cx, cy, r, ry)}" fill="{inner_rim}"/>')
+    s.add(f'<path d="{ellipse_path(cx, cy, r * 0.9, ry * 0.9)}" fill="{fill or "#e9dcc4"}"/>')
+    return cx, cy, r * 0.9, ry * 0.9
+
+
+def couscous_mound(s, cx, cy, r, t, rng, grain=("#f0b060", "#e8963e", "#ffd08a"), sauce="#d9642e"):
+    """A heap of red (Tunisian-style) couscous with lamb, carrots, courgette, pumpkin, chickpeas and a chili."""
+    ry = r * t
+    lift = r * 0.55 * math.sqrt(max(1 - t * t, 0.0)) + r * 0.1
+    # heap silhouette: lower half-ellipse plus a raised dome
+    def on(u, v):
+        """A point on the heap for unit-disk coordinates (u, v)."""
+        h = max(1 - (u * u + v * v), 0)
+        return cx + u * r * 0.97, cy + v * ry * 0.97 - lift * 0.93 * h ** 0.7
+
+    # silhouette: the upper envelope of the surface, slightly bumpy
+    top = []
+    for k in range(25):
+        u = 1 - 2 * k / 24
+        vmax = math.sqrt(max(1 - u * u, 0))
+        y = min(on(u, -vmax * j / 20)[1] for j in range(21))
+        top.append((cx + u * r * 0.97 if 0 < k < 24 else cx + u * r, y - (rng.uniform(0, 1) * r * 0.015 if 0 < k < 24 else 0)))
+    top[0] = (cx + r, cy)
+    top[-1] = (cx - r, cy)
+    heap = (f"M{f1(cx - r)},{f1(cy)} A{f1(r)},{f1(ry)} 0 0 0 {f1(cx + r)},{f1(cy)} "
+            + smooth(top, close=False)[len(f"M{f1(top[0][0])},{f1(top[0][1])}"):] + " Z")
+    s.add(f'<path d="{heap}" fill="{s.rad([(0, grain[2]), (0.55, grain[0]), (1, sauce)], 0.38, 0.3, 0.75)}"/>')
+
+    # grains: small dots, denser toward the rim for texture
+    clip = s.uid("hc")
+    s.defn(f'<clipPath id="{clip}"><path d="{heap}"/></clipPath>')
+    dots = []
+    for _ in range(int(700 * r / 200)):
+        a, d = rng.uniform(0, 6.283), math.sqrt(rng.random()) * 1.05
+        x, y = on(math.cos(a) * d, math.sin(a) * d)
+        dots.append(f'<circle cx="{f1(x)}" cy="{f1(y)}" r="{f1(r * rng.uniform(0.008, 0.016))}" '
+                    f'fill="{rng.choice(grain + (sauce, "#b8481e"))}" fill-opacity="0.8"/>')
+    s.add(f'<g clip-path="url(#{clip})">' + "".join(dots) + "</g>")
+
+    items = []
+    # lamb pieces at the top, vegetables around them
+    for (u, v) in [(-0.2, -0.15), (0.2, -0.05), (-0.02, 0.22), (0.05, -0.35)]:
+        items.append(("meat", u, v))
+    for k in range(9):
+        a = 2 * math.pi * k / 9 + 0.3
+        items.append((["carrot", "courgette", "pumpkin", "carrot", "potato", "courgette", "pumpkin", "carrot", "potato"][k],
+                      math.cos(a) * 0.55, math.sin(a) * 0.6))
+    items.sort(key=lambda it: it[2])  # back to front
+    for kind, u, v in items:
+        x, y = on(u, v)
+        sz = r * (0.2 if kind == "meat" else 0.19)
+        rot = rng.uniform(-40, 40)
+        if kind == "meat":
+            s.add(f'<path d="{blob(x, y, sz * 1.05, sz * 0.8, rng, 9, 0.18)}" fill="#7a3a1e"/>')
+            s.add(f'<path d="{blob(x - sz * 0.15, y - sz * 0.2, sz * 0.6, sz * 0.4, rng, 7, 0.2)}" fill="#a5582e"/>')
+        elif kind == "carrot":
+            s.add(f'<path d="M{f1(x - sz * 1.1)},{f1(y)} Q{f1(x)},{f1(y - sz * 0.7)} {f1(x + sz * 1.1)},{f1(y - sz * 0.1)} '
+                  f'Q{f1(x)},{f1(y + sz * 0.55)} {f1(x - sz * 1.1)},{f1(y)} Z" fill="#FF6B4A" transform="rotate({f1(rot)} {f1(x)} {f1(y)})"/>')
+            s.add(f'<path d="M{f1(x - sz * 0.8)},{f1(y - sz * 0.05)} Q{f1(x)},{f1(y - sz * 0.35)} {f1(x + sz * 0.8)},{f1(y - sz * 0.12)}" '
+                  f'stroke="#ffb070" stroke-width="{f1(sz * 0.12)}" fill="none" transform="rotate({f1(rot)} {f1(x)} {f1(y)})"/>')
+        elif kind == "courgette":
+            s.add(f'<ellipse cx="{f1(x)}" cy="{f1(y)}" rx="{f1(sz * 1.05)}" ry="{f1(sz * 0.5)}" fill="#2E8B57" transform="rotate({f1(rot)} {f1(x)} {f1(y)})"/>')
+            s.add(f'<ellipse cx="{f1(x)}" cy="{f1(y - sz * 0.08)}" rx="{f1(sz * 0.85)}" ry="{f1(sz * 0.32)}" fill="#cfe3a0" transform="rotate({f1(rot)} {f1(x)} {f1(y)})"/>')
+        elif kind == "pumpkin":
+            s.add(f'<path d="M{f1(x - sz)},{f1(y + sz * 0.4)} L{f1(x + sz * 0.9)},{f1(y + sz * 0.5)} L{f1(x + sz * 0.2)},{f1(y - sz * 0.7)} Z" '
+                  f'fill="#f08a24" stroke="#f08a24" stroke-width="{f1(sz * 0.3)}" stroke-linejoin="round"/>')
+            s.add(f'<path d="M{f1(x - sz * 0.9)},{f1(y + sz * 0.5)} L{f1(x + sz * 0.9)},{f1(y + sz * 0.6)}" stroke="#2E8B57" '
+                  f'stroke-width="{f1(sz * 0.2)}" stroke-linecap="round"/>')
+        else:  # potato
+            s.add(f'<path d="{blob(x, y, sz * 0.8, sz * 0.6, rng, 8, 0.15)}" fill="#f2c94c"/>')
+            s.add(f'<path d="{blob(x - sz * 0.15, y - sz * 0.15, sz * 0.4, sz * 0.25, rng, 7, 0.15)}" fill="#ffe08a"/>')
+    # chickpeas scattered over the heap
+    for _ in range(14):
+        a, d = rng.uniform(0, 6.283), rng.uniform(0.2, 0.8)
+        x, y = on(math.cos(a) * d, math.sin(a) * d)
+        s.add(f'<circle cx="{f1(x)}" cy="{f1(y)}" r="{f1(r * 0.035)}" fill="#e8c07a"/>'
+              f'<circle cx="{f1(x - r * 0.01)}" cy="{f1(y - r * 0.012)}" r="{f1(r * 0.014)}" fill="#fbe3b0"/>')
+    # the hot green chili on top
+    x, y = on(0.05, -0.05)
+    y -= r * 0.05
+    s.add(f'<path d="M{f1(x - r * 0.28)},{f1(y + r * 0.02)} Q{f1(x)},{f1(y - r * 0.12)} {f1(x + r * 0.26)},{f1(y - r * 0.02)} '
+          f'Q{f1(x)},{f1(y + r * 0.06)} {f1(x - r * 0.28)},{f1(y + r * 0.02)} Z" fill="#3f9a3a"/>')
+    s.add(f'<path d="M{f1(x + r * 0.26)},{f1(y - r * 0.02)} q{f1(r * 0.05)},{f1(-r * 0.01)} {f1(r * 0.07)},{f1(-r * 0.06)}" '
+          f'stroke="#1F5E3B" stroke-width="{f1(r * 0.025)}" fill="none" stroke-linecap="round"/>')
+    s.add(f'<path d="M{f1(x - r * 0.2)},{f1(y - r * 0.005)} Q{f1(x)},{f1(y - r * 0.085)} {f1(x + r * 0.18)},{f1(y - r * 0.03)}" '
+          f'stroke="#a6e07a" stroke-width="{f1(r * 0.015)}" fill="none" stroke-linecap="round"/>')
+    # a warm highlight on the lit side
+    s.add(f'<path d="{heap}" fill="{s.rad([(0, "#fff1c9", 0.35), (0.6, "#fff1c9", 0)], 0.3, 0.25, 0.5)}"/>')
+
+
+def steam(s, cx, top, w, n=3, op=0.35):
+    for k in range(n):
+        x = cx + (k - (n - 1) / 2) * w / n
+        s.add(f'<path d="M{f1(x)},{f1(top)} c{f1(-w * 0.12)},{f1(-w * 0.12)} {f1(w * 0.12)},{f1(-w * 0.22)} 0,{f1(-w * 0.34)} '
+              f'c{f1(-w * 0.12)},{f1(-w * 0.12)} {f1(w * 0.1)},{f1(-w * 0.2)} 0,{f1(-w * 0.3)}" stroke="#ffffff" '
+              f'stroke-opacity="{op}" stroke-width="{f1(w * 0.035)}" fill="none" stroke-linecap="round" filter="{s.blur(w * 0.008)}"/>')
