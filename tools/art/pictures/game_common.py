@@ -368,3 +368,60 @@ def steam(s, cx, top, w, n=3, op=0.35):
         s.add(f'<path d="M{f1(x)},{f1(top)} c{f1(-w * 0.12)},{f1(-w * 0.12)} {f1(w * 0.12)},{f1(-w * 0.22)} 0,{f1(-w * 0.34)} '
               f'c{f1(-w * 0.12)},{f1(-w * 0.12)} {f1(w * 0.1)},{f1(-w * 0.2)} 0,{f1(-w * 0.3)}" stroke="#ffffff" '
               f'stroke-opacity="{op}" stroke-width="{f1(w * 0.035)}" fill="none" stroke-linecap="round" filter="{s.blur(w * 0.008)}"/>')
+
+
+def date_palm(s, x, y, h, lean, scale, greens=("#2E8B57", "#1F5E3B", "#3f9a5c"), trunk=("#6E4A2A", "#9C6B3A"), rng=None,
+              fronds=9, dates=True):
+    """A date palm: tapered, ringed trunk from (x, y) rising h with a lean, and a crown of feathered, drooping fronds."""
+    rng = rng or s.rng
+    cx, cy = x + lean, y - h
+    mx, my = x + lean * 0.2, y - h * 0.55
+    wb, wt = 16 * scale, 9 * scale
+    tg = s.lin([(0, trunk[0]), (0.55, trunk[1]), (1, trunk[0])], 0, 0, 1, 0)
+    s.add(f'<path d="M{f1(x - wb)},{f1(y)} Q{f1(mx - wb)},{f1(my)} {f1(cx - wt)},{f1(cy)} L{f1(cx + wt)},{f1(cy)} '
+          f'Q{f1(mx + wb)},{f1(my)} {f1(x + wb)},{f1(y)} Z" fill="{tg}"/>')
+    for i in range(1, 22):
+        t = i / 22
+        px = (1 - t) ** 2 * x + 2 * (1 - t) * t * mx + t * t * cx
+        py = (1 - t) ** 2 * y + 2 * (1 - t) * t * my + t * t * cy
+        ww = wb + (wt - wb) * t
+        s.add(f'<path d="M{f1(px - ww)},{f1(py)} l{f1(ww)},{f1(4 * scale)} l{f1(ww)},{f1(-4 * scale)}" stroke="#3a2418" '
+              f'stroke-opacity="0.45" stroke-width="{f1(2 * scale)}" fill="none"/>')
+    # fronds, back ones (upward) first, then the drooping ones
+    angs = sorted([(-90 + (k - (fronds - 1) / 2) * (300 / fronds) + rng.uniform(-8, 8)) for k in range(fronds)],
+                  key=lambda a: -abs(a + 90))
+    for k, ang in enumerate(angs):
+        a = math.radians(ang)
+        L = 150 * scale * rng.uniform(0.85, 1.1)
+        droop = L * (0.25 + 0.5 * abs(math.cos(a)))
+        ex, ey = cx + math.cos(a) * L, cy + math.sin(a) * L * 0.8 + droop * 0.6
+        qx, qy = cx + math.cos(a) * L * 0.55, cy + math.sin(a) * L * 0.55 - L * 0.12
+        col = greens[k % len(greens)]
+        parts = [f'<path d="M{f1(cx)},{f1(cy)} Q{f1(qx)},{f1(qy)} {f1(ex)},{f1(ey)}" stroke="{col}" '
+                 f'stroke-width="{f1(4 * scale)}" fill="none" stroke-linecap="round"/>']
+        n = 16
+        for j in range(1, n + 1):
+            t = j / (n + 1)
+            px = (1 - t) ** 2 * cx + 2 * (1 - t) * t * qx + t * t * ex
+            py = (1 - t) ** 2 * cy + 2 * (1 - t) * t * qy + t * t * ey
+            dx = 2 * (1 - t) * (qx - cx) + 2 * t * (ex - qx)
+            dy = 2 * (1 - t) * (qy - cy) + 2 * t * (ey - qy)
+            d = math.hypot(dx, dy) or 1
+            tx, ty = dx / d, dy / d
+            ll = L * 0.3 * math.sin(math.pi * min(t * 1.2, 1.0)) ** 0.6 * (1 - 0.4 * t)
+            for side in (1, -1):
+                # leaflets point forward along the frond and hang down a little
+                lx = tx * 0.6 - side * ty * 0.8
+                ly = ty * 0.6 + side * tx * 0.8 + 0.5
+                m = math.hypot(lx, ly)
+                parts.append(f'<path d="M{f1(px)},{f1(py)} l{f1(lx / m * ll)},{f1(ly / m * ll)}" stroke="{col}" '
+                             f'stroke-width="{f1(3.2 * scale)}" stroke-linecap="round"/>')
+        s.add('<g>' + "".join(parts) + '</g>')
+    if dates:
+        for k in range(2):
+            dx = (-1 if k == 0 else 1) * 12 * scale
+            s.add(f'<path d="M{f1(cx + dx)},{f1(cy + 4 * scale)} q{f1(dx * 0.6)},{f1(20 * scale)} {f1(dx * 0.3)},{f1(38 * scale)}" '
+                  f'stroke="#c98e4b" stroke-width="{f1(3 * scale)}" fill="none"/>')
+            for j in range(7):
+                s.add(f'<circle cx="{f1(cx + dx * (1.2 + rng.uniform(-0.4, 0.5)))}" cy="{f1(cy + (18 + j * 4) * scale)}" '
+                      f'r="{f1(4.5 * scale)}" fill="{rng.choice(["#b8502a", "#d9782e", "#8a3a1e"])}"/>')
