@@ -1,12 +1,15 @@
 # Draws closed_book.svg: a closed blue leather book of quests with gold tooling and a red ribbon, on a transparent ground.
 import math
 import os
+import sys
 
 from game_common import Svg, f1, star8, text_path, ACCENT
 
 W, H = 840, 1120
 s = Svg(W, H, seed=5)
 FONT = os.environ.get("CINZEL_WOFF", "")
+if not FONT:
+    sys.exit("closed_book.py: set CINZEL_WOFF to a Cinzel bold font file")
 
 # cover box; the spine is on the left, the page block shows on the right and at the bottom
 X0, Y0, X1, Y1 = 86, 56, 736, 1000
@@ -112,13 +115,12 @@ for k in range(8):
 s.add(f'<circle cx="{cx}" cy="{my}" r="14" fill="#123A6B" stroke="{gold}" stroke-width="4"/>')
 
 # title lettering, outlined from Cinzel so the picture needs no installed font
-if FONT:
-    d, _ = text_path("TUNISIA", FONT, 92, cx, FY0 + 200, tracking=0.06)
-    tool(d)
-    d, _ = text_path("A BOOK OF QUESTS", FONT, 34, cx, FY0 + 252, tracking=0.12)
-    tool(d)
-    d, _ = text_path("MMXXV", FONT, 34, cx, FY1 - 70, tracking=0.3)
-    tool(d)
+d, _ = text_path("TUNISIA", FONT, 92, cx, FY0 + 200, tracking=0.06)
+tool(d)
+d, _ = text_path("A BOOK OF QUESTS", FONT, 34, cx, FY0 + 252, tracking=0.12)
+tool(d)
+d, _ = text_path("MMXXV", FONT, 34, cx, FY1 - 70, tracking=0.3)
+tool(d)
 tool(f"M{cx - 150},{FY0 + 110} H{cx + 150}", 3)
 tool(star8(cx, FY0 + 110, 12, 0.5, 0))
 tool(f"M{cx - 150},{FY1 - 150} H{cx + 150}", 3)

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Renders the games-corner pictures from their sources into assets/ (all of them, or the names given).
 # Needs: /usr/bin/python3 with fontTools (python3-fonttools), rsvg-convert (librsvg2-bin), ImageMagick 6
-# (/usr/bin/convert) and pngquant. The game logo's lettering is Cinzel (SIL OFL 1.1), outlined into the
-# picture: set CINZEL_WOFF to a Cinzel bold .woff/.ttf, or install @fontsource/cinzel under tools/art.
+# (/usr/bin/convert) and pngquant. The lettering of the game logo and the book cover is Cinzel (SIL OFL 1.1),
+# outlined into the pictures: set CINZEL_WOFF to a Cinzel bold .woff/.ttf; otherwise @fontsource/cinzel is used (fetched with npm if absent).
 set -e
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../../.." && pwd)
@@ -17,6 +17,11 @@ if [ -z "$CINZEL_WOFF" ]; then
            "$ROOT/tools/node_modules/@fontsource/cinzel/files/cinzel-latin-700-normal.woff"; do
     [ -f "$f" ] && CINZEL_WOFF="$f" && break
   done
+fi
+if [ -z "$CINZEL_WOFF" ]; then
+  # not installed here: fetch the pinned font package into the scratch directory
+  npm install --silent --no-audit --no-fund --prefix "$T/npm" @fontsource/cinzel@5.3.1 >/dev/null
+  CINZEL_WOFF="$T/npm/node_modules/@fontsource/cinzel/files/cinzel-latin-700-normal.woff"
 fi
 export CINZEL_WOFF
 
