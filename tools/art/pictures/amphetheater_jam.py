@@ -118,8 +118,12 @@ for i in range(NB):
                   f'V{f1(yb)} Z" fill="{glow}"/>')
             # the engaged column between bays
             s.add(f'<path d="M{f1(x0)},{f1(y0 - 4)} L{f1(x0)},{f1(y0 - (top - hb) + 8)}" stroke="{pil}" stroke-width="{f1(max(2, w * 0.16))}"/>')
+        elif ti == 3 and w > 5 and top == ht and i % 2 == 0:
+            # small square windows of the attic
+            s.add(f'<rect x="{f1(min(x0, x1) + w * 0.3)}" y="{f1((y0 + y1) / 2 - 30)}" width="{f1(w * 0.4)}" height="14" '
+                  f'fill="{mix("#3a1a2a", "#6E4A2A", lit * 0.6)}"/>')
     # cornices along the tiers
-    for (hb, ht) in TIERS[:3]:
+    for (hb, ht) in TIERS:
         if broken and hb > 96:
             continue
         a, b = pt(t0, ht), pt(t1, ht)
