@@ -363,11 +363,16 @@ def couscous_mound(s, cx, cy, r, t, rng, grain=("#f0b060", "#e8963e", "#ffd08a")
 
 
 def steam(s, cx, top, w, n=3, op=0.35):
+    """Wisps of steam rising from top, fading out as they rise."""
+    rng = s.rng
     for k in range(n):
-        x = cx + (k - (n - 1) / 2) * w / n
-        s.add(f'<path d="M{f1(x)},{f1(top)} c{f1(-w * 0.12)},{f1(-w * 0.12)} {f1(w * 0.12)},{f1(-w * 0.22)} 0,{f1(-w * 0.34)} '
-              f'c{f1(-w * 0.12)},{f1(-w * 0.12)} {f1(w * 0.1)},{f1(-w * 0.2)} 0,{f1(-w * 0.3)}" stroke="#ffffff" '
-              f'stroke-opacity="{op}" stroke-width="{f1(w * 0.035)}" fill="none" stroke-linecap="round" filter="{s.blur(w * 0.008)}"/>')
+        x = cx + (k - (n - 1) / 2) * w / n + rng.uniform(-w * 0.05, w * 0.05)
+        ln = w * rng.uniform(0.55, 0.8)
+        amp = w * rng.uniform(0.07, 0.12) * (1 if k % 2 else -1)
+        fade = s.lin([(0, "#ffffff", op), (1, "#ffffff", 0)], 0, top, 0, top - ln, "userSpaceOnUse")
+        s.add(f'<path d="M{f1(x)},{f1(top)} c{f1(amp)},{f1(-ln * 0.2)} {f1(-amp)},{f1(-ln * 0.35)} 0,{f1(-ln * 0.5)} '
+              f's{f1(amp)},{f1(-ln * 0.35)} {f1(-amp * 0.4)},{f1(-ln * 0.5)}" stroke="{fade}" '
+              f'stroke-width="{f1(w * 0.045)}" fill="none" stroke-linecap="round" filter="{s.blur(w * 0.01)}"/>')
 
 
 def date_palm(s, x, y, h, lean, scale, greens=("#2E8B57", "#1F5E3B", "#3f9a5c"), trunk=("#6E4A2A", "#9C6B3A"), rng=None,
