@@ -1,4 +1,4 @@
-# Shared SVG-writing helpers for the games-corner pictures (palette, gradients, shapes, text outlines).
+# Shared SVG-writing functions for the games-corner pictures (palette, gradients, shapes, text outlines).
 import math
 import os
 import random
@@ -16,7 +16,7 @@ SUNSET = ("#1B1035", "#5B1E5E", "#FF2057", "#FF9F5A")
 
 
 class Svg:
-    """Collects SVG elements; defs and body are kept apart so helpers can add gradients at any time."""
+    """Collects SVG elements; defs and body are kept apart so any function can add gradients at any time."""
 
     def __init__(self, w, h, seed=1):
         self.w, self.h = w, h

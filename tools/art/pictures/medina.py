@@ -94,13 +94,13 @@ s.add(f'<path d="M{mx + 3},{my - 194} Q{mx + 17},{my - 222} {mx + 31},{my - 194}
 s.add(f'<path d="{horseshoe_arch(mx + 10, my - 110, 14, 26, 0.05)}" fill="#1F6FB2"/>')
 
 for ri, row in enumerate(rows):
-    for spec in row:
-        house(*spec)
+    for house_args in row:
+        house(*house_args)
     # bougainvillea and greenery between the houses of this row
-    for spec in row:
+    for house_args in row:
         if rng.random() < 0.75:
-            bx = spec[0] + spec[2] * rng.uniform(0.05, 0.95)
-            by = spec[1] - spec[3] * rng.uniform(0.05, 0.5)
+            bx = house_args[0] + house_args[2] * rng.uniform(0.05, 0.95)
+            by = house_args[1] - house_args[3] * rng.uniform(0.05, 0.5)
             r = 14 + ri * 12
             s.add(f'<path d="{blob(bx, by, r * 1.6, r, rng, 10, 0.25)}" fill="#1F5E3B"/>')
             for j in range(6 + ri * 3):
