@@ -22,6 +22,11 @@ QString timeoutText(int ms) {
     return QStringLiteral("no answer within %1 ms").arg(ms);
 }
 
+QString tooLargeText() {
+    return QStringLiteral("the directory is larger than %1 MiB")
+        .arg(GoogleSheetsService::maxBodyBytes / (1024 * 1024));
+}
+
 } // namespace
 
 GoogleSheetsService::GoogleSheetsService(Result<QUrl> directoryUrl, int timeoutMs)
@@ -83,8 +88,7 @@ QCoro::Task<Result<QList<QStringList>>> GoogleSheetsService::fetchSheetData() {
     if (transfer->timedOut)
         co_return fail(timeoutText(timeoutMs));
     if (transfer->tooLarge)
-        co_return fail(
-            QStringLiteral("the directory is larger than %1 MiB").arg(maxBodyBytes / (1024 * 1024)));
+        co_return fail(tooLargeText());
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() != 200)
         co_return fail(QStringLiteral("Failed to load data: ") + QString::number(status.toInt()));
@@ -96,8 +100,7 @@ QCoro::Task<Result<QList<QStringList>>> GoogleSheetsService::fetchSheetData() {
 
     transfer->body += raw->readAll();
     if (transfer->body.size() > maxBodyBytes)
-        co_return fail(
-            QStringLiteral("the directory is larger than %1 MiB").arg(maxBodyBytes / (1024 * 1024)));
+        co_return fail(tooLargeText());
     const QByteArray body = std::move(transfer->body);
     qCDebug(lcSession) << "User directory received," << body.size() << "bytes";
     Result<Rows> rows = CsvParser::parseUtf8(body);
