@@ -76,11 +76,12 @@ TEST(CsvFailures, HugeLinesAndJunkNeverCrash) {
 
     // Bytes from the characters that matter most, in random order: whatever comes out, nothing crashes.
     QRandomGenerator random(20250827);
-    const char alphabet[] = {',', '"', '\r', '\n', 'a', '0', '.', '\0', '\x80', '\xC3', '\xA9', '-'};
+    // Odd rounds stay ASCII so that they reach the parser rather than the UTF-8 check.
+    const char alphabet[] = {',', '"', '\r', '\n', 'a', '0', '.', '\0', '-', '\x80', '\xC3', '\xA9'};
     for (int round = 0; round < 200; ++round) {
         QByteArray junk(int(random.bounded(1, 4096)), Qt::Uninitialized);
         for (char &c : junk)
-            c = alphabet[random.bounded(int(sizeof alphabet))];
+            c = alphabet[random.bounded(round % 2 ? 9 : int(sizeof alphabet))];
         const Result<Rows> parsed = CsvParser::parseUtf8(junk);
         if (parsed.ok()) {
             for (const QStringList &row : *parsed)
