@@ -205,7 +205,7 @@ QCoro::Task<Result<Worksheet>> GoogleSheetApi::_openOnDemand(std::optional<Works
     }
     if (!*handle || !_gsheets)
         co_return Result<Worksheet>::failure(initFailure + QStringLiteral("the worksheet is not available"));
-    co_return **handle;
+    co_return Worksheet(**handle); // a copy: QCoro moves from a co_returned lvalue of another type
 }
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::_readRecords(std::optional<Worksheet> *handle) {

@@ -180,7 +180,7 @@ QCoro::Task<Result<QString>> SheetsConnection::accessToken() {
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (!m_token.isEmpty() && now < m_tokenExpiresAt - m_options.tokenRenewMarginSecs)
-        co_return m_token;
+        co_return QString(m_token); // a copy: QCoro moves from a co_returned lvalue of another type
 
     m_tokenFetching = true;
     const Result<QString> token = co_await fetchToken();

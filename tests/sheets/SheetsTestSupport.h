@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "EmulatorProcess.h"
 #include "GoogleSheetApi.h"
+#include "Network.h"
 #include "NotificationManager.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,17 @@ private:
     QHash<QString, QStringList> m_lines;
 };
 
+// Runs the event loop until the task completes (QCoro::waitFor needs default-constructible values).
+template<typename T>
+T awaitTask(QCoro::Task<T> &&task)
+{
+    std::optional<T> out;
+    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T> *o) -> QCoro::Task<> { o->emplace(co_await t); }(
+                       std::move(task), &out));
+    return std::move(*out);
+}
+inline void awaitTask(QCoro::Task<> &&task) { QCoro::waitFor(std::move(task)); }
+
 // One emulator per test, the app's settings pointed at it, and the static state of the stores
 // forgotten before and after.
 class SheetsTest : public ::testing::Test {
@@ -79,6 +92,8 @@ protected:
     }
 
     void TearDown() override {
+        // Idle keep-alive connections would hold up the emulator's shutdown.
+        Network::manager().clearConnectionCache();
         resetState();
         Clock::reset();
         SheetsOptions::defaults() = SheetsOptions();
@@ -112,8 +127,8 @@ protected:
         return made.ok() ? *made : nullptr;
     }
 
-    template <typename T> static T wait(QCoro::Task<T> &&task) { return QCoro::waitFor(std::move(task)); }
-    static void wait(QCoro::Task<> &&task) { QCoro::waitFor(std::move(task)); }
+    template <typename T> static T wait(QCoro::Task<T> &&task) { return awaitTask(std::move(task)); }
+    static void wait(QCoro::Task<> &&task) { awaitTask(std::move(task)); }
 
     // The worksheet's cells as the client reads them back.
     QList<QStringList> rowsOf(const QString &title) {

@@ -33,7 +33,7 @@ TEST_F(Connection, OneTokenServesManyRequests) {
     const Worksheet s = sheet("Sheet1");
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(wait(conn->readAllRows(s)).ok());
-    EXPECT_EQ(emu.requestCount("token"), 1);
+    EXPECT_EQ(emu.requestCount("token"), 1) << QJsonDocument(emu.requestLog()).toJson().toStdString();
 }
 
 TEST_F(Connection, ConcurrentCallersShareOneTokenRequest) {

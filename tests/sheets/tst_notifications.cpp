@@ -134,7 +134,7 @@ TEST_F(Notifications, DeleteOutOfBoundsPrintsAndDeletesNothing) {
     const auto deleted = wait(NotificationsProvider::deleteNotification(2));
     ASSERT_TRUE(deleted.ok());
     EXPECT_TRUE(*deleted);
-    EXPECT_EQ(rowsOf("notifications").mid(1), Rows{{"d", "e", "f", "2"}});
+    EXPECT_EQ((rowsOf("notifications").mid(1)), (Rows{{"d", "e", "f", "2"}}));
 }
 
 TEST_F(Notifications, DeleteBeforeInitDoesNothing) {
@@ -158,7 +158,7 @@ TEST_F(Notifications, DeleteFindsTheNotificationTheCallerMeantAfterRowsMoved) {
     const auto deleted = wait(NotificationsProvider::deleteNotification(meant.value("id").toInt(), meant));
     ASSERT_TRUE(deleted.ok()) << deleted.error();
     EXPECT_TRUE(*deleted);
-    EXPECT_EQ(rowsOf("notifications").mid(1), Rows{{"c", "m", "Event", "3"}});
+    EXPECT_EQ((rowsOf("notifications").mid(1)), (Rows{{"c", "m", "Event", "3"}}));
 
     // Gone meanwhile: nothing is deleted.
     const auto again = wait(NotificationsProvider::deleteNotification(2, meant));

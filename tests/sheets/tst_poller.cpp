@@ -22,6 +22,8 @@ QVariantMap entry(const QString &id, const QString &title, const QString &messag
 
 // A fetch function over a fixed list, optionally slow.
 struct FakeFetch {
+    explicit FakeFetch(QList<QVariantMap> list, std::chrono::milliseconds wait = std::chrono::milliseconds(0))
+        : entries(std::move(list)), delay(wait) {}
     QList<QVariantMap> entries;
     std::chrono::milliseconds delay{0};
     int calls = 0;
@@ -34,13 +36,13 @@ struct FakeFetch {
                 co_await QCoro::sleepFor(delay);
             if (!failure.isEmpty())
                 co_return Result<QList<QVariantMap>>::failure(failure);
-            co_return entries;
+            co_return QList<QVariantMap>(entries);
         };
     }
 };
 
 void spin(std::chrono::milliseconds time) {
-    QCoro::waitFor(QCoro::sleepFor(time));
+    awaitTask(QCoro::sleepFor(time));
 }
 
 template <typename Pred> bool eventually(Pred pred, std::chrono::milliseconds limit = 20s) {
@@ -92,7 +94,7 @@ TEST_F(Poller, FirstCheckShowsEveryNotificationOnceAndLaterChecksNone) {
 TEST_F(Poller, EntryWithoutTitleOrMessage) {
     NotificationManager &manager = NotificationManager::instance();
     FakeFetch fetch{{QVariantMap{{"id", 5}}}};
-    QCoro::waitFor(manager._checkForNewNotifications(fetch.function()));
+    awaitTask(manager._checkForNewNotifications(fetch.function()));
     ASSERT_EQ(shown().shown.size(), 1);
     EXPECT_EQ(shown().shown[0].title, "New Notification");
     EXPECT_EQ(shown().shown[0].body, "");
@@ -120,7 +122,7 @@ TEST_F(Poller, OverlappingChecksShowNothingTwice) {
     };
     manager.startPolling([]() -> QCoro::Task<Result<QList<QVariantMap>>> { co_return QList<QVariantMap>(); });
     spin(50ms);
-    QCoro::waitFor(both(&manager, fetch.function()));
+    awaitTask(both(&manager, fetch.function()));
     ASSERT_TRUE(eventually([&] { return shown().shown.size() >= 4; }));
     spin(100ms);
     EXPECT_EQ(shown().shown.size(), 4);
@@ -132,16 +134,16 @@ TEST_F(Poller, AFailureLeavesTheRestForTheNextCheck) {
     NotificationManager &manager = NotificationManager::instance();
     shown().failNext = 0;
     // The device refuses the second one.
-    QCoro::waitFor(manager.showNotification("1", "a", "m"));
+    awaitTask(manager.showNotification("1", "a", "m"));
     shown().failNext = 1;
-    QCoro::waitFor(manager._checkForNewNotifications(fetch.function()));
+    awaitTask(manager._checkForNewNotifications(fetch.function()));
     EXPECT_EQ(shown().shown.size(), 1);
     EXPECT_TRUE(log.contains("talvor.notifications", "Error checking for notifications: "));
-    QCoro::waitFor(manager._checkForNewNotifications(fetch.function()));
+    awaitTask(manager._checkForNewNotifications(fetch.function()));
     EXPECT_EQ(shown().shown.size(), 3);
 
     fetch.failure = QStringLiteral("no network");
-    QCoro::waitFor(manager._checkForNewNotifications(fetch.function()));
+    awaitTask(manager._checkForNewNotifications(fetch.function()));
     EXPECT_TRUE(log.contains("talvor.notifications", "Error checking for notifications: no network"));
 }
 
@@ -149,15 +151,15 @@ TEST_F(Poller, AStoreThatCannotWriteStillShowsEachOnce) {
     static_cast<MemoryPreferencesStore &>(Platform::instance().preferences()).failWrites = true;
     FakeFetch fetch{{entry("1", "a")}};
     NotificationManager &manager = NotificationManager::instance();
-    QCoro::waitFor(manager._checkForNewNotifications(fetch.function()));
-    QCoro::waitFor(manager._checkForNewNotifications(fetch.function()));
+    awaitTask(manager._checkForNewNotifications(fetch.function()));
+    awaitTask(manager._checkForNewNotifications(fetch.function()));
     EXPECT_EQ(shown().shown.size(), 1);
 }
 
 TEST_F(Poller, MalformedSeenSetCountsAsEmpty) {
     Platform::instance().preferences().setString("seen_notifications", "not a list");
     FakeFetch fetch{{entry("1", "a")}};
-    QCoro::waitFor(NotificationManager::instance()._checkForNewNotifications(fetch.function()));
+    awaitTask(NotificationManager::instance()._checkForNewNotifications(fetch.function()));
     EXPECT_EQ(shown().shown.size(), 1);
 }
 
@@ -181,7 +183,7 @@ TEST_F(Poller, PermissionDeniedStartsNothing) {
     EXPECT_EQ(shown().initializations, 0);
 
     permissions().answer = std::nullopt;
-    EXPECT_FALSE(QCoro::waitFor(NotificationsProvider::requestPermission()));
+    EXPECT_FALSE(awaitTask(NotificationsProvider::requestPermission()));
 }
 
 class PollerOnSheets : public SheetsTest {};

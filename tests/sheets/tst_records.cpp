@@ -31,11 +31,11 @@ TEST_F(Records, FirstInitSetsUpTheSpreadsheetAndASecondWritesNothing) {
     initOk();
     EXPECT_EQ(emu.sheetTitles(), QStringList({"Sheet1", "notifications", "schedule", "feedback", "guide",
                                               "complaints", "game"}));
-    EXPECT_EQ(rowsOf("schedule"), Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}});
-    EXPECT_EQ(rowsOf("feedback"), Rows{{"id", "message", "timestamp"}});
-    EXPECT_EQ(rowsOf("guide"), Rows{{"id", "category", "title", "description"}});
-    EXPECT_EQ(rowsOf("complaints"), Rows{{"id", "message", "title", "type", "timestamp", "status"}});
-    EXPECT_EQ(rowsOf("game"), Rows{{"id", "username", "score", "date_of_update"}});
+    EXPECT_EQ((rowsOf("schedule")), (Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}}));
+    EXPECT_EQ((rowsOf("feedback")), (Rows{{"id", "message", "timestamp"}}));
+    EXPECT_EQ((rowsOf("guide")), (Rows{{"id", "category", "title", "description"}}));
+    EXPECT_EQ((rowsOf("complaints")), (Rows{{"id", "message", "title", "type", "timestamp", "status"}}));
+    EXPECT_EQ((rowsOf("game")), (Rows{{"id", "username", "score", "date_of_update"}}));
     EXPECT_TRUE(rowsOf("notifications").isEmpty());
     EXPECT_EQ(emu.sheetInfo("schedule").value("rowCount").toInt(), 1000);
 
@@ -71,7 +71,7 @@ TEST_F(Records, TwoInitsAtOnceBothSucceed) {
     ASSERT_TRUE(emu.setLatency(30));
     EXPECT_EQ(wait(both()), 2);
     EXPECT_EQ(emu.sheetTitles().size(), 7);
-    EXPECT_EQ(rowsOf("schedule"), Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}});
+    EXPECT_EQ((rowsOf("schedule")), (Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}}));
 }
 
 TEST_F(Records, EventsAreReadAsRowMapsAndShortRowsLeftOut) {
@@ -117,7 +117,7 @@ TEST_F(Records, DeleteEventFollowsTheWalk) {
     // A duplicated id: the upper row goes.
     seed({QJsonArray{"5", "upper", "", "t", "x", "1"}, QJsonArray{"5", "lower", "", "t", "x", "1"}});
     EXPECT_TRUE(wait(GoogleSheetApi::deleteEvent("5")));
-    EXPECT_EQ(rowsOf("schedule").mid(1), Rows{{"5", "lower", "", "t", "x", "1"}});
+    EXPECT_EQ((rowsOf("schedule").mid(1)), (Rows{{"5", "lower", "", "t", "x", "1"}}));
 
     // A blank row ends the walk: the event below it is not found.
     seed({QJsonArray{"1", "a", "", "t", "x", "1"}, QJsonArray{}, QJsonArray{"3", "c", "", "t", "x", "1"}});
@@ -323,9 +323,9 @@ TEST_F(Records, TwentyDevicesAppendingAtOnceGetTwentyRows) {
         ASSERT_TRUE(wait(d->accessToken()).ok());
     ASSERT_TRUE(emu.setLatency(20));
     auto race = [](QList<std::shared_ptr<SheetsConnection>> devices, Worksheet sheet) -> QCoro::Task<int> {
-        QList<QCoro::Task<Result<int>>> appends;
+        std::vector<QCoro::Task<Result<int>>> appends;
         for (int i = 0; i < devices.size(); ++i)
-            appends.append(
+            appends.push_back(
                 devices[i]->appendRow(sheet, {QString::number(1000 + i), QStringLiteral("device")}));
         int ok = 0;
         for (auto &a : appends)
