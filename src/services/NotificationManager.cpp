@@ -45,6 +45,11 @@ QCoro::Task<> NotificationManager::initialize() {
     co_await Platform::instance().notifications().initialize();
 }
 
+void NotificationManager::stopPollingForTesting() {
+    if (m_timer)
+        m_timer->stop();
+}
+
 bool NotificationManager::isPolling() const {
     return m_timer && m_timer->isActive();
 }

@@ -27,6 +27,9 @@ public:
     QCoro::Task<> initialize();
     void startPolling(Fetch fetch);
     bool isPolling() const;
+    bool isChecking() const { return m_checking; }
+    // Polling runs for the life of the process; tests stop it to end cleanly.
+    void stopPollingForTesting();
     // Shows one system notification unless the identifier was shown before: true when shown, false
     // when already seen, a failure when the device did not show it (it is tried again next time).
     QCoro::Task<Result<bool>> showNotification(QString id, QString title, QString body);

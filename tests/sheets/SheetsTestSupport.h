@@ -60,15 +60,16 @@ private:
 };
 
 // Runs the event loop until the task completes (QCoro::waitFor needs default-constructible values).
-template<typename T>
-T awaitTask(QCoro::Task<T> &&task)
-{
+template <typename T> T awaitTask(QCoro::Task<T> &&task) {
     std::optional<T> out;
-    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T> *o) -> QCoro::Task<> { o->emplace(co_await t); }(
-                       std::move(task), &out));
+    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T> *o) -> QCoro::Task<> {
+        o->emplace(co_await t);
+    }(std::move(task), &out));
     return std::move(*out);
 }
-inline void awaitTask(QCoro::Task<> &&task) { QCoro::waitFor(std::move(task)); }
+inline void awaitTask(QCoro::Task<> &&task) {
+    QCoro::waitFor(std::move(task));
+}
 
 // One emulator per test, the app's settings pointed at it, and the static state of the stores
 // forgotten before and after.

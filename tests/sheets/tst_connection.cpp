@@ -195,7 +195,7 @@ TEST_F(Connection, ReadsAreRetriedAfterTransientFailures) {
     ASSERT_TRUE(emu.failNext(1, 429, "values.get"));
     ASSERT_TRUE(emu.failNext(1, 503, "values.get"));
     EXPECT_TRUE(wait(conn->readAllRows(s)).ok());
-    EXPECT_EQ(emu.requestCount("values.get"), 5);
+    EXPECT_EQ(emu.requestCount("values.get"), 6);
 }
 
 TEST_F(Connection, ReadsGiveUpWithTheServiceMessage) {

@@ -7,7 +7,13 @@ using Rows = QList<QStringList>;
 
 class Notifications : public SheetsTest {
 protected:
-    void seed(const QJsonArray &rows) { ASSERT_TRUE(emu.putSheet("notifications", rows)); }
+    // One array per row (a braced single array would be taken as the rows themselves).
+    void seed(const QList<QJsonArray> &rows) {
+        QJsonArray all;
+        for (const QJsonArray &row : rows)
+            all.append(row);
+        ASSERT_TRUE(emu.putSheet("notifications", all));
+    }
     const QJsonArray header{"title", "message", "type", "id"};
 
     QList<QVariantMap> fetchNew(bool *failed = nullptr) {

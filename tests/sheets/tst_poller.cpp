@@ -23,7 +23,8 @@ QVariantMap entry(const QString &id, const QString &title, const QString &messag
 // A fetch function over a fixed list, optionally slow.
 struct FakeFetch {
     explicit FakeFetch(QList<QVariantMap> list, std::chrono::milliseconds wait = std::chrono::milliseconds(0))
-        : entries(std::move(list)), delay(wait) {}
+        : entries(std::move(list))
+        , delay(wait) {}
     QList<QVariantMap> entries;
     std::chrono::milliseconds delay{0};
     int calls = 0;
@@ -210,6 +211,8 @@ TEST_F(PollerOnSheets, StartsAfterPermissionAndShowsRowsOnceTheWorksheetIsKnown)
     EXPECT_EQ(shown().shown.size(), 1);
     // One read per tick, no more.
     EXPECT_EQ(emu.requestCount(), emu.requestCount("values.get"));
+    NotificationManager::instance().stopPollingForTesting();
+    EXPECT_TRUE(eventually([] { return !NotificationManager::instance().isChecking(); }));
 }
 
 } // namespace

@@ -107,9 +107,9 @@ TEST_F(Records, AddEventWritesTheRowInOrder) {
 
 TEST_F(Records, DeleteEventFollowsTheWalk) {
     const QJsonArray header{"ID", "Name", "Description", "Type", "Time", "Day"};
-    const auto seed = [&](const QJsonArray &rows) {
+    const auto seed = [&](const QList<QJsonArray> &rows) {
         QJsonArray all{header};
-        for (const QJsonValue &r : rows)
+        for (const QJsonArray &r : rows)
             all.append(r);
         ASSERT_TRUE(emu.putSheet("schedule", all));
     };
@@ -241,6 +241,10 @@ struct Fault {
     std::function<void(talvor::test::EmulatorProcess &)> inject;
     const char *message;
 };
+
+void PrintTo(const Fault &fault, std::ostream *out) {
+    *out << fault.name;
+}
 
 class RecordFaults : public Records, public ::testing::WithParamInterface<Fault> {};
 
