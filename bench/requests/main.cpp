@@ -25,11 +25,14 @@ namespace {
 
 template <typename T> T await(QCoro::Task<T> &&task) {
     std::optional<T> out;
-    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T> *o) -> QCoro::Task<> { o->emplace(co_await t); }(
-        std::move(task), &out));
+    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T> *o) -> QCoro::Task<> {
+        o->emplace(co_await t);
+    }(std::move(task), &out));
     return std::move(*out);
 }
-void await(QCoro::Task<> &&task) { QCoro::waitFor(std::move(task)); }
+void await(QCoro::Task<> &&task) {
+    QCoro::waitFor(std::move(task));
+}
 
 struct Measure {
     double requests = 0;
@@ -95,42 +98,50 @@ int main(int argc, char **argv) {
         std::printf("latency %d ms, %d iterations\n", latency, iterations);
 
         // A fresh process on an empty spreadsheet: token, metadata, worksheets, headers.
-        const Measure first = measure(emu, 1, [] { GoogleSheetApi::resetForTesting(); },
-                                      [] { return await(GoogleSheetApi::init()).ok(); });
+        const Measure first = measure(
+            emu, 1, [] { GoogleSheetApi::resetForTesting(); },
+            [] { return await(GoogleSheetApi::init()).ok(); });
         row("first init (empty spreadsheet)", first);
-        const Measure cold = measure(emu, iterations, [] { GoogleSheetApi::resetForTesting(); },
-                                     [] { return await(GoogleSheetApi::init()).ok(); });
+        const Measure cold = measure(
+            emu, iterations, [] { GoogleSheetApi::resetForTesting(); },
+            [] { return await(GoogleSheetApi::init()).ok(); });
         row("init, new process (set-up sheet)", cold);
-        const Measure warm = measure(emu, iterations, [] {}, [] { return await(GoogleSheetApi::init()).ok(); });
+        const Measure warm = measure(
+            emu, iterations, [] {}, [] { return await(GoogleSheetApi::init()).ok(); });
         row("init again (set-up sheet)", warm);
-        const Measure events =
-            measure(emu, iterations, [] {}, [] { return await(GoogleSheetApi::getEvents()).ok(); });
+        const Measure events = measure(
+            emu, iterations, [] {}, [] { return await(GoogleSheetApi::getEvents()).ok(); });
         row("getEvents after init", events);
-        const Measure load = measure(emu, iterations, [] {}, [] {
-            return await(GoogleSheetApi::init()).ok() && await(GoogleSheetApi::getEvents()).ok();
-        });
+        const Measure load = measure(
+            emu, iterations, [] {},
+            [] { return await(GoogleSheetApi::init()).ok() && await(GoogleSheetApi::getEvents()).ok(); });
         row("schedule load (init + getEvents)", load);
-        const Measure append = measure(emu, iterations, [] {}, [] {
-            return await(GoogleSheetApi::addEvent(
-                {{"name", "Bench"}, {"type", "talk"}, {"time", "09:00 - 10:30"}, {"day", "1"}}));
-        });
+        const Measure append = measure(
+            emu, iterations, [] {},
+            [] {
+                return await(GoogleSheetApi::addEvent(
+                    {{"name", "Bench"}, {"type", "talk"}, {"time", "09:00 - 10:30"}, {"day", "1"}}));
+            });
         row("addEvent (append)", append);
-        const Measure feedback =
-            measure(emu, iterations, [] {}, [] { return await(GoogleSheetApi::addFeedback("u1", "bench")); });
+        const Measure feedback = measure(
+            emu, iterations, [] {}, [] { return await(GoogleSheetApi::addFeedback("u1", "bench")); });
         row("addFeedback (append row map)", feedback);
 
         await(NotificationsProvider::init());
-        await(NotificationsProvider::insert({{{"id", "12345"}, {"title", "t"}, {"message", "m"}, {"type", "Event"}}}));
+        await(NotificationsProvider::insert(
+            {{{"id", "12345"}, {"title", "t"}, {"message", "m"}, {"type", "Event"}}}));
         NotificationsProvider provider;
-        const Measure tick = measure(emu, iterations, [] {}, [&] {
-            await(NotificationManager::instance()._checkForNewNotifications(
-                [&provider]() { return provider.fetchNewNotifications(); }));
-            return true;
-        });
+        const Measure tick = measure(
+            emu, iterations, [] {},
+            [&] {
+                await(NotificationManager::instance()._checkForNewNotifications(
+                    [&provider]() { return provider.fetchNewNotifications(); }));
+                return true;
+            });
         row("poll tick", tick);
-        const Measure indexed = measure(emu, iterations, [] {}, [] {
-            return !await(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty() || true;
-        });
+        const Measure indexed = measure(
+            emu, iterations, [] {},
+            [] { return !await(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty() || true; });
         row("fetchNotificationsWithIndex", indexed);
 
         Network::manager().clearConnectionCache();

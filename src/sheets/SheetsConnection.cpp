@@ -52,6 +52,9 @@ struct ReplyDeleter {
 
 QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteArray body, int timeoutMs) {
     request.setTransferTimeout(timeoutMs);
+    // The bearer token and the signed assertion go to the configured host only: a redirect is an
+    // answer like any other (and a failure), never followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkAccessManager &nam = Network::manager();
     QNetworkReply *raw = verb == "GET" ? nam.get(request) : nam.sendCustomRequest(request, verb, body);
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);

@@ -60,6 +60,26 @@ TEST_F(Connection, ExpiredTokenIsRenewedOnce) {
     EXPECT_EQ(emu.requestCount("token"), 2);
 }
 
+TEST_F(Connection, AWriteRefusedForAnExpiredTokenIsSentOnceMore) {
+    const Worksheet s = sheet("Sheet1");
+    ASSERT_TRUE(emu.expireTokens());
+    ASSERT_TRUE(wait(conn->writeCell(s, 2, 1, "once")).ok());
+    EXPECT_EQ(rowsOf("Sheet1"), (QList<QStringList>{{"", "once"}}));
+    EXPECT_EQ(emu.requestCount("values.update"), 2); // refused with 401, so not applied
+    EXPECT_EQ(emu.requestCount("token"), 2);
+}
+
+TEST_F(Connection, TokenIsRenewedShortlyBeforeItExpires) {
+    SheetsOptions options = SheetsOptions::defaults();
+    options.tokenRenewMarginSecs = 3600; // every token is already "about to expire"
+    SheetsOptions::defaults() = options;
+    auto eager = device();
+    ASSERT_TRUE(wait(eager->open()).ok());
+    ASSERT_TRUE(wait(eager->open()).ok());
+    EXPECT_EQ(emu.requestCount("token"), 2);
+    EXPECT_EQ(emu.requestCount("spreadsheets.get"), 2);
+}
+
 TEST_F(Connection, RefusedTokenCarriesTheServiceMessage) {
     QJsonObject stranger =
         Emulator::makeServiceAccount(emu.tokenUri(), "stranger@elsewhere.iam.gserviceaccount.com");

@@ -50,6 +50,28 @@ TEST_F(Records, FirstInitSetsUpTheSpreadsheetAndASecondWritesNothing) {
     EXPECT_LE(emu.requestCount(), 1);
 }
 
+TEST_F(Records, GetWorksheetFindsOrCreates) {
+    initOk();
+    const auto spreadsheet = wait(GoogleSheetApi::connection()->open());
+    ASSERT_TRUE(spreadsheet.ok());
+    emu.resetCounters();
+    const auto found = wait(GoogleSheetApi::_getWorksheet(*spreadsheet, "guide"));
+    ASSERT_TRUE(found.ok()) << found.error();
+    EXPECT_EQ(found->title, "guide");
+    EXPECT_EQ(emu.requestCount(), 0);
+    const auto created = wait(GoogleSheetApi::_getWorksheet(*spreadsheet, "extra"));
+    ASSERT_TRUE(created.ok()) << created.error();
+    EXPECT_EQ(emu.sheetTitles().last(), "extra");
+}
+
+TEST_F(Records, InitFailsWhenAWorksheetCanBeNeitherAddedNorFound) {
+    ASSERT_TRUE(emu.failNext(1, 400, "spreadsheets.batchUpdate"));
+    const auto done = wait(GoogleSheetApi::init());
+    ASSERT_FALSE(done.ok());
+    EXPECT_TRUE(done.error().startsWith("Failed to initialize Google Sheets: ")) << done.error();
+    EXPECT_EQ(emu.sheetTitles(), QStringList{"Sheet1"});
+}
+
 TEST_F(Records, ExistingHeadersAreKeptEvenWhenPartial) {
     ASSERT_TRUE(emu.putSheet("schedule", QJsonArray{QJsonArray{"ID"}}));
     ASSERT_TRUE(emu.putSheet("game", QJsonArray{QJsonArray{"Player", "Points"}}));
