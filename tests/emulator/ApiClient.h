@@ -44,6 +44,7 @@ public:
         , m_token(token.isEmpty() ? emu.accessToken() : token) {
         m_http.set_read_timeout(60, 0);
         m_http.set_connection_timeout(30, 0);
+        m_http.set_tcp_nodelay(true);
     }
 
     std::string sheet(const std::string &tail = {}) const {

@@ -71,6 +71,7 @@ struct EmulatorProcess::Private {
     std::unique_ptr<httplib::Client> client() const {
         auto c = std::make_unique<httplib::Client>("127.0.0.1", port);
         c->set_connection_timeout(30, 0);
+        c->set_tcp_nodelay(true);
         c->set_read_timeout(60, 0);
         c->set_write_timeout(30, 0);
         return c;

@@ -209,6 +209,7 @@ int Server::bind() {
     m_http->new_task_queue = [] { return new httplib::ThreadPool(64); };
     m_http->set_keep_alive_max_count(100000);
     m_http->set_keep_alive_timeout(5);
+    m_http->set_tcp_nodelay(true); // headers and body go out in separate writes: no Nagle delay between them
     m_http->set_payload_max_length(64 * 1024 * 1024);
     auto h = [this](const httplib::Request &req, httplib::Response &res) { handle(req, res); };
     m_http->Get(".*", h);
