@@ -248,9 +248,10 @@ QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle
     for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
         if (it.key() == QLatin1String("id"))
             continue;
+        // A column the worksheet does not have holds nothing to compare (it was never stored).
         const int column = RowMaps::column(header, it.key());
         if (column < 0)
-            co_return false;
+            continue;
         others.append({column, it.value().toString()});
     }
     const QString id = text(match, QStringLiteral("id"));

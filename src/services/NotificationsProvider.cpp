@@ -8,6 +8,7 @@
 
 std::shared_ptr<SheetsConnection> NotificationsProvider::_gsheets;
 std::optional<Worksheet> NotificationsProvider::_notificationsSheet;
+bool NotificationsProvider::_headerChecked = false;
 
 namespace {
 const QString notificationsTitle = QStringLiteral("notifications");
@@ -20,6 +21,7 @@ QString cellAt(const QStringList &row, int column) {
 void NotificationsProvider::resetForTesting() {
     _gsheets.reset();
     _notificationsSheet.reset();
+    _headerChecked = false;
 }
 
 QCoro::Task<> NotificationsProvider::init() {
@@ -35,6 +37,7 @@ QCoro::Task<> NotificationsProvider::init() {
             co_return;
         }
         _gsheets = *made;
+        _headerChecked = false;
     }
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
     Result<Spreadsheet> spreadsheet = co_await connection->open();
@@ -46,14 +49,15 @@ QCoro::Task<> NotificationsProvider::init() {
         << QStringLiteral("Successfully connected to spreadsheet: ") + spreadsheet->title;
     // Found in the metadata just read; added only when missing, and looked up again when another
     // device added it in the meantime.
+    std::optional<Worksheet> chosen;
     for (int round = 0;; ++round) {
         if (const std::optional<Worksheet> found = spreadsheet->find(notificationsTitle)) {
-            _notificationsSheet = *found;
+            chosen = *found;
             break;
         }
         const Result<Worksheet> added = co_await connection->addWorksheet(notificationsTitle);
         if (added) {
-            _notificationsSheet = *added;
+            chosen = *added;
             break;
         }
         if (round > 0) {
@@ -70,6 +74,28 @@ QCoro::Task<> NotificationsProvider::init() {
             co_return;
         }
     }
+    // Rows are placed by header text, so a worksheet without its header could never receive a
+    // notification. Row 1 is looked at once per connection and the header written only when it
+    // is empty.
+    if (!_headerChecked) {
+        const Worksheet sheet = *chosen;
+        const Result<QStringList> firstRow = co_await connection->readRow(sheet, 1);
+        if (!firstRow) {
+            fail(firstRow.error());
+            co_return;
+        }
+        if (firstRow->isEmpty()) {
+            const QStringList header{QStringLiteral("title"), QStringLiteral("message"),
+                                     QStringLiteral("type"), QStringLiteral("id")};
+            const Result<bool> written = co_await connection->writeRow(sheet, 1, header);
+            if (!written) {
+                fail(written.error());
+                co_return;
+            }
+        }
+        _headerChecked = true;
+    }
+    _notificationsSheet = chosen;
     qCDebug(lcNotifications).noquote() << "Successfully initialized notifications sheet";
 }
 

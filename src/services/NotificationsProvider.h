@@ -42,4 +42,5 @@ public:
 private:
     static std::shared_ptr<SheetsConnection> _gsheets;
     static std::optional<Worksheet> _notificationsSheet;
+    static bool _headerChecked;
 };

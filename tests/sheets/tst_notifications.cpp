@@ -30,7 +30,8 @@ TEST_F(Notifications, InitConnectsAndCreatesTheWorksheet) {
     wait(NotificationsProvider::init());
     EXPECT_TRUE(NotificationsProvider::worksheet().has_value());
     EXPECT_EQ(emu.sheetTitles(), QStringList({"Sheet1", "notifications"}));
-    EXPECT_TRUE(emu.sheetValues("notifications").isEmpty()); // no header is written
+    // Without its header the worksheet could never receive a notification.
+    EXPECT_EQ(rowsOf("notifications"), (Rows{{"title", "message", "type", "id"}}));
     const QStringList lines = log.lines("talvor.notifications");
     ASSERT_EQ(lines.size(), 3) << lines.join("\n");
     EXPECT_EQ(lines[0], "Testing Google Sheets credentials...");
@@ -41,6 +42,12 @@ TEST_F(Notifications, InitConnectsAndCreatesTheWorksheet) {
     wait(NotificationsProvider::init());
     EXPECT_EQ(writes(), 0);
     EXPECT_EQ(emu.requestCount(), 1);
+
+    // A header that differs is left alone.
+    NotificationsProvider::resetForTesting();
+    seed({QJsonArray{"Title"}});
+    wait(NotificationsProvider::init());
+    EXPECT_EQ(rowsOf("notifications"), Rows{{"Title"}});
 }
 
 TEST_F(Notifications, InitFailuresArePrintedAndSwallowed) {
@@ -99,7 +106,8 @@ TEST_F(Notifications, HeaderOnlyOrNoRowsGiveEmptyLists) {
     EXPECT_TRUE(fetchNew(&failed).isEmpty());
     EXPECT_FALSE(failed);
     seed({});
-    EXPECT_TRUE(wait(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty());
+    NotificationsProvider provider;
+    EXPECT_TRUE(wait(provider.fetchNewNotifications()).value().isEmpty());
     EXPECT_TRUE(fetchNew(&failed).isEmpty());
     EXPECT_FALSE(failed);
     const auto inserted = wait(NotificationsProvider::insert({{{"id", "1"}, {"title", "t"}}}));

@@ -96,6 +96,21 @@ TEST_F(Records, TwoInitsAtOnceBothSucceed) {
     EXPECT_EQ((rowsOf("schedule")), (Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}}));
 }
 
+TEST_F(Records, BothStoresSettingUpAtOnceAgreeOnTheWorksheets) {
+    auto both = []() -> QCoro::Task<bool> {
+        auto records = GoogleSheetApi::init();
+        auto notifications = NotificationsProvider::init();
+        const bool ok = (co_await records).ok();
+        co_await notifications;
+        co_return ok;
+    };
+    ASSERT_TRUE(emu.setLatency(30));
+    EXPECT_TRUE(wait(both()));
+    EXPECT_TRUE(NotificationsProvider::worksheet().has_value());
+    EXPECT_EQ(emu.sheetTitles().size(), 7);
+    EXPECT_EQ(emu.sheetTitles().count("notifications"), 1);
+}
+
 TEST_F(Records, EventsAreReadAsRowMapsAndShortRowsLeftOut) {
     ASSERT_TRUE(emu.putSheet("schedule",
                              QJsonArray{QJsonArray{"ID", "Name", "Description", "Type", "Time", "Day"},
@@ -233,6 +248,9 @@ TEST_F(Records, FeedbackIsPlacedByHeaderAndDeletedExactly) {
     ASSERT_TRUE(emu.putSheet("feedback", QJsonArray{QJsonArray{"id", "message"}}));
     ASSERT_TRUE(wait(GoogleSheetApi::addFeedback("u2", "no stamp")));
     EXPECT_EQ(rowsOf("feedback").last(), QStringList({"u2", "no stamp"}));
+    EXPECT_FALSE(wait(GoogleSheetApi::deleteFeedback("u2", "other", "2025-08-28T08:00:00.000")));
+    EXPECT_TRUE(wait(GoogleSheetApi::deleteFeedback("u2", "no stamp", "2025-08-28T08:00:00.000")));
+    EXPECT_EQ(rowsOf("feedback").size(), 1);
 }
 
 TEST_F(Records, PlayerScoreIsAppendedOnceThenUpdatedInPlace) {
