@@ -114,12 +114,27 @@ Worksheet worksheetFrom(const QJsonObject &properties) {
     return sheet;
 }
 
-QList<QStringList> rowsOf(const QJsonObject &valueRange) {
+const QString malformed = QStringLiteral("the Sheets service sent a malformed answer");
+
+// The rows of a ValueRange; no "values" at all means no rows. Anything but arrays of cells is refused
+// rather than read as fewer rows.
+Result<QList<QStringList>> rowsOf(const QJsonValue &valueRange) {
+    using R = Result<QList<QStringList>>;
+    if (!valueRange.isObject())
+        return R::failure(malformed);
+    const QJsonValue values = valueRange.toObject().value(QStringLiteral("values"));
     QList<QStringList> rows;
-    const QJsonArray values = valueRange.value(QStringLiteral("values")).toArray();
-    rows.reserve(values.size());
-    for (const QJsonValue &row : values)
+    if (values.isUndefined() || values.isNull())
+        return rows;
+    if (!values.isArray())
+        return R::failure(malformed);
+    const QJsonArray array = values.toArray();
+    rows.reserve(array.size());
+    for (const QJsonValue &row : array) {
+        if (!row.isArray())
+            return R::failure(malformed);
         rows.append(rowTexts(row));
+    }
     return rows;
 }
 
@@ -317,7 +332,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
                 co_await backoff(attempt);
                 continue;
             }
-            co_return R::failure(QStringLiteral("the Sheets service sent a malformed answer"));
+            co_return R::failure(malformed);
         }
         co_return doc.object();
     }
@@ -355,7 +370,10 @@ QCoro::Task<Result<Spreadsheet>> SheetsConnection::open() {
     spreadsheet.id = m_spreadsheetId;
     spreadsheet.title =
         answer->value(QStringLiteral("properties")).toObject().value(QStringLiteral("title")).toString();
-    for (const QJsonValue &sheet : answer->value(QStringLiteral("sheets")).toArray()) {
+    const QJsonValue sheets = answer->value(QStringLiteral("sheets"));
+    if (!sheets.isArray()) // every spreadsheet has at least one worksheet
+        co_return Result<Spreadsheet>::failure(malformed);
+    for (const QJsonValue &sheet : sheets.toArray()) {
         const Worksheet worksheet =
             worksheetFrom(sheet.toObject().value(QStringLiteral("properties")).toObject());
         if (worksheet.title.isEmpty())
@@ -436,8 +454,12 @@ QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStr
         co_return R::failure(QStringLiteral("the Sheets service sent %1 ranges for %2 asked")
                                  .arg(valueRanges.size())
                                  .arg(ranges.size()));
-    for (const QJsonValue &range : valueRanges)
-        result.append(rowsOf(range.toObject()));
+    for (const QJsonValue &range : valueRanges) {
+        Result<QList<QStringList>> rows = rowsOf(range);
+        if (!rows)
+            co_return R::failure(rows.error());
+        result.append(rows.value());
+    }
     co_return result;
 }
 
@@ -466,8 +488,10 @@ QCoro::Task<Result<QStringList>> SheetsConnection::readRow(Worksheet sheet, int 
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return Result<QStringList>::failure(answer.error());
-    const QList<QStringList> rows = rowsOf(*answer);
-    co_return rows.isEmpty() ? QStringList() : rows.first();
+    const Result<QList<QStringList>> rows = rowsOf(*answer);
+    if (!rows)
+        co_return Result<QStringList>::failure(rows.error());
+    co_return rows->isEmpty() ? QStringList() : rows->first();
 }
 
 QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, int columns) {

@@ -265,6 +265,16 @@ TEST_F(Connection, MalformedAnswersAreFailures) {
     ASSERT_FALSE(rows.ok());
     EXPECT_TRUE(rows.error().contains("malformed")) << rows.error();
     emu.clearFaults();
+    // Well-formed JSON of the wrong shape is no better.
+    for (const char *body : {"{\"values\": \"x\"}", "{\"values\": [[\"a\"], 7]}", "[]"}) {
+        ASSERT_TRUE(emu.failNextWithBody(10, 200, body, "values.get"));
+        const auto odd = wait(conn->readAllRows(s));
+        EXPECT_FALSE(odd.ok()) << body;
+        emu.clearFaults();
+    }
+    ASSERT_TRUE(emu.failNextWithBody(10, 200, "{\"properties\": {}}", "spreadsheets.get"));
+    EXPECT_FALSE(wait(conn->open()).ok());
+    emu.clearFaults();
     ASSERT_TRUE(emu.failNextWithBody(1, 200, "<html>", "token"));
     conn->dropAccessToken();
     EXPECT_TRUE(wait(conn->readAllRows(s)).ok()); // the token request is tried again

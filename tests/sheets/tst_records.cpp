@@ -278,8 +278,9 @@ TEST_F(Records, PlayerScoreRefusesASheetWithoutItsColumns) {
 
 struct Fault {
     const char *name;
-    std::function<void(talvor::test::EmulatorProcess &)> inject;
+    std::function<void(talvor::test::EmulatorProcess &)> inject; // before the first request
     const char *message;
+    std::function<void(talvor::test::EmulatorProcess &)> later; // once the spreadsheet is open
 };
 
 void PrintTo(const Fault &fault, std::ostream *out) {
@@ -305,17 +306,43 @@ TEST_P(RecordFaults, ReadsFailWithThePrefixAndWritesGiveFalse) {
         EXPECT_FALSE(line.contains("PRIVATE KEY") || line.contains("eyJ")) << line;
 }
 
+TEST_P(RecordFaults, AfterInitReadsFailWithTheServiceMessage) {
+    initOk();
+    ASSERT_TRUE(wait(GoogleSheetApi::addEvent({{"name", "x"}, {"type", "t"}, {"time", "x"}, {"day", "1"}})));
+    emu.clearFaults();
+    // The same fault, now on the worksheet requests.
+    const Fault &fault = GetParam();
+    fault.later(emu);
+    const auto events = wait(GoogleSheetApi::getEvents());
+    ASSERT_FALSE(events.ok());
+    EXPECT_FALSE(events.error().startsWith("Failed to initialize")) << events.error();
+    EXPECT_TRUE(events.error().contains(fault.message)) << events.error();
+    EXPECT_FALSE(wait(GoogleSheetApi::addEvent({{"name", "y"}})));
+    EXPECT_FALSE(wait(GoogleSheetApi::deleteEvent("1")));
+    EXPECT_FALSE(wait(GoogleSheetApi::updateComplaintStatus("1", "finished")));
+    EXPECT_FALSE(wait(GoogleSheetApi::getComplaints()).ok());
+    EXPECT_FALSE(wait(GoogleSheetApi::getGuideItems()).ok());
+    EXPECT_FALSE(wait(GoogleSheetApi::getFeedbackData()).ok());
+    emu.clearFaults();
+    EXPECT_EQ(rowsOf("schedule").size(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sheets, RecordFaults,
     ::testing::Values(Fault{"ServerError", [](auto &e) { e.failNext(100, 500, "spreadsheets.get"); },
-                            "Internal error encountered."},
-                      Fault{"Quota", [](auto &e) { e.failNext(100, 429, "spreadsheets.get"); }, "Quota"},
-                      Fault{"TokenRefused", [](auto &e) { e.failNext(100, 400, "token"); }, "invalid_grant"},
+                            "Internal error encountered.", [](auto &e) { e.failNext(100, 500); }},
+                      Fault{"Quota", [](auto &e) { e.failNext(100, 429, "spreadsheets.get"); }, "Quota",
+                            [](auto &e) { e.failNext(100, 429); }},
+                      Fault{"TokenRefused", [](auto &e) { e.failNext(100, 400, "token"); }, "invalid_grant",
+                            [](auto &e) {
+                                e.expireTokens();
+                                e.failNext(100, 400, "token");
+                            }},
                       Fault{"MalformedJson",
                             [](auto &e) { e.failNextWithBody(100, 200, "{]", "spreadsheets.get"); },
-                            "malformed"},
+                            "malformed", [](auto &e) { e.failNextWithBody(100, 200, "{]"); }},
                       Fault{"Forbidden", [](auto &e) { e.failNext(100, 403, "spreadsheets.get"); },
-                            "The caller does not have permission"}),
+                            "The caller does not have permission", [](auto &e) { e.failNext(100, 403); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Records, UnknownSpreadsheetFails) {
