@@ -517,6 +517,9 @@ Cell parseUserEntered(const QString &s) {
         return *c;
     if (auto c = parseDateTime(t))
         return *c;
+    // Like "+", a leading "-" that does not start a number starts a formula ("- item" gives #ERROR!).
+    if (s.startsWith(QLatin1Char('-')) && s.size() > 1)
+        return formulaCell(QLatin1Char('=') + s);
     return textCell(s);
 }
 
