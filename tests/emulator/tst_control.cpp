@@ -1,6 +1,7 @@
 // The /__emulator/ endpoints: counters, the request log, injected faults and latency, quotas.
 #include "ApiClient.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 
 using talvor::test::EmulatorProcess;
@@ -98,6 +99,8 @@ TEST(Control, QuotasRefuseWithGoogles429AndRefillEachMinute) {
     EmulatorProcess emu;
     START_EMULATOR(emu);
     ApiClient api(emu);
+    // Start at the beginning of a quota minute, so that no refill happens in the middle of the test.
+    ASSERT_TRUE(emu.advanceClock(60 - QDateTime::currentSecsSinceEpoch() % 60));
     ASSERT_TRUE(emu.setQuotas(true, 3, 2));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(api.read("Sheet1!A1").status, 200);

@@ -175,6 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
         DimCase{"AppendColumns",
                 QJsonObject{{"appendDimension", QJsonObject{{"dimension", "COLUMNS"}, {"length", 3}}}}, 200,
                 "", 5, 7},
+        DimCase{"PastTheCellLimit",
+                QJsonObject{{"appendDimension", QJsonObject{{"dimension", "ROWS"}, {"length", 20000000}}}},
+                400,
+                "Invalid requests[0].appendDimension: This action would increase the number of cells in the "
+                "workbook "
+                "above the limit of 10000000 cells.",
+                5, 4},
         DimCase{"GrowRowsOnly", gridUpdate(QJsonObject{{"rowCount", 50}}, "gridProperties.rowCount"), 200, "",
                 50, 4},
         DimCase{"SlashMask", gridUpdate(QJsonObject{{"columnCount", 9}}, "gridProperties/columnCount"), 200,

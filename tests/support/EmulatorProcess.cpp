@@ -183,6 +183,10 @@ QString EmulatorProcess::program() {
     return QStringLiteral(TALVOR_EMULATOR_PATH);
 }
 
+QString EmulatorProcess::demoSeedFile() {
+    return QStringLiteral(TALVOR_DEMO_SEED);
+}
+
 bool EmulatorProcess::start() {
     if (isRunning())
         return true;

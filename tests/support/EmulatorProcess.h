@@ -14,8 +14,10 @@
 //     values.append, values.batchUpdate, values.clear, values.batchClear,
 //     csv.published (the /pub link), csv.export (/export?format=csv), csv.content (the redirect target).
 //
-// Every control call is synchronous (its own blocking HTTP client, no Qt event loop needed) and returns
-// false / an empty value when the emulator does not answer. The destructor stops the emulator.
+// The emulator is killed when the thread that started it ends (PR_SET_PDEATHSIG), so start it from the
+// test's main thread. Every control call is synchronous (its own blocking HTTP client, no Qt event loop
+// needed) and returns false / an empty value when the emulator does not answer. The destructor stops the
+// emulator.
 #pragma once
 
 #include <QByteArray>
@@ -55,7 +57,8 @@ public:
     // Starts the emulator and waits (up to 30 s) for "listening on PORT". False and errorString() on failure.
     bool start();
     bool isRunning() const;
-    static QString program(); // path of the emulator binary
+    static QString program();      // path of the emulator binary
+    static QString demoSeedFile(); // demo/seed.json of the source tree (the demo congress)
     QString errorString() const;
 
     quint16 port() const;

@@ -215,6 +215,7 @@ public:
 private:
     const QString &s;
     qsizetype pos = 0;
+    int depth = 0; // nesting, bounded so that a pathological formula cannot exhaust the stack
 
     void skipSpace() {
         while (pos < s.size() && s[pos].isSpace())
@@ -261,6 +262,15 @@ private:
     }
 
     FValue comparison() {
+        struct Nest {
+            int &d;
+            explicit Nest(int &depth)
+                : d(depth) {
+                if (++d > 100)
+                    throw ParseError{};
+            }
+            ~Nest() { --d; }
+        } nest(depth);
         FValue a = concat();
         static const QLatin1String ops[] = {QLatin1String("<="), QLatin1String(">="), QLatin1String("<>"),
                                             QLatin1String("="),  QLatin1String("<"),  QLatin1String(">")};
@@ -338,6 +348,12 @@ private:
         return a;
     }
     FValue unary() {
+        if (++depth > 200)
+            throw ParseError{};
+        struct Leave {
+            int &d;
+            ~Leave() { --d; }
+        } leave{depth};
         if (eat(QLatin1String("-")))
             return arith(FValue::num(0), unary(), [](double x, double y) { return FValue::num(x - y); });
         if (eat(QLatin1String("+")))
@@ -501,6 +517,9 @@ Cell parseUserEntered(const QString &s) {
         return *c;
     if (auto c = parseDateTime(t))
         return *c;
+    // Like "+", a leading "-" that does not start a number starts a formula ("- item" gives #ERROR!).
+    if (s.startsWith(QLatin1Char('-')) && s.size() > 1)
+        return formulaCell(QLatin1Char('=') + s);
     return textCell(s);
 }
 

@@ -191,8 +191,9 @@ void Server::prepare() {
             m_tokens[o.value(QLatin1String("sha256")).toString().toLatin1()] = info;
         }
     } else if (!m_config.seedPath.isEmpty()) {
+        const QJsonObject seed = readJson(m_config.seedPath);
         try {
-            m_store.load(readJson(m_config.seedPath));
+            m_store.load(seed);
         } catch (const std::runtime_error &e) {
             throw std::runtime_error(s(m_config.seedPath) + ": " + e.what());
         }

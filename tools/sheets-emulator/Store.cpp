@@ -320,10 +320,20 @@ qint64 totalCells(const Spreadsheet &ss) {
     return n;
 }
 
+ApiError cellLimitError() {
+    return ApiError::invalidArgument(str(
+        "This action would increase the number of cells in the workbook above the limit of 10000000 cells."));
+}
+
 void checkCellLimit(const Spreadsheet &ss) {
     if (totalCells(ss) > kCellLimit)
-        throw ApiError::invalidArgument(str("This action would increase the number of cells in the workbook "
-                                            "above the limit of 10000000 cells."));
+        throw cellLimitError();
+}
+
+// Checked before a grid grows, so that the counts never overflow and no huge insertion is attempted.
+void checkGrowth(int current, qint64 added) {
+    if (qint64(current) + added > kCellLimit)
+        throw cellLimitError();
 }
 
 Sheet &sheetOf(Spreadsheet &ss, const QJsonValue &id) {
@@ -481,6 +491,7 @@ QJsonObject applyRequest(Spreadsheet &ss, const QString &kind, const QJsonObject
         if (d.start > count)
             throw ApiError::invalidArgument(
                 QStringLiteral("range.startIndex %1 is after the end of the sheet").arg(d.start));
+        checkGrowth(count, qint64(d.end) - d.start);
         if (d.rows)
             insertRows(*d.sheet, d.start, d.end - d.start);
         else
@@ -494,6 +505,7 @@ QJsonObject applyRequest(Spreadsheet &ss, const QString &kind, const QJsonObject
         const int length = intField(req, "length", 0);
         if (length <= 0)
             throw ApiError::invalidArgument(str("length must be positive"));
+        checkGrowth(dim == QLatin1String("ROWS") ? s.rowCount : s.columnCount, length);
         if (dim == QLatin1String("ROWS"))
             s.rowCount += length;
         else if (dim == QLatin1String("COLUMNS"))
@@ -1116,12 +1128,12 @@ QJsonObject Store::valuesAppend(Spreadsheet &ss, const QString &range,
     const WriteCount n = blockSize(block);
 
     // Find the table: the region around the last cell with content for a whole sheet, else the region
-    // around the first cell with content inside the range (searching right and down from a single cell).
+    // around the first cell with content in the range's columns (all columns right of a single cell).
     Bounds area = resolve(sheet, r, true);
-    if (r.single) {
-        area.r1 = sheet.rowCount - 1;
+    // The table may run below the range given (a header range like A1:F1 finds the rows under it).
+    area.r1 = sheet.rowCount - 1;
+    if (r.single)
         area.c1 = sheet.columnCount - 1;
-    }
     std::optional<Bounds> table;
     if (r.wholeSheet) {
         const int lr = sheet.lastRow();
