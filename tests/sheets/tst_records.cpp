@@ -353,13 +353,45 @@ TEST_F(Records, UnknownSpreadsheetFails) {
 }
 
 TEST_F(Records, UnusableCredentialsFail) {
-    QJsonObject credentials = emu.serviceAccountJson();
-    credentials.remove("client_id");
-    writeSettings(credentials, emu.spreadsheetId());
+    QJsonObject noId = emu.serviceAccountJson();
+    noId.remove("client_id");
+    QJsonObject wrongType = emu.serviceAccountJson();
+    wrongType["type"] = "authorized_user";
+    const struct {
+        QJsonObject credentials;
+        const char *cause;
+    } cases[] = {{noId, "client_id"}, {wrongType, "service_account"}};
+    for (const auto &c : cases) {
+        GoogleSheetApi::resetForTesting();
+        writeSettings(c.credentials, emu.spreadsheetId());
+        const auto events = wait(GoogleSheetApi::getEvents());
+        ASSERT_FALSE(events.ok());
+        EXPECT_TRUE(events.error().startsWith("Failed to initialize Google Sheets: ")) << events.error();
+        EXPECT_TRUE(events.error().contains(c.cause)) << events.error();
+    }
+
+    // A credentials file that is not JSON.
+    GoogleSheetApi::resetForTesting();
+    QFile junk(dir.filePath("account.json"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("-----BEGIN PRIVATE KEY-----\nnot json\n");
+    junk.close();
+    QFile settings(dir.filePath("settings.json"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(QJsonDocument(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                             {"serviceAccountFile", "account.json"},
+                                             {"sheetsApiUrl", emu.baseUrl()}})
+                       .toJson());
+    settings.close();
+    Settings::reload();
+    LogCapture log;
     const auto events = wait(GoogleSheetApi::getEvents());
     ASSERT_FALSE(events.ok());
     EXPECT_TRUE(events.error().startsWith("Failed to initialize Google Sheets: ")) << events.error();
-    EXPECT_TRUE(events.error().contains("client_id")) << events.error();
+    EXPECT_TRUE(events.error().contains("not valid JSON")) << events.error();
+    EXPECT_FALSE(events.error().contains("BEGIN")) << events.error();
+    wait(NotificationsProvider::init());
+    EXPECT_TRUE(log.contains("talvor.notifications", "Failed to initialize NotificationsProvider: "));
     EXPECT_EQ(emu.requestCount(), 0);
 }
 
