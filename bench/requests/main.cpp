@@ -127,6 +127,22 @@ int main(int argc, char **argv) {
             emu, iterations, [] {}, [] { return await(GoogleSheetApi::addFeedback("u1", "bench")); });
         row("addFeedback (append row map)", feedback);
 
+        const Measure score = measure(
+            emu, iterations, [] {},
+            [] { return await(GoogleSheetApi::updatePlayerScore(40, "u1", "bench")); });
+        row("updatePlayerScore (in place)", score);
+        const Measure removal = measure(
+            emu, iterations,
+            [] {
+                await(GoogleSheetApi::addEvent({{"name", "Gone"}, {"type", "t"}, {"day", "1"}}));
+            },
+            [] {
+                const auto events = await(GoogleSheetApi::getEvents());
+                return events.ok() && !events->isEmpty() &&
+                       await(GoogleSheetApi::deleteEvent(events->last().value("id").toString()));
+            });
+        row("getEvents + deleteEvent", removal);
+
         await(NotificationsProvider::init());
         await(NotificationsProvider::insert(
             {{{"id", "12345"}, {"title", "t"}, {"message", "m"}, {"type", "Event"}}}));
