@@ -2,7 +2,9 @@
 #include "ApiClient.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <thread>
 #include <vector>
@@ -90,6 +92,72 @@ TEST(Durability, CorruptStateIsLeftAloneAndReported) {
     QFile f(emu.stateFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\"spreadsheets\": [ { \"broken"));
+}
+
+} // namespace
+
+namespace {
+
+// Runs the emulator binary directly and returns its port, or 0.
+quint16 launch(QProcess &p, const QStringList &args) {
+    p.setProgram(EmulatorProcess::program());
+    p.setArguments(QStringList{"--port", "0"} + args);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start();
+    if (!p.waitForStarted(30000))
+        return 0;
+    QByteArray line;
+    while (!line.contains('\n') && p.waitForReadyRead(30000))
+        line += p.readAll();
+    return line.startsWith("listening on ") ? quint16(line.mid(13).trimmed().toUInt()) : 0;
+}
+
+QJsonArray storedRows(quint16 port, const char *title) {
+    httplib::Client http("127.0.0.1", port);
+    auto r = http.Get(std::string("/__emulator/sheet?title=") + title);
+    return r ? QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).object().value("values").toArray()
+             : QJsonArray();
+}
+
+TEST(Durability, StateIsKeptAcrossRunsAndResetStartsFromTheSeed) {
+    QTemporaryDir dir;
+    const QString seed = dir.filePath("seed.json"), state = dir.filePath("state.json");
+    {
+        QFile f(seed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            R"({"spreadsheets":[{"spreadsheetId":"s","sheets":[{"title":"feedback","rows":[["id","message"]]}]}]})");
+    }
+    const QStringList args{"--state", state, "--seed", seed};
+    {
+        QProcess p;
+        const quint16 port = launch(p, args);
+        ASSERT_NE(port, 0);
+        httplib::Client http("127.0.0.1", port);
+        auto r =
+            http.Post("/__emulator/sheet", R"({"title":"feedback","rows":[["id","message"],["1","posted"]]})",
+                      "application/json");
+        ASSERT_TRUE(r && r->status == 200);
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(15000));
+    }
+    const QJsonArray posted{QJsonArray{"id", "message"}, QJsonArray{1, "posted"}};
+    {
+        QProcess p;
+        const quint16 port = launch(p, args); // the seed is ignored once there is a state
+        ASSERT_NE(port, 0);
+        EXPECT_EQ(storedRows(port, "feedback"), posted);
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(15000));
+    }
+    {
+        QProcess p;
+        const quint16 port = launch(p, args + QStringList{"--reset"});
+        ASSERT_NE(port, 0);
+        EXPECT_EQ(storedRows(port, "feedback"), (QJsonArray{QJsonArray{"id", "message"}}));
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(15000));
+    }
 }
 
 } // namespace

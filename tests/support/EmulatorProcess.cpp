@@ -412,12 +412,14 @@ void EmulatorProcess::kill() {
 bool EmulatorProcess::restart() {
     if (isRunning() && !stop())
         return false;
-    // The port may take a moment to come free after a kill.
+    // The port may take a moment to come free after a kill; other failures are final.
+    const quint16 wanted = d->port;
     for (int attempt = 0; attempt < 50; ++attempt) {
-        const quint16 wanted = d->port;
         if (d->launch(wanted))
             return true;
         d->port = wanted;
+        if (d->process.exitStatus() != QProcess::NormalExit || d->process.exitCode() != 3)
+            return false;
         QThread::msleep(200);
     }
     return false;

@@ -34,7 +34,10 @@ const char kUsage[] =
     "Control endpoints: GET health, info, publish-url?sheet=T, stats, log, sheet?title=T;\n"
     "POST stats/reset, latency {ms,endpoint}, fail {count,status,endpoint,body},\n"
     "faults/clear, quotas {enabled,...}, tokens/expire, clock {advanceSeconds}, sheet {...},\n"
-    "spreadsheet {spreadsheetId,sharedWith,sharedWithTrusted}.\n";
+    "spreadsheet {spreadsheetId,sharedWith,sharedWithTrusted}.\n"
+    "\n"
+    "Exit status: 0 after SIGTERM or SIGINT, 2 for bad options or an unreadable state, seed or\n"
+    "credentials file (an unreadable state is left untouched), 3 when the port cannot be bound.\n";
 
 int fail(const QString &message) {
     std::fprintf(stderr, "talvor-sheets-emulator: %s\n", qPrintable(message));
@@ -110,8 +113,10 @@ int main(int argc, char **argv) {
         return fail(QString::fromUtf8(e.what()));
     }
     const int port = server.bind();
-    if (port <= 0)
-        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(config.port));
+    if (port <= 0) {
+        fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(config.port));
+        return 3;
+    }
     std::printf("listening on %d\n", port);
     std::fflush(stdout);
 
