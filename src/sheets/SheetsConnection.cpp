@@ -526,6 +526,29 @@ QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, 
     co_return true;
 }
 
+QCoro::Task<Result<bool>> SheetsConnection::writeValueRanges(QJsonArray data) {
+    auto self = shared_from_this();
+    // One range is a values.update; several go together as one values.batchUpdate.
+    const QJsonObject single = data.size() == 1 ? data.first().toObject() : QJsonObject();
+    const ApiCall apiCall =
+        data.size() == 1
+            ? ApiCall{QByteArrayLiteral("PUT"),
+                      QStringLiteral("/values/") + percentEncoded(single.value(QStringLiteral("range")).toString()),
+                      {{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")}},
+                      single,
+                      Kind::Write}
+            : ApiCall{QByteArrayLiteral("POST"),
+                      QStringLiteral("/values:batchUpdate"),
+                      {},
+                      QJsonObject{{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")},
+                                  {QStringLiteral("data"), data}},
+                      Kind::Write};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<bool>::failure(answer.error());
+    co_return true;
+}
+
 QCoro::Task<Result<bool>> SheetsConnection::writeRows(QList<RowWrite> rows) {
     auto self = shared_from_this();
     if (rows.isEmpty())
@@ -539,35 +562,11 @@ QCoro::Task<Result<bool>> SheetsConnection::writeRows(QList<RowWrite> rows) {
                                 {QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
                                 {QStringLiteral("values"), QJsonArray{jsonRow(write.values)}}});
     }
-    const ApiCall apiCall{QByteArrayLiteral("POST"),
-                          QStringLiteral("/values:batchUpdate"),
-                          {},
-                          QJsonObject{{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")},
-                                      {QStringLiteral("data"), data}},
-                          Kind::Write};
-    const Result<QJsonObject> answer = co_await call(apiCall);
-    if (!answer)
-        co_return Result<bool>::failure(answer.error());
-    co_return true;
+    co_return co_await writeValueRanges(data);
 }
 
 QCoro::Task<Result<bool>> SheetsConnection::writeRow(Worksheet sheet, int row, QStringList values) {
-    auto self = shared_from_this();
-    const Result<bool> grown = co_await growGrid(sheet, row, int(values.size()));
-    if (!grown)
-        co_return grown;
-    const QString range = cellRange(sheet.title, 1, row);
-    const ApiCall apiCall{QByteArrayLiteral("PUT"),
-                          QStringLiteral("/values/") + percentEncoded(range),
-                          {{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")}},
-                          QJsonObject{{QStringLiteral("range"), range},
-                                      {QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
-                                      {QStringLiteral("values"), QJsonArray{jsonRow(values)}}},
-                          Kind::Write};
-    const Result<QJsonObject> answer = co_await call(apiCall);
-    if (!answer)
-        co_return Result<bool>::failure(answer.error());
-    co_return true;
+    return writeRows({RowWrite{std::move(sheet), row, std::move(values)}});
 }
 
 QCoro::Task<Result<bool>> SheetsConnection::writeCells(Worksheet sheet, QList<CellWrite> cells) {
@@ -587,29 +586,7 @@ QCoro::Task<Result<bool>> SheetsConnection::writeCells(Worksheet sheet, QList<Ce
     const Result<bool> grown = co_await growGrid(sheet, rows, columns);
     if (!grown)
         co_return grown;
-    if (cells.size() == 1) {
-        const CellWrite &cell = cells.first();
-        const QString range = cellRange(sheet.title, cell.column, cell.row);
-        const ApiCall apiCall{QByteArrayLiteral("PUT"),
-                              QStringLiteral("/values/") + percentEncoded(range),
-                              {{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")}},
-                              data.first().toObject(),
-                              Kind::Write};
-        const Result<QJsonObject> answer = co_await call(apiCall);
-        if (!answer)
-            co_return Result<bool>::failure(answer.error());
-        co_return true;
-    }
-    const ApiCall apiCall{QByteArrayLiteral("POST"),
-                          QStringLiteral("/values:batchUpdate"),
-                          {},
-                          QJsonObject{{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")},
-                                      {QStringLiteral("data"), data}},
-                          Kind::Write};
-    const Result<QJsonObject> answer = co_await call(apiCall);
-    if (!answer)
-        co_return Result<bool>::failure(answer.error());
-    co_return true;
+    co_return co_await writeValueRanges(data);
 }
 
 QCoro::Task<Result<bool>> SheetsConnection::writeCell(Worksheet sheet, int column, int row, QString value) {

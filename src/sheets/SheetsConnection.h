@@ -136,6 +136,7 @@ private:
         Kind kind;
     };
     QCoro::Task<Result<QJsonObject>> call(ApiCall apiCall);
+    QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data);
     QCoro::Task<Result<QString>> fetchToken();
     QCoro::Task<> backoff(int attempt);
     QCoro::Task<Result<bool>> growGrid(Worksheet sheet, int rows, int columns);
