@@ -1,0 +1,146 @@
+#!/usr/bin/python3
+"""Signs in as the demo organiser through the accessibility tree, against the Sheets emulator.
+
+Run inside tools/a11y/atspi-session (it provides the display and the accessibility bus).
+"""
+import argparse, json, os, shutil, subprocess, sys, tempfile, time, urllib.request
+
+import pyatspi
+
+failures = []
+passes = 0
+
+
+def check(condition, what):
+    global passes
+    if condition:
+        passes += 1
+        print(f"ok   {what}")
+    else:
+        failures.append(what)
+        print(f"FAIL {what}")
+
+
+def showing(app):
+    """Every showing item of the application, depth first."""
+    stack = [app]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        try:
+            states = node.getState()
+            if node is not app and not states.contains(pyatspi.STATE_SHOWING):
+                continue
+            children = list(node)
+        except Exception:
+            continue
+        yield node
+        stack.extend(reversed(children))
+
+
+def find(app, name, role=None):
+    for node in showing(app):
+        if node.name == name and (role is None or node.getRoleName() == role):
+            return node
+    return None
+
+
+def wait_for(fn, timeout, what):
+    end = time.time() + timeout
+    while time.time() < end:
+        result = fn()
+        if result:
+            return result
+        time.sleep(0.2)
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "click", "Press"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--app", required=True)
+    p.add_argument("--emulator", required=True)
+    p.add_argument("--source", required=True)
+    a = p.parse_args()
+
+    work = tempfile.mkdtemp(prefix="talvor-e2e-")
+    credentials = os.path.join(work, "service-account.json")
+    subprocess.run([os.path.join(a.source, "scripts/make-demo-credentials"), credentials], check=True)
+    emulator = subprocess.Popen([a.emulator, "--port", "0", "--state", os.path.join(work, "state.json"),
+                                 "--seed", os.path.join(a.source, "demo/seed.json"), "--credentials", credentials],
+                                stdout=subprocess.PIPE, text=True)
+    app = None
+    try:
+        port = int(emulator.stdout.readline().split()[-1])
+        base = f"http://127.0.0.1:{port}"
+        subprocess.run([os.path.join(a.source, "scripts/make-demo-credentials"), credentials, base + "/token"],
+                       check=True)
+        directory = urllib.request.urlopen(base + "/__emulator/publish-url?sheet=users", timeout=10).read().decode().strip()
+        settings = os.path.join(work, "settings.json")
+        with open(settings, "w") as f:
+            seed = json.load(open(os.path.join(a.source, "demo/seed.json")))
+            json.dump({"spreadsheetId": seed["spreadsheets"][0]["spreadsheetId"],
+                       "serviceAccountFile": credentials, "directoryUrl": directory, "sheetsApiUrl": base}, f)
+        env = dict(os.environ, TALVOR_CONFIG=settings, TALVOR_DATA_DIR=os.path.join(work, "data"))
+        app = subprocess.Popen([a.app], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def application():
+            for candidate in pyatspi.Registry.getDesktop(0):
+                if candidate is not None and candidate.get_process_id() == app.pid:
+                    return candidate
+            return None
+
+        root = wait_for(application, 30, "the app on the accessibility bus")
+        check(root is not None, "the app joins the accessibility bus")
+        if root is None:
+            return
+        login = wait_for(lambda: find(root, "Login"), 20, "the login screen")
+        check(login is not None, "the login screen shows a \"Login\" button")
+        if login is None:
+            return
+        username = find(root, "Username")
+        password = find(root, "Password")
+        check(username is not None and username.getState().contains(pyatspi.STATE_EDITABLE),
+              "the user-name field is named \"Username\"")
+        check(password is not None and password.getState().contains(pyatspi.STATE_EDITABLE),
+              "the password field is named \"Password\"")
+        check(find(root, "Review and Agree to Terms") is not None, "the terms link is readable")
+        unnamed = [n.getRoleName() for n in showing(root)
+                   if n.getRoleName() in ("push button", "toggle button", "check box") and not n.name]
+        check(not unnamed, f"every button has a name (unnamed: {unnamed})")
+        if username is None or password is None:
+            return
+        username.queryEditableText().setTextContents("  admin ")
+        password.queryEditableText().setTextContents("talvor-admin")
+        press(login)
+        inbox = wait_for(lambda: find(root, "Inbox"), 30, "the home with the Inbox tab")
+        check(inbox is not None, "the organiser reaches the home with the \"Inbox\" tab")
+        for tab in ("Home", "Map", "Contacts", "Settings"):
+            check(find(root, tab) is not None, f"the tab \"{tab}\" is readable")
+        check(find(root, "Login") is None, "the login screen is gone")
+    finally:
+        if app is not None:
+            app.terminate()
+            try:
+                app.wait(10)
+            except subprocess.TimeoutExpired:
+                app.kill()
+        emulator.terminate()
+        emulator.wait(10)
+        shutil.rmtree(work, ignore_errors=True)
+        print(f"{passes} passed, {len(failures)} failed")
+        if failures:
+            sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
