@@ -1,0 +1,69 @@
+#pragma once
+
+#include "GoogleSheetsService.h"
+#include "Result.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+
+#include <optional>
+
+class PreferencesStore;
+
+// Login against the user directory and the session kept in the preferences store
+// ("loggedInUser", "currentUserData").
+class AuthService : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application root provides the one AuthService.")
+
+public:
+    // With the directory URL from the settings.
+    explicit AuthService(QObject *parent = nullptr);
+    explicit AuthService(Result<QUrl> directoryUrl, QObject *parent = nullptr);
+
+    // The keys of a current user record, in the order they are stored.
+    static const QStringList &currentUserKeys();
+    static inline const QString loggedInUserKey = QStringLiteral("loggedInUser");
+    static inline const QString currentUserDataKey = QStringLiteral("currentUserData");
+
+    // The directory's users (rows with at least nine cells, header skipped) as maps of the nine
+    // column keys, in directory order.
+    QCoro::Task<Result<QList<QVariantMap>>> fetchUsers();
+    // True when the name and password match a user; the session is then stored. Never fails: errors
+    // give false and, while `context` is still alive, the "oops" dialog.
+    QCoro::Task<bool> login(QString username, QString password, QObject *context);
+    QCoro::Task<bool> isLoggedIn();
+    // The stored record; nullopt when there is none; a failure when it is not a JSON object.
+    QCoro::Task<Result<std::optional<QVariantMap>>> getCurrentUserData();
+    // Removes "loggedInUser", then "currentUserData". False when the store could not make it durable.
+    QCoro::Task<bool> logout();
+    QCoro::Task<PreferencesStore *> getPrefsInstance();
+
+    // QML forms of the above: promise-like objects with then().
+    Q_INVOKABLE QCoro::QmlTask loginForQml(const QString &username, const QString &password,
+                                           QObject *context);
+    Q_INVOKABLE QCoro::QmlTask isLoggedInForQml();
+    Q_INVOKABLE QCoro::QmlTask logoutForQml();
+
+    // The first user whose user name and password are both exactly equal; empty user names never match.
+    static std::optional<QVariantMap> findUser(const QList<QVariantMap> &users, const QString &username,
+                                               const QString &password);
+    // The current user record of a directory user: the eight keys, without the password.
+    static QVariantMap currentUserRecord(const QVariantMap &user);
+    // The record as one JSON object with its keys in stored order.
+    static QByteArray currentUserJson(const QVariantMap &record);
+
+    const Result<QUrl> &directoryUrl() const { return m_sheets.directoryUrl(); }
+    GoogleSheetsService &sheetsService() { return m_sheets; }
+
+private:
+    void _showErrorDialog(const QString &message);
+
+    GoogleSheetsService m_sheets;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Logging.h"
+#include "Result.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QStringList>
+#include <QUrl>
+
+#include <QCoroTask>
+
+// Reads the user directory: the CSV export of the users worksheet, fetched with a plain HTTP GET.
+class GoogleSheetsService {
+public:
+    static constexpr int defaultTimeoutMs = 10000;
+    // A directory is a few hundred rows; anything this large is not one and is refused unread.
+    static constexpr qint64 maxBodyBytes = 16 * 1024 * 1024;
+
+    explicit GoogleSheetsService(Result<QUrl> directoryUrl, int timeoutMs = defaultTimeoutMs);
+
+    // Every row of the directory, header row included, each a list of cell texts.
+    QCoro::Task<Result<QList<QStringList>>> fetchSheetData();
+
+    const Result<QUrl> &directoryUrl() const { return m_directoryUrl; }
+    int timeoutMs() const { return m_timeoutMs; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    const QLoggingCategory &logger() const { return lcSession(); }
+
+private:
+    Result<QUrl> m_directoryUrl;
+    int m_timeoutMs;
+};
