@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// A tab page not built yet: only its title.
+AppPage {
+    id: page
+    showTopBar: false
+
+    Label {
+        anchors.centerIn: parent
+        text: page.title
+        color: "white"
+        font.pixelSize: AppTheme.darkTheme.headlineMedium
+        font.weight: Font.DemiBold
+    }
+}
