@@ -32,5 +32,6 @@ public:
     AuthService *authServiceObject() { return &authService(); }
 
 private:
-    using QObject::QObject;
+    // Not default-constructible, so QML uses create() and shares the one instance.
+    explicit AppServices(QObject *parent) : QObject(parent) {}
 };

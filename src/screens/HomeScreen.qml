@@ -6,6 +6,7 @@ import Talvor
 // tab discards its page, coming back builds it afresh. There is no swiping between pages.
 AppPage {
     id: page
+    objectName: "homeScreen"
 
     title: "TALVOR 2025"
     showTopBar: false

@@ -6,6 +6,7 @@ import Talvor
 // Sign-in with the organisers' user directory.
 AppPage {
     id: page
+    objectName: "loginScreen"
 
     title: "Login"
     showTopBar: false

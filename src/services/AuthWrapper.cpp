@@ -6,9 +6,8 @@
 #include "Navigation.h"
 #include "UserProvider.h"
 
-#include <QCoroTimer>
-
-#include <chrono>
+#include <QCoroSignal>
+#include <QTimer>
 
 namespace {
 int &configuredWait() {
@@ -70,11 +69,16 @@ QCoro::Task<void> AuthWrapper::initializeApp() {
     UserProvider &users = AppServices::userProvider();
     QPointer<UserProvider> usersAlive(&users);
 
-    // Both start now; the gate decides when both are done, so never before the minimum wait.
-    QCoro::Task<> wait = QCoro::sleepFor(std::chrono::milliseconds(m_minimumWaitMs));
-    QCoro::Task<bool> check = sessionCheck() ? sessionCheck()() : AppServices::authService().isLoggedIn();
-    const bool signedIn = co_await check;
-    co_await wait;
+    // Both start now; the gate decides when both are done, so never before the minimum wait (a
+    // precise timer: a coarse one may fire a little early).
+    QTimer wait;
+    wait.setTimerType(Qt::PreciseTimer);
+    wait.setSingleShot(true);
+    wait.start(m_minimumWaitMs);
+    const bool signedIn =
+        co_await (sessionCheck() ? sessionCheck()() : AppServices::authService().isLoggedIn());
+    if (wait.isActive())
+        co_await qCoro(&wait, &QTimer::timeout);
     if (!ScreenState::stillShown(self))
         co_return;
 

@@ -37,5 +37,6 @@ signals:
     void popRequested();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible, so QML uses create() and shares the one instance.
+    explicit Navigation(QObject *parent) : QObject(parent) {}
 };

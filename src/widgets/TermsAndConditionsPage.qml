@@ -6,6 +6,7 @@ import Talvor
 // The terms of service, opened on top of the login screen or the profile; the back arrow closes it.
 AppPage {
     id: page
+    objectName: "termsPage"
 
     title: "Terms & Conditions"
     showBack: true
