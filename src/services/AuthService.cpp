@@ -1,14 +1,44 @@
 #include "AuthService.h"
 
+#include "Logging.h"
+#include "Overlay.h"
 #include "Platform.h"
 #include "Settings.h"
+
+#include <QJSEngine>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+
+// The directory's columns by position; the header's wording is not used.
+const QStringList &directoryKeys() {
+    static const QStringList keys{
+        QStringLiteral("id"),      QStringLiteral("username"), QStringLiteral("password"),
+        QStringLiteral("role"),    QStringLiteral("name"),     QStringLiteral("lastname"),
+        QStringLiteral("Country"), QStringLiteral("Branch"),   QStringLiteral("sex")};
+    return keys;
+}
+
+QByteArray jsonString(const QString &text) {
+    // A one-element array is the simplest way to get Qt's escaping of a lone string.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+} // namespace
 
 AuthService::AuthService(QObject *parent)
     : AuthService(Settings::current().directoryUrl(), parent) {}
 
 AuthService::AuthService(Result<QUrl> directoryUrl, QObject *parent)
     : QObject(parent)
-    , m_sheets(std::move(directoryUrl)) {}
+    , m_sheets(std::move(directoryUrl)) {
+    // Owned by the application root for the life of the process, never by a QML engine's collector.
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
 
 const QStringList &AuthService::currentUserKeys() {
     static const QStringList keys{QStringLiteral("id"),       QStringLiteral("username"),
@@ -19,20 +49,129 @@ const QStringList &AuthService::currentUserKeys() {
 }
 
 QCoro::Task<Result<QList<QVariantMap>>> AuthService::fetchUsers() {
-    co_return QList<QVariantMap>();
+    const Result<QList<QStringList>> rows = co_await m_sheets.fetchSheetData();
+    if (!rows)
+        co_return Result<QList<QVariantMap>>::failure(QStringLiteral("Failed to fetch users: ") +
+                                                      rows.error());
+    const QStringList &keys = directoryKeys();
+    QList<QVariantMap> users;
+    for (qsizetype i = 1; i < rows->size(); ++i) {
+        const QStringList &row = rows->at(i);
+        if (row.size() < keys.size())
+            continue;
+        QVariantMap user;
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            user.insert(keys[k], row[k]);
+        users.append(user);
+    }
+    co_return users;
 }
-QCoro::Task<bool> AuthService::login(QString, QString, QObject *) {
-    co_return false;
+
+std::optional<QVariantMap> AuthService::findUser(const QList<QVariantMap> &users, const QString &username,
+                                                 const QString &password) {
+    for (const QVariantMap &user : users) {
+        const QString name = user.value(QStringLiteral("username")).toString();
+        if (!name.isEmpty() && name == username &&
+            user.value(QStringLiteral("password")).toString() == password)
+            return user;
+    }
+    return std::nullopt;
 }
-QCoro::Task<bool> AuthService::isLoggedIn() {
-    co_return false;
+
+QVariantMap AuthService::currentUserRecord(const QVariantMap &user) {
+    QVariantMap record;
+    for (const QString &key : currentUserKeys())
+        record.insert(key, user.value(key).toString());
+    return record;
 }
-QCoro::Task<Result<std::optional<QVariantMap>>> AuthService::getCurrentUserData() {
-    co_return std::optional<QVariantMap>();
+
+QByteArray AuthService::currentUserJson(const QVariantMap &record) {
+    // Written by hand because QJsonObject sorts its keys, and the stored order is part of the format.
+    QByteArray json("{");
+    for (const QString &key : currentUserKeys()) {
+        if (json.size() > 1)
+            json += ',';
+        json += jsonString(key) + ':' + jsonString(record.value(key).toString());
+    }
+    json += '}';
+    return json;
 }
-QCoro::Task<bool> AuthService::logout() {
+
+QCoro::Task<bool> AuthService::login(QString username, QString password, QObject *context) {
+    const QPointer<QObject> screen(context);
+    const QPointer<AuthService> self(this);
+    const Result<QList<QVariantMap>> users = co_await fetchUsers();
+    if (!self)
+        co_return false;
+    if (!users) {
+        if (screen)
+            _showErrorDialog(users.error());
+        co_return false;
+    }
+    const std::optional<QVariantMap> user = findUser(*users, username, password);
+    if (!user) {
+        if (screen)
+            qCDebug(lcSession) << "Invalid username or password";
+        co_return false;
+    }
+
+    PreferencesStore *prefs = co_await getPrefsInstance();
+    QString problem;
+    if (!prefs->setString(loggedInUserKey, username)) {
+        problem = QStringLiteral("the session could not be saved on this device");
+    } else if (!prefs->setString(currentUserDataKey,
+                                 QString::fromUtf8(currentUserJson(currentUserRecord(*user))))) {
+        // Signed in with an older user's record would show that user's name and role: undo the sign-in.
+        prefs->remove(loggedInUserKey);
+        problem = QStringLiteral("the session could not be saved on this device");
+    }
+    if (!problem.isEmpty()) {
+        qCCritical(lcSession).noquote() << "Error saving the session:" << problem;
+        if (screen && self)
+            _showErrorDialog(problem);
+        co_return false;
+    }
     co_return true;
 }
+
+QCoro::Task<bool> AuthService::isLoggedIn() {
+    PreferencesStore *prefs = co_await getPrefsInstance();
+    co_return prefs->contains(loggedInUserKey);
+}
+
+QCoro::Task<Result<std::optional<QVariantMap>>> AuthService::getCurrentUserData() {
+    using R = Result<std::optional<QVariantMap>>;
+    PreferencesStore *prefs = co_await getPrefsInstance();
+    if (!prefs->contains(currentUserDataKey))
+        co_return std::optional<QVariantMap>();
+    const std::optional<QString> text = prefs->getString(currentUserDataKey);
+    if (!text)
+        co_return R::failure(QStringLiteral("\"currentUserData\" is not text"));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
+    if (!doc.isObject()) {
+        QString message = QStringLiteral("\"currentUserData\" is not a JSON object");
+        if (error.error != QJsonParseError::NoError)
+            message += QStringLiteral(" (%1 at offset %2)").arg(error.errorString()).arg(error.offset);
+        co_return R::failure(message);
+    }
+    QVariantMap record;
+    const QJsonObject object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        record.insert(it.key(),
+                      it.value().isString() ? it.value().toString() : it.value().toVariant().toString());
+    co_return std::optional<QVariantMap>(record);
+}
+
+QCoro::Task<bool> AuthService::logout() {
+    PreferencesStore *prefs = co_await getPrefsInstance();
+    const bool signedOut = prefs->remove(loggedInUserKey);
+    const bool cleared = prefs->remove(currentUserDataKey);
+    if (!signedOut || !cleared)
+        qCCritical(lcSession) << "Error logging out: the preferences store could not be written";
+    co_return signedOut &&cleared;
+}
+
 QCoro::Task<PreferencesStore *> AuthService::getPrefsInstance() {
     co_return &Platform::instance().preferences();
 }
@@ -40,21 +179,17 @@ QCoro::Task<PreferencesStore *> AuthService::getPrefsInstance() {
 QCoro::QmlTask AuthService::loginForQml(const QString &username, const QString &password, QObject *context) {
     return login(username, password, context);
 }
+
 QCoro::QmlTask AuthService::isLoggedInForQml() {
     return isLoggedIn();
 }
+
 QCoro::QmlTask AuthService::logoutForQml() {
     return logout();
 }
 
-std::optional<QVariantMap> AuthService::findUser(const QList<QVariantMap> &, const QString &,
-                                                 const QString &) {
-    return std::nullopt;
+void AuthService::_showErrorDialog(const QString &message) {
+    Overlay::instance()->showDialog(
+        QStringLiteral("oops"),
+        {{QStringLiteral("message"), QStringLiteral("An error occurred: ") + message}});
 }
-QVariantMap AuthService::currentUserRecord(const QVariantMap &) {
-    return {};
-}
-QByteArray AuthService::currentUserJson(const QVariantMap &) {
-    return "{}";
-}
-void AuthService::_showErrorDialog(const QString &) {}

@@ -1,0 +1,169 @@
+#include "AuthService.h"
+#include "Overlay.h"
+#include "Platform.h"
+#include "Settings.h"
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <QCoroTask>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString failurePrefix = QStringLiteral("An error occurred: Failed to fetch users: ");
+
+class Directory : public ::testing::Test {
+protected:
+    void SetUp() override { Platform::instance().useFakes(); }
+
+    // Logs in with a live screen; returns the result and the one "oops" message (empty when none).
+    std::pair<bool, QString> login(AuthService &auth, const QString &user = "eve",
+                                   const QString &password = "pw") {
+        QSignalSpy dialogs(Overlay::instance(), &Overlay::dialogRequested);
+        QObject screen;
+        const bool ok = runTask(auth.login(user, password, &screen));
+        EXPECT_LE(dialogs.size(), 1);
+        if (dialogs.isEmpty())
+            return {ok, QString()};
+        EXPECT_EQ(dialogs[0][0].toString(), "oops");
+        return {ok, dialogs[0][1].toMap().value("message").toString()};
+    }
+};
+
+TEST_F(Directory, AServerErrorIsAFailedLoginWithTheStatusInTheDialog) {
+    DirectoryServer server;
+    server.serve(500, directoryCsv({"1,eve,pw,admin,E,V,Tunisia,Tunis,F"}));
+    AuthService auth(server.url());
+    LogCapture log;
+    const auto [ok, message] = login(auth);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(message, failurePrefix + "Failed to load data: 500");
+    EXPECT_TRUE(LogCapture::has("Error fetching data: Failed to load data: 500"));
+    EXPECT_FALSE(Platform::instance().preferences().contains("loggedInUser"));
+}
+
+TEST_F(Directory, NoAnswerTimesOut) {
+    EXPECT_EQ(AuthService(QUrl("https://example.invalid/pub")).sheetsService().timeoutMs(), 10000);
+    for (auto mode : {RawServer::Mode::Silent, RawServer::Mode::Trickle}) {
+        RawServer server(mode);
+        AuthService auth(server.url());
+        auth.sheetsService().setTimeoutMs(400);
+        QElapsedTimer clock;
+        clock.start();
+        const auto [ok, message] = login(auth);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(message, failurePrefix + "no answer within 400 ms");
+        // A trickling server must not stretch the deadline.
+        EXPECT_LT(clock.elapsed(), 30000);
+    }
+}
+
+TEST_F(Directory, AMissingDirectorySettingIsNamedInTheDialog) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"spreadsheetId": "x"})");
+    file.close();
+    qputenv("TALVOR_CONFIG", path.toUtf8());
+    Settings::reload();
+    AuthService auth;
+    const auto [ok, message] = login(auth);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(message.startsWith(failurePrefix + "the setting \"directoryUrl\" is missing"))
+        << message.toStdString();
+}
+
+TEST_F(Directory, NothingIsShownOnceTheScreenIsGone) {
+    DirectoryServer server;
+    server.serve(500, {});
+    AuthService auth(server.url());
+    QSignalSpy dialogs(Overlay::instance(), &Overlay::dialogRequested);
+    LogCapture log;
+    auto *screen = new QObject;
+    QCoro::Task<bool> pending = auth.login("eve", "pw", screen);
+    delete screen;
+    EXPECT_FALSE(runTask(std::move(pending)));
+    EXPECT_TRUE(dialogs.isEmpty());
+
+    server.serve(200, directoryCsv({}));
+    screen = new QObject;
+    pending = auth.login("eve", "pw", screen);
+    delete screen;
+    EXPECT_FALSE(runTask(std::move(pending)));
+    EXPECT_FALSE(LogCapture::has("Invalid username or password"));
+}
+
+struct BrokenBody {
+    const char *name;
+    QByteArray body;
+};
+
+void PrintTo(const BrokenBody &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class BrokenDirectory : public Directory, public ::testing::WithParamInterface<BrokenBody> {};
+
+// Each body hides a user "eve" / "pw" inside a broken row: she must never get in.
+TEST_P(BrokenDirectory, NeverAdmitsAUserFromABrokenRow) {
+    DirectoryServer server;
+    // Sent as it stands: compressing megabytes would only slow the test.
+    server.serve(200, GetParam().body, "application/octet-stream");
+    AuthService auth(server.url());
+    const auto [ok, message] = login(auth);
+    EXPECT_FALSE(ok);
+    if (!message.isEmpty()) {
+        EXPECT_TRUE(message.startsWith(failurePrefix)) << message.toStdString();
+    }
+    EXPECT_FALSE(Platform::instance().preferences().contains("loggedInUser"));
+}
+
+QByteArray junk() {
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes += char((i * 7919) % 251);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, BrokenDirectory,
+    ::testing::Values(BrokenBody{"UnterminatedQuote", directoryCsv({"1,\"open,x,y,z,a,b,c,d,e",
+                                                                    "2,eve,pw,admin,E,V,Tunisia,Tunis,F"})},
+                      BrokenBody{"BinaryJunk", junk() + "\r\n2,eve,pw,admin,E,V,Tunisia,Tunis,F\r\n"},
+                      BrokenBody{"NotUtf8", directoryCsv({"2,eve,pw,admin,E,V,Tunisia,Tunis,F\xFF"})},
+                      BrokenBody{"HugeLine", directoryCsv({QByteArray(8 * 1024 * 1024, 'x') + ",eve,pw"})}),
+    [](const ::testing::TestParamInfo<BrokenBody> &info) { return std::string(info.param.name); });
+
+TEST_F(Directory, ABodyCutShortIsAFailureNotAShorterDirectory) {
+    // The connection drops inside her last cell: what arrived reads as a complete nine-cell row.
+    RawServer server(RawServer::Mode::Truncated,
+                     directoryCsv({"1,bob,pw,participant,B,O,T,T,M"}) + "2,eve,pw,admin,E,V,Tunisia,Tunis,F");
+    AuthService auth(server.url());
+    const auto [ok, message] = login(auth);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(message.startsWith(failurePrefix)) << message.toStdString();
+    EXPECT_FALSE(login(auth, "bob", "pw").first);
+}
+
+TEST_F(Directory, TheBodySizeCapIsAClearFailure) {
+    const QByteArray body =
+        directoryCsv({QByteArray(17 * 1024 * 1024, 'x'), "2,eve,pw,admin,E,V,Tunisia,Tunis,F"});
+    // Announced by its length, and streamed without one.
+    DirectoryServer server;
+    server.serve(200, body, "application/octet-stream");
+    RawServer chunked(RawServer::Mode::Chunked, body);
+    for (const QUrl &url : {server.url(), chunked.url()}) {
+        AuthService auth(url);
+        const auto [ok, message] = login(auth);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(message, failurePrefix + "the directory is larger than 16 MiB") << message.toStdString();
+    }
+}
+
+} // namespace
