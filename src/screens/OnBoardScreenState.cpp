@@ -18,6 +18,7 @@ int &configuredFallback() {
 OnBoardScreenState::OnBoardScreenState(QObject *parent)
     : ScreenState(parent) {
     m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(configuredFallback());
     connect(&m_timer, &QTimer::timeout, this, &OnBoardScreenState::onTimeout);
     // Going off screen (the gate replaced its page) ends the splash even before it is destroyed.

@@ -6,7 +6,7 @@
 #include "Navigation.h"
 #include "UserProvider.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QTimer>
 
 namespace {
@@ -56,6 +56,12 @@ QUrl AuthWrapper::loginScreenUrl() {
     return Navigation::screen(QStringLiteral("screens"), QStringLiteral("LoginScreen"));
 }
 
+QCoro::Task<bool> AuthWrapper::isLoggedIn() {
+    if (sessionCheck())
+        co_return co_await sessionCheck()();
+    co_return co_await AppServices::authService().isLoggedIn();
+}
+
 void AuthWrapper::_initializeApp() {
     if (m_started)
         return;
@@ -75,10 +81,9 @@ QCoro::Task<void> AuthWrapper::initializeApp() {
     wait.setTimerType(Qt::PreciseTimer);
     wait.setSingleShot(true);
     wait.start(m_minimumWaitMs);
-    const bool signedIn =
-        co_await (sessionCheck() ? sessionCheck()() : AppServices::authService().isLoggedIn());
+    const bool signedIn = co_await isLoggedIn();
     if (wait.isActive())
-        co_await qCoro(&wait, &QTimer::timeout);
+        co_await wait;
     if (!ScreenState::stillShown(self))
         co_return;
 

@@ -42,6 +42,7 @@ signals:
 
 private:
     QCoro::Task<void> initializeApp();
+    static QCoro::Task<bool> isLoggedIn();
 
     int m_minimumWaitMs;
     bool m_started = false;
