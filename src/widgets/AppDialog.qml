@@ -5,12 +5,11 @@ import Talvor
 
 // A modal dialog of the app: an icon, a title, a message and one full-width button that closes
 // it. A tap outside closes it too.
-Popup {
+Dialog {
     id: dialog
 
     property string iconName: "info"
     property color iconColor: AppTheme.accent
-    property string title: ""
     property string message: ""
     property string buttonText: "OK"
     property color buttonColor: AppTheme.accent
@@ -28,8 +27,9 @@ Popup {
     y: parent ? (parent.height - height) / 2 : 0
     padding: 24
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
+    // The title names the dialog for screen readers; it is drawn in the content, not in a header.
+    header: null
+    footer: null
 
     background: Rectangle {
         color: dialog.backgroundColor

@@ -66,15 +66,17 @@ FocusScope {
         anchors.leftMargin: 12
         anchors.right: trailingSlot.left
         anchors.rightMargin: 4
+        anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 6
         focus: true
         color: root.textColor
         font.pixelSize: 16
         leftPadding: 0
         rightPadding: 0
-        topPadding: 0
-        bottomPadding: 4
+        // The whole height takes clicks; the text sits below the raised label.
+        topPadding: 24
+        bottomPadding: 8
+        verticalAlignment: TextInput.AlignVCenter
         background: null
         selectByMouse: true
         onAccepted: root.accepted()

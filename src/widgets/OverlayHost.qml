@@ -39,9 +39,11 @@ Item {
         if (!dialog)
             return null
         dialog.objectName = kind
-        openDialogs = openDialogs.concat([dialog])
+        host.openDialogs = host.openDialogs.concat([dialog])
         dialog.closed.connect(function () {
-            openDialogs = openDialogs.filter(d => d !== dialog)
+            if (!host)
+                return
+            host.openDialogs = host.openDialogs.filter(d => d !== dialog)
             dialog.destroy()
         })
         dialog.open()

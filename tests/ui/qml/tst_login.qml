@@ -4,12 +4,15 @@ import QtTest
 import Talvor
 
 // The login screen against a real user directory on 127.0.0.1.
+Item {
+    id: root
+    width: 420
+    height: 860
+
 TestCase {
     id: test
     name: "Login"
     when: windowShown
-    width: 420
-    height: 860
 
     readonly property string users: "id,username,password,role,name,lastname,Country,Branch,sex\r\n"
         + "1,amira,secret,participant,Amira,Ben Salah,Tunisia,IT,F\r\n"
@@ -26,6 +29,11 @@ TestCase {
 
     function find(h, name) { return findChild(h.stack.currentItem, name) }
 
+    function show(h) {
+        tryVerify(() => h.stack.currentItem && !h.stack.busy, 5000)
+        waitForRendering(h)
+    }
+
     function typeInto(field, text) {
         mouseClick(field)
         for (const ch of text)
@@ -33,7 +41,8 @@ TestCase {
     }
 
     function test_eyeToggleKeepsTheTypedPassword() {
-        const h = createTemporaryObject(harness, test)
+        const h = createTemporaryObject(harness, root)
+        show(h)
         const password = find(h, "passwordField")
         typeInto(password, "s3cr et")
         compare(password.text, "s3cr et")
@@ -50,7 +59,8 @@ TestCase {
     }
 
     function test_spinnerReplacesTheButtonWhileLoggingIn() {
-        const h = createTemporaryObject(harness, test)
+        const h = createTemporaryObject(harness, root)
+        show(h)
         const button = find(h, "loginButton")
         const spinner = find(h, "loginSpinner")
         verify(button.visible)
@@ -70,7 +80,8 @@ TestCase {
     }
 
     function test_emptyFieldsStillConsultTheDirectory() {
-        const h = createTemporaryObject(harness, test)
+        const h = createTemporaryObject(harness, root)
+        show(h)
         mouseClick(find(h, "loginButton"))
         tryVerify(() => h.dialogKinds().length > 0, 15000)
         compare(UiTest.directoryRequests(), 1)
@@ -85,7 +96,8 @@ TestCase {
     function test_directoryUnreachableShowsOopsUnderLoginFailed() {
         UiTest.startDirectory(users)
         UiTest.stopDirectory()
-        const h = createTemporaryObject(harness, test)
+        const h = createTemporaryObject(harness, root)
+        show(h)
         mouseClick(find(h, "loginButton"))
         tryVerify(() => h.dialogKinds().length === 2, 15000)
         // "Login Failed" opened last, so it is on top and closes first.
@@ -95,7 +107,8 @@ TestCase {
     }
 
     function test_rightCredentialsOpenTheHome() {
-        const h = createTemporaryObject(harness, test)
+        const h = createTemporaryObject(harness, root)
+        show(h)
         typeInto(find(h, "usernameField"), "  amira ")
         typeInto(find(h, "passwordField"), "secret")
         mouseClick(find(h, "loginButton"))
@@ -105,7 +118,8 @@ TestCase {
     }
 
     function test_termsLinkOpensTheTermsPageAndBackReturns() {
-        const h = createTemporaryObject(harness, test)
+        const h = createTemporaryObject(harness, root)
+        show(h)
         mouseClick(find(h, "termsLink"))
         tryVerify(() => h.current() === "termsPage" && !h.stack.busy, 5000)
         compare(h.stack.depth, 2)
@@ -113,4 +127,5 @@ TestCase {
         tryVerify(() => h.current() === "loginScreen" && !h.stack.busy, 5000)
         compare(h.stack.depth, 1)
     }
+}
 }
