@@ -9,26 +9,24 @@
 
 // A user directory on 127.0.0.1 (any free port) serving one CSV body. It can hold its answers back
 // until released, to see what a screen shows while a login waits.
-class DirectoryServer : public QObject
-{
+class DirectoryServer : public QObject {
     Q_OBJECT
 
 public:
-    explicit DirectoryServer(QObject *parent = nullptr) : QObject(parent)
-    {
+    explicit DirectoryServer(QObject *parent = nullptr)
+        : QObject(parent) {
         connect(&m_server, &QTcpServer::newConnection, this, &DirectoryServer::accept);
         m_server.listen(QHostAddress::LocalHost, 0);
     }
 
-    QUrl url() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/pub?gid=0&single=true&output=csv").arg(m_server.serverPort()));
+    QUrl url() const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/pub?gid=0&single=true&output=csv")
+                        .arg(m_server.serverPort()));
     }
     void setBody(const QByteArray &body) { m_body = body; }
     int requests() const { return m_requests; }
     void close() { m_server.close(); }
-    void setHolding(bool hold)
-    {
+    void setHolding(bool hold) {
         m_holding = hold;
         if (!hold) {
             const auto waiting = m_waiting;
@@ -40,8 +38,7 @@ public:
     }
 
 private:
-    void accept()
-    {
+    void accept() {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
@@ -58,8 +55,7 @@ private:
         }
     }
 
-    void answer(QTcpSocket *socket)
-    {
+    void answer(QTcpSocket *socket) {
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/csv; charset=utf-8\r\nConnection: close\r\n"
                       "Content-Length: " +
                       QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);

@@ -13,21 +13,23 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace {
-// Never answers: the session check of a device whose store hangs.
-QCoro::Task<bool> hangingCheck()
-{
-    static QObject never;
-    co_await qCoro(&never, &QObject::objectNameChanged);
+// Answers only when `release` goes away: the session check of a device whose store hangs.
+QCoro::Task<bool> hangingCheck(QPointer<SessionCheckRelease> release) {
+    if (release)
+        co_await qCoro(release.data(), &SessionCheckRelease::released);
     co_return false;
 }
 } // namespace
 
-UiTestHooks::UiTestHooks(QObject *parent) : QObject(parent) { m_stopwatch.start(); }
+UiTestHooks::UiTestHooks(QObject *parent)
+    : QObject(parent) {
+    m_stopwatch.start();
+}
 
-void UiTestHooks::storeSession(const QString &role)
-{
+void UiTestHooks::storeSession(const QString &role) {
     QJsonObject record{{QStringLiteral("id"), QStringLiteral("7")},
                        {QStringLiteral("username"), QStringLiteral("amira")},
                        {QStringLiteral("role"), role},
@@ -42,23 +44,37 @@ void UiTestHooks::storeSession(const QString &role)
                     QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
 }
 
-void UiTestHooks::clearSession()
-{
+void UiTestHooks::clearSession() {
     PreferencesStore &prefs = Platform::instance().preferences();
     prefs.remove(QStringLiteral("loggedInUser"));
     prefs.remove(QStringLiteral("currentUserData"));
 }
 
-void UiTestHooks::loadUser(const QString &role)
-{
+void UiTestHooks::loadUser(const QString &role) {
     storeSession(role);
     QCoro::waitFor(AppServices::userProvider().loadCurrentUser());
 }
 
-void UiTestHooks::hangSessionCheck() { AuthWrapper::setSessionCheckForTesting(&hangingCheck); }
+void UiTestHooks::hangSessionCheck() {
+    releaseHang();
+    m_hang = std::make_unique<SessionCheckRelease>();
+    QPointer<SessionCheckRelease> release(m_hang.get());
+    AuthWrapper::setSessionCheckForTesting([release] { return hangingCheck(release); });
+}
 
-QString UiTestHooks::startDirectory(const QString &csv)
-{
+UiTestHooks::~UiTestHooks() {
+    releaseHang();
+}
+
+void UiTestHooks::releaseHang() {
+    // The awaiting check resumes from the event loop, so the object must outlive this call.
+    if (m_hang) {
+        emit m_hang->released();
+        m_hang.release()->deleteLater();
+    }
+}
+
+QString UiTestHooks::startDirectory(const QString &csv) {
     delete m_directory;
     m_directory = new DirectoryServer(this);
     m_directory->setBody(csv.toUtf8());
@@ -74,29 +90,28 @@ QString UiTestHooks::startDirectory(const QString &csv)
     return m_directory->url().toString();
 }
 
-void UiTestHooks::holdDirectory(bool hold)
-{
+void UiTestHooks::holdDirectory(bool hold) {
     if (m_directory)
         m_directory->setHolding(hold);
 }
 
-void UiTestHooks::stopDirectory()
-{
+void UiTestHooks::stopDirectory() {
     if (m_directory)
         m_directory->close();
 }
 
-int UiTestHooks::directoryRequests() const { return m_directory ? m_directory->requests() : 0; }
+int UiTestHooks::directoryRequests() const {
+    return m_directory ? m_directory->requests() : 0;
+}
 
-void UiTestHooks::setToday(int year, int month, int day)
-{
+void UiTestHooks::setToday(int year, int month, int day) {
     const QDateTime at(QDate(year, month, day), QTime(10, 30));
     Clock::setForTesting([at] { return at; });
 }
 
-void UiTestHooks::reset()
-{
+void UiTestHooks::reset() {
     AuthWrapper::setSessionCheckForTesting(nullptr);
+    releaseHang();
     Clock::reset();
     clearSession();
     AppServices::reset();

@@ -6,14 +6,23 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <memory>
+
+// Ends a session check that otherwise never answers.
+class SessionCheckRelease : public QObject {
+    Q_OBJECT
+signals:
+    void released();
+};
+
 // What the QML tests need from C++: a stored session, a local user directory, a pinned date and a
 // session check that never answers.
-class UiTestHooks : public QObject
-{
+class UiTestHooks : public QObject {
     Q_OBJECT
 
 public:
     explicit UiTestHooks(QObject *parent = nullptr);
+    ~UiTestHooks() override;
 
     // A signed-in user of `role` in the preferences store (the record as the session service keeps it).
     Q_INVOKABLE void storeSession(const QString &role);
@@ -37,4 +46,6 @@ private:
     QTemporaryDir m_dir;
     DirectoryServer *m_directory = nullptr;
     QElapsedTimer m_stopwatch;
+    std::unique_ptr<SessionCheckRelease> m_hang;
+    void releaseHang();
 };

@@ -8,20 +8,17 @@
 #include <QtQuickTest>
 
 // The QML tests run against the app's own module, with the device's services replaced by fakes.
-class Setup : public QObject
-{
+class Setup : public QObject {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable()
-    {
+    void applicationAvailable() {
         qputenv("TALVOR_CONFIG", "/nonexistent/settings.json");
         Platform::instance().useFakes();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         FontLoader::loadAll();
     }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
+    void qmlEngineAvailable(QQmlEngine *engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("UiTest"), new UiTestHooks(engine));
     }

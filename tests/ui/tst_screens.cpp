@@ -1,4 +1,17 @@
+#include "AppServices.h"
+#include "HomeScreenState.h"
+#include "LoginScreenState.h"
+#include "Overlay.h"
 #include "Platform.h"
+#include "Settings.h"
+
+#include "DirectoryServer.h"
+
+#include <QCoroTask>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <QDirIterator>
 #include <QFile>
@@ -28,4 +41,52 @@ TEST(QmlFiles, EveryFileCompiles) {
         ++files;
     }
     EXPECT_GT(files, 10);
+}
+
+// The bar's tabs by current user record: "Inbox" exactly for role "admin".
+TEST(HomeTabs, InboxOnlyForAdminExactly) {
+    auto labels = [](const std::optional<QVariantMap> &record) {
+        QStringList out;
+        for (const HomeScreenState::Tab &tab : HomeScreenState::tabsFor(record))
+            out.append(tab.label);
+        return out;
+    };
+    const QStringList four{QStringLiteral("Home"), QStringLiteral("Map"), QStringLiteral("Contacts"),
+                           QStringLiteral("Settings")};
+    EXPECT_EQ(labels(std::nullopt), four);
+    EXPECT_EQ(labels(QVariantMap{{QStringLiteral("role"), QStringLiteral("participant")}}), four);
+    EXPECT_EQ(labels(QVariantMap{{QStringLiteral("role"), QStringLiteral("Admin")}}), four);
+    EXPECT_EQ(labels(QVariantMap{}), four);
+    EXPECT_EQ(labels(QVariantMap{{QStringLiteral("role"), QStringLiteral("admin")}}),
+              four + QStringList{QStringLiteral("Inbox")});
+}
+
+// A login answered after its screen went away opens no dialog and touches no state.
+TEST(LoginState, ResultAfterTheScreenWentAwayChangesNothing) {
+    Platform::instance().useFakes();
+    DirectoryServer directory;
+    directory.setBody("id,username,password,role,name,lastname,Country,Branch,sex\r\n");
+    directory.setHolding(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QJsonDocument(QJsonObject{{QStringLiteral("directoryUrl"), directory.url().toString()}}).toJson());
+    file.close();
+    qputenv("TALVOR_CONFIG", path.toLocal8Bit());
+    Settings::reload();
+    AppServices::reset();
+
+    QStringList dialogs;
+    QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
+                     [&](const QString &kind, const QVariantMap &) { dialogs.append(kind); });
+    auto *state = new LoginScreenState;
+    QCoro::Task<void> attempt = state->handleLogin();
+    EXPECT_TRUE(state->loginRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(directory.requests(), 1, 10000);
+    delete state;
+    directory.setHolding(false);
+    QCoro::waitFor(std::move(attempt));
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(u',').toStdString();
 }
