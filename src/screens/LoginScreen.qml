@@ -44,8 +44,10 @@ AppPage {
                 Accessible.name: "TALVOR 2025 logo"
             }
             Image {
+                // Natural size, scaled down only where the window is narrower than the picture.
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: form.width
+                Layout.preferredWidth: Math.min(implicitWidth, form.width)
+                Layout.preferredHeight: implicitWidth > 0 ? implicitHeight * Layout.preferredWidth / implicitWidth : 0
                 source: "qrc:/assets/title.png"
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor
 
@@ -30,6 +31,9 @@ Dialog {
     // The title names the dialog for screen readers; it is drawn in the content, not in a header.
     header: null
     footer: null
+
+    // A dark dim: the style's own is a light grey that washes the screen out.
+    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
 
     background: Rectangle {
         color: dialog.backgroundColor
