@@ -8,7 +8,7 @@ AppPage {
     id: page
     objectName: "loginScreen"
 
-    title: "Login"
+    title: "Login screen"
     showTopBar: false
     screenState: login
     background: Rectangle { color: "#101010" }

@@ -57,7 +57,8 @@ FocusScope {
         font.pixelSize: raised ? 12 : 16
         anchors.left: input.left
         y: raised ? 8 : (root.height - height) / 2
-        Accessible.ignored: true
+        // Qt gives a field in password mode no accessible name, so its label speaks for it.
+        Accessible.ignored: input.echoMode !== TextInput.Password
     }
 
     TextField {
@@ -82,6 +83,7 @@ FocusScope {
         onAccepted: root.accepted()
         onTextEdited: root.textEdited()
         Accessible.name: root.label
+        Accessible.description: root.label
     }
 
     Row {

@@ -6,6 +6,8 @@ import Talvor
 AppPage {
     id: page
     showTopBar: false
+    // The tab carries the plain name; the page container is told apart from it.
+    Accessible.name: title + " page"
 
     Label {
         anchors.centerIn: parent
