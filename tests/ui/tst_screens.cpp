@@ -1,6 +1,10 @@
 #include "AppServices.h"
+#include "AuthWrapper.h"
+#include "FakePlatform.h"
 #include "HomeScreenState.h"
 #include "LoginScreenState.h"
+#include "Navigation.h"
+#include "OnBoardScreenState.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "Settings.h"
@@ -89,4 +93,34 @@ TEST(LoginState, ResultAfterTheScreenWentAwayChangesNothing) {
     directory.setHolding(false);
     QCoro::waitFor(std::move(attempt));
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(u',').toStdString();
+}
+
+// The splash hides the system bars while shown; leaving ends its timer and brings the bars back,
+// so a late fallback never opens the login screen over whatever replaced the splash.
+TEST(Splash, LeavingStopsTheFallbackAndRestoresTheBars) {
+    Platform::instance().useFakes();
+    auto &systemUi = static_cast<FakeSystemUi &>(Platform::instance().systemUi());
+    QList<QUrl> replaced;
+    auto connection = QObject::connect(Navigation::instance(), &Navigation::replaceRequested,
+                                       [&](const QUrl &page, const QVariantMap &) { replaced.append(page); });
+    {
+        OnBoardScreenState splash;
+        splash.setFallbackMs(50);
+        splash.start();
+        EXPECT_TRUE(splash.timerRunning());
+        EXPECT_EQ(systemUi.calls, QStringList{QStringLiteral("immersive")});
+        splash.setShown(false);
+        EXPECT_FALSE(splash.timerRunning());
+        EXPECT_EQ(systemUi.calls, (QStringList{QStringLiteral("immersive"), QStringLiteral("manual")}));
+        QTest::qWait(150);
+    }
+    EXPECT_TRUE(replaced.isEmpty());
+    EXPECT_EQ(systemUi.calls.size(), 2);
+
+    OnBoardScreenState shown;
+    shown.setFallbackMs(50);
+    shown.start();
+    QTRY_COMPARE_WITH_TIMEOUT(replaced.size(), 1, 5000);
+    EXPECT_EQ(replaced.constFirst(), AuthWrapper::loginScreenUrl());
+    QObject::disconnect(connection);
 }
