@@ -30,6 +30,7 @@ Item {
     Image {
         anchors.centerIn: parent
         source: "qrc:/assets/icon.png"
+        asynchronous: true
         height: 250
         sourceSize.height: 250
         fillMode: Image.PreserveAspectFit

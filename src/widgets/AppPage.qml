@@ -13,7 +13,8 @@ Page {
     property bool showTopBar: true
     property bool showBack: false
     property color barColor: AppTheme.darkTheme.appBar
-    property alias topBarActions: actions.data
+    // Buttons at the right end of the top bar.
+    property list<Item> topBarActions
 
     signal backClicked()
 
@@ -21,36 +22,39 @@ Page {
 
     background: Rectangle { color: AppTheme.darkTheme.background }
 
-    header: ToolBar {
-        visible: page.showTopBar
-        height: visible ? 56 : 0
-        background: Rectangle { color: page.barColor }
+    // Built only for pages that show it: most screens of the shell draw none.
+    header: Loader {
+        active: page.showTopBar
+        visible: active
+        sourceComponent: ToolBar {
+            implicitHeight: 56
+            background: Rectangle { color: page.barColor }
 
-        IconButton {
-            id: back
-            visible: page.showBack
-            anchors.left: parent.left
-            anchors.leftMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            iconName: "arrow_back"
-            iconSize: 20
-            description: "Back"
-            onClicked: page.backClicked()
-        }
-        Label {
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 112)
-            text: page.title
-            color: "white"
-            font.pixelSize: AppTheme.darkTheme.appBarTitleSize
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
-        }
-        Row {
-            id: actions
-            anchors.right: parent.right
-            anchors.rightMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
+            IconButton {
+                visible: page.showBack
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "arrow_back"
+                iconSize: 20
+                description: "Back"
+                onClicked: page.backClicked()
+            }
+            Label {
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 112)
+                text: page.title
+                color: "white"
+                font.pixelSize: AppTheme.darkTheme.appBarTitleSize
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                children: page.topBarActions
+            }
         }
     }
 }
