@@ -4,13 +4,21 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 
+namespace {
+QPointer<QNetworkAccessManager> nam;
+}
+
 QNetworkAccessManager &Network::manager()
 {
-    static QPointer<QNetworkAccessManager> nam;
     if (!nam) {
         nam = new QNetworkAccessManager(QCoreApplication::instance());
         nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
         nam->setAutoDeleteReplies(false);
     }
     return *nam;
+}
+
+void Network::shutdown()
+{
+    delete nam;
 }

@@ -6,4 +6,6 @@ class QNetworkAccessManager;
 // screen's manager would be deleted with the screen and leave its awaiting coroutine suspended forever.
 namespace Network {
 QNetworkAccessManager &manager();
+// Deletes the manager while the event loop still runs, so abandoned replies are cleaned up.
+void shutdown();
 }

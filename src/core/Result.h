@@ -10,6 +10,8 @@ template<typename T>
 class Result
 {
 public:
+    // An empty result, for coroutine plumbing that needs a default value; it reads as a failure.
+    Result() : m_error(QStringLiteral("no result")) {}
     Result(T value) : m_value(std::move(value)) {}
     static Result failure(QString error) { return Result(std::nullopt, std::move(error)); }
 

@@ -16,6 +16,6 @@ int main(int argc, char **argv) {
     const int result = RUN_ALL_TESTS();
     // While the application still runs: the manager's HTTP thread then cleans up after replies
     // that were given up on, which it cannot do from the application's destructor.
-    delete &Network::manager();
+    Network::shutdown();
     return result;
 }

@@ -1,0 +1,169 @@
+// Requests and wall time per init, per getEvents, per append and per poll tick, against the Sheets
+// emulator on 127.0.0.1, without and with 50 ms of latency on every request.
+#include "EmulatorProcess.h"
+#include "GoogleSheetApi.h"
+#include "Network.h"
+#include "NotificationManager.h"
+#include "NotificationsProvider.h"
+#include "Platform.h"
+#include "Settings.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+template <typename T> T await(QCoro::Task<T> &&task) {
+    std::optional<T> out;
+    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T> *o) -> QCoro::Task<> {
+        o->emplace(co_await t);
+    }(std::move(task), &out));
+    return std::move(*out);
+}
+void await(QCoro::Task<> &&task) {
+    QCoro::waitFor(std::move(task));
+}
+
+struct Measure {
+    double requests = 0;
+    double tokens = 0;
+    double ms = 0;
+};
+
+Measure measure(talvor::test::EmulatorProcess &emu, int iterations, const std::function<void()> &before,
+                const std::function<bool()> &operation) {
+    Measure total;
+    for (int i = 0; i < iterations; ++i) {
+        before();
+        emu.resetCounters();
+        QElapsedTimer timer;
+        timer.start();
+        if (!operation())
+            std::fprintf(stderr, "operation failed\n");
+        total.ms += timer.nsecsElapsed() / 1e6;
+        total.requests += emu.requestCount();
+        total.tokens += emu.requestCount("token");
+    }
+    return {total.requests / iterations, total.tokens / iterations, total.ms / iterations};
+}
+
+bool writeSettings(const QTemporaryDir &dir, const talvor::test::EmulatorProcess &emu) {
+    QFile file(dir.filePath("settings.json"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(QJsonDocument(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                         {"serviceAccount", emu.serviceAccountJson()},
+                                         {"sheetsApiUrl", emu.baseUrl()}})
+                   .toJson());
+    file.close();
+    qputenv("TALVOR_CONFIG", file.fileName().toLocal8Bit());
+    Settings::reload();
+    return true;
+}
+
+void row(const char *name, const Measure &m) {
+    std::printf("  %-38s %6.1f requests (%4.1f token) %9.1f ms\n", name, m.requests, m.tokens, m.ms);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    int iterations = 5;
+    const QStringList args = app.arguments();
+    const qsizetype at = args.indexOf("--iterations");
+    if (at >= 0 && at + 1 < args.size())
+        iterations = std::max(1, args.at(at + 1).toInt());
+    QLoggingCategory::setFilterRules(QStringLiteral("talvor.*.debug=false"));
+    Platform::instance().useFakes();
+
+    for (const int latency : {0, 50}) {
+        talvor::test::EmulatorProcess emu;
+        QTemporaryDir dir;
+        if (!emu.start() || !writeSettings(dir, emu)) {
+            std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
+            return 1;
+        }
+        emu.setLatency(latency);
+        std::printf("latency %d ms, %d iterations\n", latency, iterations);
+
+        // A fresh process on an empty spreadsheet: token, metadata, worksheets, headers.
+        const Measure first = measure(
+            emu, 1, [] { GoogleSheetApi::resetForTesting(); },
+            [] { return await(GoogleSheetApi::init()).ok(); });
+        row("first init (empty spreadsheet)", first);
+        const Measure cold = measure(
+            emu, iterations, [] { GoogleSheetApi::resetForTesting(); },
+            [] { return await(GoogleSheetApi::init()).ok(); });
+        row("init, new process (set-up sheet)", cold);
+        const Measure warm = measure(
+            emu, iterations, [] {}, [] { return await(GoogleSheetApi::init()).ok(); });
+        row("init again (set-up sheet)", warm);
+        const Measure events = measure(
+            emu, iterations, [] {}, [] { return await(GoogleSheetApi::getEvents()).ok(); });
+        row("getEvents after init", events);
+        const Measure load = measure(
+            emu, iterations, [] {},
+            [] { return await(GoogleSheetApi::init()).ok() && await(GoogleSheetApi::getEvents()).ok(); });
+        row("schedule load (init + getEvents)", load);
+        const Measure append = measure(
+            emu, iterations, [] {},
+            [] {
+                return await(GoogleSheetApi::addEvent(
+                    {{"name", "Bench"}, {"type", "talk"}, {"time", "09:00 - 10:30"}, {"day", "1"}}));
+            });
+        row("addEvent (append)", append);
+        const Measure feedback = measure(
+            emu, iterations, [] {}, [] { return await(GoogleSheetApi::addFeedback("u1", "bench")); });
+        row("addFeedback (append row map)", feedback);
+
+        const Measure score = measure(
+            emu, iterations, [] {},
+            [] { return await(GoogleSheetApi::updatePlayerScore(40, "u1", "bench")); });
+        row("updatePlayerScore (in place)", score);
+        const Measure removal = measure(
+            emu, iterations,
+            [] {
+                await(GoogleSheetApi::addEvent({{"name", "Gone"}, {"type", "t"}, {"day", "1"}}));
+            },
+            [] {
+                const auto events = await(GoogleSheetApi::getEvents());
+                return events.ok() && !events->isEmpty() &&
+                       await(GoogleSheetApi::deleteEvent(events->last().value("id").toString()));
+            });
+        row("getEvents + deleteEvent", removal);
+
+        await(NotificationsProvider::init());
+        await(NotificationsProvider::insert(
+            {{{"id", "12345"}, {"title", "t"}, {"message", "m"}, {"type", "Event"}}}));
+        NotificationsProvider provider;
+        const Measure tick = measure(
+            emu, iterations, [] {},
+            [&] {
+                await(NotificationManager::instance()._checkForNewNotifications(
+                    [&provider]() { return provider.fetchNewNotifications(); }));
+                return true;
+            });
+        row("poll tick", tick);
+        const Measure indexed = measure(
+            emu, iterations, [] {},
+            [] { return !await(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty() || true; });
+        row("fetchNotificationsWithIndex", indexed);
+
+        Network::manager().clearConnectionCache();
+        GoogleSheetApi::resetForTesting();
+        NotificationsProvider::resetForTesting();
+        NotificationManager::resetForTesting();
+    }
+    return 0;
+}

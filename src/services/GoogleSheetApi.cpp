@@ -1,0 +1,435 @@
+#include "GoogleSheetApi.h"
+
+#include "Clock.h"
+#include "Logging.h"
+#include "Settings.h"
+#include "SheetValues.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+std::shared_ptr<SheetsConnection> GoogleSheetApi::_gsheets;
+std::optional<Worksheet> GoogleSheetApi::_scheduleSheet;
+std::optional<Worksheet> GoogleSheetApi::_feedbackSheet;
+std::optional<Worksheet> GoogleSheetApi::_guideSheet;
+std::optional<Worksheet> GoogleSheetApi::_complaintsSheet;
+std::optional<Worksheet> GoogleSheetApi::_gameSheet;
+
+namespace {
+const QString initFailure = QStringLiteral("Failed to initialize Google Sheets: ");
+
+const QString notificationsTitle = QStringLiteral("notifications");
+const QString scheduleTitle = QStringLiteral("schedule");
+const QString feedbackTitle = QStringLiteral("feedback");
+const QString guideTitle = QStringLiteral("guide");
+const QString complaintsTitle = QStringLiteral("complaints");
+const QString gameTitle = QStringLiteral("game");
+
+QString text(const QVariantMap &map, const QString &key) {
+    return map.value(key).toString();
+}
+
+QString cell(const QStringList &row, int column) {
+    return column < row.size() ? row.at(column) : QString();
+}
+} // namespace
+
+QList<QVariantMap> RowMaps::fromRows(const QList<QStringList> &rows) {
+    QList<QVariantMap> maps;
+    if (rows.isEmpty())
+        return maps;
+    QStringList keys;
+    for (const QString &header : rows.first())
+        keys.append(header.toLower());
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &row = rows.at(r);
+        if (row.size() < keys.size())
+            continue;
+        QVariantMap map;
+        for (qsizetype c = 0; c < keys.size(); ++c)
+            map.insert(keys.at(c), row.at(c));
+        maps.append(map);
+    }
+    return maps;
+}
+
+int RowMaps::column(const QStringList &header, const QString &name) {
+    for (qsizetype c = 0; c < header.size(); ++c)
+        if (header.at(c).toLower() == name)
+            return int(c);
+    return -1;
+}
+
+QStringList GoogleSheetApi::headerFor(const QString &title) {
+    if (title == scheduleTitle)
+        return {QStringLiteral("ID"),   QStringLiteral("Name"), QStringLiteral("Description"),
+                QStringLiteral("Type"), QStringLiteral("Time"), QStringLiteral("Day")};
+    if (title == feedbackTitle)
+        return {QStringLiteral("id"), QStringLiteral("message"), QStringLiteral("timestamp")};
+    if (title == guideTitle)
+        return {QStringLiteral("id"), QStringLiteral("category"), QStringLiteral("title"),
+                QStringLiteral("description")};
+    if (title == complaintsTitle)
+        return {QStringLiteral("id"),   QStringLiteral("message"),   QStringLiteral("title"),
+                QStringLiteral("type"), QStringLiteral("timestamp"), QStringLiteral("status")};
+    if (title == gameTitle)
+        return {QStringLiteral("id"), QStringLiteral("username"), QStringLiteral("score"),
+                QStringLiteral("date_of_update")};
+    return {};
+}
+
+void GoogleSheetApi::resetForTesting() {
+    _gsheets.reset();
+    _scheduleSheet.reset();
+    _feedbackSheet.reset();
+    _guideSheet.reset();
+    _complaintsSheet.reset();
+    _gameSheet.reset();
+}
+
+// Looks the titles up first and adds only the missing ones, all in one request. When adding fails
+// (another device may just have added one of them) the metadata is read again and the lookup
+// repeated, so two devices setting up the spreadsheet at once both end with the same worksheets.
+QCoro::Task<Result<QList<Worksheet>>>
+GoogleSheetApi::_getWorksheets(std::shared_ptr<SheetsConnection> connection, Spreadsheet spreadsheet,
+                               QStringList titles, QStringList *created) {
+    using R = Result<QList<Worksheet>>;
+    for (int round = 0;; ++round) {
+        QStringList missing;
+        for (const QString &title : titles)
+            if (!spreadsheet.find(title))
+                missing.append(title);
+        if (missing.isEmpty()) {
+            QList<Worksheet> found;
+            for (const QString &title : titles)
+                found.append(*spreadsheet.find(title));
+            co_return found;
+        }
+        const Result<QList<Worksheet>> added = co_await connection->addWorksheets(missing);
+        if (added) {
+            spreadsheet.worksheets.append(*added);
+            if (created)
+                created->append(missing);
+            continue;
+        }
+        if (round >= 2)
+            co_return R::failure(added.error());
+        const Result<Spreadsheet> reread = co_await connection->open();
+        if (!reread)
+            co_return R::failure(reread.error());
+        bool anyAppeared = false;
+        for (const QString &title : missing)
+            anyAppeared = anyAppeared || reread->find(title).has_value();
+        if (!anyAppeared)
+            co_return R::failure(added.error());
+        spreadsheet = *reread;
+    }
+}
+
+QCoro::Task<Result<Worksheet>> GoogleSheetApi::_getWorksheet(Spreadsheet spreadsheet, QString title) {
+    if (!_gsheets)
+        co_return Result<Worksheet>::failure(QStringLiteral("the spreadsheet is not open"));
+    const QStringList titles{title};
+    const Result<QList<Worksheet>> sheets = co_await _getWorksheets(_gsheets, spreadsheet, titles, nullptr);
+    if (!sheets)
+        co_return Result<Worksheet>::failure(sheets.error());
+    co_return sheets->first();
+}
+
+QCoro::Task<Result<bool>> GoogleSheetApi::init() {
+    using R = Result<bool>;
+    if (!_gsheets) {
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
+        if (!made)
+            co_return R::failure(initFailure + made.error());
+        _gsheets = *made;
+    }
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+
+    const Result<Spreadsheet> spreadsheet = co_await connection->open();
+    if (!spreadsheet)
+        co_return R::failure(initFailure + spreadsheet.error());
+
+    const QStringList titles{notificationsTitle, scheduleTitle,   feedbackTitle,
+                             guideTitle,         complaintsTitle, gameTitle};
+    QStringList created;
+    const Result<QList<Worksheet>> sheets =
+        co_await _getWorksheets(connection, *spreadsheet, titles, &created);
+    if (!sheets)
+        co_return R::failure(initFailure + sheets.error());
+    _scheduleSheet = sheets->at(1);
+    _feedbackSheet = sheets->at(2);
+    _guideSheet = sheets->at(3);
+    _complaintsSheet = sheets->at(4);
+    _gameSheet = sheets->at(5);
+
+    // Row 1 of every worksheet that was already there, in one read; a worksheet made just now is
+    // known to be empty.
+    const QList<Worksheet> withHeaders{*_feedbackSheet, *_scheduleSheet, *_guideSheet, *_complaintsSheet,
+                                       *_gameSheet};
+    QStringList ranges;
+    QStringList toRead;
+    for (const Worksheet &sheet : withHeaders) {
+        if (created.contains(sheet.title))
+            continue;
+        ranges.append(SheetValues::rowRange(sheet.title, 1));
+        toRead.append(sheet.title);
+    }
+    const Result<QList<QList<QStringList>>> firstRows = co_await connection->readRanges(ranges);
+    if (!firstRows)
+        co_return R::failure(initFailure + firstRows.error());
+
+    QList<SheetsConnection::RowWrite> headers;
+    for (const Worksheet &sheet : withHeaders) {
+        const qsizetype read = toRead.indexOf(sheet.title);
+        bool empty = read < 0;
+        if (!empty) {
+            const QList<QStringList> &rows = firstRows->at(read);
+            empty = rows.isEmpty() || rows.first().isEmpty();
+        }
+        if (empty)
+            headers.append({sheet, 1, headerFor(sheet.title)});
+    }
+    const Result<bool> written = co_await connection->writeRows(headers);
+    if (!written)
+        co_return R::failure(initFailure + written.error());
+    co_return true;
+}
+
+QCoro::Task<Result<Worksheet>> GoogleSheetApi::_openOnDemand(std::optional<Worksheet> *handle) {
+    if (!*handle || !_gsheets) {
+        const Result<bool> opened = co_await init();
+        if (!opened)
+            co_return Result<Worksheet>::failure(opened.error());
+    }
+    if (!*handle || !_gsheets)
+        co_return Result<Worksheet>::failure(initFailure + QStringLiteral("the worksheet is not available"));
+    co_return Worksheet(**handle); // a copy: QCoro moves from a co_returned lvalue of another type
+}
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::_readRecords(std::optional<Worksheet> *handle) {
+    const Result<Worksheet> sheet = co_await _openOnDemand(handle);
+    if (!sheet)
+        co_return Records::failure(sheet.error());
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
+    if (!rows)
+        co_return Records::failure(rows.error());
+    co_return RowMaps::fromRows(*rows);
+}
+
+QCoro::Task<bool> GoogleSheetApi::_appendRecord(std::optional<Worksheet> *handle, QStringList row) {
+    const Result<Worksheet> sheet = co_await _openOnDemand(handle);
+    if (!sheet)
+        co_return false;
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const Result<int> appended = co_await connection->appendRow(*sheet, row);
+    co_return appended.ok();
+}
+
+// `match` maps lower-cased column names to the texts the row must hold; its "id" entry is walked
+// as the record operations always did: top to bottom, stopping at a row without an id cell.
+QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle, QVariantMap match) {
+    const Result<Worksheet> sheet = co_await _openOnDemand(handle);
+    if (!sheet)
+        co_return false;
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    // Found on a fresh read and deleted in the next request, so the row number is as current as
+    // the service allows (it has no conditional deletion).
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
+    if (!rows || rows->isEmpty())
+        co_return false;
+    const QStringList &header = rows->first();
+    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
+    if (idColumn < 0)
+        co_return false;
+    QList<std::pair<int, QString>> others;
+    for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
+        if (it.key() == QLatin1String("id"))
+            continue;
+        // A column the worksheet does not have holds nothing to compare (it was never stored).
+        const int column = RowMaps::column(header, it.key());
+        if (column < 0)
+            continue;
+        others.append({column, it.value().toString()});
+    }
+    const QString id = text(match, QStringLiteral("id"));
+    for (qsizetype r = 1; r < rows->size(); ++r) {
+        const QStringList &row = rows->at(r);
+        if (row.size() <= idColumn)
+            co_return false;
+        if (row.at(idColumn) != id)
+            continue;
+        const bool all = std::all_of(others.cbegin(), others.cend(), [&row](const auto &other) {
+            return cell(row, other.first) == other.second;
+        });
+        if (!all)
+            continue;
+        const Result<bool> deleted = co_await connection->deleteRow(*sheet, int(r) + 1);
+        co_return deleted.ok();
+    }
+    co_return false;
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getEvents() {
+    return _readRecords(&_scheduleSheet);
+}
+
+QCoro::Task<bool> GoogleSheetApi::addEvent(QVariantMap event) {
+    return _appendRecord(&_scheduleSheet,
+                         {SheetValues::identifier(Clock::nowMSecsSinceEpoch()),
+                          text(event, QStringLiteral("name")), text(event, QStringLiteral("description")),
+                          text(event, QStringLiteral("type")), text(event, QStringLiteral("time")),
+                          text(event, QStringLiteral("day"))});
+}
+
+QCoro::Task<bool> GoogleSheetApi::deleteEvent(QString id) {
+    return _deleteRecord(&_scheduleSheet, {{QStringLiteral("id"), id}});
+}
+
+// ---- guide ----------------------------------------------------------------------------------
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getGuideItems() {
+    return _readRecords(&_guideSheet);
+}
+
+QCoro::Task<bool> GoogleSheetApi::addGuideItem(QString category, QString title, QString description) {
+    return _appendRecord(
+        &_guideSheet, {SheetValues::identifier(Clock::nowMSecsSinceEpoch()), category, title, description});
+}
+
+QCoro::Task<bool> GoogleSheetApi::deleteGuideItem(QString id) {
+    return _deleteRecord(&_guideSheet, {{QStringLiteral("id"), id}});
+}
+
+// ---- complaints -----------------------------------------------------------------------------
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getComplaints() {
+    Records records = co_await _readRecords(&_complaintsSheet);
+    if (!records)
+        co_return records;
+    // Newest first. Complaints whose stamp cannot be read go last, in worksheet order: treating
+    // them as equal to everything would not be an ordering, and sorting with it is undefined.
+    QList<std::pair<QDateTime, QVariantMap>> keyed;
+    for (const QVariantMap &record : *records)
+        keyed.append(
+            {QDateTime::fromString(text(record, QStringLiteral("timestamp")), Qt::ISODateWithMs), record});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        if (a.first.isValid() != b.first.isValid())
+            return a.first.isValid();
+        return a.first.isValid() && a.first > b.first;
+    });
+    QList<QVariantMap> sorted;
+    for (const auto &entry : keyed)
+        sorted.append(entry.second);
+    co_return sorted;
+}
+
+QCoro::Task<bool> GoogleSheetApi::addComplaint(QString message, QString title, QString type) {
+    const QString id = SheetValues::identifier(Clock::nowMSecsSinceEpoch());
+    const QString stamp = SheetValues::timestamp(Clock::now());
+    return _appendRecord(&_complaintsSheet, {id, message, title, type, stamp, QStringLiteral("ongoing")});
+}
+
+QCoro::Task<bool> GoogleSheetApi::updateComplaintStatus(QString id, QString status) {
+    const Result<Worksheet> sheet = co_await _openOnDemand(&_complaintsSheet);
+    if (!sheet)
+        co_return false;
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
+    if (!rows || rows->isEmpty())
+        co_return false;
+    const int idColumn = RowMaps::column(rows->first(), QStringLiteral("id"));
+    const int statusColumn = RowMaps::column(rows->first(), QStringLiteral("status"));
+    if (idColumn < 0 || statusColumn < 0)
+        co_return false;
+    for (qsizetype r = 1; r < rows->size(); ++r) {
+        const QStringList &row = rows->at(r);
+        if (row.size() <= idColumn)
+            co_return false;
+        if (row.at(idColumn) != id)
+            continue;
+        const Result<bool> written =
+            co_await connection->writeCell(*sheet, statusColumn + 1, int(r) + 1, status);
+        co_return written.ok();
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> GoogleSheetApi::deleteComplaint(QString id) {
+    return _deleteRecord(&_complaintsSheet, {{QStringLiteral("id"), id}});
+}
+
+// ---- feedback -------------------------------------------------------------------------------
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getFeedbackData() {
+    return _readRecords(&_feedbackSheet);
+}
+
+QCoro::Task<bool> GoogleSheetApi::addFeedback(QString id, QString message) {
+    const Result<Worksheet> sheet = co_await _openOnDemand(&_feedbackSheet);
+    if (!sheet)
+        co_return false;
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const QVariantMap record{{QStringLiteral("id"), id},
+                             {QStringLiteral("message"), message},
+                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const Result<bool> appended = co_await connection->appendRowMap(*sheet, record);
+    co_return appended.ok() && *appended;
+}
+
+QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id) {
+    return _deleteRecord(&_feedbackSheet, {{QStringLiteral("id"), id}});
+}
+
+QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id, QString message, QString timestamp) {
+    return _deleteRecord(&_feedbackSheet, {{QStringLiteral("id"), id},
+                                           {QStringLiteral("message"), message},
+                                           {QStringLiteral("timestamp"), timestamp}});
+}
+
+// ---- leaderboard ----------------------------------------------------------------------------
+
+QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, QString userName) {
+    const auto fail = [](const QString &cause) {
+        qCDebug(lcSheets).noquote() << QStringLiteral("Error updating player score: ") + cause;
+        return false;
+    };
+    const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
+    if (!sheet)
+        co_return fail(sheet.error());
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
+    if (!rows)
+        co_return fail(rows.error());
+    if (rows->isEmpty())
+        co_return false;
+    const QStringList &header = rows->first();
+    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
+    const int scoreColumn = RowMaps::column(header, QStringLiteral("score"));
+    const int dateColumn = RowMaps::column(header, QStringLiteral("date_of_update"));
+    if (idColumn < 0 || scoreColumn < 0 || dateColumn < 0)
+        co_return fail(QStringLiteral("Required columns not found in game sheet"));
+
+    const QString scoreText = QString::number(score);
+    for (qsizetype r = 1; r < rows->size(); ++r) {
+        if (cell(rows->at(r), idColumn) != userId || rows->at(r).size() <= idColumn)
+            continue;
+        // Score and date in one request, so the row never shows a new score with an old date.
+        const int row = int(r) + 1;
+        const QList<CellWrite> cells{CellWrite{scoreColumn + 1, row, scoreText},
+                                     CellWrite{dateColumn + 1, row, SheetValues::timestamp(Clock::now())}};
+        const Result<bool> written = co_await connection->writeCells(*sheet, cells);
+        if (!written)
+            co_return fail(written.error());
+        co_return true;
+    }
+    const QList<QStringList> newRow{{userId, userName, scoreText, SheetValues::timestamp(Clock::now())}};
+    const Result<int> appended = co_await connection->appendRowsAfter(*sheet, int(rows->size()), newRow);
+    if (!appended)
+        co_return fail(appended.error());
+    co_return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Result.h"
+#include "SheetsConnection.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+// The shared records of the congress in the hosted spreadsheet: events, guide items, complaints,
+// feedback and the game leaderboard. Reading operations complete with the records or the failure's
+// text; writing operations complete with true or false and never fail.
+class GoogleSheetApi {
+public:
+    using Records = Result<QList<QVariantMap>>;
+
+    // Opens the spreadsheet, finds or creates the six worksheets and writes the header rows that
+    // are missing (only into an empty row 1).
+    static QCoro::Task<Result<bool>> init();
+    // The worksheet of that title in the open spreadsheet, created when it does not exist.
+    static QCoro::Task<Result<Worksheet>> _getWorksheet(Spreadsheet spreadsheet, QString title);
+
+    static QCoro::Task<Records> getEvents();
+    static QCoro::Task<bool> addEvent(QVariantMap event);
+    static QCoro::Task<bool> deleteEvent(QString id);
+
+    static QCoro::Task<Records> getGuideItems();
+    static QCoro::Task<bool> addGuideItem(QString category, QString title, QString description);
+    static QCoro::Task<bool> deleteGuideItem(QString id);
+
+    // Newest first.
+    static QCoro::Task<Records> getComplaints();
+    static QCoro::Task<bool> addComplaint(QString message, QString title, QString type);
+    static QCoro::Task<bool> updateComplaintStatus(QString id, QString status);
+    static QCoro::Task<bool> deleteComplaint(QString id);
+
+    static QCoro::Task<Records> getFeedbackData();
+    static QCoro::Task<bool> addFeedback(QString id, QString message);
+    // Feedback ids are the sender's user id and repeat; this form removes the first row with that
+    // id, the other only the row that also holds that message and timestamp.
+    static QCoro::Task<bool> deleteFeedback(QString id);
+    static QCoro::Task<bool> deleteFeedback(QString id, QString message, QString timestamp);
+
+    static QCoro::Task<bool> updatePlayerScore(int score, QString userId, QString userName);
+
+    // The header rows written into an empty row 1.
+    static QStringList headerFor(const QString &title);
+    // The connection, once made (tests and the request benchmark read it).
+    static std::shared_ptr<SheetsConnection> connection() { return _gsheets; }
+    // Forgets the connection and every worksheet handle.
+    static void resetForTesting();
+
+private:
+    static QCoro::Task<Result<QList<Worksheet>>> _getWorksheets(std::shared_ptr<SheetsConnection> connection,
+                                                                Spreadsheet spreadsheet, QStringList titles,
+                                                                QStringList *created);
+    static QCoro::Task<Result<Worksheet>> _openOnDemand(std::optional<Worksheet> *handle);
+    static QCoro::Task<Records> _readRecords(std::optional<Worksheet> *handle);
+    static QCoro::Task<bool> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
+    static QCoro::Task<bool> _deleteRecord(std::optional<Worksheet> *handle, QVariantMap match);
+
+    static std::shared_ptr<SheetsConnection> _gsheets;
+    static std::optional<Worksheet> _scheduleSheet;
+    static std::optional<Worksheet> _feedbackSheet;
+    static std::optional<Worksheet> _guideSheet;
+    static std::optional<Worksheet> _complaintsSheet;
+    static std::optional<Worksheet> _gameSheet;
+};
+
+// Row maps: the header's cells lower-cased as keys; rows shorter than the header give none.
+namespace RowMaps {
+QList<QVariantMap> fromRows(const QList<QStringList> &rows);
+// Index of the first header cell whose lower-cased text is `name`, or -1.
+int column(const QStringList &header, const QString &name);
+} // namespace RowMaps

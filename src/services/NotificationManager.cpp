@@ -1,0 +1,139 @@
+#include "NotificationManager.h"
+
+#include "Logging.h"
+#include "Platform.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+QPointer<NotificationManager> NotificationManager::_instance;
+std::chrono::milliseconds NotificationManager::s_pollInterval{60000};
+
+namespace {
+const QString seenKey = QStringLiteral("seen_notifications");
+}
+
+NotificationManager::NotificationManager(QObject *parent)
+    : QObject(parent) {}
+
+NotificationManager &NotificationManager::instance() {
+    if (!_instance)
+        _instance = new NotificationManager(QCoreApplication::instance());
+    return *_instance;
+}
+
+void NotificationManager::setPollIntervalForTesting(std::chrono::milliseconds interval) {
+    s_pollInterval = interval;
+}
+
+void NotificationManager::resetForTesting() {
+    delete _instance.data();
+    _instance.clear();
+    s_pollInterval = std::chrono::milliseconds(60000);
+}
+
+quint32 NotificationManager::notificationNumber(const QString &id) {
+    quint32 hash = 2166136261u;
+    for (const char byte : id.toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 16777619u;
+    }
+    return hash & 0x7fffffffu;
+}
+
+QCoro::Task<> NotificationManager::initialize() {
+    co_await Platform::instance().notifications().initialize();
+}
+
+void NotificationManager::stopPollingForTesting() {
+    if (m_timer)
+        m_timer->stop();
+}
+
+bool NotificationManager::isPolling() const {
+    return m_timer && m_timer->isActive();
+}
+
+void NotificationManager::startPolling(Fetch fetch) {
+    if (m_timer)
+        m_timer->stop();
+    else
+        m_timer = new QTimer(this);
+    m_timer->disconnect(this);
+    _checkForNewNotifications(fetch);
+    m_timer->setInterval(s_pollInterval);
+    connect(m_timer, &QTimer::timeout, this, [this, fetch]() { _checkForNewNotifications(fetch); });
+    m_timer->start();
+}
+
+QCoro::Task<> NotificationManager::_checkForNewNotifications(Fetch fetch) {
+    // A check still running when the next one is due goes on alone: it shows what is new, and the
+    // next tick after it sees anything it missed. Two checks at once could show an entry twice.
+    if (m_checking) {
+        ++m_skippedChecks;
+        co_return;
+    }
+    m_checking = true;
+    QPointer<NotificationManager> self(this);
+    const Result<QList<QVariantMap>> entries = co_await fetch();
+    if (!self)
+        co_return;
+    if (!entries) {
+        qCDebug(lcNotifications).noquote()
+            << QStringLiteral("Error checking for notifications: ") + entries.error();
+        m_checking = false;
+        co_return;
+    }
+    for (const QVariantMap &entry : *entries) {
+        const QVariant title = entry.value(QStringLiteral("title"));
+        const QVariant body = entry.value(QStringLiteral("message"));
+        const QString id = entry.value(QStringLiteral("id")).toString();
+        const QString shownTitle = title.isNull() ? QStringLiteral("New Notification") : title.toString();
+        const Result<bool> shown = co_await showNotification(id, shownTitle, body.toString());
+        if (!self)
+            co_return;
+        if (!shown) {
+            qCDebug(lcNotifications).noquote()
+                << QStringLiteral("Error checking for notifications: ") + shown.error();
+            break;
+        }
+    }
+    m_checking = false;
+}
+
+QSet<QString> NotificationManager::_getSeenNotificationIds() const {
+    const std::optional<QStringList> stored = Platform::instance().preferences().getStringList(seenKey);
+    QSet<QString> seen = stored ? QSet<QString>(stored->cbegin(), stored->cend()) : QSet<QString>();
+    seen.unite(m_shown);
+    return seen;
+}
+
+void NotificationManager::_saveSeenNotificationId(const QString &id) {
+    m_shown.insert(id);
+    PreferencesStore &preferences = Platform::instance().preferences();
+    QStringList seen = preferences.getStringList(seenKey).value_or(QStringList());
+    if (seen.contains(id))
+        return;
+    seen.append(id);
+    if (!preferences.setStringList(seenKey, seen))
+        qCWarning(lcNotifications).noquote()
+            << "Could not record a shown notification; it stays seen until restart";
+}
+
+QCoro::Task<Result<bool>> NotificationManager::showNotification(QString id, QString title, QString body) {
+    if (m_showing.contains(id) || _getSeenNotificationIds().contains(id))
+        co_return false;
+    m_showing.insert(id);
+    QPointer<NotificationManager> self(this);
+    const QString payload;
+    const bool shown =
+        co_await Platform::instance().notifications().show(notificationNumber(id), title, body, payload);
+    if (!self)
+        co_return shown;
+    m_showing.remove(id);
+    if (!shown)
+        co_return Result<bool>::failure(
+            QStringLiteral("the device did not show notification \"%1\"").arg(id));
+    _saveSeenNotificationId(id);
+    co_return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+
+class QTimer;
+
+// Turns new notification rows into system notifications: one check when polling starts, then one
+// per period (a minute), each showing every entry whose identifier this device has not shown yet.
+// The identifiers shown are kept under "seen_notifications".
+class NotificationManager : public QObject {
+    Q_OBJECT
+public:
+    using Fetch = std::function<QCoro::Task<Result<QList<QVariantMap>>>()>;
+
+    static NotificationManager &instance();
+
+    QCoro::Task<> initialize();
+    void startPolling(Fetch fetch);
+    bool isPolling() const;
+    bool isChecking() const { return m_checking; }
+    // Polling runs for the life of the process; tests stop it to end cleanly.
+    void stopPollingForTesting();
+    // Shows one system notification unless the identifier was shown before: true when shown, false
+    // when already seen, a failure when the device did not show it (it is tried again next time).
+    QCoro::Task<Result<bool>> showNotification(QString id, QString title, QString body);
+
+    QCoro::Task<> _checkForNewNotifications(Fetch fetch);
+    QSet<QString> _getSeenNotificationIds() const;
+    void _saveSeenNotificationId(const QString &id);
+
+    // Non-negative 32-bit number of an identifier (FNV-1a over its UTF-8 bytes).
+    static quint32 notificationNumber(const QString &id);
+
+    // How many checks found the previous one still running and left the work to it.
+    int skippedChecks() const { return m_skippedChecks; }
+
+    static void setPollIntervalForTesting(std::chrono::milliseconds interval);
+    // Drops the instance (and its timer); the next instance() starts afresh.
+    static void resetForTesting();
+
+private:
+    explicit NotificationManager(QObject *parent);
+
+    static QPointer<NotificationManager> _instance;
+    static std::chrono::milliseconds s_pollInterval;
+
+    QTimer *m_timer = nullptr;
+    bool m_checking = false;
+    int m_skippedChecks = 0;
+    // Shown in this process, in case the store could not record one; and being shown right now.
+    QSet<QString> m_shown;
+    QSet<QString> m_showing;
+};

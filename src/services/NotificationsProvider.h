@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Result.h"
+#include "SheetsConnection.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+// The organisers' notifications: rows of the "notifications" worksheet (title, message, type, id in
+// columns A to D under a header row). Its own connection, separate from GoogleSheetApi's.
+class NotificationsProvider {
+public:
+    // Connects and finds or creates the worksheet; failures are printed and swallowed.
+    static QCoro::Task<> init();
+    // Appends each map (keys "id", "type", "title", "message") as a row placed by header text.
+    // Nothing is written before init succeeded (false); the service's failures come through.
+    static QCoro::Task<Result<bool>> insert(QList<QVariantMap> notifications);
+    // Deletes row n (1-based) after checking it against a fresh read; true when a row was deleted.
+    static QCoro::Task<Result<bool>> deleteNotification(int row);
+    // As above, for the notification the caller saw at row n ("title", "message", "type" of an
+    // indexed entry): when rows moved meanwhile, the row that now holds it is deleted, and
+    // nothing when it is gone.
+    static QCoro::Task<Result<bool>> deleteNotification(int row, QVariantMap expected);
+    // Entries {"id": row number, "title", "message", "type"} in worksheet order; never fails.
+    static QCoro::Task<QList<QVariantMap>> fetchNotificationsWithIndex();
+
+    // Entries {"id": cell D, "title", "message", "type"} for the poller; empty before init.
+    QCoro::Task<Result<QList<QVariantMap>>> fetchNewNotifications();
+
+    // Asks for the notification permission and, once granted, starts the poller. Returns at once.
+    static void startNotificationPolling();
+    static QCoro::Task<bool> requestPermission();
+
+    static std::optional<Worksheet> worksheet() { return _notificationsSheet; }
+    static std::shared_ptr<SheetsConnection> connection() { return _gsheets; }
+    static void resetForTesting();
+
+private:
+    static std::shared_ptr<SheetsConnection> _gsheets;
+    static std::optional<Worksheet> _notificationsSheet;
+    static bool _headerChecked;
+};

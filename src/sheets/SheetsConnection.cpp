@@ -1,0 +1,713 @@
+#include "SheetsConnection.h"
+
+#include "Logging.h"
+#include "Network.h"
+#include "Settings.h"
+#include "SheetValues.h"
+
+#include <QCoroNetworkReply>
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace SheetValues;
+
+const QStringList SheetsConnection::scopes{QStringLiteral("https://www.googleapis.com/auth/spreadsheets"),
+                                           QStringLiteral("https://www.googleapis.com/auth/drive")};
+
+SheetsOptions &SheetsOptions::defaults() {
+    static SheetsOptions options;
+    return options;
+}
+
+std::optional<Worksheet> Spreadsheet::find(const QString &title) const {
+    for (const Worksheet &sheet : worksheets)
+        if (sheet.title == title)
+            return sheet;
+    for (const Worksheet &sheet : worksheets)
+        if (sheet.title.compare(title, Qt::CaseInsensitive) == 0)
+            return sheet;
+    return std::nullopt;
+}
+
+namespace {
+
+struct HttpReply {
+    int status = 0; // 0: no HTTP answer at all
+    QByteArray body;
+    QString networkError;
+};
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+};
+
+QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteArray body, int timeoutMs) {
+    request.setTransferTimeout(timeoutMs);
+    // The bearer token and the signed assertion go to the configured host only: a redirect is an
+    // answer like any other (and a failure), never followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkAccessManager &nam = Network::manager();
+    QNetworkReply *raw = verb == "GET" ? nam.get(request) : nam.sendCustomRequest(request, verb, body);
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);
+    if (!reply->isFinished())
+        co_await qCoro(reply.get()).waitForFinished(std::chrono::milliseconds(timeoutMs + 5000));
+    HttpReply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.body = reply->readAll();
+    if (result.status == 0) {
+        if (reply->error() == QNetworkReply::OperationCanceledError || !reply->isFinished())
+            result.networkError = QStringLiteral("no answer from %1 within %2 s")
+                                      .arg(request.url().host())
+                                      .arg(timeoutMs / 1000.0);
+        else
+            result.networkError = reply->errorString();
+        if (!reply->isFinished())
+            reply->abort();
+    }
+    co_return result;
+}
+
+// The service's own words for a refusal: {"error":{"message":…}} from the API, or
+// {"error":"…","error_description":"…"} from the token endpoint.
+QString serviceMessage(const HttpReply &reply) {
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.body);
+    const QJsonValue error = doc.object().value(QStringLiteral("error"));
+    if (error.isObject()) {
+        const QString message = error.toObject().value(QStringLiteral("message")).toString();
+        if (!message.isEmpty())
+            return message;
+    } else if (error.isString()) {
+        const QString description = doc.object().value(QStringLiteral("error_description")).toString();
+        return description.isEmpty() ? error.toString()
+                                     : error.toString() + QStringLiteral(": ") + description;
+    }
+    return QStringLiteral("the service answered with HTTP status %1").arg(reply.status);
+}
+
+bool retryableStatus(int status) {
+    return status == 429 || status == 408 || status >= 500;
+}
+
+QJsonArray jsonRow(const QStringList &values) {
+    QJsonArray row;
+    for (const QString &value : values)
+        row.append(enteredValue(value));
+    return row;
+}
+
+Worksheet worksheetFrom(const QJsonObject &properties) {
+    Worksheet sheet;
+    sheet.sheetId = properties.value(QStringLiteral("sheetId")).toVariant().toLongLong();
+    sheet.title = properties.value(QStringLiteral("title")).toString();
+    const QJsonObject grid = properties.value(QStringLiteral("gridProperties")).toObject();
+    sheet.rowCount = grid.value(QStringLiteral("rowCount")).toInt();
+    sheet.columnCount = grid.value(QStringLiteral("columnCount")).toInt();
+    return sheet;
+}
+
+const QString malformed = QStringLiteral("the Sheets service sent a malformed answer");
+
+// The rows of a ValueRange; no "values" at all means no rows. Anything but arrays of cells is refused
+// rather than read as fewer rows.
+Result<QList<QStringList>> rowsOf(const QJsonValue &valueRange) {
+    using R = Result<QList<QStringList>>;
+    if (!valueRange.isObject())
+        return R::failure(malformed);
+    const QJsonValue values = valueRange.toObject().value(QStringLiteral("values"));
+    QList<QStringList> rows;
+    if (values.isUndefined() || values.isNull())
+        return rows;
+    if (!values.isArray())
+        return R::failure(malformed);
+    const QJsonArray array = values.toArray();
+    rows.reserve(array.size());
+    for (const QJsonValue &row : array) {
+        if (!row.isArray())
+            return R::failure(malformed);
+        rows.append(rowTexts(row));
+    }
+    return rows;
+}
+
+// The first row number of an A1 range such as Sheet1!A5:F5 or 'a b'!A5.
+int firstRowOf(const QString &range) {
+    static const QRegularExpression cell(QStringLiteral("!\\$?[A-Za-z]*\\$?([0-9]+)"));
+    const int bang = range.lastIndexOf(QLatin1Char('!'));
+    const QRegularExpressionMatch match = cell.match(range, bang < 0 ? 0 : bang);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+Result<std::shared_ptr<SheetsConnection>> SheetsConnection::fromSettings(const Settings &settings) {
+    using R = Result<std::shared_ptr<SheetsConnection>>;
+    const Result<QString> id = settings.spreadsheetId();
+    if (!id)
+        return R::failure(id.error());
+    const Result<QJsonObject> credentials = settings.serviceAccount();
+    if (!credentials)
+        return R::failure(credentials.error());
+    const auto account = ServiceAccount::fromJson(*credentials);
+    if (!account)
+        return R::failure(account.error());
+    const Result<QUrl> api = settings.sheetsApiUrl();
+    if (!api)
+        return R::failure(api.error());
+    return create(*account, *api, *id);
+}
+
+std::shared_ptr<SheetsConnection> SheetsConnection::create(std::shared_ptr<const ServiceAccount> account,
+                                                           QUrl apiBase, QString spreadsheetId,
+                                                           SheetsOptions options) {
+    return std::shared_ptr<SheetsConnection>(
+        new SheetsConnection(std::move(account), std::move(apiBase), std::move(spreadsheetId), options));
+}
+
+SheetsConnection::SheetsConnection(std::shared_ptr<const ServiceAccount> account, QUrl apiBase,
+                                   QString spreadsheetId, SheetsOptions options)
+    : m_account(std::move(account))
+    , m_apiBase(std::move(apiBase))
+    , m_spreadsheetId(std::move(spreadsheetId))
+    , m_options(options) {}
+
+// ---- token ----------------------------------------------------------------------------------
+
+void SheetsConnection::dropAccessToken() {
+    m_token.clear();
+    m_tokenExpiresAt = 0;
+}
+
+QCoro::Task<Result<QString>> SheetsConnection::accessToken() {
+    auto self = shared_from_this();
+    if (m_tokenFetching) {
+        const quint64 generation = m_tokenGeneration;
+        while (m_tokenFetching)
+            co_await qCoro(this, &SheetsConnection::tokenSettled);
+        // The request this caller waited for failed: share its answer rather than ask again.
+        if (m_token.isEmpty() && m_tokenGeneration != generation)
+            co_return Result<QString>::failure(m_tokenError);
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (!m_token.isEmpty() && now < m_tokenExpiresAt - m_options.tokenRenewMarginSecs)
+        co_return QString(m_token); // a copy: QCoro moves from a co_returned lvalue of another type
+
+    m_tokenFetching = true;
+    const Result<QString> token = co_await fetchToken();
+    m_tokenFetching = false;
+    ++m_tokenGeneration;
+    m_tokenError = token ? QString() : token.error();
+    Q_EMIT tokenSettled();
+    co_return token;
+}
+
+QCoro::Task<Result<QString>> SheetsConnection::fetchToken() {
+    using R = Result<QString>;
+    auto self = shared_from_this();
+    for (int attempt = 0;; ++attempt) {
+        // The JWT's times are the real clock's, whatever the app's clock says: the token
+        // endpoint refuses assertions outside a few minutes of its own time. Backdated a little
+        // for clock skew.
+        const qint64 issuedAt = QDateTime::currentSecsSinceEpoch() - 30;
+        const Result<QByteArray> assertion = m_account->assertion(issuedAt, scopes);
+        if (!assertion)
+            co_return R::failure(assertion.error());
+        QNetworkRequest request(m_account->tokenUri());
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        const QByteArray form =
+            QByteArrayLiteral("grant_type=") +
+            QUrl::toPercentEncoding(QStringLiteral("urn:ietf:params:oauth:grant-type:jwt-bearer")) +
+            QByteArrayLiteral("&assertion=") + QUrl::toPercentEncoding(QString::fromLatin1(*assertion));
+        const QByteArray post("POST");
+        const HttpReply reply = co_await transfer(request, post, form, m_options.transferTimeoutMs);
+        const bool transient = reply.status == 0 || retryableStatus(reply.status);
+        if (transient && attempt < m_options.maxRetries) {
+            co_await backoff(attempt);
+            continue;
+        }
+        if (reply.status == 0)
+            co_return R::failure(QStringLiteral("cannot get an access token: %1").arg(reply.networkError));
+        if (reply.status != 200)
+            co_return R::failure(
+                QStringLiteral("the token request was refused: %1").arg(serviceMessage(reply)));
+        QJsonParseError parseError;
+        const QJsonObject answer = QJsonDocument::fromJson(reply.body, &parseError).object();
+        const QString token = answer.value(QStringLiteral("access_token")).toString();
+        if (parseError.error != QJsonParseError::NoError || token.isEmpty()) {
+            if (attempt < m_options.maxRetries) {
+                co_await backoff(attempt);
+                continue;
+            }
+            co_return R::failure(QStringLiteral("the token endpoint sent a malformed answer"));
+        }
+        qint64 expiresIn = answer.value(QStringLiteral("expires_in")).toVariant().toLongLong();
+        if (expiresIn <= 0)
+            expiresIn = 3600;
+        m_token = token;
+        m_tokenExpiresAt = QDateTime::currentSecsSinceEpoch() + expiresIn;
+        co_return token;
+    }
+}
+
+// ---- requests -------------------------------------------------------------------------------
+
+QCoro::Task<> SheetsConnection::backoff(int attempt) {
+    using namespace std::chrono;
+    const milliseconds base = m_options.backoffBase;
+    const qint64 jitterBound = std::min<qint64>(base.count(), 1000);
+    const qint64 jitter = jitterBound > 0 ? QRandomGenerator::global()->bounded(jitterBound + 1) : 0;
+    const qint64 wait = std::min<qint64>(base.count() * (qint64(1) << std::min(attempt, 20)) + jitter,
+                                         m_options.backoffMax.count());
+    co_await QCoro::sleepFor(milliseconds(wait));
+}
+
+QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
+    const QByteArray verb = apiCall.verb;
+    const QString path = apiCall.path;
+    const Query query = apiCall.query;
+    const std::optional<QJsonObject> body = apiCall.body;
+    const Kind kind = apiCall.kind;
+    using R = Result<QJsonObject>;
+    auto self = shared_from_this();
+
+    QString url = m_apiBase.toString(QUrl::FullyEncoded | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    url += QStringLiteral("/v4/spreadsheets/") + percentEncoded(m_spreadsheetId) + path;
+    if (!query.isEmpty()) {
+        QStringList parts;
+        for (const auto &[key, value] : query)
+            parts.append(percentEncoded(key) + QLatin1Char('=') + percentEncoded(value));
+        url += QLatin1Char('?') + parts.join(QLatin1Char('&'));
+    }
+    const QUrl target = QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode);
+    const QByteArray payload = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
+
+    bool renewedToken = false;
+    for (int attempt = 0;; ++attempt) {
+        const Result<QString> token = co_await accessToken();
+        if (!token)
+            co_return R::failure(token.error());
+        QNetworkRequest request(target);
+        request.setRawHeader(QByteArrayLiteral("Authorization"),
+                             QByteArrayLiteral("Bearer ") + token->toUtf8());
+        if (body)
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        const HttpReply reply = co_await transfer(request, verb, payload, m_options.transferTimeoutMs);
+        const bool canRetry = attempt < m_options.maxRetries;
+
+        if (reply.status == 0) {
+            // A write that got no answer may have been applied: sending it again could write twice.
+            if (kind == Kind::Read && canRetry) {
+                co_await backoff(attempt);
+                continue;
+            }
+            co_return R::failure(reply.networkError);
+        }
+        if (reply.status == 401 && !renewedToken) {
+            // Refused before anything was done: a token revoked or expired early.
+            renewedToken = true;
+            dropAccessToken();
+            continue;
+        }
+        if (canRetry && (reply.status == 429 || (kind == Kind::Read && retryableStatus(reply.status)))) {
+            co_await backoff(attempt);
+            continue;
+        }
+        if (reply.status != 200)
+            co_return R::failure(serviceMessage(reply));
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.body, &parseError);
+        if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+            if (kind == Kind::Read && canRetry) {
+                co_await backoff(attempt);
+                continue;
+            }
+            co_return R::failure(malformed);
+        }
+        co_return doc.object();
+    }
+}
+
+void SheetsConnection::remember(const Worksheet &sheet) {
+    m_grids.insert(sheet.sheetId, sheet);
+}
+
+Worksheet SheetsConnection::known(const Worksheet &sheet) const {
+    Worksheet result = sheet;
+    const auto it = m_grids.constFind(sheet.sheetId);
+    if (it != m_grids.constEnd()) {
+        result.rowCount = it->rowCount;
+        result.columnCount = it->columnCount;
+    }
+    return result;
+}
+
+// ---- spreadsheet ----------------------------------------------------------------------------
+
+QCoro::Task<Result<Spreadsheet>> SheetsConnection::open() {
+    auto self = shared_from_this();
+    const ApiCall apiCall{
+        QByteArrayLiteral("GET"),
+        QString(),
+        {{QStringLiteral("fields"), QStringLiteral("spreadsheetId,properties.title,"
+                                                   "sheets.properties(sheetId,title,index,gridProperties)")}},
+        std::nullopt,
+        Kind::Read};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<Spreadsheet>::failure(answer.error());
+    Spreadsheet spreadsheet;
+    spreadsheet.id = m_spreadsheetId;
+    spreadsheet.title =
+        answer->value(QStringLiteral("properties")).toObject().value(QStringLiteral("title")).toString();
+    const QJsonValue sheets = answer->value(QStringLiteral("sheets"));
+    if (!sheets.isArray()) // every spreadsheet has at least one worksheet
+        co_return Result<Spreadsheet>::failure(malformed);
+    for (const QJsonValue &sheet : sheets.toArray()) {
+        const Worksheet worksheet =
+            worksheetFrom(sheet.toObject().value(QStringLiteral("properties")).toObject());
+        if (worksheet.title.isEmpty())
+            continue;
+        m_grids[worksheet.sheetId] = worksheet;
+        spreadsheet.worksheets.append(worksheet);
+    }
+    co_return spreadsheet;
+}
+
+QCoro::Task<Result<QList<Worksheet>>> SheetsConnection::addWorksheets(QStringList titles) {
+    using R = Result<QList<Worksheet>>;
+    auto self = shared_from_this();
+    QJsonArray requests;
+    for (const QString &title : titles) {
+        const QJsonObject grid{{QStringLiteral("rowCount"), 1000}, {QStringLiteral("columnCount"), 26}};
+        requests.append(QJsonObject{{QStringLiteral("addSheet"),
+                                     QJsonObject{{QStringLiteral("properties"),
+                                                  QJsonObject{{QStringLiteral("title"), title},
+                                                              {QStringLiteral("gridProperties"), grid}}}}}});
+    }
+    const ApiCall apiCall{QByteArrayLiteral("POST"),
+                          QStringLiteral(":batchUpdate"),
+                          {},
+                          QJsonObject{{QStringLiteral("requests"), requests}},
+                          Kind::Write};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return R::failure(answer.error());
+    QList<Worksheet> added;
+    const QJsonArray replies = answer->value(QStringLiteral("replies")).toArray();
+    for (int i = 0; i < titles.size(); ++i) {
+        Worksheet sheet = worksheetFrom(replies.at(i)
+                                            .toObject()
+                                            .value(QStringLiteral("addSheet"))
+                                            .toObject()
+                                            .value(QStringLiteral("properties"))
+                                            .toObject());
+        if (sheet.title.isEmpty())
+            co_return R::failure(
+                QStringLiteral("the Sheets service did not describe the added worksheet \"%1\"")
+                    .arg(titles.at(i)));
+        remember(sheet);
+        added.append(sheet);
+    }
+    co_return added;
+}
+
+QCoro::Task<Result<Worksheet>> SheetsConnection::addWorksheet(QString title) {
+    auto self = shared_from_this();
+    const QStringList titles{title};
+    const Result<QList<Worksheet>> added = co_await addWorksheets(titles);
+    if (!added)
+        co_return Result<Worksheet>::failure(added.error());
+    co_return added->first();
+}
+
+// ---- values ---------------------------------------------------------------------------------
+
+QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStringList ranges) {
+    using R = Result<QList<QList<QStringList>>>;
+    auto self = shared_from_this();
+    QList<QList<QStringList>> result;
+    if (ranges.isEmpty())
+        co_return result;
+    Query query;
+    for (const QString &range : ranges)
+        query.append({QStringLiteral("ranges"), range});
+    query.append({QStringLiteral("majorDimension"), QStringLiteral("ROWS")});
+    query.append({QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")});
+    const ApiCall apiCall{QByteArrayLiteral("GET"), QStringLiteral("/values:batchGet"), query, std::nullopt,
+                          Kind::Read};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return R::failure(answer.error());
+    const QJsonArray valueRanges = answer->value(QStringLiteral("valueRanges")).toArray();
+    if (valueRanges.size() != ranges.size())
+        co_return R::failure(QStringLiteral("the Sheets service sent %1 ranges for %2 asked")
+                                 .arg(valueRanges.size())
+                                 .arg(ranges.size()));
+    for (const QJsonValue &range : valueRanges) {
+        Result<QList<QStringList>> rows = rowsOf(range);
+        if (!rows)
+            co_return R::failure(rows.error());
+        result.append(rows.value());
+    }
+    co_return result;
+}
+
+QCoro::Task<Result<QList<QStringList>>> SheetsConnection::readAllRows(Worksheet sheet) {
+    auto self = shared_from_this();
+    const ApiCall apiCall{QByteArrayLiteral("GET"),
+                          QStringLiteral("/values/") + percentEncoded(quotedTitle(sheet.title)),
+                          {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
+                           {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
+                          std::nullopt,
+                          Kind::Read};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<QList<QStringList>>::failure(answer.error());
+    co_return rowsOf(*answer);
+}
+
+QCoro::Task<Result<QStringList>> SheetsConnection::readRow(Worksheet sheet, int row) {
+    auto self = shared_from_this();
+    const ApiCall apiCall{QByteArrayLiteral("GET"),
+                          QStringLiteral("/values/") + percentEncoded(rowRange(sheet.title, row)),
+                          {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
+                           {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
+                          std::nullopt,
+                          Kind::Read};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<QStringList>::failure(answer.error());
+    const Result<QList<QStringList>> rows = rowsOf(*answer);
+    if (!rows)
+        co_return Result<QStringList>::failure(rows.error());
+    co_return rows->isEmpty() ? QStringList() : rows->first();
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, int columns) {
+    auto self = shared_from_this();
+    const Worksheet current = known(sheet);
+    QJsonArray requests;
+    if (rows > current.rowCount)
+        requests.append(QJsonObject{{QStringLiteral("appendDimension"),
+                                     QJsonObject{{QStringLiteral("sheetId"), sheet.sheetId},
+                                                 {QStringLiteral("dimension"), QStringLiteral("ROWS")},
+                                                 {QStringLiteral("length"), rows - current.rowCount}}}});
+    if (columns > current.columnCount)
+        requests.append(
+            QJsonObject{{QStringLiteral("appendDimension"),
+                         QJsonObject{{QStringLiteral("sheetId"), sheet.sheetId},
+                                     {QStringLiteral("dimension"), QStringLiteral("COLUMNS")},
+                                     {QStringLiteral("length"), columns - current.columnCount}}}});
+    if (requests.isEmpty())
+        co_return true;
+    const ApiCall apiCall{QByteArrayLiteral("POST"),
+                          QStringLiteral(":batchUpdate"),
+                          {},
+                          QJsonObject{{QStringLiteral("requests"), requests}},
+                          Kind::Write};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<bool>::failure(answer.error());
+    Worksheet grown = current;
+    grown.rowCount = std::max(rows, current.rowCount);
+    grown.columnCount = std::max(columns, current.columnCount);
+    remember(grown);
+    co_return true;
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::writeRows(QList<RowWrite> rows) {
+    auto self = shared_from_this();
+    if (rows.isEmpty())
+        co_return true;
+    QJsonArray data;
+    for (const RowWrite &write : rows) {
+        const Result<bool> grown = co_await growGrid(write.sheet, write.row, int(write.values.size()));
+        if (!grown)
+            co_return grown;
+        data.append(QJsonObject{{QStringLiteral("range"), cellRange(write.sheet.title, 1, write.row)},
+                                {QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
+                                {QStringLiteral("values"), QJsonArray{jsonRow(write.values)}}});
+    }
+    const ApiCall apiCall{QByteArrayLiteral("POST"),
+                          QStringLiteral("/values:batchUpdate"),
+                          {},
+                          QJsonObject{{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")},
+                                      {QStringLiteral("data"), data}},
+                          Kind::Write};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<bool>::failure(answer.error());
+    co_return true;
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::writeRow(Worksheet sheet, int row, QStringList values) {
+    auto self = shared_from_this();
+    const Result<bool> grown = co_await growGrid(sheet, row, int(values.size()));
+    if (!grown)
+        co_return grown;
+    const QString range = cellRange(sheet.title, 1, row);
+    const ApiCall apiCall{QByteArrayLiteral("PUT"),
+                          QStringLiteral("/values/") + percentEncoded(range),
+                          {{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")}},
+                          QJsonObject{{QStringLiteral("range"), range},
+                                      {QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
+                                      {QStringLiteral("values"), QJsonArray{jsonRow(values)}}},
+                          Kind::Write};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<bool>::failure(answer.error());
+    co_return true;
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::writeCells(Worksheet sheet, QList<CellWrite> cells) {
+    auto self = shared_from_this();
+    if (cells.isEmpty())
+        co_return true;
+    int rows = 0;
+    int columns = 0;
+    QJsonArray data;
+    for (const CellWrite &cell : cells) {
+        rows = std::max(rows, cell.row);
+        columns = std::max(columns, cell.column);
+        data.append(QJsonObject{{QStringLiteral("range"), cellRange(sheet.title, cell.column, cell.row)},
+                                {QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
+                                {QStringLiteral("values"), QJsonArray{jsonRow({cell.value})}}});
+    }
+    const Result<bool> grown = co_await growGrid(sheet, rows, columns);
+    if (!grown)
+        co_return grown;
+    if (cells.size() == 1) {
+        const CellWrite &cell = cells.first();
+        const QString range = cellRange(sheet.title, cell.column, cell.row);
+        const ApiCall apiCall{QByteArrayLiteral("PUT"),
+                              QStringLiteral("/values/") + percentEncoded(range),
+                              {{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")}},
+                              data.first().toObject(),
+                              Kind::Write};
+        const Result<QJsonObject> answer = co_await call(apiCall);
+        if (!answer)
+            co_return Result<bool>::failure(answer.error());
+        co_return true;
+    }
+    const ApiCall apiCall{QByteArrayLiteral("POST"),
+                          QStringLiteral("/values:batchUpdate"),
+                          {},
+                          QJsonObject{{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")},
+                                      {QStringLiteral("data"), data}},
+                          Kind::Write};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<bool>::failure(answer.error());
+    co_return true;
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::writeCell(Worksheet sheet, int column, int row, QString value) {
+    return writeCells(std::move(sheet), {CellWrite{column, row, std::move(value)}});
+}
+
+QCoro::Task<Result<int>> SheetsConnection::appendRowsAfter(Worksheet sheet, int rowsRead,
+                                                           QList<QStringList> rows) {
+    using R = Result<int>;
+    auto self = shared_from_this();
+    QJsonArray values;
+    for (const QStringList &row : rows)
+        values.append(jsonRow(row));
+    // Anchored just below what was read: the service looks for the table from there, so a row that
+    // another device appended meanwhile pushes this one further down instead of being overwritten,
+    // and a blank row higher up is never mistaken for the end of the table.
+    const QString range = cellRange(sheet.title, 1, rowsRead + 1);
+    const ApiCall apiCall{QByteArrayLiteral("POST"),
+                          QStringLiteral("/values/") + percentEncoded(range) + QStringLiteral(":append"),
+                          {{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")},
+                           {QStringLiteral("insertDataOption"), QStringLiteral("INSERT_ROWS")}},
+                          QJsonObject{{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
+                                      {QStringLiteral("values"), values}},
+                          Kind::Write};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return R::failure(answer.error());
+    const QString updated =
+        answer->value(QStringLiteral("updates")).toObject().value(QStringLiteral("updatedRange")).toString();
+    Worksheet grown = known(sheet);
+    grown.rowCount += int(rows.size());
+    remember(grown);
+    const int first = firstRowOf(updated);
+    co_return first > 0 ? first : rowsRead + 1;
+}
+
+QCoro::Task<Result<int>> SheetsConnection::appendRow(Worksheet sheet, QStringList values) {
+    auto self = shared_from_this();
+    const Result<QList<QStringList>> rows = co_await readAllRows(sheet);
+    if (!rows)
+        co_return Result<int>::failure(rows.error());
+    const QList<QStringList> appended{values};
+    co_return co_await appendRowsAfter(sheet, int(rows->size()), appended);
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::appendRowMaps(Worksheet sheet, QList<QVariantMap> maps) {
+    auto self = shared_from_this();
+    const Result<QList<QStringList>> rows = co_await readAllRows(sheet);
+    if (!rows)
+        co_return Result<bool>::failure(rows.error());
+    if (rows->isEmpty())
+        co_return false;
+    const QStringList header = rows->first();
+    QList<QStringList> placed;
+    for (const QVariantMap &map : maps) {
+        QStringList row;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            const qsizetype column = header.indexOf(it.key());
+            if (column < 0)
+                continue;
+            while (row.size() <= column)
+                row.append(QString());
+            row[column] = it.value().toString();
+        }
+        if (!row.isEmpty())
+            placed.append(row);
+    }
+    if (placed.isEmpty())
+        co_return true;
+    const Result<int> appended = co_await appendRowsAfter(sheet, int(rows->size()), placed);
+    if (!appended)
+        co_return Result<bool>::failure(appended.error());
+    co_return true;
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::appendRowMap(Worksheet sheet, QVariantMap map) {
+    return appendRowMaps(std::move(sheet), {std::move(map)});
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::deleteRow(Worksheet sheet, int row) {
+    auto self = shared_from_this();
+    const QJsonObject range{{QStringLiteral("sheetId"), sheet.sheetId},
+                            {QStringLiteral("dimension"), QStringLiteral("ROWS")},
+                            {QStringLiteral("startIndex"), row - 1},
+                            {QStringLiteral("endIndex"), row}};
+    const ApiCall apiCall{
+        QByteArrayLiteral("POST"),
+        QStringLiteral(":batchUpdate"),
+        {},
+        QJsonObject{{QStringLiteral("requests"),
+                     QJsonArray{QJsonObject{{QStringLiteral("deleteDimension"),
+                                             QJsonObject{{QStringLiteral("range"), range}}}}}}},
+        Kind::Write};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return Result<bool>::failure(answer.error());
+    auto it = m_grids.find(sheet.sheetId);
+    if (it != m_grids.end())
+        it->rowCount = std::max(0, it->rowCount - 1);
+    co_return true;
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Result.h"
+#include "ServiceAccount.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class Settings;
+
+// How hard a connection tries. Tests shorten the waits before making connections.
+struct SheetsOptions {
+    int transferTimeoutMs = 30000;
+    // Reads (and writes refused with 429, which the service did not apply) are tried this many
+    // more times, after 2^n * backoffBase plus up to backoffBase (at most 1 s) of jitter.
+    int maxRetries = 4;
+    std::chrono::milliseconds backoffBase{1000};
+    std::chrono::milliseconds backoffMax{32000};
+    // A token is renewed this long before it expires.
+    int tokenRenewMarginSecs = 120;
+
+    static SheetsOptions &defaults();
+};
+
+// One worksheet of the open spreadsheet as its metadata described it.
+struct Worksheet {
+    qint64 sheetId = 0;
+    QString title;
+    int rowCount = 0;
+    int columnCount = 0;
+};
+
+struct Spreadsheet {
+    QString id;
+    QString title;
+    QList<Worksheet> worksheets;
+
+    // Sheet titles are unique without regard to case; an exact match wins.
+    std::optional<Worksheet> find(const QString &title) const;
+};
+
+struct CellWrite {
+    int column = 1; // 1-based
+    int row = 1;    // 1-based
+    QString value;
+};
+
+// A connection to one spreadsheet with one service account: the token exchange, the requests and
+// the worksheet operations. All on the UI thread; every operation completes later with a value or
+// the service's message. Rows and columns are 1-based.
+class SheetsConnection : public QObject, public std::enable_shared_from_this<SheetsConnection> {
+    Q_OBJECT
+public:
+    static const QStringList scopes;
+
+    static Result<std::shared_ptr<SheetsConnection>> fromSettings(const Settings &settings);
+    static std::shared_ptr<SheetsConnection> create(std::shared_ptr<const ServiceAccount> account,
+                                                    QUrl apiBase, QString spreadsheetId,
+                                                    SheetsOptions options = SheetsOptions::defaults());
+
+    QString spreadsheetId() const { return m_spreadsheetId; }
+    const SheetsOptions &options() const { return m_options; }
+
+    // Reads the spreadsheet's title and its worksheets.
+    QCoro::Task<Result<Spreadsheet>> open();
+    // Adds grid worksheets of 1000 rows and 26 columns in one atomic request: all are added or none.
+    QCoro::Task<Result<QList<Worksheet>>> addWorksheets(QStringList titles);
+    QCoro::Task<Result<Worksheet>> addWorksheet(QString title);
+
+    // Cells of row n from column A; trailing empty cells left out.
+    QCoro::Task<Result<QStringList>> readRow(Worksheet sheet, int row);
+    // Row 1 down to the last row with content.
+    QCoro::Task<Result<QList<QStringList>>> readAllRows(Worksheet sheet);
+    // Several A1 ranges in one request, each as its rows.
+    QCoro::Task<Result<QList<QList<QStringList>>>> readRanges(QStringList ranges);
+
+    QCoro::Task<Result<bool>> writeRow(Worksheet sheet, int row, QStringList values);
+    QCoro::Task<Result<bool>> writeCell(Worksheet sheet, int column, int row, QString value);
+    // Several cells of one worksheet in one request.
+    QCoro::Task<Result<bool>> writeCells(Worksheet sheet, QList<CellWrite> cells);
+    // Rows for several worksheets in one request: (sheet, row number, values).
+    struct RowWrite {
+        Worksheet sheet;
+        int row = 1;
+        QStringList values;
+    };
+    QCoro::Task<Result<bool>> writeRows(QList<RowWrite> rows);
+
+    // Writes `rows` after the last row with content, which the caller read as `rowsRead` rows. The
+    // service places them in the same step as it finds the end of the table, inserting rows for
+    // them, so writers on other devices never land in the same row. Completes with the row number
+    // of the first row written.
+    QCoro::Task<Result<int>> appendRowsAfter(Worksheet sheet, int rowsRead, QList<QStringList> rows);
+    // Reads all rows, then appends.
+    QCoro::Task<Result<int>> appendRow(Worksheet sheet, QStringList values);
+    // Reads all rows, takes row 1 as the header and appends each map as a row placed by header text
+    // (exact match; keys without a column are dropped). False, with nothing written, on a worksheet
+    // without rows.
+    QCoro::Task<Result<bool>> appendRowMaps(Worksheet sheet, QList<QVariantMap> maps);
+    QCoro::Task<Result<bool>> appendRowMap(Worksheet sheet, QVariantMap map);
+
+    // Removes row n; the rows below move up.
+    QCoro::Task<Result<bool>> deleteRow(Worksheet sheet, int row);
+
+    // The bearer token, fetched once and reused until shortly before it expires. Concurrent callers
+    // share one token request.
+    QCoro::Task<Result<QString>> accessToken();
+    void dropAccessToken();
+
+Q_SIGNALS:
+    void tokenSettled();
+
+private:
+    SheetsConnection(std::shared_ptr<const ServiceAccount> account, QUrl apiBase, QString spreadsheetId,
+                     SheetsOptions options);
+
+    enum class Kind { Read, Write };
+    using Query = QList<std::pair<QString, QString>>;
+    // One API call with the token, the time-out and the retry rules. `path` follows
+    // /v4/spreadsheets/{id} and is already percent-encoded.
+    struct ApiCall {
+        QByteArray verb;
+        QString path;
+        Query query;
+        std::optional<QJsonObject> body;
+        Kind kind;
+    };
+    QCoro::Task<Result<QJsonObject>> call(ApiCall apiCall);
+    QCoro::Task<Result<QString>> fetchToken();
+    QCoro::Task<> backoff(int attempt);
+    QCoro::Task<Result<bool>> growGrid(Worksheet sheet, int rows, int columns);
+    void remember(const Worksheet &sheet);
+    Worksheet known(const Worksheet &sheet) const;
+
+    std::shared_ptr<const ServiceAccount> m_account;
+    QUrl m_apiBase;
+    QString m_spreadsheetId;
+    SheetsOptions m_options;
+
+    QString m_token;
+    qint64 m_tokenExpiresAt = 0; // Unix seconds
+    bool m_tokenFetching = false;
+    quint64 m_tokenGeneration = 0;
+    QString m_tokenError;
+
+    QHash<qint64, Worksheet> m_grids; // latest known grid size per sheet id
+};

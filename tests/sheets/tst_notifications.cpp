@@ -1,0 +1,195 @@
+// NotificationsProvider against the emulator.
+#include "SheetsTestSupport.h"
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+class Notifications : public SheetsTest {
+protected:
+    // One array per row (a braced single array would be taken as the rows themselves).
+    void seed(const QList<QJsonArray> &rows) {
+        QJsonArray all;
+        for (const QJsonArray &row : rows)
+            all.append(row);
+        ASSERT_TRUE(emu.putSheet("notifications", all));
+    }
+    const QJsonArray header{"title", "message", "type", "id"};
+
+    QList<QVariantMap> fetchNew(bool *failed = nullptr) {
+        NotificationsProvider provider;
+        const auto entries = wait(provider.fetchNewNotifications());
+        if (failed)
+            *failed = !entries.ok();
+        return entries.ok() ? *entries : QList<QVariantMap>();
+    }
+};
+
+TEST_F(Notifications, InitConnectsAndCreatesTheWorksheet) {
+    LogCapture log;
+    wait(NotificationsProvider::init());
+    EXPECT_TRUE(NotificationsProvider::worksheet().has_value());
+    EXPECT_EQ(emu.sheetTitles(), QStringList({"Sheet1", "notifications"}));
+    // Without its header the worksheet could never receive a notification.
+    EXPECT_EQ(rowsOf("notifications"), (Rows{{"title", "message", "type", "id"}}));
+    const QStringList lines = log.lines("talvor.notifications");
+    ASSERT_EQ(lines.size(), 3) << lines.join("\n");
+    EXPECT_EQ(lines[0], "Testing Google Sheets credentials...");
+    EXPECT_TRUE(lines[1].startsWith("Successfully connected to spreadsheet: ")) << lines[1];
+    EXPECT_EQ(lines[2], "Successfully initialized notifications sheet");
+
+    emu.resetCounters();
+    wait(NotificationsProvider::init());
+    EXPECT_EQ(writes(), 0);
+    EXPECT_EQ(emu.requestCount(), 1);
+
+    // A header that differs is left alone.
+    NotificationsProvider::resetForTesting();
+    seed({QJsonArray{"Title"}});
+    wait(NotificationsProvider::init());
+    EXPECT_EQ(rowsOf("notifications"), Rows{{"Title"}});
+}
+
+TEST_F(Notifications, InitFailuresArePrintedAndSwallowed) {
+    emu.failNext(100, 403, "spreadsheets.get");
+    LogCapture log;
+    wait(NotificationsProvider::init());
+    EXPECT_FALSE(NotificationsProvider::worksheet().has_value());
+    EXPECT_TRUE(
+        log.contains("talvor.notifications",
+                     "Failed to initialize NotificationsProvider: The caller does not have permission"));
+    // Everything else then sees no worksheet.
+    EXPECT_TRUE(wait(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty());
+    EXPECT_TRUE(log.contains("talvor.notifications", "Notifications sheet not available"));
+    bool failed = true;
+    EXPECT_TRUE(fetchNew(&failed).isEmpty());
+    EXPECT_FALSE(failed);
+}
+
+TEST_F(Notifications, InsertBeforeInitWritesNothing) {
+    seed({header});
+    const auto inserted = wait(NotificationsProvider::insert({{{"id", "12345"}, {"title", "t"}}}));
+    ASSERT_TRUE(inserted.ok());
+    EXPECT_FALSE(*inserted);
+    EXPECT_EQ(emu.requestCount(), 0);
+    EXPECT_EQ(rowsOf("notifications").size(), 1);
+}
+
+TEST_F(Notifications, InsertPlacesByHeaderAndFetchesReadByPosition) {
+    seed({header});
+    wait(NotificationsProvider::init());
+    const auto inserted = wait(NotificationsProvider::insert(
+        {{{"id", "48213"}, {"type", "Event"}, {"title", "Welcome"}, {"message", "Doors open at 9-10"}},
+         {{"id", "00042"}, {"type", "System"}, {"title", "=Bus"}, {"message", "14:05"}, {"extra", "dropped"}},
+         {{"id", "77777"}, {"type", "Reminder"}, {"title", "Lunch"}, {"message", "10%"}}}));
+    ASSERT_TRUE(inserted.ok()) << inserted.error();
+    EXPECT_EQ(rowsOf("notifications").mid(1), (Rows{{"Welcome", "Doors open at 9-10", "Event", "48213"},
+                                                    {"=Bus", "14:05", "System", "00042"},
+                                                    {"Lunch", "10%", "Reminder", "77777"}}));
+    const QList<QVariantMap> indexed = wait(NotificationsProvider::fetchNotificationsWithIndex());
+    ASSERT_EQ(indexed.size(), 3);
+    EXPECT_EQ(indexed[0].value("id"), QVariant(2));
+    EXPECT_EQ(indexed[1].value("id"), QVariant(3));
+    EXPECT_EQ(indexed[2].value("id"), QVariant(4));
+    EXPECT_EQ(indexed[1].value("title").toString(), "=Bus");
+    const QList<QVariantMap> fresh = fetchNew();
+    ASSERT_EQ(fresh.size(), 3);
+    EXPECT_EQ(fresh[1].value("id").toString(), "00042");
+    EXPECT_EQ(fresh[2].value("message").toString(), "10%");
+}
+
+TEST_F(Notifications, HeaderOnlyOrNoRowsGiveEmptyLists) {
+    seed({header});
+    wait(NotificationsProvider::init());
+    EXPECT_TRUE(wait(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty());
+    bool failed = true;
+    EXPECT_TRUE(fetchNew(&failed).isEmpty());
+    EXPECT_FALSE(failed);
+    seed({});
+    NotificationsProvider provider;
+    EXPECT_TRUE(wait(provider.fetchNewNotifications()).value().isEmpty());
+    EXPECT_TRUE(fetchNew(&failed).isEmpty());
+    EXPECT_FALSE(failed);
+    const auto inserted = wait(NotificationsProvider::insert({{{"id", "1"}, {"title", "t"}}}));
+    ASSERT_TRUE(inserted.ok());
+    EXPECT_FALSE(*inserted); // a worksheet without any row receives nothing
+    EXPECT_TRUE(emu.sheetValues("notifications").isEmpty());
+}
+
+TEST_F(Notifications, RowsWithMissingCells) {
+    seed({header, QJsonArray{"a", "b", "c", "1"}, QJsonArray{"only", "two"}});
+    LogCapture log;
+    EXPECT_TRUE(wait(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty());
+    EXPECT_TRUE(log.contains("talvor.notifications", "Error fetching notifications: "));
+    bool failed = false;
+    fetchNew(&failed);
+    EXPECT_TRUE(failed);
+
+    seed({header, QJsonArray{"a", "b", "c"}}); // no id: enough for the list, not for the poller
+    EXPECT_EQ(wait(NotificationsProvider::fetchNotificationsWithIndex()).size(), 1);
+    fetchNew(&failed);
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(Notifications, DeleteOutOfBoundsPrintsAndDeletesNothing) {
+    seed({header, QJsonArray{"a", "b", "c", "1"}, QJsonArray{"d", "e", "f", "2"}});
+    wait(NotificationsProvider::init());
+    LogCapture log;
+    for (int row : {0, 4, -1}) {
+        const auto deleted = wait(NotificationsProvider::deleteNotification(row));
+        ASSERT_TRUE(deleted.ok());
+        EXPECT_FALSE(*deleted);
+        EXPECT_TRUE(log.contains(
+            "talvor.notifications",
+            QStringLiteral("⚠️ Cannot delete. Row index %1 is out of bounds (1–3).").arg(row)))
+            << log.lines("talvor.notifications").join("\n");
+    }
+    EXPECT_EQ(rowsOf("notifications").size(), 3);
+    const auto deleted = wait(NotificationsProvider::deleteNotification(2));
+    ASSERT_TRUE(deleted.ok());
+    EXPECT_TRUE(*deleted);
+    EXPECT_EQ((rowsOf("notifications").mid(1)), (Rows{{"d", "e", "f", "2"}}));
+}
+
+TEST_F(Notifications, DeleteBeforeInitDoesNothing) {
+    seed({header, QJsonArray{"a", "b", "c", "1"}});
+    const auto deleted = wait(NotificationsProvider::deleteNotification(2));
+    ASSERT_TRUE(deleted.ok());
+    EXPECT_FALSE(*deleted);
+    EXPECT_EQ(emu.requestCount(), 0);
+}
+
+TEST_F(Notifications, DeleteFindsTheNotificationTheCallerMeantAfterRowsMoved) {
+    seed({header, QJsonArray{"a", "m", "System", "1"}, QJsonArray{"b", "m", "Event", "2"},
+          QJsonArray{"c", "m", "Event", "3"}});
+    const QList<QVariantMap> seen = wait(NotificationsProvider::fetchNotificationsWithIndex());
+    ASSERT_EQ(seen.size(), 3);
+    const QVariantMap meant = seen[1]; // "b" at row 3
+
+    // Another device deletes "a" and posts a new one above: "b" is now at row 2... then at row 3
+    // holds "c".
+    seed({header, QJsonArray{"b", "m", "Event", "2"}, QJsonArray{"c", "m", "Event", "3"}});
+    const auto deleted = wait(NotificationsProvider::deleteNotification(meant.value("id").toInt(), meant));
+    ASSERT_TRUE(deleted.ok()) << deleted.error();
+    EXPECT_TRUE(*deleted);
+    EXPECT_EQ((rowsOf("notifications").mid(1)), (Rows{{"c", "m", "Event", "3"}}));
+
+    // Gone meanwhile: nothing is deleted.
+    const auto again = wait(NotificationsProvider::deleteNotification(2, meant));
+    ASSERT_TRUE(again.ok());
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(rowsOf("notifications").size(), 2);
+}
+
+TEST_F(Notifications, ServiceFailuresReachTheCallerOfInsertAndDelete) {
+    seed({header});
+    wait(NotificationsProvider::init());
+    emu.failNext(100, 500, "values.get");
+    EXPECT_FALSE(wait(NotificationsProvider::insert({{{"id", "1"}}})).ok());
+    EXPECT_FALSE(wait(NotificationsProvider::deleteNotification(2)).ok());
+    bool failed = false;
+    fetchNew(&failed);
+    EXPECT_TRUE(failed);
+}
+
+} // namespace

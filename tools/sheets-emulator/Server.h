@@ -1,0 +1,107 @@
+// The HTTP front of the emulator: Google's token endpoint, the Sheets API v4 subset, the published CSV
+// links, and the /__emulator/ control endpoints for tests. Requests are applied one at a time.
+#pragma once
+
+#include "Auth.h"
+#include "Store.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace emu {
+
+struct Config {
+    int port = 0;
+    QString statePath;
+    QString seedPath;
+    bool reset = false;
+    QList<Account> accounts;
+    QStringList spreadsheetIds;
+    bool verbose = false;
+};
+
+class Server {
+public:
+    explicit Server(Config config);
+    ~Server();
+
+    // Loads the state (or the seed) and adds the requested empty spreadsheets. Throws std::runtime_error.
+    void prepare();
+    // Binds 127.0.0.1; returns the port or -1.
+    int bind();
+    void run();
+    void stop();
+
+private:
+    struct TokenInfo {
+        QString email;
+        QStringList scopes;
+        qint64 expires = 0;
+    };
+    struct Fault {
+        int remaining;
+        int status;
+        QString endpoint;
+        QByteArray body;
+        bool rawBody;
+    };
+    struct Window {
+        qint64 minute = -1;
+        int count = 0;
+    };
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json; charset=UTF-8";
+        std::multimap<std::string, std::string> headers;
+    };
+    struct Call; // one parsed request
+
+    void handle(const httplib::Request &req, httplib::Response &res);
+    Reply dispatch(Call &call);
+    Reply control(const httplib::Request &req);
+    Reply token(const Call &call);
+    Reply api(Call &call);
+    Reply published(const Call &call);
+    bool persist(QString *error);
+    qint64 now() const;
+    const Account *account(const QString &email) const;
+    std::optional<Reply> quotaCheck(const QString &email, bool write);
+    QString hostOf(const httplib::Request &req) const;
+    QString publishUrl(const Spreadsheet &ss, const Sheet &sheet) const;
+
+    static Reply json(int status, const QJsonObject &o, bool pretty = true);
+    static Reply error(const ApiError &e, bool pretty = true);
+    static Reply oauthError(const QString &error, const QString &description, int status = 400);
+
+    Config m_config;
+    std::unique_ptr<httplib::Server> m_http;
+    std::mutex m_mutex;
+    Store m_store;
+    std::map<QByteArray, TokenInfo> m_tokens; // by SHA-256 of the token: tokens are never stored in the clear
+    qint64 m_clockOffset = 0;
+    // observation and faults
+    qint64 m_total = 0;
+    std::map<QString, qint64> m_byEndpoint;
+    QList<QJsonObject> m_log;
+    qint64 m_sequence = 0;
+    QList<Fault> m_faults;
+    int m_latencyMs = 0;
+    std::map<QString, int> m_latencyByEndpoint;
+    bool m_quotas = false;
+    int m_readsPerUser = 60, m_readsPerProject = 300, m_writesPerUser = 60, m_writesPerProject = 300;
+    std::map<QString, Window> m_windows;
+};
+
+} // namespace emu
