@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "FontLoader.h"
 #include "Logging.h"
+#include "NotificationsProvider.h"
 #include "Platform.h"
 #include "StartupProbe.h"
 #include "UserProvider.h"
@@ -11,13 +12,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
-namespace {
-// Background notification polling; nobody waits for it and start-up goes on at once.
-// NotificationsProvider::startNotificationPolling() is called from here once the notifications
-// store is part of the app.
-void startNotificationPolling() {}
-} // namespace
-
 int main(int argc, char *argv[]) {
     // 1. The UI binding to the platform, so device services can be used before the first screen.
     QGuiApplication app(argc, argv);
@@ -25,8 +19,8 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TALVOR 2025"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    // 2. The notification poller, in the background.
-    startNotificationPolling();
+    // 2. The notification poller, in the background: nobody waits for the permission or the first poll.
+    NotificationsProvider::startNotificationPolling();
 
     // 3. Portrait only, and 4. the system bars (no-ops on a desktop).
     SystemUi &systemUi = Platform::instance().systemUi();
