@@ -36,6 +36,8 @@ AppPage {
             Image {
                 Layout.alignment: Qt.AlignHCenter
                 source: "qrc:/assets/logo.png"
+                // Shown once: kept by no cache after its screen is gone.
+                cache: false
                 sourceSize: Qt.size(200, 200)
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 100
@@ -49,6 +51,8 @@ AppPage {
                 Layout.preferredWidth: Math.min(implicitWidth, form.width)
                 Layout.preferredHeight: implicitWidth > 0 ? implicitHeight * Layout.preferredWidth / implicitWidth : 0
                 source: "qrc:/assets/title.png"
+                // Shown once: kept by no cache after its screen is gone.
+                cache: false
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "TALVOR 2025"

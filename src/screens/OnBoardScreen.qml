@@ -16,6 +16,8 @@ Item {
     Image {
         anchors.fill: parent
         source: "qrc:/assets/background.jpg"
+        // Shown once: kept by no cache after its screen is gone.
+        cache: false
         fillMode: Image.PreserveAspectCrop
         sourceSize.height: splash.height > 0 ? splash.height : 860
         asynchronous: false
@@ -30,6 +32,8 @@ Item {
     Image {
         anchors.centerIn: parent
         source: "qrc:/assets/icon.png"
+        // Shown once: kept by no cache after its screen is gone.
+        cache: false
         asynchronous: true
         height: 250
         sourceSize.height: 250
