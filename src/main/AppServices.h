@@ -33,5 +33,6 @@ public:
 
 private:
     // Not default-constructible, so QML uses create() and shares the one instance.
-    explicit AppServices(QObject *parent) : QObject(parent) {}
+    explicit AppServices(QObject *parent)
+        : QObject(parent) {}
 };

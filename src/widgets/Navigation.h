@@ -38,5 +38,6 @@ signals:
 
 private:
     // Not default-constructible, so QML uses create() and shares the one instance.
-    explicit Navigation(QObject *parent) : QObject(parent) {}
+    explicit Navigation(QObject *parent)
+        : QObject(parent) {}
 };

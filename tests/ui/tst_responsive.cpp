@@ -1,12 +1,21 @@
 #include "ResponsiveUtils.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
 
 struct SizeCase {
     qreal width;
     bool mobile, tablet, desktop;
     qreal padding, radius, font;
 };
+
+void PrintTo(const SizeCase &c, std::ostream *os) {
+    *os << "width " << c.width;
+}
 
 class ResponsiveBounds : public ::testing::TestWithParam<SizeCase> {};
 
@@ -30,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(Widths, ResponsiveBounds,
                                            SizeCase{600, false, true, false, 24, 16, 16},
                                            SizeCase{899, false, true, false, 24, 16, 16},
                                            SizeCase{900, false, false, true, 32, 20, 18},
-                                           SizeCase{2560, false, false, true, 32, 20, 18}));
+                                           SizeCase{2560, false, false, true, 32, 20, 18}),
+                         [](const ::testing::TestParamInfo<SizeCase> &info) {
+                             // "w599", "w599_5", ...
+                             std::string name = "w" + QString::number(info.param.width).toStdString();
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 // QML reads the same table through the singleton, following the window's width.
 TEST(ResponsiveObject, FollowsTheWindowWidth) {
