@@ -32,5 +32,6 @@ signals:
     void messageRequested(const QString &text, const QColor &background, int durationMs);
 
 private:
-    using QObject::QObject;
+    // Not default-constructible, so QML uses create() and shares the one instance.
+    explicit Overlay(QObject *parent) : QObject(parent) {}
 };

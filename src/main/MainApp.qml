@@ -1,9 +1,45 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Talvor
 
+// The root: the window with the app's one theme, the navigation stack opening on the session gate,
+// and the layer that draws dialogs and transient messages.
 ApplicationWindow {
+    id: window
+
     width: 420
     height: 860
+    minimumWidth: 320
+    minimumHeight: 480
     visible: true
     title: "TALVOR 2025"
+    color: AppTheme.darkTheme.background
+
+    Material.theme: Material.Dark
+    Material.accent: AppTheme.accent
+    Material.primary: AppTheme.darkTheme.primary
+    Material.background: AppTheme.darkTheme.background
+    Material.foreground: AppTheme.darkTheme.textOnSurface
+    // Pixel sizes: the system's font-size setting never changes the app's text.
+    font.pixelSize: AppTheme.darkTheme.bodyMedium
+
+    Binding {
+        target: ResponsiveUtils
+        property: "windowWidth"
+        value: window.width
+    }
+
+    NavigationStack {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        focus: true
+        initialPage: "qrc:/Talvor/services/AuthWrapper.qml"
+    }
+
+    OverlayHost {
+        objectName: "overlayHost"
+        anchors.fill: parent
+    }
 }

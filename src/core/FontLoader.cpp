@@ -1,0 +1,52 @@
+#include "FontLoader.h"
+
+#include "Logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+namespace {
+// Debian's copy of the standard icon set, used when the app's own resources do not carry it.
+constexpr const char *systemMaterialIcons =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+} // namespace
+
+const QStringList &FontLoader::expectedFiles() {
+    static const QStringList files{
+        QStringLiteral("Montserrat-Regular.ttf"),  QStringLiteral("Montserrat-Medium.ttf"),
+        QStringLiteral("Montserrat-SemiBold.ttf"), QStringLiteral("Montserrat-Bold.ttf"),
+        QStringLiteral("Cinzel-Regular.ttf"),      QStringLiteral("Cinzel-Bold.ttf"),
+        QStringLiteral("Marcellus-Regular.ttf"),   QStringLiteral("MaterialIcons-Regular.ttf"),
+        QStringLiteral("TalvorIcons.ttf"),
+    };
+    return files;
+}
+
+QStringList FontLoader::loadAll(const QString &dir) {
+    QStringList families;
+    const QDir fonts(dir);
+    const QStringList present =
+        fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
+    for (const QString &name : present) {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
+        if (id < 0) {
+            qCWarning(lcUi).noquote() << "Font" << fonts.filePath(name) << "could not be loaded";
+            continue;
+        }
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id))
+            if (!families.contains(family))
+                families.append(family);
+    }
+    for (const QString &name : expectedFiles())
+        if (!present.contains(name))
+            qCWarning(lcUi).noquote() << "Font" << fonts.filePath(name) << "is missing";
+
+    if (!present.contains(QStringLiteral("MaterialIcons-Regular.ttf")) &&
+        QFileInfo::exists(QString::fromLatin1(systemMaterialIcons))) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(systemMaterialIcons));
+        if (id >= 0)
+            families.append(QFontDatabase::applicationFontFamilies(id));
+    }
+    return families;
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// Sign-in with the organisers' user directory.
+AppPage {
+    id: page
+    objectName: "loginScreen"
+
+    title: "Login screen"
+    showTopBar: false
+    screenState: login
+    background: Rectangle { color: "#101010" }
+
+    LoginScreenState {
+        id: login
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, form.implicitHeight + 2 * margin)
+        readonly property real margin: ResponsiveUtils.padding + 8
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: form
+            width: Math.min(flick.width - 2 * flick.margin, 480)
+            x: (flick.width - width) / 2
+            y: Math.max(flick.margin, (flick.height - implicitHeight) / 2)
+            spacing: 16
+
+            Image {
+                Layout.alignment: Qt.AlignHCenter
+                source: "qrc:/assets/logo.png"
+                // Shown once: kept by no cache after its screen is gone.
+                cache: false
+                sourceSize: Qt.size(200, 200)
+                Layout.preferredWidth: 100
+                Layout.preferredHeight: 100
+                fillMode: Image.PreserveAspectFit
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "TALVOR 2025 logo"
+            }
+            Image {
+                // Natural size, scaled down only where the window is narrower than the picture.
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(implicitWidth, form.width)
+                Layout.preferredHeight: implicitWidth > 0 ? implicitHeight * Layout.preferredWidth / implicitWidth : 0
+                source: "qrc:/assets/title.png"
+                // Shown once: kept by no cache after its screen is gone.
+                cache: false
+                fillMode: Image.PreserveAspectFit
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "TALVOR 2025"
+            }
+            Item { implicitHeight: 16 }
+
+            AppTextField {
+                id: username
+                objectName: "usernameField"
+                Layout.fillWidth: true
+                label: "Username"
+                leadingIcon: "person"
+                fillColor: "#2A2A2A"
+                borderColor: "#808080"
+                text: login.username
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                onTextChanged: login.username = text
+                onAccepted: password.forceActiveFocus()
+            }
+            AppTextField {
+                id: password
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                label: "Password"
+                leadingIcon: "lock"
+                fillColor: "#2A2A2A"
+                borderColor: "#808080"
+                text: login.password
+                echoMode: login.passwordHidden ? TextInput.Password : TextInput.Normal
+                passwordCharacter: "\u2022"
+                // No smart dashes, quotes or predictions on a password, shown or not.
+                inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                onTextChanged: login.password = text
+                onAccepted: if (!login.loginRunning) login._handleLogin()
+
+                trailing: IconButton {
+                    objectName: "eyeButton"
+                    iconName: login.passwordHidden ? "visibility" : "visibility_off"
+                    iconColor: "#B3B3B3"
+                    description: login.passwordHidden ? "Show password" : "Hide password"
+                    onClicked: login.togglePasswordHidden()
+                }
+            }
+            TextLink {
+                objectName: "termsLink"
+                Layout.alignment: Qt.AlignRight
+                text: "Review and Agree to Terms"
+                onClicked: login.openTerms()
+            }
+
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: 50
+                FadingCircleSpinner {
+                    objectName: "loginSpinner"
+                    anchors.centerIn: parent
+                    visible: login.loginRunning
+                    color: "#FF2057"
+                    size: 30
+                    periodMs: 1200
+                }
+                AppButton {
+                    objectName: "loginButton"
+                    anchors.fill: parent
+                    visible: !login.loginRunning
+                    text: "Login"
+                    color: "#FF2057"
+                    radius: 24
+                    pixelSize: 16
+                    onClicked: login._handleLogin()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Talvor
+
+// The splash: the background picture, a darkening towards the bottom and the congress emblem.
+Item {
+    id: splash
+
+    property alias screenState: state
+    property alias shown: state.shown
+
+    OnBoardScreenState {
+        id: state
+    }
+    Component.onCompleted: state.start()
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/assets/background.jpg"
+        // Shown once: kept by no cache after its screen is gone.
+        cache: false
+        fillMode: Image.PreserveAspectCrop
+        sourceSize.height: splash.height > 0 ? splash.height : 860
+        asynchronous: false
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.5) }
+        }
+    }
+    Image {
+        anchors.centerIn: parent
+        source: "qrc:/assets/icon.png"
+        // Shown once: kept by no cache after its screen is gone.
+        cache: false
+        asynchronous: true
+        height: 250
+        sourceSize.height: 250
+        fillMode: Image.PreserveAspectFit
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "TALVOR 2025"
+    }
+}

@@ -1,0 +1,3 @@
+import Talvor
+
+PlaceholderPage { title: "Settings" }

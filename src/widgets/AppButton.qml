@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// The raised button of the app: filled, rounded, its text never upper-cased.
+Button {
+    id: control
+
+    property color color: AppTheme.darkTheme.buttonBackground
+    property color textColor: "white"
+    property real radius: AppTheme.darkTheme.buttonRadius
+    property int pixelSize: AppTheme.darkTheme.buttonTextSize
+    property int weight: Font.DemiBold
+
+    implicitHeight: 48
+    font.pixelSize: pixelSize
+    font.weight: weight
+    font.capitalization: Font.MixedCase
+    hoverEnabled: true
+
+    contentItem: Label {
+        text: control.text
+        font: control.font
+        color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+    background: Rectangle {
+        radius: control.radius
+        color: !control.enabled ? Qt.darker(control.color, 1.6)
+             : control.down ? Qt.darker(control.color, 1.25)
+             : control.hovered ? Qt.lighter(control.color, 1.1) : control.color
+    }
+
+    Accessible.name: text
+    Accessible.onPressAction: control.clicked()
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// The terms of service, opened on top of the login screen or the profile; the back arrow closes it.
+AppPage {
+    id: page
+    objectName: "termsPage"
+
+    title: "Terms & Conditions"
+    showBack: true
+    font.family: "Montserrat"
+
+    TermsAndConditionsPageState {
+        id: terms
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: body.implicitHeight + 64
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: body
+            x: 24
+            y: 32
+            width: flick.width - 48
+            spacing: 0
+
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 64
+                implicitHeight: 64
+                radius: 12
+                color: Qt.rgba(1, 0x20 / 255, 0x57 / 255, 0.1)
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: "gavel"
+                    size: 40
+                    color: AppTheme.accent
+                }
+            }
+            Label {
+                Layout.topMargin: 24
+                Layout.fillWidth: true
+                text: "Talvor Terms of Service"
+                color: "white"
+                font.pixelSize: 24
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: 40
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 1
+                    color: Qt.rgba(1, 1, 1, 0.12)
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: terms.lastUpdated
+                color: "#B3B3B3"
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+            Item { implicitHeight: 24 }
+
+            Repeater {
+                model: terms.terms
+                delegate: RowLayout {
+                    id: term
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 24
+                    spacing: 16
+
+                    Rectangle {
+                        Layout.alignment: Qt.AlignTop
+                        implicitWidth: 28
+                        implicitHeight: 28
+                        radius: 14
+                        color: AppTheme.accent
+                        Label {
+                            anchors.centerIn: parent
+                            text: term.modelData.number
+                            color: "white"
+                            font.pixelSize: 14
+                            font.bold: true
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Label {
+                            Layout.fillWidth: true
+                            text: term.modelData.title
+                            color: "white"
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                            wrapMode: Text.Wrap
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: term.modelData.content
+                            color: Qt.rgba(1, 1, 1, 0.7)
+                            font.pixelSize: 14
+                            lineHeight: 1.5
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                Layout.topMargin: 32 - 24
+                Layout.fillWidth: true
+                implicitHeight: agreement.implicitHeight + 32
+                radius: 12
+                color: Qt.rgba(1, 1, 1, 0.1)
+                Label {
+                    id: agreement
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    text: "By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy."
+                    color: "white"
+                    font.pixelSize: 14
+                    lineHeight: 1.5
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+            }
+            Label {
+                Layout.topMargin: 16
+                Layout.fillWidth: true
+                text: terms.footer
+                color: "#B3B3B3"
+                font.pixelSize: 12
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+#include "UiTestHooks.h"
+
+#include "AppServices.h"
+#include "AuthService.h"
+#include "AuthWrapper.h"
+#include "Clock.h"
+#include "Platform.h"
+#include "Settings.h"
+#include "UserProvider.h"
+
+#include <QCoroSignal>
+#include <QCoroTask>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+// Answers only when `release` goes away: the session check of a device whose store hangs.
+QCoro::Task<bool> hangingCheck(QPointer<SessionCheckRelease> release) {
+    if (release)
+        co_await qCoro(release.data(), &SessionCheckRelease::released);
+    co_return false;
+}
+} // namespace
+
+UiTestHooks::UiTestHooks(QObject *parent)
+    : QObject(parent) {
+    m_stopwatch.start();
+}
+
+void UiTestHooks::storeSession(const QString &role) {
+    QJsonObject record{{QStringLiteral("id"), QStringLiteral("7")},
+                       {QStringLiteral("username"), QStringLiteral("amira")},
+                       {QStringLiteral("role"), role},
+                       {QStringLiteral("name"), QStringLiteral("Amira")},
+                       {QStringLiteral("lastname"), QStringLiteral("Ben Salah")},
+                       {QStringLiteral("Country"), QStringLiteral("Tunisia")},
+                       {QStringLiteral("Branch"), QStringLiteral("IT")},
+                       {QStringLiteral("sex"), QStringLiteral("F")}};
+    PreferencesStore &prefs = Platform::instance().preferences();
+    prefs.setString(QStringLiteral("loggedInUser"), QStringLiteral("amira"));
+    prefs.setString(QStringLiteral("currentUserData"),
+                    QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+}
+
+void UiTestHooks::clearSession() {
+    PreferencesStore &prefs = Platform::instance().preferences();
+    prefs.remove(QStringLiteral("loggedInUser"));
+    prefs.remove(QStringLiteral("currentUserData"));
+}
+
+void UiTestHooks::loadUser(const QString &role) {
+    storeSession(role);
+    QCoro::waitFor(AppServices::userProvider().loadCurrentUser());
+}
+
+void UiTestHooks::hangSessionCheck() {
+    releaseHang();
+    m_hang = std::make_unique<SessionCheckRelease>();
+    QPointer<SessionCheckRelease> release(m_hang.get());
+    AuthWrapper::setSessionCheckForTesting([release] { return hangingCheck(release); });
+}
+
+UiTestHooks::~UiTestHooks() {
+    releaseHang();
+}
+
+void UiTestHooks::releaseHang() {
+    // The awaiting check resumes from the event loop, so the object must outlive this call.
+    if (m_hang) {
+        emit m_hang->released();
+        m_hang.release()->deleteLater();
+    }
+}
+
+QString UiTestHooks::startDirectory(const QString &csv) {
+    delete m_directory;
+    m_directory = new DirectoryServer(this);
+    m_directory->setBody(csv.toUtf8());
+    const QString path = m_dir.filePath(QStringLiteral("settings.json"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("directoryUrl"), m_directory->url().toString()}})
+                       .toJson());
+    file.close();
+    qputenv("TALVOR_CONFIG", path.toLocal8Bit());
+    Settings::reload();
+    AppServices::reset();
+    return m_directory->url().toString();
+}
+
+void UiTestHooks::holdDirectory(bool hold) {
+    if (m_directory)
+        m_directory->setHolding(hold);
+}
+
+void UiTestHooks::stopDirectory() {
+    if (m_directory)
+        m_directory->close();
+}
+
+int UiTestHooks::directoryRequests() const {
+    return m_directory ? m_directory->requests() : 0;
+}
+
+void UiTestHooks::setToday(int year, int month, int day) {
+    const QDateTime at(QDate(year, month, day), QTime(10, 30));
+    Clock::setForTesting([at] { return at; });
+}
+
+void UiTestHooks::reset() {
+    AuthWrapper::setSessionCheckForTesting(nullptr);
+    releaseHang();
+    Clock::reset();
+    clearSession();
+    AppServices::reset();
+}

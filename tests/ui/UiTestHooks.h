@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DirectoryServer.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Ends a session check that otherwise never answers.
+class SessionCheckRelease : public QObject {
+    Q_OBJECT
+signals:
+    void released();
+};
+
+// What the QML tests need from C++: a stored session, a local user directory, a pinned date and a
+// session check that never answers.
+class UiTestHooks : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UiTestHooks(QObject *parent = nullptr);
+    ~UiTestHooks() override;
+
+    // A signed-in user of `role` in the preferences store (the record as the session service keeps it).
+    Q_INVOKABLE void storeSession(const QString &role);
+    Q_INVOKABLE void clearSession();
+    // storeSession, then the root's UserProvider loads it.
+    Q_INVOKABLE void loadUser(const QString &role);
+    Q_INVOKABLE void hangSessionCheck();
+    // Makes a local directory with this CSV the one the app logs in against; returns its URL.
+    Q_INVOKABLE QString startDirectory(const QString &csv);
+    Q_INVOKABLE void holdDirectory(bool hold);
+    // The directory's port stays configured but nothing listens there any more.
+    Q_INVOKABLE void stopDirectory();
+    Q_INVOKABLE int directoryRequests() const;
+    Q_INVOKABLE void setToday(int year, int month, int day);
+    Q_INVOKABLE void startStopwatch() { m_stopwatch.start(); }
+    Q_INVOKABLE qint64 elapsedMs() const { return m_stopwatch.elapsed(); }
+    // Fresh services and no session, so each test function starts alike.
+    Q_INVOKABLE void reset();
+
+private:
+    QTemporaryDir m_dir;
+    DirectoryServer *m_directory = nullptr;
+    QElapsedTimer m_stopwatch;
+    std::unique_ptr<SessionCheckRelease> m_hang;
+    void releaseHang();
+};

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// The app's root without the window: the navigation stack and the overlay host, 420 wide.
+Item {
+    id: harness
+
+    property alias stack: stack
+    property alias overlay: overlay
+    property url initialPage
+    // Every page the navigation was asked to show, in order.
+    property var requested: []
+
+    width: 420
+    height: 860
+
+    NavigationStack {
+        id: stack
+        anchors.fill: parent
+        initialPage: harness.initialPage
+    }
+    OverlayHost {
+        id: overlay
+        anchors.fill: parent
+    }
+    Connections {
+        target: Navigation
+        function onReplaceRequested(page) { harness.requested = harness.requested.concat([page.toString()]) }
+        function onPushRequested(page) { harness.requested = harness.requested.concat([page.toString()]) }
+    }
+
+    function current() { return stack.currentItem ? stack.currentItem.objectName : "" }
+    function dialogKinds() { return overlay.openDialogs.map(d => d.objectName) }
+}

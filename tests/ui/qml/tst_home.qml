@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Talvor
+
+// The home's bar follows the current user's role; only the chosen tab's page exists.
+Item {
+    id: root
+    width: 420
+    height: 860
+
+    TestCase {
+        id: test
+        name: "Home"
+        when: windowShown
+
+        Component {
+            id: harness
+            Harness { initialPage: "qrc:/Talvor/screens/HomeScreen.qml" }
+        }
+
+        function init() { UiTest.reset() }
+
+        function open() {
+            const h = createTemporaryObject(harness, root)
+            tryVerify(() => h.stack.currentItem && !h.stack.busy, 5000)
+            waitForRendering(h)
+            return h
+        }
+
+        function labels(h) {
+            const bar = findChild(h.stack.currentItem, "bottomBar")
+            const result = []
+            for (let i = 0; i < bar.count; ++i)
+                result.push(bar.itemAt(i).text)
+            return result
+        }
+
+        function test_tabsByRole_data() {
+            return [
+                { tag: "participant", role: "participant", tabs: ["Home", "Map", "Contacts", "Settings"] },
+                { tag: "admin", role: "admin", tabs: ["Home", "Map", "Contacts", "Settings", "Inbox"] },
+                { tag: "Admin is not admin", role: "Admin", tabs: ["Home", "Map", "Contacts", "Settings"] },
+                { tag: "admin with blanks", role: " admin", tabs: ["Home", "Map", "Contacts", "Settings"] },
+            ]
+        }
+        function test_tabsByRole(data) {
+            UiTest.loadUser(data.role)
+            const h = open()
+            compare(labels(h), data.tabs)
+        }
+
+        function test_noRecordGivesFourTabs() {
+            const h = open()
+            compare(labels(h), ["Home", "Map", "Contacts", "Settings"])
+        }
+
+        function test_inboxAppearsWhenTheRecordArrivesLater() {
+            const h = open()
+            compare(labels(h).length, 4)
+            UiTest.loadUser("admin")
+            tryVerify(() => labels(h).length === 5, 5000)
+            compare(labels(h)[4], "Inbox")
+        }
+
+        function test_aPageIsBuiltWhenShownAndDiscardedWhenLeft() {
+            UiTest.loadUser("admin")
+            const h = open()
+            const pager = findChild(h.stack.currentItem, "pager")
+            const bar = findChild(h.stack.currentItem, "bottomBar")
+            compare(pager.item.title, "Home")
+            const first = pager.item
+            let destroyed = false
+            first.Component.destruction.connect(() => destroyed = true)
+            mouseClick(bar.itemAt(1))
+            compare(pager.item.title, "Map")
+            compare(bar.selectedIndex, 1)
+            verify(bar.itemAt(1).checked)
+            verify(!bar.itemAt(0).checked)
+            tryVerify(() => destroyed, 5000)
+            mouseClick(bar.itemAt(4))
+            compare(pager.item.title, "Inbox")
+            mouseClick(bar.itemAt(0))
+            compare(pager.item.title, "Home")
+            verify(pager.item !== first)
+        }
+    }
+}

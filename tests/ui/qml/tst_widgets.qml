@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Talvor
+import Talvor as App
+
+// The UI kit's shared pieces: navigation, transient messages, the error view, icons, the spinner.
+Item {
+    id: root
+    width: 420
+    height: 860
+
+    TestCase {
+        id: test
+        name: "Widgets"
+        when: windowShown
+
+        Component {
+            id: harness
+            Harness { initialPage: "qrc:/Talvor/widgets/PlaceholderPage.qml" }
+        }
+        readonly property url screen: Qt.resolvedUrl("TestScreen.qml")
+        Component {
+            id: errorView
+            ErrorView { anchors.fill: parent; what: "Could not load the schedule." }
+        }
+        Component {
+            id: spinner
+            FadingCircleSpinner {}
+        }
+
+        function init() { UiTest.reset() }
+
+        function settle(h) { tryVerify(() => !h.stack.busy, 5000) }
+
+        function test_pushReplaceClearAllAndPop() {
+            const h = createTemporaryObject(harness, root)
+            settle(h)
+            Navigation.push(screen)
+            settle(h)
+            const first = h.stack.currentItem
+            compare(h.stack.depth, 2)
+            verify(first.state.shown)
+            Navigation.replace(screen)
+            // The screen being replaced hears it at once, before its exit transition ends.
+            verify(!first.state.shown)
+            settle(h)
+            compare(h.stack.depth, 2)
+            const second = h.stack.currentItem
+            Navigation.push(screen)
+            settle(h)
+            compare(h.stack.depth, 3)
+            verify(second.state.shown, "covered, not gone")
+            const third = h.stack.currentItem
+            Navigation.clearAll(screen)
+            verify(!second.state.shown)
+            verify(!third.state.shown)
+            settle(h)
+            compare(h.stack.depth, 1)
+            Navigation.pop()
+            settle(h)
+            compare(h.stack.depth, 1, "the last screen stays")
+        }
+
+        function test_backArrowPops() {
+            const h = createTemporaryObject(harness, root)
+            settle(h)
+            Navigation.push(screen)
+            settle(h)
+            waitForRendering(h)
+            let back = null
+            ;(function find(item) {
+                if (item.description === "Back") back = item
+                for (let i = 0; i < item.children.length; ++i) find(item.children[i])
+            })(h.stack.currentItem)
+            verify(back !== null && back.visible)
+            mouseClick(back)
+            settle(h)
+            compare(h.stack.depth, 1)
+        }
+
+        function test_transientMessageShowsWithTheCallersColourThenGoes() {
+            const h = createTemporaryObject(harness, root)
+            const message = h.overlay.transientMessage
+            verify(!message.visible)
+            message.show("Event added", "#4CAF50", 300)
+            verify(message.visible)
+            compare(message.color, "#4caf50")
+            compare(message.Accessible.name, "Event added")
+            tryVerify(() => !message.visible, 5000)
+        }
+
+        function test_overlayMessageLastsFourSeconds() {
+            const h = createTemporaryObject(harness, root)
+            App.Overlay.showMessage("Saved", "#FF2057")
+            const message = h.overlay.transientMessage
+            verify(message.visible)
+            compare(message.durationMs, 4000)
+        }
+
+        function test_errorViewTextsAndRetry() {
+            const view = createTemporaryObject(errorView, root)
+            const texts = []
+            ;(function collect(item) {
+                if (typeof item.text === "string") texts.push(item.text)
+                for (let i = 0; i < item.children.length; ++i) collect(item.children[i])
+            })(view)
+            verify(texts.indexOf("Something Went Wrong") >= 0)
+            verify(texts.indexOf("Could not load the schedule.") >= 0)
+            verify(texts.indexOf("Please check your connection and try again.") >= 0)
+            verify(texts.indexOf("Try Again") >= 0)
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"retry\" }", test)
+            spy.target = view
+            waitForRendering(view)
+            let button = null
+            ;(function find(item) {
+                if (item.text === "Try Again" && item.clicked !== undefined) button = item
+                for (let i = 0; i < item.children.length; ++i) find(item.children[i])
+            })(view)
+            mouseClick(button)
+            compare(spy.count, 1)
+        }
+
+        function test_spinnerAnimatesOnlyWhileVisible() {
+            const s = createTemporaryObject(spinner, root)
+            const before = s.phase
+            tryVerify(() => s.phase !== before, 3000)
+            s.visible = false
+            wait(50)
+            const frozen = s.phase
+            wait(200)
+            compare(s.phase, frozen)
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#include "FontLoader.h"
+#include "Platform.h"
+#include "UiTestHooks.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+// The QML tests run against the app's own module, with the device's services replaced by fakes.
+class Setup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() {
+        qputenv("TALVOR_CONFIG", "/nonexistent/settings.json");
+        Platform::instance().useFakes();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        FontLoader::loadAll();
+    }
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("UiTest"), new UiTestHooks(engine));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(ui, Setup)
+
+#include "tst_qml.moc"
