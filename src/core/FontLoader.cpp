@@ -3,14 +3,7 @@
 #include "Logging.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
-
-namespace {
-// Debian's copy of the standard icon set, used when the app's own resources do not carry it.
-constexpr const char *systemMaterialIcons =
-    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
-} // namespace
 
 const QStringList &FontLoader::expectedFiles() {
     static const QStringList files{
@@ -42,11 +35,5 @@ QStringList FontLoader::loadAll(const QString &dir) {
         if (!present.contains(name))
             qCWarning(lcUi).noquote() << "Font" << fonts.filePath(name) << "is missing";
 
-    if (!present.contains(QStringLiteral("MaterialIcons-Regular.ttf")) &&
-        QFileInfo::exists(QString::fromLatin1(systemMaterialIcons))) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(systemMaterialIcons));
-        if (id >= 0)
-            families.append(QFontDatabase::applicationFontFamilies(id));
-    }
     return families;
 }

@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "FontLoader.h"
 #include "Logging.h"
+#include "Network.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
 #include "StartupProbe.h"
@@ -41,5 +42,7 @@ int main(int argc, char *argv[]) {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     StartupProbe::watch(window);
     AppServices::userProvider().attachWindow(window);
+    // Replies still in flight are cleaned up while the event loop runs, not from the destructor.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { Network::shutdown(); });
     return app.exec();
 }

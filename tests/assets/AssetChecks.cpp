@@ -22,6 +22,9 @@ QString assetLoadError(const QString &name) {
     QFile file(path);
     if (!file.exists())
         return QStringLiteral("missing from the resources: %1").arg(path);
+    // A folder named in the code (the fonts folder the loader walks) must hold something.
+    if (QFileInfo(path).isDir())
+        return QDir(path).isEmpty() ? QStringLiteral("%1 is an empty folder").arg(path) : QString();
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (kImageSuffixes.contains(suffix)) {
         QImageReader reader(path);

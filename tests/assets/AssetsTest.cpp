@@ -4,6 +4,7 @@
 
 #include "AssetChecks.h"
 #include "AssetsInit.h"
+#include "FontLoader.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -172,7 +173,7 @@ const FontCase kFonts[] = {
 
 class Fonts : public testing::Test {
 protected:
-    static void SetUpTestSuite() { families = talvorLoadFonts(); }
+    static void SetUpTestSuite() { families = FontLoader::loadAll(); }
     static inline QStringList families;
 };
 

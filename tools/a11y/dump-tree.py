@@ -78,7 +78,9 @@ def main():
         if node is None:
             sys.exit(f"no item {name!r} to press")
         act = node.queryAction()
-        act.doAction(0)
+        names = [act.getName(i) for i in range(act.nActions)]
+        # Tabs and buttons list SetFocus as well; the press is what a screen reader's "activate" does.
+        act.doAction(names.index("Press") if "Press" in names else 0)
         time.sleep(1.5)
     if not a.quiet:
         for depth, node in walk(app):
