@@ -8,6 +8,9 @@
 #include "UserProvider.h"
 
 #include <QGuiApplication>
+#ifdef TALVOR_TRAY_NOTIFICATIONS
+#include <QApplication>
+#endif
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -15,7 +18,11 @@
 
 int main(int argc, char *argv[]) {
     // 1. The UI binding to the platform, so device services can be used before the first screen.
+#ifdef TALVOR_TRAY_NOTIFICATIONS
+    QApplication app(argc, argv); // the system tray's notifications need Qt Widgets
+#else
     QGuiApplication app(argc, argv);
+#endif
     QGuiApplication::setApplicationName(QStringLiteral("talvor"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TALVOR 2025"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

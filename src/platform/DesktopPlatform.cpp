@@ -14,6 +14,11 @@
 #include <QGuiApplication>
 #include <QMediaPlayer>
 
+#ifdef TALVOR_TRAY_NOTIFICATIONS
+#include <QIcon>
+#include <QSystemTrayIcon>
+#endif
+
 namespace {
 const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
 const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -44,15 +49,28 @@ QCoro::Task<std::optional<bool>> DesktopPermissionService::requestNotificationPe
     co_return std::optional<bool>(true);
 }
 
+DesktopLocalNotifications::DesktopLocalNotifications() = default;
+DesktopLocalNotifications::~DesktopLocalNotifications() = default;
+
 QCoro::Task<bool> DesktopLocalNotifications::initialize()
 {
     if (m_initialized)
         co_return true;
     m_initialized = true;
+#ifdef TALVOR_TRAY_NOTIFICATIONS
+    if (QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages()) {
+        auto tray = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/assets/logo.png")));
+        tray->setToolTip(QStringLiteral("TALVOR 2025"));
+        tray->show();
+        m_tray = std::move(tray);
+        m_serviceAvailable = true;
+    }
+#else
     QDBusConnection bus = QDBusConnection::sessionBus();
     m_serviceAvailable = bus.isConnected() && bus.interface() &&
                          (bus.interface()->isServiceRegistered(notificationsService).value() ||
                           bus.interface()->activatableServiceNames().value().contains(notificationsService));
+#endif
     if (!m_serviceAvailable)
         qCInfo(lcPlatform) << "No desktop notification service; notifications will be written to the log";
     co_return true;
@@ -67,6 +85,11 @@ QCoro::Task<bool> DesktopLocalNotifications::show(quint32 id, QString title, QSt
         qCInfo(lcNotifications).noquote() << "Notification:" << title << "-" << body;
         co_return true;
     }
+#ifdef TALVOR_TRAY_NOTIFICATIONS
+    Q_UNUSED(id)
+    static_cast<QSystemTrayIcon *>(m_tray.get())->showMessage(title, body);
+    co_return true;
+#else
     QDBusInterface iface(notificationsService, notificationsPath, notificationsService,
                          QDBusConnection::sessionBus());
     // The id is ours; the desktop assigns its own, so replaces_id stays 0.
@@ -84,6 +107,7 @@ QCoro::Task<bool> DesktopLocalNotifications::show(quint32 id, QString title, QSt
         co_return false;
     }
     co_return true;
+#endif
 }
 
 void DesktopSystemUi::lockPortrait() { qCDebug(lcPlatform) << "Orientation: portrait only"; }

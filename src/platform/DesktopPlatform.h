@@ -2,6 +2,8 @@
 
 #include "PlatformServices.h"
 
+#include <QObject>
+
 #include <memory>
 
 class QMediaPlayer;
@@ -27,16 +29,20 @@ public:
     QCoro::Task<std::optional<bool>> requestNotificationPermission() override;
 };
 
-// Linux: the desktop notification service over D-Bus. Without one, the notification goes to the log.
+// Linux: the desktop notification service over D-Bus; other desktops: a message from the system tray.
+// Without either, the notification goes to the log.
 class DesktopLocalNotifications : public LocalNotifications
 {
 public:
+    DesktopLocalNotifications();
+    ~DesktopLocalNotifications() override;
     QCoro::Task<bool> initialize() override;
     QCoro::Task<bool> show(quint32 id, QString title, QString body, QString payload) override;
 
 private:
     bool m_serviceAvailable = false;
     bool m_initialized = false;
+    std::unique_ptr<QObject> m_tray; // a QSystemTrayIcon where the tray is used
 };
 
 // Desktop windows have no system bars or orientation lock: these are the hook points for phones.

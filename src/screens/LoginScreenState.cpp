@@ -57,8 +57,10 @@ QCoro::Task<void> LoginScreenState::handleLogin() {
     if (ok && ScreenState::stillShown(self)) {
         if (users)
             co_await users->loadCurrentUser();
+        // The login screen is the bottom of the stack; the terms page may have been opened over it
+        // while the login ran. Replacing everything keeps back from leading to either of them.
         if (ScreenState::stillShown(self))
-            Navigation::instance()->replace(AuthWrapper::homeScreenUrl());
+            Navigation::instance()->clearAll(AuthWrapper::homeScreenUrl());
     } else if (!ok && ScreenState::stillShown(self)) {
         self->_showLoginFailedDialog();
     }

@@ -39,9 +39,23 @@ def showing(app):
         stack.extend(reversed(children))
 
 
+def role_of(node):
+    try:
+        return node.getRoleName()
+    except Exception:  # the item went away while we looked (a page transition)
+        return ""
+
+
+def name_of(node):
+    try:
+        return node.name or ""
+    except Exception:
+        return ""
+
+
 def find(app, name, role=None):
     for node in showing(app):
-        if node.name == name and (role is None or node.getRoleName() == role):
+        if name_of(node) == name and (role is None or role_of(node) == role):
             return node
     return None
 
@@ -113,18 +127,21 @@ def main():
         check(login is not None, "the login screen shows a \"Login\" button")
         if login is None:
             return
+        # While the splash gives way both pages are in the tree; let the transition end.
+        time.sleep(1.0)
+        login = wait_for(lambda: find(root, "Login"), 20, "the login screen")
         username = find(root, "Username")
         # Qt gives a field in password mode no name of its own; its visible label "Password" is read
         # just before it.
-        password = next((n for n in showing(root) if n.getRoleName() == "password text"), None)
+        password = next((n for n in showing(root) if role_of(n) == "password text"), None)
         check(username is not None and username.getState().contains(pyatspi.STATE_EDITABLE),
               "the user-name field is named \"Username\"")
         check(password is not None and password.getState().contains(pyatspi.STATE_EDITABLE)
               and find(root, "Password", "label") is not None,
               "the password field is editable and labelled \"Password\"")
         check(find(root, "Review and Agree to Terms") is not None, "the terms link is readable")
-        unnamed = [n.getRoleName() for n in showing(root)
-                   if n.getRoleName() in ("push button", "toggle button", "check box") and not n.name]
+        unnamed = [role_of(n) for n in showing(root)
+                   if role_of(n) in ("push button", "toggle button", "check box") and not name_of(n)]
         check(not unnamed, f"every button has a name (unnamed: {unnamed})")
         if username is None or password is None:
             return
@@ -136,7 +153,8 @@ def main():
         check(inbox is not None, "the organiser reaches the home with the \"Inbox\" tab")
         for tab in ("Home", "Map", "Contacts", "Settings"):
             check(find(root, tab) is not None, f"the tab \"{tab}\" is readable")
-        check(find(root, "Login") is None, "the login screen is gone")
+        check(wait_for(lambda: find(root, "Login") is None, 10, "the login screen to go"),
+              "the login screen is gone")
     finally:
         if app is not None:
             app.terminate()
