@@ -1,20 +1,24 @@
 #include "Clock.h"
 
 namespace {
-std::function<QDateTime()> &source()
-{
+std::function<QDateTime()> &source() {
     static std::function<QDateTime()> fn;
     return fn;
 }
 } // namespace
 
-QDateTime Clock::now() { return source() ? source()() : QDateTime::currentDateTime(); }
+QDateTime Clock::now() {
+    return source() ? source()() : QDateTime::currentDateTime();
+}
 
-qint64 Clock::nowMSecsSinceEpoch()
-{
+qint64 Clock::nowMSecsSinceEpoch() {
     return source() ? source()().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }
 
-void Clock::setForTesting(std::function<QDateTime()> fn) { source() = std::move(fn); }
+void Clock::setForTesting(std::function<QDateTime()> fn) {
+    source() = std::move(fn);
+}
 
-void Clock::reset() { source() = nullptr; }
+void Clock::reset() {
+    source() = nullptr;
+}

@@ -6,8 +6,7 @@
 
 // Every numbered glyph of the app's line-icon font ("Talvor Icons"), in one table. The font is built
 // from assets/fonts/glyphs.txt, which uses the same numbers.
-class Glyph : public QObject
-{
+class Glyph : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Glyph only names glyph numbers")

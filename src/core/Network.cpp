@@ -8,8 +8,7 @@ namespace {
 QPointer<QNetworkAccessManager> nam;
 }
 
-QNetworkAccessManager &Network::manager()
-{
+QNetworkAccessManager &Network::manager() {
     if (!nam) {
         nam = new QNetworkAccessManager(QCoreApplication::instance());
         nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -18,7 +17,6 @@ QNetworkAccessManager &Network::manager()
     return *nam;
 }
 
-void Network::shutdown()
-{
+void Network::shutdown() {
     delete nam;
 }

@@ -8,4 +8,4 @@ namespace Network {
 QNetworkAccessManager &manager();
 // Deletes the manager while the event loop still runs, so abandoned replies are cleaned up.
 void shutdown();
-}
+} // namespace Network

@@ -10,8 +10,7 @@ class QJSEngine;
 
 // The one place C++ asks the window for modal dialogs and transient messages. The root view listens
 // and draws them; tests listen to the same signals without any view.
-class Overlay : public QObject
-{
+class Overlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -33,5 +32,6 @@ signals:
 
 private:
     // Not default-constructible, so QML uses create() and shares the one instance.
-    explicit Overlay(QObject *parent) : QObject(parent) {}
+    explicit Overlay(QObject *parent)
+        : QObject(parent) {}
 };

@@ -12,14 +12,12 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<Settings> &slot()
-{
+std::unique_ptr<Settings> &slot() {
     static std::unique_ptr<Settings> settings;
     return settings;
 }
 
-Result<QJsonObject> readJsonObject(const QString &path, const QString &what)
-{
+Result<QJsonObject> readJsonObject(const QString &path, const QString &what) {
     QFile file(path);
     if (!file.exists())
         return Result<QJsonObject>::failure(QStringLiteral("%1 %2 not found").arg(what, path));
@@ -33,27 +31,25 @@ Result<QJsonObject> readJsonObject(const QString &path, const QString &what)
                                                 .arg(what, path, error.errorString())
                                                 .arg(error.offset));
     if (!doc.isObject())
-        return Result<QJsonObject>::failure(QStringLiteral("%1 %2 does not hold a JSON object").arg(what, path));
+        return Result<QJsonObject>::failure(
+            QStringLiteral("%1 %2 does not hold a JSON object").arg(what, path));
     return doc.object();
 }
 } // namespace
 
-const Settings &Settings::current()
-{
+const Settings &Settings::current() {
     if (!slot())
         reload();
     return *slot();
 }
 
-void Settings::reload()
-{
+void Settings::reload() {
     slot() = std::make_unique<Settings>(fromFile(defaultPath()));
     if (!slot()->loadProblem().isEmpty())
         qCWarning(lcSettings).noquote() << "Settings:" << slot()->loadProblem();
 }
 
-QString Settings::defaultPath()
-{
+QString Settings::defaultPath() {
     const QString env = qEnvironmentVariable("TALVOR_CONFIG");
     if (!env.isEmpty())
         return env;
@@ -61,8 +57,7 @@ QString Settings::defaultPath()
         .filePath(QStringLiteral("settings.json"));
 }
 
-Settings Settings::fromFile(const QString &path)
-{
+Settings Settings::fromFile(const QString &path) {
     const Result<QJsonObject> json = readJsonObject(path, QStringLiteral("settings file"));
     Settings settings = fromJson(json ? *json : QJsonObject(), QFileInfo(path).absolutePath());
     settings.m_path = path;
@@ -71,16 +66,14 @@ Settings Settings::fromFile(const QString &path)
     return settings;
 }
 
-Settings Settings::fromJson(const QJsonObject &json, const QString &baseDir)
-{
+Settings Settings::fromJson(const QJsonObject &json, const QString &baseDir) {
     Settings settings;
     settings.m_json = json;
     settings.m_baseDir = baseDir;
     return settings;
 }
 
-QString Settings::missing(const QString &key) const
-{
+QString Settings::missing(const QString &key) const {
     QString message = QStringLiteral("the setting \"%1\" is missing").arg(key);
     if (!m_problem.isEmpty())
         message += QStringLiteral(" (%1)").arg(m_problem);
@@ -89,8 +82,7 @@ QString Settings::missing(const QString &key) const
     return message;
 }
 
-Result<QString> Settings::text(const QString &key) const
-{
+Result<QString> Settings::text(const QString &key) const {
     const QJsonValue value = m_json.value(key);
     if (value.isString() && !value.toString().trimmed().isEmpty())
         return value.toString().trimmed();
@@ -99,19 +91,18 @@ Result<QString> Settings::text(const QString &key) const
     return Result<QString>::failure(missing(key));
 }
 
-Result<QUrl> Settings::url(const QString &key, const QString &fallback) const
-{
+Result<QUrl> Settings::url(const QString &key, const QString &fallback) const {
     Result<QString> value = text(key);
     if (!value && (fallback.isEmpty() || m_json.contains(key)))
         return Result<QUrl>::failure(value.error());
     return checkServiceUrl(value ? *value : fallback, key);
 }
 
-Result<QUrl> Settings::checkServiceUrl(const QString &text, const QString &settingName)
-{
+Result<QUrl> Settings::checkServiceUrl(const QString &text, const QString &settingName) {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
-        return Result<QUrl>::failure(QStringLiteral("the setting \"%1\" is not a valid URL").arg(settingName));
+        return Result<QUrl>::failure(
+            QStringLiteral("the setting \"%1\" is not a valid URL").arg(settingName));
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return url;
@@ -129,10 +120,11 @@ Result<QUrl> Settings::checkServiceUrl(const QString &text, const QString &setti
         QStringLiteral("the setting \"%1\" must be an https:// address").arg(settingName));
 }
 
-Result<QString> Settings::spreadsheetId() const { return text(QStringLiteral("spreadsheetId")); }
+Result<QString> Settings::spreadsheetId() const {
+    return text(QStringLiteral("spreadsheetId"));
+}
 
-Result<QJsonObject> Settings::serviceAccount() const
-{
+Result<QJsonObject> Settings::serviceAccount() const {
     const QJsonValue inline_ = m_json.value(QStringLiteral("serviceAccount"));
     if (inline_.isObject())
         return inline_.toObject();
@@ -144,22 +136,30 @@ Result<QJsonObject> Settings::serviceAccount() const
         return Result<QJsonObject>::failure(
             m_json.contains(QStringLiteral("serviceAccountFile"))
                 ? file.error()
-                : missing(QStringLiteral("serviceAccountFile")).replace(
-                      QStringLiteral("the setting \"serviceAccountFile\" is missing"),
-                      QStringLiteral("the setting \"serviceAccountFile\" (or \"serviceAccount\") is missing")));
+                : missing(QStringLiteral("serviceAccountFile"))
+                      .replace(QStringLiteral("the setting \"serviceAccountFile\" is missing"),
+                               QStringLiteral(
+                                   "the setting \"serviceAccountFile\" (or \"serviceAccount\") is missing")));
     const QString path = QDir(m_baseDir).absoluteFilePath(*file);
     return readJsonObject(path, QStringLiteral("the service-account file"));
 }
 
-Result<QUrl> Settings::directoryUrl() const { return url(QStringLiteral("directoryUrl")); }
+Result<QUrl> Settings::directoryUrl() const {
+    return url(QStringLiteral("directoryUrl"));
+}
 
-Result<QUrl> Settings::sheetsApiUrl() const
-{
+Result<QUrl> Settings::sheetsApiUrl() const {
     return url(QStringLiteral("sheetsApiUrl"), QStringLiteral("https://sheets.googleapis.com"));
 }
 
-Result<QUrl> Settings::tileServerUrl() const { return url(QStringLiteral("tileServerUrl")); }
+Result<QUrl> Settings::tileServerUrl() const {
+    return url(QStringLiteral("tileServerUrl"));
+}
 
-Result<QUrl> Settings::directionsServiceUrl() const { return url(QStringLiteral("directionsServiceUrl")); }
+Result<QUrl> Settings::directionsServiceUrl() const {
+    return url(QStringLiteral("directionsServiceUrl"));
+}
 
-Result<QString> Settings::mapApplicationId() const { return text(QStringLiteral("mapApplicationId")); }
+Result<QString> Settings::mapApplicationId() const {
+    return text(QStringLiteral("mapApplicationId"));
+}

@@ -9,8 +9,7 @@
 // The app's configuration: a JSON file named by TALVOR_CONFIG, else settings.json in the platform's
 // app-config folder. A missing or malformed file never stops start-up; each operation that needs a
 // setting asks for it here and gets a message naming the missing setting.
-class Settings
-{
+class Settings {
 public:
     // The settings of this process, read on first use.
     static const Settings &current();

@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-void StartupProbe::watch(QQuickWindow *window)
-{
+void StartupProbe::watch(QQuickWindow *window) {
     bool ok = false;
     const qint64 t0 = qEnvironmentVariable("TALVOR_STARTUP_T0").toLongLong(&ok);
     if (!ok || !window)

@@ -24,36 +24,32 @@ const QString notificationsService = QStringLiteral("org.freedesktop.Notificatio
 const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
-bool DesktopUrlLauncher::openUrl(const QUrl &url)
-{
+bool DesktopUrlLauncher::openUrl(const QUrl &url) {
     const bool opened = QDesktopServices::openUrl(url);
     if (!opened)
-        qCInfo(lcPlatform).noquote() << "No application could open" << url.scheme() + QStringLiteral(": link");
+        qCInfo(lcPlatform).noquote() << "No application could open"
+                                     << url.scheme() + QStringLiteral(": link");
     return opened;
 }
 
-void DesktopClipboard::setText(const QString &text)
-{
+void DesktopClipboard::setText(const QString &text) {
     if (auto *clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
 }
 
-QString DesktopClipboard::text() const
-{
+QString DesktopClipboard::text() const {
     auto *clipboard = QGuiApplication::clipboard();
     return clipboard ? clipboard->text() : QString();
 }
 
-QCoro::Task<std::optional<bool>> DesktopPermissionService::requestNotificationPermission()
-{
+QCoro::Task<std::optional<bool>> DesktopPermissionService::requestNotificationPermission() {
     co_return std::optional<bool>(true);
 }
 
 DesktopLocalNotifications::DesktopLocalNotifications() = default;
 DesktopLocalNotifications::~DesktopLocalNotifications() = default;
 
-QCoro::Task<bool> DesktopLocalNotifications::initialize()
-{
+QCoro::Task<bool> DesktopLocalNotifications::initialize() {
     if (m_initialized)
         co_return true;
     m_initialized = true;
@@ -76,8 +72,7 @@ QCoro::Task<bool> DesktopLocalNotifications::initialize()
     co_return true;
 }
 
-QCoro::Task<bool> DesktopLocalNotifications::show(quint32 id, QString title, QString body, QString payload)
-{
+QCoro::Task<bool> DesktopLocalNotifications::show(quint32 id, QString title, QString body, QString payload) {
     Q_UNUSED(payload)
     if (!m_initialized)
         co_await initialize();
@@ -110,7 +105,9 @@ QCoro::Task<bool> DesktopLocalNotifications::show(quint32 id, QString title, QSt
 #endif
 }
 
-void DesktopSystemUi::lockPortrait() { qCDebug(lcPlatform) << "Orientation: portrait only"; }
+void DesktopSystemUi::lockPortrait() {
+    qCDebug(lcPlatform) << "Orientation: portrait only";
+}
 
 void DesktopSystemUi::setSystemBarColors(const QColor &, bool, const QColor &, bool) {}
 
@@ -119,8 +116,7 @@ void DesktopSystemUi::setMode(Mode) {}
 DesktopAudioPlayer::DesktopAudioPlayer() = default;
 DesktopAudioPlayer::~DesktopAudioPlayer() = default;
 
-void DesktopAudioPlayer::play(const QUrl &source)
-{
+void DesktopAudioPlayer::play(const QUrl &source) {
     if (!m_player) {
         m_player = std::make_unique<QMediaPlayer>();
         m_output = std::make_unique<QAudioOutput>();

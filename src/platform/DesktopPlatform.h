@@ -9,30 +9,26 @@
 class QMediaPlayer;
 class QAudioOutput;
 
-class DesktopUrlLauncher : public UrlLauncher
-{
+class DesktopUrlLauncher : public UrlLauncher {
 public:
     bool openUrl(const QUrl &url) override;
 };
 
-class DesktopClipboard : public Clipboard
-{
+class DesktopClipboard : public Clipboard {
 public:
     void setText(const QString &text) override;
     QString text() const override;
 };
 
 // Desktops do not ask: notifications are allowed.
-class DesktopPermissionService : public PermissionService
-{
+class DesktopPermissionService : public PermissionService {
 public:
     QCoro::Task<std::optional<bool>> requestNotificationPermission() override;
 };
 
 // Linux: the desktop notification service over D-Bus; other desktops: a message from the system tray.
 // Without either, the notification goes to the log.
-class DesktopLocalNotifications : public LocalNotifications
-{
+class DesktopLocalNotifications : public LocalNotifications {
 public:
     DesktopLocalNotifications();
     ~DesktopLocalNotifications() override;
@@ -46,8 +42,7 @@ private:
 };
 
 // Desktop windows have no system bars or orientation lock: these are the hook points for phones.
-class DesktopSystemUi : public SystemUi
-{
+class DesktopSystemUi : public SystemUi {
 public:
     void lockPortrait() override;
     void setSystemBarColors(const QColor &navigationBar, bool lightNavigationIcons, const QColor &statusBar,
@@ -55,8 +50,7 @@ public:
     void setMode(Mode mode) override;
 };
 
-class DesktopAudioPlayer : public AudioPlayer
-{
+class DesktopAudioPlayer : public AudioPlayer {
 public:
     DesktopAudioPlayer();
     ~DesktopAudioPlayer() override;

@@ -7,11 +7,9 @@
 
 // Fakes that record what was asked of them, for tests.
 
-class FakeUrlLauncher : public UrlLauncher
-{
+class FakeUrlLauncher : public UrlLauncher {
 public:
-    bool openUrl(const QUrl &url) override
-    {
+    bool openUrl(const QUrl &url) override {
         opened.append(url);
         return result;
     }
@@ -19,8 +17,7 @@ public:
     bool result = true;
 };
 
-class FakeClipboard : public Clipboard
-{
+class FakeClipboard : public Clipboard {
 public:
     void setText(const QString &text) override { m_text = text; }
     QString text() const override { return m_text; }
@@ -29,11 +26,9 @@ private:
     QString m_text;
 };
 
-class FakePermissionService : public PermissionService
-{
+class FakePermissionService : public PermissionService {
 public:
-    QCoro::Task<std::optional<bool>> requestNotificationPermission() override
-    {
+    QCoro::Task<std::optional<bool>> requestNotificationPermission() override {
         ++requests;
         co_return answer;
     }
@@ -41,8 +36,7 @@ public:
     int requests = 0;
 };
 
-class FakeLocalNotifications : public LocalNotifications
-{
+class FakeLocalNotifications : public LocalNotifications {
 public:
     struct Shown {
         quint32 id;
@@ -50,13 +44,11 @@ public:
         QString body;
         QString payload;
     };
-    QCoro::Task<bool> initialize() override
-    {
+    QCoro::Task<bool> initialize() override {
         ++initializations;
         co_return true;
     }
-    QCoro::Task<bool> show(quint32 id, QString title, QString body, QString payload) override
-    {
+    QCoro::Task<bool> show(quint32 id, QString title, QString body, QString payload) override {
         if (failNext > 0) {
             --failNext;
             co_return false;
@@ -69,26 +61,24 @@ public:
     int failNext = 0;
 };
 
-class FakeSystemUi : public SystemUi
-{
+class FakeSystemUi : public SystemUi {
 public:
     void lockPortrait() override { calls.append(QStringLiteral("lockPortrait")); }
-    void setSystemBarColors(const QColor &nav, bool lightNav, const QColor &status, bool lightStatus) override
-    {
+    void setSystemBarColors(const QColor &nav, bool lightNav, const QColor &status,
+                            bool lightStatus) override {
         calls.append(QStringLiteral("bars %1 %2 %3 %4")
-                         .arg(nav.name(QColor::HexArgb), lightNav ? QStringLiteral("light") : QStringLiteral("dark"),
+                         .arg(nav.name(QColor::HexArgb),
+                              lightNav ? QStringLiteral("light") : QStringLiteral("dark"),
                               status.name(QColor::HexArgb),
                               lightStatus ? QStringLiteral("light") : QStringLiteral("dark")));
     }
-    void setMode(Mode mode) override
-    {
+    void setMode(Mode mode) override {
         calls.append(mode == Mode::Immersive ? QStringLiteral("immersive") : QStringLiteral("manual"));
     }
     QStringList calls;
 };
 
-class FakeAudioPlayer : public AudioPlayer
-{
+class FakeAudioPlayer : public AudioPlayer {
 public:
     void play(const QUrl &source) override { played.append(source); }
     QList<QUrl> played;

@@ -4,37 +4,44 @@
 #include "FakePlatform.h"
 
 namespace {
-template<typename Impl, typename Iface>
-Iface &ensure(std::unique_ptr<Iface> &slot)
-{
+template <typename Impl, typename Iface> Iface &ensure(std::unique_ptr<Iface> &slot) {
     if (!slot)
         slot = std::make_unique<Impl>();
     return *slot;
 }
 } // namespace
 
-Platform &Platform::instance()
-{
+Platform &Platform::instance() {
     static Platform platform;
     return platform;
 }
 
-PreferencesStore &Platform::preferences()
-{
+PreferencesStore &Platform::preferences() {
     if (!m_preferences)
         m_preferences = std::make_unique<FilePreferencesStore>(FilePreferencesStore::defaultPath());
     return *m_preferences;
 }
 
-UrlLauncher &Platform::urlLauncher() { return ensure<DesktopUrlLauncher>(m_urlLauncher); }
-Clipboard &Platform::clipboard() { return ensure<DesktopClipboard>(m_clipboard); }
-PermissionService &Platform::permissions() { return ensure<DesktopPermissionService>(m_permissions); }
-LocalNotifications &Platform::notifications() { return ensure<DesktopLocalNotifications>(m_notifications); }
-SystemUi &Platform::systemUi() { return ensure<DesktopSystemUi>(m_systemUi); }
-AudioPlayer &Platform::audio() { return ensure<DesktopAudioPlayer>(m_audio); }
+UrlLauncher &Platform::urlLauncher() {
+    return ensure<DesktopUrlLauncher>(m_urlLauncher);
+}
+Clipboard &Platform::clipboard() {
+    return ensure<DesktopClipboard>(m_clipboard);
+}
+PermissionService &Platform::permissions() {
+    return ensure<DesktopPermissionService>(m_permissions);
+}
+LocalNotifications &Platform::notifications() {
+    return ensure<DesktopLocalNotifications>(m_notifications);
+}
+SystemUi &Platform::systemUi() {
+    return ensure<DesktopSystemUi>(m_systemUi);
+}
+AudioPlayer &Platform::audio() {
+    return ensure<DesktopAudioPlayer>(m_audio);
+}
 
-Platform &Platform::useFakes()
-{
+Platform &Platform::useFakes() {
     m_preferences = std::make_unique<MemoryPreferencesStore>();
     m_urlLauncher = std::make_unique<FakeUrlLauncher>();
     m_clipboard = std::make_unique<FakeClipboard>();
@@ -45,8 +52,7 @@ Platform &Platform::useFakes()
     return *this;
 }
 
-void Platform::reset()
-{
+void Platform::reset() {
     m_preferences.reset();
     m_urlLauncher.reset();
     m_clipboard.reset();

@@ -7,8 +7,7 @@
 
 // The device services of this process. Each is made on first use with the desktop implementation;
 // tests (and phone ports) put their own in before.
-class Platform
-{
+class Platform {
 public:
     static Platform &instance();
 

@@ -10,32 +10,28 @@
 // Small interfaces over what the device offers. Desktop implementations live in DesktopPlatform,
 // fakes for tests in FakePlatform; phones plug their own in through Platform.
 
-class UrlLauncher
-{
+class UrlLauncher {
 public:
     virtual ~UrlLauncher() = default;
     // "tel:" links, web pages and directions. False when nothing could open it.
     virtual bool openUrl(const QUrl &url) = 0;
 };
 
-class Clipboard
-{
+class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void setText(const QString &text) = 0;
     virtual QString text() const = 0;
 };
 
-class PermissionService
-{
+class PermissionService {
 public:
     virtual ~PermissionService() = default;
     // Granted, denied, or no answer (nullopt, which callers treat as denied).
     virtual QCoro::Task<std::optional<bool>> requestNotificationPermission() = 0;
 };
 
-class LocalNotifications
-{
+class LocalNotifications {
 public:
     virtual ~LocalNotifications() = default;
     virtual QCoro::Task<bool> initialize() = 0;
@@ -43,20 +39,18 @@ public:
     virtual QCoro::Task<bool> show(quint32 id, QString title, QString body, QString payload) = 0;
 };
 
-class SystemUi
-{
+class SystemUi {
 public:
     enum class Mode { Immersive, Manual };
     virtual ~SystemUi() = default;
     virtual void lockPortrait() = 0;
-    virtual void setSystemBarColors(const QColor &navigationBar, bool lightNavigationIcons, const QColor &statusBar,
-                                    bool lightStatusIcons) = 0;
+    virtual void setSystemBarColors(const QColor &navigationBar, bool lightNavigationIcons,
+                                    const QColor &statusBar, bool lightStatusIcons) = 0;
     // Immersive hides both bars; Manual shows the top and bottom bars.
     virtual void setMode(Mode mode) = 0;
 };
 
-class AudioPlayer
-{
+class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;
     virtual void play(const QUrl &source) = 0;

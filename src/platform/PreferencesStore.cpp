@@ -11,16 +11,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-std::optional<QString> PreferencesStore::getString(const QString &key) const
-{
+std::optional<QString> PreferencesStore::getString(const QString &key) const {
     const QJsonValue v = m_values.value(key);
     if (!v.isString())
         return std::nullopt;
     return v.toString();
 }
 
-std::optional<qint64> PreferencesStore::getInt(const QString &key) const
-{
+std::optional<qint64> PreferencesStore::getInt(const QString &key) const {
     const QJsonValue v = m_values.value(key);
     if (!v.isDouble())
         return std::nullopt;
@@ -30,16 +28,14 @@ std::optional<qint64> PreferencesStore::getInt(const QString &key) const
     return static_cast<qint64>(d);
 }
 
-std::optional<bool> PreferencesStore::getBool(const QString &key) const
-{
+std::optional<bool> PreferencesStore::getBool(const QString &key) const {
     const QJsonValue v = m_values.value(key);
     if (!v.isBool())
         return std::nullopt;
     return v.toBool();
 }
 
-std::optional<QStringList> PreferencesStore::getStringList(const QString &key) const
-{
+std::optional<QStringList> PreferencesStore::getStringList(const QString &key) const {
     const QJsonValue v = m_values.value(key);
     if (!v.isArray())
         return std::nullopt;
@@ -52,8 +48,7 @@ std::optional<QStringList> PreferencesStore::getStringList(const QString &key) c
     return list;
 }
 
-bool PreferencesStore::write(const QString &key, const QJsonValue &value)
-{
+bool PreferencesStore::write(const QString &key, const QJsonValue &value) {
     QJsonObject next = m_values;
     if (value.isUndefined())
         next.remove(key);
@@ -65,34 +60,36 @@ bool PreferencesStore::write(const QString &key, const QJsonValue &value)
     return true;
 }
 
-bool PreferencesStore::setString(const QString &key, const QString &value) { return write(key, value); }
+bool PreferencesStore::setString(const QString &key, const QString &value) {
+    return write(key, value);
+}
 
-bool PreferencesStore::setInt(const QString &key, qint64 value)
-{
+bool PreferencesStore::setInt(const QString &key, qint64 value) {
     return write(key, static_cast<double>(value));
 }
 
-bool PreferencesStore::setBool(const QString &key, bool value) { return write(key, value); }
+bool PreferencesStore::setBool(const QString &key, bool value) {
+    return write(key, value);
+}
 
-bool PreferencesStore::setStringList(const QString &key, const QStringList &value)
-{
+bool PreferencesStore::setStringList(const QString &key, const QStringList &value) {
     return write(key, QJsonArray::fromStringList(value));
 }
 
-bool PreferencesStore::remove(const QString &key)
-{
+bool PreferencesStore::remove(const QString &key) {
     if (!m_values.contains(key))
         return true;
     return write(key, QJsonValue(QJsonValue::Undefined));
 }
 
-FilePreferencesStore::FilePreferencesStore(const QString &path) : m_path(path)
-{
+FilePreferencesStore::FilePreferencesStore(const QString &path)
+    : m_path(path) {
     QFile file(path);
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcPlatform).noquote() << "Preferences file" << path << "cannot be read:" << file.errorString();
+        qCWarning(lcPlatform).noquote()
+            << "Preferences file" << path << "cannot be read:" << file.errorString();
         return;
     }
     QJsonParseError error;
@@ -103,35 +100,37 @@ FilePreferencesStore::FilePreferencesStore(const QString &path) : m_path(path)
         return;
     }
     // Keep the damaged file for inspection instead of overwriting it with the next write.
-    const QString aside =
-        path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString aside = path + QStringLiteral(".corrupt-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     const bool moved = QFile::rename(path, aside);
     qCWarning(lcPlatform).noquote() << "Preferences file" << path << "is corrupt ("
-                                    << (doc.isObject() ? QStringLiteral("not an object") : error.errorString())
-                                    << "); " << (moved ? QStringLiteral("moved to ") + aside
-                                                       : QStringLiteral("could not be moved aside"))
+                                    << (doc.isObject() ? QStringLiteral("not an object")
+                                                       : error.errorString())
+                                    << "); "
+                                    << (moved ? QStringLiteral("moved to ") + aside
+                                              : QStringLiteral("could not be moved aside"))
                                     << "; starting with empty preferences";
 }
 
-QString FilePreferencesStore::defaultPath()
-{
+QString FilePreferencesStore::defaultPath() {
     QString dir = qEnvironmentVariable("TALVOR_DATA_DIR");
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(dir).filePath(QStringLiteral("preferences.json"));
 }
 
-bool FilePreferencesStore::persist(const QJsonObject &values)
-{
+bool FilePreferencesStore::persist(const QJsonObject &values) {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPlatform).noquote() << "Preferences cannot be written to" << m_path << ":" << file.errorString();
+        qCWarning(lcPlatform).noquote()
+            << "Preferences cannot be written to" << m_path << ":" << file.errorString();
         return false;
     }
     file.write(QJsonDocument(values).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
-        qCWarning(lcPlatform).noquote() << "Preferences cannot be written to" << m_path << ":" << file.errorString();
+        qCWarning(lcPlatform).noquote()
+            << "Preferences cannot be written to" << m_path << ":" << file.errorString();
         return false;
     }
     return true;

@@ -9,8 +9,7 @@
 // The device's persistent key-value store: texts, integers, booleans and lists of texts.
 // A value of another type than asked for reads as absent. Writes return false when they could not
 // be made durable.
-class PreferencesStore
-{
+class PreferencesStore {
 public:
     virtual ~PreferencesStore() = default;
 
@@ -38,8 +37,7 @@ private:
 };
 
 // Kept as one JSON file, replaced atomically on every write so a crash never leaves a torn file.
-class FilePreferencesStore : public PreferencesStore
-{
+class FilePreferencesStore : public PreferencesStore {
 public:
     explicit FilePreferencesStore(const QString &path);
     // TALVOR_DATA_DIR when set, else the platform's app-data folder.
@@ -54,8 +52,7 @@ private:
 };
 
 // In memory only; for tests, with writes that can be made to fail.
-class MemoryPreferencesStore : public PreferencesStore
-{
+class MemoryPreferencesStore : public PreferencesStore {
 public:
     MemoryPreferencesStore() = default;
     explicit MemoryPreferencesStore(const QJsonObject &values) { load(values); }
@@ -63,8 +60,7 @@ public:
     int writes = 0;
 
 protected:
-    bool persist(const QJsonObject &) override
-    {
+    bool persist(const QJsonObject &) override {
         ++writes;
         return !failWrites;
     }

@@ -533,7 +533,8 @@ QCoro::Task<Result<bool>> SheetsConnection::writeValueRanges(QJsonArray data) {
     const ApiCall apiCall =
         data.size() == 1
             ? ApiCall{QByteArrayLiteral("PUT"),
-                      QStringLiteral("/values/") + percentEncoded(single.value(QStringLiteral("range")).toString()),
+                      QStringLiteral("/values/") +
+                          percentEncoded(single.value(QStringLiteral("range")).toString()),
                       {{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")}},
                       single,
                       Kind::Write}

@@ -7,8 +7,7 @@
 #include <gtest/gtest.h>
 
 // The code's glyph table and the recipe the icon font is built from must name the same numbers.
-TEST(Glyphs, CodeTableMatchesTheIconFontRecipe)
-{
+TEST(Glyphs, CodeTableMatchesTheIconFontRecipe) {
     QFile recipe(QStringLiteral(TALVOR_SOURCE_DIR "/assets/fonts/glyphs.txt"));
     ASSERT_TRUE(recipe.open(QIODevice::ReadOnly | QIODevice::Text));
     QSet<int> inFont;

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Preferences, ValuesSurviveARestartWithTheirTypes)
-{
+TEST(Preferences, ValuesSurviveARestartWithTheirTypes) {
     QTemporaryDir dir;
     const QString path = dir.filePath("sub/preferences.json");
     {
@@ -30,11 +29,11 @@ TEST(Preferences, ValuesSurviveARestartWithTheirTypes)
     EXPECT_FALSE(FilePreferencesStore(path).contains("loggedInUser"));
 }
 
-TEST(Preferences, CorruptFileIsMovedAsideAndTheStoreStartsEmpty)
-{
+TEST(Preferences, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     QTemporaryDir dir;
     const QString path = dir.filePath("preferences.json");
-    for (const QByteArray &junk : {QByteArray("{\"loggedInUser\": \"x"), QByteArray("[]"), QByteArray(4096, '\0')}) {
+    for (const QByteArray &junk :
+         {QByteArray("{\"loggedInUser\": \"x"), QByteArray("[]"), QByteArray(4096, '\0')}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(junk);
@@ -52,8 +51,7 @@ TEST(Preferences, CorruptFileIsMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
-TEST(Preferences, AFailedWriteKeepsThePreviousValue)
-{
+TEST(Preferences, AFailedWriteKeepsThePreviousValue) {
     QTemporaryDir dir;
     const QString path = dir.filePath("preferences.json");
     FilePreferencesStore store(path);
@@ -68,8 +66,7 @@ TEST(Preferences, AFailedWriteKeepsThePreviousValue)
     EXPECT_EQ(FilePreferencesStore(path).getString("k"), "old");
 }
 
-TEST(Preferences, MemoryStoreWritesCanFail)
-{
+TEST(Preferences, MemoryStoreWritesCanFail) {
     MemoryPreferencesStore store;
     store.failWrites = true;
     EXPECT_FALSE(store.setString("k", "v"));

@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
-{
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content) {
     const QString path = dir.filePath(name);
     QFile f(path);
     f.open(QIODevice::WriteOnly);
@@ -18,8 +17,7 @@ QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &c
 }
 } // namespace
 
-TEST(Settings, MissingFileNamesTheSettingAndTheFile)
-{
+TEST(Settings, MissingFileNamesTheSettingAndTheFile) {
     QTemporaryDir dir;
     const Settings s = Settings::fromFile(dir.filePath("absent.json"));
     EXPECT_TRUE(s.loadProblem().contains("not found"));
@@ -32,10 +30,10 @@ TEST(Settings, MissingFileNamesTheSettingAndTheFile)
     EXPECT_EQ(s.sheetsApiUrl()->toString(), "https://sheets.googleapis.com");
 }
 
-TEST(Settings, MalformedFileNeverStopsAndIsReported)
-{
+TEST(Settings, MalformedFileNeverStopsAndIsReported) {
     QTemporaryDir dir;
-    for (const QByteArray &junk : {QByteArray("{not json"), QByteArray("[1,2]"), QByteArray("\x00\xff\xfe", 3)}) {
+    for (const QByteArray &junk :
+         {QByteArray("{not json"), QByteArray("[1,2]"), QByteArray("\x00\xff\xfe", 3)}) {
         const Settings s = Settings::fromFile(write(dir, "settings.json", junk));
         EXPECT_FALSE(s.loadProblem().isEmpty());
         EXPECT_FALSE(s.spreadsheetId().ok());
@@ -43,17 +41,14 @@ TEST(Settings, MalformedFileNeverStopsAndIsReported)
     }
 }
 
-TEST(Settings, WrongTypesAreRefusedWithTheirName)
-{
-    const Settings s = Settings::fromJson(QJsonDocument::fromJson(R"({"spreadsheetId": 5, "serviceAccount": "x"})")
-                                              .object(),
-                                          "/tmp");
+TEST(Settings, WrongTypesAreRefusedWithTheirName) {
+    const Settings s = Settings::fromJson(
+        QJsonDocument::fromJson(R"({"spreadsheetId": 5, "serviceAccount": "x"})").object(), "/tmp");
     EXPECT_TRUE(s.spreadsheetId().error().contains("\"spreadsheetId\""));
     EXPECT_TRUE(s.serviceAccount().error().contains("\"serviceAccount\""));
 }
 
-TEST(Settings, ServiceAccountFileIsRelativeToTheSettingsFile)
-{
+TEST(Settings, ServiceAccountFileIsRelativeToTheSettingsFile) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("keys");
     write(dir, "keys/sa.json", R"({"type":"service_account","client_email":"a@b"})");
@@ -63,15 +58,15 @@ TEST(Settings, ServiceAccountFileIsRelativeToTheSettingsFile)
     EXPECT_EQ(s.serviceAccount()->value("client_email").toString(), "a@b");
 
     const Settings inlineWins = Settings::fromJson(
-        QJsonDocument::fromJson(R"({"serviceAccount":{"type":"x"},"serviceAccountFile":"nope"})").object(), "/");
+        QJsonDocument::fromJson(R"({"serviceAccount":{"type":"x"},"serviceAccountFile":"nope"})").object(),
+        "/");
     EXPECT_EQ(inlineWins.serviceAccount()->value("type").toString(), "x");
 
     const Settings none = Settings::fromJson({}, "/");
     EXPECT_TRUE(none.serviceAccount().error().contains("\"serviceAccountFile\""));
 }
 
-TEST(Settings, PlainHttpOnlyToThisDevice)
-{
+TEST(Settings, PlainHttpOnlyToThisDevice) {
     struct Case {
         const char *url;
         bool accepted;

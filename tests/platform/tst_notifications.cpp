@@ -11,8 +11,7 @@
 namespace {
 
 // What a desktop's notification daemon offers, enough to receive Notify calls.
-class NotificationServer : public QObject
-{
+class NotificationServer : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
@@ -27,20 +26,20 @@ public:
 
 public Q_SLOTS:
     uint Notify(const QString &app, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &, int)
-    {
+                const QStringList &, const QVariantMap &, int) {
         calls.append({app, summary, body});
         return uint(calls.size());
     }
     QStringList GetCapabilities() { return {QStringLiteral("body")}; }
 };
 
-bool onSessionBus() { return QDBusConnection::sessionBus().isConnected(); }
+bool onSessionBus() {
+    return QDBusConnection::sessionBus().isConnected();
+}
 
 } // namespace
 
-TEST(DesktopNotifications, ReachTheDesktopNotificationService)
-{
+TEST(DesktopNotifications, ReachTheDesktopNotificationService) {
     if (!onSessionBus())
         GTEST_SKIP() << "no session bus (run under dbus-run-session)";
     NotificationServer server;
@@ -52,8 +51,8 @@ TEST(DesktopNotifications, ReachTheDesktopNotificationService)
     // A second connection plays the app, so the call really crosses the bus.
     DesktopLocalNotifications notifications;
     EXPECT_TRUE(QCoro::waitFor(notifications.initialize()));
-    EXPECT_TRUE(QCoro::waitFor(notifications.show(7, QStringLiteral("Keynote moved"),
-                                                  QStringLiteral("Now in hall B"), QString())));
+    EXPECT_TRUE(QCoro::waitFor(
+        notifications.show(7, QStringLiteral("Keynote moved"), QStringLiteral("Now in hall B"), QString())));
     ASSERT_EQ(server.calls.size(), 1);
     EXPECT_EQ(server.calls[0].summary, QStringLiteral("Keynote moved"));
     EXPECT_EQ(server.calls[0].body, QStringLiteral("Now in hall B"));
@@ -61,16 +60,14 @@ TEST(DesktopNotifications, ReachTheDesktopNotificationService)
     bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
 }
 
-TEST(DesktopNotifications, WithoutAServiceTheyGoToTheLogAndStartUpGoesOn)
-{
+TEST(DesktopNotifications, WithoutAServiceTheyGoToTheLogAndStartUpGoesOn) {
     // On this bus nobody offers notifications (the other test unregistered its server).
     DesktopLocalNotifications notifications;
     EXPECT_TRUE(QCoro::waitFor(notifications.initialize()));
     EXPECT_TRUE(QCoro::waitFor(notifications.show(1, QStringLiteral("t"), QStringLiteral("b"), QString())));
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
