@@ -73,8 +73,9 @@ Settings Settings::fromJson(const QJsonObject &json, const QString &baseDir) {
     return settings;
 }
 
-QString Settings::missing(const QString &key) const {
-    QString message = QStringLiteral("the setting \"%1\" is missing").arg(key);
+// `names` is the setting's name in quotes, or the quoted names that would each do.
+QString Settings::missing(const QString &names) const {
+    QString message = QStringLiteral("the setting %1 is missing").arg(names);
     if (!m_problem.isEmpty())
         message += QStringLiteral(" (%1)").arg(m_problem);
     else if (!m_path.isEmpty())
@@ -88,7 +89,7 @@ Result<QString> Settings::text(const QString &key) const {
         return value.toString().trimmed();
     if (!value.isUndefined() && !value.isNull() && !value.isString())
         return Result<QString>::failure(QStringLiteral("the setting \"%1\" must be a text").arg(key));
-    return Result<QString>::failure(missing(key));
+    return Result<QString>::failure(missing(u'"' + key + u'"'));
 }
 
 Result<QUrl> Settings::url(const QString &key, const QString &fallback) const {
@@ -131,15 +132,13 @@ Result<QJsonObject> Settings::serviceAccount() const {
     if (!inline_.isUndefined() && !inline_.isNull())
         return Result<QJsonObject>::failure(
             QStringLiteral("the setting \"serviceAccount\" must be a JSON object"));
-    const Result<QString> file = text(QStringLiteral("serviceAccountFile"));
+    const QString fileKey = QStringLiteral("serviceAccountFile");
+    const Result<QString> file = text(fileKey);
     if (!file)
         return Result<QJsonObject>::failure(
-            m_json.contains(QStringLiteral("serviceAccountFile"))
+            m_json.contains(fileKey)
                 ? file.error()
-                : missing(QStringLiteral("serviceAccountFile"))
-                      .replace(QStringLiteral("the setting \"serviceAccountFile\" is missing"),
-                               QStringLiteral(
-                                   "the setting \"serviceAccountFile\" (or \"serviceAccount\") is missing")));
+                : missing(QStringLiteral("\"serviceAccountFile\" (or \"serviceAccount\")")));
     const QString path = QDir(m_baseDir).absoluteFilePath(*file);
     return readJsonObject(path, QStringLiteral("the service-account file"));
 }

@@ -40,7 +40,7 @@ public:
 private:
     Result<QString> text(const QString &key) const;
     Result<QUrl> url(const QString &key, const QString &fallback = {}) const;
-    QString missing(const QString &key) const;
+    QString missing(const QString &names) const;
 
     QJsonObject m_json;
     QString m_path;
