@@ -132,10 +132,10 @@ def crescent(svg, cx, cy, r, col="#FFF1DA", tilt=-25):
     svg.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{col}" mask="url(#{mid})"/>')
 
 
-def clouds(svg, specs, col="#FFFFFF", op=0.5, under=None):
-    """specs: list of (x, y, w) puffy flat clouds made of a base and three bumps."""
+def clouds(svg, puffs, col="#FFFFFF", op=0.5, under=None):
+    """puffs: list of (x, y, w) puffy flat clouds made of a base and three bumps."""
     out = []
-    for x, y, w in specs:
+    for x, y, w in puffs:
         h = w * 0.18
         out.append(f'<path d="M{f(x)},{f(y)} h{f(w)} a{f(h)},{f(h)} 0 0 0 {f(-w*0.22)},{f(-h*1.2)} '
                    f'a{f(h*1.5)},{f(h*1.5)} 0 0 0 {f(-w*0.3)},{f(-h*0.8)} a{f(h*1.2)},{f(h*1.2)} 0 0 0 {f(-w*0.28)},{f(h*0.4)} '
@@ -271,9 +271,9 @@ def palm(svg, x, y, h, lean=0.0, s=1.0, trunk=("#6E4A2A", "#9C6B3A"), leaves=("#
             ww = wb + (wt - wb) * t
             rings.append(f"M{f(px-ww)},{f(py)} q{f(ww)},{f(5*s)} {f(2*ww)},0")
         g.append(f'<path d="{" ".join(rings)}" stroke="#2A1A0E" stroke-opacity="0.35" stroke-width="{f(2.2*s)}" fill="none"/>')
-    spec = fronds or [(-78, 0.6), (-48, 0.9), (-20, 1.0), (8, 1.0), (34, 0.85), (58, 0.6)]
+    layout = fronds or [(-78, 0.6), (-48, 0.9), (-20, 1.0), (8, 1.0), (34, 0.85), (58, 0.6)]
     for side in (1, -1):
-        for k, (ang, ln) in enumerate(spec):
+        for k, (ang, ln) in enumerate(layout):
             a = ang + rnd.uniform(-7, 7)
             L = 150 * s * ln
             d = 40 * s * (1.4 if ang > 0 else 0.7)
