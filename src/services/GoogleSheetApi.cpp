@@ -33,6 +33,26 @@ QString text(const QVariantMap &map, const QString &key) {
 QString cell(const QStringList &row, int column) {
     return column < row.size() ? row.at(column) : QString();
 }
+
+// The walk of the record operations: data rows from the top, the first whose id cell equals `id`
+// (and whose `others` columns hold their texts); a row without an id cell ends the walk.
+// Returns the 1-based row number, or 0 when there is none.
+int recordRow(const QList<QStringList> &rows, int idColumn, const QString &id,
+              const QList<std::pair<int, QString>> &others = {}) {
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &row = rows.at(r);
+        if (row.size() <= idColumn)
+            return 0;
+        if (row.at(idColumn) != id)
+            continue;
+        const bool all = std::all_of(others.cbegin(), others.cend(), [&row](const auto &other) {
+            return cell(row, other.first) == other.second;
+        });
+        if (all)
+            return int(r) + 1;
+    }
+    return 0;
+}
 } // namespace
 
 QList<QVariantMap> RowMaps::fromRows(const QList<QStringList> &rows) {
@@ -254,22 +274,11 @@ QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle
             continue;
         others.append({column, it.value().toString()});
     }
-    const QString id = text(match, QStringLiteral("id"));
-    for (qsizetype r = 1; r < rows->size(); ++r) {
-        const QStringList &row = rows->at(r);
-        if (row.size() <= idColumn)
-            co_return false;
-        if (row.at(idColumn) != id)
-            continue;
-        const bool all = std::all_of(others.cbegin(), others.cend(), [&row](const auto &other) {
-            return cell(row, other.first) == other.second;
-        });
-        if (!all)
-            continue;
-        const Result<bool> deleted = co_await connection->deleteRow(*sheet, int(r) + 1);
-        co_return deleted.ok();
-    }
-    co_return false;
+    const int row = recordRow(*rows, idColumn, text(match, QStringLiteral("id")), others);
+    if (row == 0)
+        co_return false;
+    const Result<bool> deleted = co_await connection->deleteRow(*sheet, row);
+    co_return deleted.ok();
 }
 
 // ---- events ---------------------------------------------------------------------------------
@@ -346,17 +355,11 @@ QCoro::Task<bool> GoogleSheetApi::updateComplaintStatus(QString id, QString stat
     const int statusColumn = RowMaps::column(rows->first(), QStringLiteral("status"));
     if (idColumn < 0 || statusColumn < 0)
         co_return false;
-    for (qsizetype r = 1; r < rows->size(); ++r) {
-        const QStringList &row = rows->at(r);
-        if (row.size() <= idColumn)
-            co_return false;
-        if (row.at(idColumn) != id)
-            continue;
-        const Result<bool> written =
-            co_await connection->writeCell(*sheet, statusColumn + 1, int(r) + 1, status);
-        co_return written.ok();
-    }
-    co_return false;
+    const int row = recordRow(*rows, idColumn, id);
+    if (row == 0)
+        co_return false;
+    const Result<bool> written = co_await connection->writeCell(*sheet, statusColumn + 1, row, status);
+    co_return written.ok();
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteComplaint(QString id) {
