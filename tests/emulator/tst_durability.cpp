@@ -20,6 +20,7 @@ TEST(Durability, FiftyConcurrentAppendsLandInFiftyRows) {
     ASSERT_FALSE(token.isEmpty());
     constexpr int kClients = 50;
     std::vector<int> status(kClients, 0);
+    std::vector<std::string> failure(kClients);
     std::vector<std::thread> threads;
     for (int i = 0; i < kClients; ++i)
         threads.emplace_back([&, i] {
@@ -31,11 +32,13 @@ TEST(Durability, FiftyConcurrentAppendsLandInFiftyRows) {
                                {{"Authorization", "Bearer " + token.toStdString()}},
                                QJsonDocument(body).toJson().toStdString(), "application/json");
             status[i] = r ? r->status : -1;
+            if (!r)
+                failure[i] = httplib::to_string(r.error());
         });
     for (auto &t : threads)
         t.join();
     for (int i = 0; i < kClients; ++i)
-        EXPECT_EQ(status[i], 200) << "client " << i;
+        EXPECT_EQ(status[i], 200) << "client " << i << " " << failure[i];
     const QJsonArray rows = emu.sheetValues("Sheet1");
     ASSERT_EQ(rows.size(), kClients);
     QSet<int> seen;

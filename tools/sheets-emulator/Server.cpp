@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -218,11 +219,26 @@ int Server::bind() {
     m_http->Put(".*", h);
     m_http->Patch(".*", h);
     m_http->Delete(".*", h);
+    // The library listens with a backlog of 5; dozens of clients connecting at once (the concurrency
+    // tests, a test run on a busy machine) overflow it and lose connections. Keep the socket so the
+    // backlog can be raised once it listens.
+    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    m_http->set_socket_options([listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        *listening = sock;
+    });
+    bool bound = false;
     if (m_config.port == 0) {
         m_config.port = m_http->bind_to_any_port("127.0.0.1");
-        return m_config.port > 0 ? m_config.port : -1;
+        bound = m_config.port > 0;
+    } else {
+        bound = m_http->bind_to_port("127.0.0.1", m_config.port);
     }
-    return m_http->bind_to_port("127.0.0.1", m_config.port) ? m_config.port : -1;
+    if (!bound)
+        return -1;
+    if (*listening != INVALID_SOCKET)
+        ::listen(*listening, SOMAXCONN);
+    return m_config.port;
 }
 
 void Server::run() {
