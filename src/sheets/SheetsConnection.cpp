@@ -395,12 +395,7 @@ QCoro::Task<Result<QList<Worksheet>>> SheetsConnection::addWorksheets(QStringLis
                                                   QJsonObject{{QStringLiteral("title"), title},
                                                               {QStringLiteral("gridProperties"), grid}}}}}});
     }
-    const ApiCall apiCall{QByteArrayLiteral("POST"),
-                          QStringLiteral(":batchUpdate"),
-                          {},
-                          QJsonObject{{QStringLiteral("requests"), requests}},
-                          Kind::Write};
-    const Result<QJsonObject> answer = co_await call(apiCall);
+    const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
         co_return R::failure(answer.error());
     QList<Worksheet> added;
@@ -511,12 +506,7 @@ QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, 
                                      {QStringLiteral("length"), columns - current.columnCount}}}});
     if (requests.isEmpty())
         co_return true;
-    const ApiCall apiCall{QByteArrayLiteral("POST"),
-                          QStringLiteral(":batchUpdate"),
-                          {},
-                          QJsonObject{{QStringLiteral("requests"), requests}},
-                          Kind::Write};
-    const Result<QJsonObject> answer = co_await call(apiCall);
+    const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
         co_return Result<bool>::failure(answer.error());
     Worksheet grown = current;
@@ -524,6 +514,16 @@ QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, 
     grown.columnCount = std::max(columns, current.columnCount);
     remember(grown);
     co_return true;
+}
+
+QCoro::Task<Result<QJsonObject>> SheetsConnection::batchUpdate(QJsonArray requests) {
+    auto self = shared_from_this();
+    const ApiCall apiCall{QByteArrayLiteral("POST"),
+                          QStringLiteral(":batchUpdate"),
+                          {},
+                          QJsonObject{{QStringLiteral("requests"), requests}},
+                          Kind::Write};
+    co_return co_await call(apiCall);
 }
 
 QCoro::Task<Result<bool>> SheetsConnection::writeValueRanges(QJsonArray data) {
@@ -673,15 +673,9 @@ QCoro::Task<Result<bool>> SheetsConnection::deleteRow(Worksheet sheet, int row) 
                             {QStringLiteral("dimension"), QStringLiteral("ROWS")},
                             {QStringLiteral("startIndex"), row - 1},
                             {QStringLiteral("endIndex"), row}};
-    const ApiCall apiCall{
-        QByteArrayLiteral("POST"),
-        QStringLiteral(":batchUpdate"),
-        {},
-        QJsonObject{{QStringLiteral("requests"),
-                     QJsonArray{QJsonObject{{QStringLiteral("deleteDimension"),
-                                             QJsonObject{{QStringLiteral("range"), range}}}}}}},
-        Kind::Write};
-    const Result<QJsonObject> answer = co_await call(apiCall);
+    const QJsonArray requests{
+        QJsonObject{{QStringLiteral("deleteDimension"), QJsonObject{{QStringLiteral("range"), range}}}}};
+    const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
         co_return Result<bool>::failure(answer.error());
     auto it = m_grids.find(sheet.sheetId);

@@ -137,6 +137,8 @@ private:
     };
     QCoro::Task<Result<QJsonObject>> call(ApiCall apiCall);
     QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data);
+    // One spreadsheets.batchUpdate (applied all or nothing by the service).
+    QCoro::Task<Result<QJsonObject>> batchUpdate(QJsonArray requests);
     QCoro::Task<Result<QString>> fetchToken();
     QCoro::Task<> backoff(int attempt);
     QCoro::Task<Result<bool>> growGrid(Worksheet sheet, int rows, int columns);

@@ -250,41 +250,22 @@ void writeBlock(Sheet &sheet, int r0, int c0, const QList<QList<QJsonValue>> &bl
 }
 
 QJsonArray renderValues(const Sheet &sheet, const Bounds &b, const ValueOptions &opt) {
-    QJsonArray out;
+    // Lines are rows (or columns with majorDimension=COLUMNS); empty cells and lines inside the data are
+    // kept as "" and [], trailing ones are left out.
     const int lastRow = std::min(b.r1, sheet.lastRow());
-    if (!opt.columns) {
-        int pendingBlank = 0;
-        for (int r = b.r0; r <= lastRow; ++r) {
-            QJsonArray line;
-            int pendingEmpty = 0;
-            const int rowLen = r < sheet.rows.size() ? int(sheet.rows[r].size()) : 0;
-            for (int c = b.c0; c <= std::min(b.c1, rowLen - 1); ++c) {
-                const Cell &cell = sheet.rows[r][c];
-                if (cell.isEmpty()) {
-                    ++pendingEmpty;
-                    continue;
-                }
-                for (; pendingEmpty > 0; --pendingEmpty)
-                    line.append(QString());
-                line.append(renderCell(cell, opt.render, opt.dateTime));
-            }
-            if (line.isEmpty()) {
-                ++pendingBlank;
-                continue;
-            }
-            for (; pendingBlank > 0; --pendingBlank)
-                out.append(QJsonArray());
-            out.append(line);
-        }
-        return out;
-    }
     const int lastCol = std::min(b.c1, sheet.lastColumn());
+    const bool byColumn = opt.columns;
+    const int outerFirst = byColumn ? b.c0 : b.r0;
+    const int outerLast = byColumn ? lastCol : lastRow;
+    const int innerFirst = byColumn ? b.r0 : b.c0;
+    const int innerLast = byColumn ? lastRow : lastCol;
+    QJsonArray out;
     int pendingBlank = 0;
-    for (int c = b.c0; c <= lastCol; ++c) {
+    for (int o = outerFirst; o <= outerLast; ++o) {
         QJsonArray line;
         int pendingEmpty = 0;
-        for (int r = b.r0; r <= lastRow; ++r) {
-            const Cell *cell = sheet.peek(r, c);
+        for (int i = innerFirst; i <= innerLast; ++i) {
+            const Cell *cell = byColumn ? sheet.peek(i, o) : sheet.peek(o, i);
             if (!cell) {
                 ++pendingEmpty;
                 continue;
