@@ -40,8 +40,9 @@ private:
 class FilePreferencesStore : public PreferencesStore {
 public:
     explicit FilePreferencesStore(const QString &path);
-    // TALVOR_DATA_DIR when set, else the platform's app-data folder.
+    // preferences.json in the platform's app-data folder, or in `dataDir`.
     static QString defaultPath();
+    static QString pathIn(const QString &dataDir);
     QString path() const { return m_path; }
 
 protected:
