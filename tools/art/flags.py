@@ -12,6 +12,8 @@ import subprocess
 import sys
 import unicodedata
 
+import magick
+
 SIZE = 96
 
 
@@ -46,7 +48,7 @@ def main():
             continue
         subprocess.run(["rsvg-convert", "-w", str(SIZE), "-h", str(SIZE), "-o", target, svg_of[code]], check=True)
         # Strip the time stamps so that a rebuild gives identical files.
-        subprocess.run(["/usr/bin/convert", target, "-strip", "-define", "png:compression-level=9",
+        subprocess.run([magick.converter(), target, "-strip", "-define", "png:compression-level=9",
                         "-define", "png:exclude-chunks=date,time", target], check=True)
         rendered[code] = target
     with open(table_tsv, "w", encoding="utf-8") as table:
