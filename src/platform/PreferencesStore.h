@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QFile;
+class QFileDevice;
 
 // The device's persistent key-value store: texts, integers, booleans and lists of texts.
 // A value of another type than asked for reads as absent. Writes return false when they could not
@@ -36,10 +40,24 @@ private:
     QJsonObject m_values;
 };
 
-// Kept as one JSON file, replaced atomically on every write so a crash never leaves a torn file.
+// The file operations of FilePreferencesStore; tests put in ones that fail or stop part-way.
+class PreferencesFileIo {
+public:
+    virtual ~PreferencesFileIo() = default;
+    // Opens the stored file for reading.
+    virtual bool openForReading(QFile &file);
+    // Writes up to `size` bytes of `data`; returns how many were written (fewer when the disk is full),
+    // or -1 with errno set.
+    virtual qint64 write(QFileDevice &file, const char *data, qint64 size);
+    // Makes what was written durable (fsync); false, with errno set, when the disk did not take it.
+    virtual bool sync(QFileDevice &file);
+};
+
+// Kept as one JSON file. Every write goes to a new file that is only put in place once every byte of it
+// is written and on the disk, so a full disk, a failing disk or a crash leaves the previous file as it was.
 class FilePreferencesStore : public PreferencesStore {
 public:
-    explicit FilePreferencesStore(const QString &path);
+    explicit FilePreferencesStore(const QString &path, std::shared_ptr<PreferencesFileIo> io = nullptr);
     // TALVOR_DATA_DIR when set, else the platform's app-data folder.
     static QString defaultPath();
     QString path() const { return m_path; }
@@ -48,7 +66,11 @@ protected:
     bool persist(const QJsonObject &values) override;
 
 private:
+    // Replaces the file with `data`; false and the reason when the previous file was kept.
+    bool replaceFile(const QByteArray &data, QString *problem);
+
     QString m_path;
+    std::shared_ptr<PreferencesFileIo> m_io;
 };
 
 // In memory only; for tests, with writes that can be made to fail.

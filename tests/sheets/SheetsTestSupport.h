@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "EmulatorProcess.h"
 #include "GoogleSheetApi.h"
+#include "LogCapture.h"
 #include "Network.h"
 #include "NotificationManager.h"
 #include "NotificationsProvider.h"
@@ -14,50 +15,10 @@
 #include <QCoroTask>
 #include <QFile>
 #include <QJsonDocument>
-#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-// Console lines of one category, collected while a test runs.
-class LogCapture {
-public:
-    LogCapture() {
-        instance() = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() {
-        qInstallMessageHandler(m_previous);
-        instance() = nullptr;
-    }
-    QStringList lines(const char *category) const {
-        QMutexLocker lock(&m_mutex);
-        return m_lines.value(QString::fromLatin1(category));
-    }
-    bool contains(const char *category, const QString &text) const {
-        for (const QString &line : lines(category))
-            if (line.contains(text))
-                return true;
-        return false;
-    }
-
-private:
-    static LogCapture *&instance() {
-        static LogCapture *capture = nullptr;
-        return capture;
-    }
-    static void handler(QtMsgType, const QMessageLogContext &context, const QString &message) {
-        if (LogCapture *capture = instance()) {
-            QMutexLocker lock(&capture->m_mutex);
-            capture->m_lines[QString::fromLatin1(context.category ? context.category : "default")].append(
-                message);
-        }
-    }
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QHash<QString, QStringList> m_lines;
-};
 
 // Runs the event loop until the task completes (QCoro::waitFor needs default-constructible values).
 template <typename T> T awaitTask(QCoro::Task<T> &&task) {
