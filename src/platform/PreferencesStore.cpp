@@ -132,14 +132,29 @@ FilePreferencesStore::FilePreferencesStore(const QString &path, std::shared_ptr<
     QFile file(path);
     if (!file.exists())
         return;
-    if (!m_io->openForReading(file)) {
+    QString problem;
+    QByteArray data;
+    if (!QFileInfo(path).isFile())
+        problem = QStringLiteral("it is not a regular file");
+    else if (!m_io->openForReading(file))
+        problem = file.errorString();
+    else {
+        data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            problem = file.errorString();
+    }
+    file.close();
+    if (!problem.isEmpty()) {
+        // Unlike a corrupt file, its contents may be fine: writing would replace them with next to nothing.
+        m_memoryOnly = true;
         qCWarning(lcPlatform).noquote()
-            << "Preferences file" << path << "cannot be read:" << file.errorString();
+            << QStringLiteral("Preferences file %1 cannot be read (%2); it is left as it is and nothing is "
+                              "saved to it: changes last until the app closes")
+                   .arg(path, problem);
         return;
     }
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
     if (error.error == QJsonParseError::NoError && doc.isObject()) {
         load(doc.object());
         return;
@@ -165,6 +180,8 @@ QString FilePreferencesStore::defaultPath() {
 }
 
 bool FilePreferencesStore::persist(const QJsonObject &values) {
+    if (m_memoryOnly)
+        return true;
     QString problem;
     if (replaceFile(QJsonDocument(values).toJson(QJsonDocument::Indented), &problem))
         return true;
@@ -183,6 +200,8 @@ bool FilePreferencesStore::replaceFile(const QByteArray &data, QString *problem)
         *problem = file.errorString();
         return false;
     }
+    // The user's name, role and country: for the user's eyes only, whatever mode an older file had.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     qint64 written = 0;
     while (written < data.size()) {
         errno = 0;

@@ -12,7 +12,7 @@ class QFileDevice;
 
 // The device's persistent key-value store: texts, integers, booleans and lists of texts.
 // A value of another type than asked for reads as absent. Writes return false when they could not
-// be made durable.
+// be made durable (a store that keeps its changes in memory only says so in the log once instead).
 class PreferencesStore {
 public:
     virtual ~PreferencesStore() = default;
@@ -53,14 +53,19 @@ public:
     virtual bool sync(QFileDevice &file);
 };
 
-// Kept as one JSON file. Every write goes to a new file that is only put in place once every byte of it
-// is written and on the disk, so a full disk, a failing disk or a crash leaves the previous file as it was.
+// Kept as one JSON file, readable by the user alone. Every write goes to a new file that is only put in
+// place once every byte of it is written and on the disk, so a full disk, a failing disk or a crash leaves
+// the previous file as it was. A file that is there but cannot be read (no permission, a disk error, a
+// folder in its place) is never written over: the store starts empty and keeps its changes in memory until
+// the app closes, so whatever the file holds is still there once it can be read again.
 class FilePreferencesStore : public PreferencesStore {
 public:
     explicit FilePreferencesStore(const QString &path, std::shared_ptr<PreferencesFileIo> io = nullptr);
     // TALVOR_DATA_DIR when set, else the platform's app-data folder.
     static QString defaultPath();
     QString path() const { return m_path; }
+    // True when the file could not be read and changes are kept in memory only.
+    bool isMemoryOnly() const { return m_memoryOnly; }
 
 protected:
     bool persist(const QJsonObject &values) override;
@@ -71,6 +76,7 @@ private:
 
     QString m_path;
     std::shared_ptr<PreferencesFileIo> m_io;
+    bool m_memoryOnly = false;
 };
 
 // In memory only; for tests, with writes that can be made to fail.

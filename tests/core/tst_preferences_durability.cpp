@@ -18,6 +18,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -47,8 +48,8 @@ void storeParticipant(const QString &path) {
 
 void expectParticipant(const QString &path) {
     const FilePreferencesStore fresh(path);
-    EXPECT_EQ(fresh.getString("loggedInUser"), "amira");
-    EXPECT_EQ(fresh.getInt("user_score"), 420);
+    EXPECT_EQ(fresh.getString("loggedInUser").value_or("(absent)").toStdString(), "amira");
+    EXPECT_EQ(fresh.getInt("user_score").value_or(-1), 420);
     EXPECT_EQ(text(fresh.getStringList("completed_levels")), "1|2|3");
     EXPECT_EQ(text(fresh.getStringList("seen_notifications")), "7|8");
     EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList({"*.corrupt-*"}).isEmpty());
@@ -133,6 +134,74 @@ TEST(PreferencesDurability, AWriteTheDiskDoesNotTakeFailsAndLeavesTheFileAsItWas
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join(u'|').toStdString(), "preferences.json");
     }
 }
+
+// Opening the file fails, as it does on a disk error or without permission (which root would not see).
+class UnreadableIo : public PreferencesFileIo {
+public:
+    bool openForReading(QFile &) override { return false; }
+};
+
+// The file is kept as it is, the store starts empty, changes are kept in memory and the log says why.
+void expectKeptAndInMemory(const QString &path, const std::shared_ptr<PreferencesFileIo> &io) {
+    const QByteArray before = contents(path);
+    LogCapture log;
+    FilePreferencesStore store(path, io);
+    EXPECT_TRUE(store.isMemoryOnly());
+    EXPECT_TRUE(log.contains("talvor.platform", "Preferences file " + path + " cannot be read"))
+        << log.lines("talvor.platform").join('\n').toStdString();
+    EXPECT_FALSE(store.contains("loggedInUser"));
+    EXPECT_TRUE(store.setString("loggedInUser", "youssef"));
+    EXPECT_TRUE(store.setStringList("seen_notifications", {"9"}));
+    EXPECT_EQ(store.getString("loggedInUser").value_or("(absent)").toStdString(), "youssef");
+    EXPECT_TRUE(contents(path) == before) << "the file was written over";
+    EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList({"*.corrupt-*"}).isEmpty());
+}
+
+TEST(PreferencesDurability, AFileThatCannotBeReadIsKeptAndChangesStayInMemory) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    storeParticipant(path);
+    expectKeptAndInMemory(path, std::make_shared<UnreadableIo>());
+    expectParticipant(path); // all there once it can be read again
+
+    // A folder in the file's place: not a file to read, nor one to replace.
+    const QString folder = dir.filePath("other/preferences.json");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    expectKeptAndInMemory(folder, nullptr);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+#ifdef Q_OS_UNIX
+TEST(PreferencesDurability, AFileWithoutReadPermissionIsKept) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    storeParticipant(path);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
+    if (QFile file(path); file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this user reads files whatever their permissions (root); the injected failure "
+                        "above covers it";
+    expectKeptAndInMemory(path, nullptr);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    expectParticipant(path);
+}
+
+TEST(PreferencesDurability, TheFileIsReadableByTheUserAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    const auto mode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const mode_t previousMask = ::umask(022);
+    storeParticipant(path);
+    ::umask(previousMask);
+    EXPECT_EQ(mode(), 0600);
+    // A file an older version left readable by everyone is tightened by the next write.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    ASSERT_TRUE(FilePreferencesStore(path).setInt("user_score", 421));
+    EXPECT_EQ(mode(), 0600);
+}
+#endif
 
 #ifdef Q_OS_UNIX
 // The kernel itself refusing the rest of the file part-way (a file-size limit needs no root, unlike a
