@@ -7,6 +7,7 @@
 #include "NotificationsProvider.h"
 #include "Platform.h"
 #include "Settings.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -24,14 +25,7 @@
 namespace {
 
 template <typename T> T await(QCoro::Task<T> &&task) {
-    std::optional<T> out;
-    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T> *o) -> QCoro::Task<> {
-        o->emplace(co_await t);
-    }(std::move(task), &out));
-    return std::move(*out);
-}
-void await(QCoro::Task<> &&task) {
-    QCoro::waitFor(std::move(task));
+    return talvor::test::awaitTask(std::move(task));
 }
 
 struct Measure {
@@ -57,18 +51,10 @@ Measure measure(talvor::test::EmulatorProcess &emu, int iterations, const std::f
     return {total.requests / iterations, total.tokens / iterations, total.ms / iterations};
 }
 
-bool writeSettings(const QTemporaryDir &dir, const talvor::test::EmulatorProcess &emu) {
-    QFile file(dir.filePath("settings.json"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(QJsonDocument(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
-                                         {"serviceAccount", emu.serviceAccountJson()},
-                                         {"sheetsApiUrl", emu.baseUrl()}})
-                   .toJson());
-    file.close();
-    qputenv("TALVOR_CONFIG", file.fileName().toLocal8Bit());
-    Settings::reload();
-    return true;
+void useEmulator(const talvor::test::EmulatorProcess &emu) {
+    talvor::test::useSettings(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                          {"serviceAccount", emu.serviceAccountJson()},
+                                          {"sheetsApiUrl", emu.baseUrl()}});
 }
 
 void row(const char *name, const Measure &m) {
@@ -85,15 +71,15 @@ int main(int argc, char **argv) {
     if (at >= 0 && at + 1 < args.size())
         iterations = std::max(1, args.at(at + 1).toInt());
     QLoggingCategory::setFilterRules(QStringLiteral("talvor.*.debug=false"));
-    Platform::instance().useFakes();
+    talvor::test::resetProcess();
 
     for (const int latency : {0, 50}) {
         talvor::test::EmulatorProcess emu;
-        QTemporaryDir dir;
-        if (!emu.start() || !writeSettings(dir, emu)) {
+        if (!emu.start()) {
             std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
             return 1;
         }
+        useEmulator(emu);
         emu.setLatency(latency);
         std::printf("latency %d ms, %d iterations\n", latency, iterations);
 

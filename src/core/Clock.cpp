@@ -1,10 +1,14 @@
 #include "Clock.h"
 
+#include "ProcessState.h"
+
 namespace {
 std::function<QDateTime()> &source() {
     static std::function<QDateTime()> fn;
     return fn;
 }
+
+const bool registered = ProcessState::add("clock", &Clock::reset);
 } // namespace
 
 QDateTime Clock::now() {

@@ -1,11 +1,51 @@
 #pragma once
 
+#include <QByteArray>
+#include <QCoroTask>
+#include <QHash>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QString>
+
+#include <chrono>
+
 class QNetworkAccessManager;
 
-// The one network access manager of the process. It outlives every screen: a reply owned by a
-// screen's manager would be deleted with the screen and leave its awaiting coroutine suspended forever.
+// The one network access manager of the process and the one way the app makes an HTTP request.
 namespace Network {
+
+// It outlives every screen: a reply owned by a screen's manager would be deleted with the screen and
+// leave its awaiting coroutine suspended forever.
 QNetworkAccessManager &manager();
 // Deletes the manager while the event loop still runs, so abandoned replies are cleaned up.
 void shutdown();
+
+struct Request {
+    QNetworkRequest request;
+    QByteArray verb = "GET";
+    QByteArray body;
+    // One deadline for the whole answer, body included: a server that trickles bytes cannot hold a
+    // caller past it.
+    std::chrono::milliseconds deadline{30000};
+    // A body over this many bytes is refused as it arrives (0: no limit).
+    qint64 maxBodyBytes = 0;
+};
+
+struct Reply {
+    enum class Failure { None, TimedOut, TooLarge, Transfer };
+
+    // 0 when no HTTP status arrived.
+    int status = 0;
+    QByteArray body;
+    // Response headers by lower-cased name.
+    QHash<QByteArray, QByteArray> headers;
+    Failure failure = Failure::None;
+    // The transport's words for a Transfer failure.
+    QString errorText;
+
+    bool ok() const { return failure == Failure::None; }
+};
+
+QCoro::Task<Reply> fetch(Request request);
+
 } // namespace Network

@@ -1,14 +1,32 @@
 #include "Overlay.h"
 
+#include "ProcessState.h"
+
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QJSEngine>
 #include <QPointer>
 
-Overlay *Overlay::instance() {
+namespace {
+QPointer<Overlay> &slot() {
     static QPointer<Overlay> overlay;
-    if (!overlay)
-        overlay = new Overlay(QCoreApplication::instance());
     return overlay;
+}
+} // namespace
+
+void resetOverlay() {
+    if (slot())
+        slot()->dismissAll();
+}
+
+namespace {
+const bool registered = ProcessState::add("overlay", &resetOverlay);
+}
+
+Overlay *Overlay::instance() {
+    if (!slot())
+        slot() = new Overlay(QCoreApplication::instance());
+    return slot();
 }
 
 Overlay *Overlay::create(QQmlEngine *, QJSEngine *) {
@@ -18,10 +36,51 @@ Overlay *Overlay::create(QQmlEngine *, QJSEngine *) {
     return overlay;
 }
 
-void Overlay::showDialog(const QString &kind, const QVariantMap &data) {
-    emit dialogRequested(kind, data);
+int Overlay::showDialog(Dialog kind, const QVariantMap &data) {
+    const int request = m_nextRequest++;
+    open(request, kind, data);
+    return request;
 }
 
-void Overlay::showMessage(const QString &text, const QColor &background) {
-    emit messageRequested(text, background, messageDurationMs);
+void Overlay::open(int request, Dialog kind, const QVariantMap &data) {
+    m_pending.append(request);
+    emit dialogRequested(request, kind, data);
+}
+
+void Overlay::answer(int request, Answer answer) {
+    if (!m_pending.removeOne(request))
+        return;
+    if (m_awaited.remove(request))
+        m_answers.insert(request, answer);
+    emit answered(request, answer);
+}
+
+void Overlay::dismissAll() {
+    const QList<int> pending = m_pending;
+    for (const int request : pending)
+        answer(request, Answer::Dismissed);
+}
+
+QCoro::Task<Overlay::Answer> Overlay::ask(QString title, QString text, QVariantMap options) {
+    QPointer<Overlay> overlay(instance());
+    options.insert(QStringLiteral("title"), title);
+    options.insert(QStringLiteral("text"), text);
+    const int request = overlay->m_nextRequest++;
+    overlay->m_awaited.insert(request);
+    overlay->open(request, Dialog::Question, options);
+    // The answer may come at once (a test answering from the request signal), or later.
+    while (overlay && !overlay->m_answers.contains(request))
+        co_await qCoro(overlay.data(), &Overlay::answered);
+    if (!overlay)
+        co_return Answer::Dismissed;
+    co_return overlay->m_answers.take(request);
+}
+
+QCoro::Task<bool> Overlay::confirm(QString title, QString text, QVariantMap options) {
+    const Answer answer = co_await ask(std::move(title), std::move(text), std::move(options));
+    co_return answer == Answer::Accepted;
+}
+
+void Overlay::showMessage(const QString &text, Tone tone) {
+    emit messageRequested(text, tone, messageDurationMs);
 }

@@ -1,37 +1,82 @@
 #pragma once
 
-#include <QColor>
+#include <QCoroTask>
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
 
-// The one place C++ asks the window for modal dialogs and transient messages. The root view listens
-// and draws them; tests listen to the same signals without any view.
+// The one place C++ asks the window for modal dialogs and transient messages. The root view's
+// OverlayHost listens and draws them; tests listen to the same signals without any view and answer
+// dialogs themselves.
 class Overlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
+    // The dialogs the host knows how to draw.
+    enum class Dialog {
+        // "Oops!" with the failure's text and "OK".
+        Oops,
+        // "Login Failed" and "Try Again".
+        LoginFailed,
+        // A question with two answers: data holds "title", "text" and optionally "iconName",
+        // "iconTone", "acceptText" (default "Delete"), "acceptTone" (default Error), "acceptIcon",
+        // "rejectText" (default "Cancel") and "dismissable" (default true: a tap outside, Escape
+        // and back close it unanswered).
+        Question,
+    };
+    Q_ENUM(Dialog)
+
+    // The colour a message or a button is drawn in; the host maps each to the theme's colour.
+    enum class Tone { Plain, Error, Success, Warning, Accent };
+    Q_ENUM(Tone)
+
+    enum class Answer { Accepted, Rejected, Dismissed };
+    Q_ENUM(Answer)
+
     static Overlay *instance();
     static Overlay *create(QQmlEngine *, QJSEngine *);
 
-    // A dialog of one of the kinds the root view knows ("oops", "loginFailed", ...), with its data.
-    Q_INVOKABLE void showDialog(const QString &kind, const QVariantMap &data = {});
+    // Opens a dialog; returns its request number, which the host's answer() carries back.
+    int showDialog(Dialog kind, const QVariantMap &data = {});
+    // Opens a Question and completes with the user's answer. `options` as for Question.
+    static QCoro::Task<Answer> ask(QString title, QString text, QVariantMap options = {});
+    // A confirmation: true only when the user accepted (any other way of closing is a no).
+    static QCoro::Task<bool> confirm(QString title, QString text, QVariantMap options = {});
+
     // A floating message at the bottom of the window for four seconds.
-    Q_INVOKABLE void showMessage(const QString &text, const QColor &background);
+    Q_INVOKABLE void showMessage(const QString &text, Overlay::Tone tone = Tone::Plain);
+
+    // The host (or a test) reports how a dialog was closed.
+    Q_INVOKABLE void answer(int request, Overlay::Answer answer);
+    // Dialogs still waiting for an answer.
+    int pendingDialogs() const { return int(m_pending.size()); }
 
     static constexpr int messageDurationMs = 4000;
 
 signals:
-    void dialogRequested(const QString &kind, const QVariantMap &data);
-    void messageRequested(const QString &text, const QColor &background, int durationMs);
+    void dialogRequested(int request, Overlay::Dialog kind, const QVariantMap &data);
+    void messageRequested(const QString &text, Overlay::Tone tone, int durationMs);
+    void answered(int request, Overlay::Answer answer);
 
 private:
     // Not default-constructible, so QML uses create() and shares the one instance.
     explicit Overlay(QObject *parent)
         : QObject(parent) {}
+    // Answers every dialog still open as dismissed (a fresh process state in tests).
+    void dismissAll();
+    friend void resetOverlay();
+    void open(int request, Dialog kind, const QVariantMap &data);
+
+    int m_nextRequest = 1;
+    QList<int> m_pending;
+    // Requests someone awaits, and their answers until they are taken.
+    QSet<int> m_awaited;
+    QHash<int, Answer> m_answers;
 };

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "Logging.h"
+#include "ProcessState.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@ std::unique_ptr<Settings> &slot() {
     static std::unique_ptr<Settings> settings;
     return settings;
 }
+
+const bool registered = ProcessState::add("settings", [] { slot().reset(); });
 
 // Settings and credentials are a few KB; a file far bigger is not one of them.
 constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
@@ -96,20 +99,17 @@ Result<QJsonObject> readJsonObject(const QString &path, const QString &what) {
 
 const Settings &Settings::current() {
     if (!slot())
-        reload();
+        slot() = std::make_unique<Settings>();
     return *slot();
 }
 
-void Settings::reload() {
-    slot() = std::make_unique<Settings>(fromFile(defaultPath()));
-    if (!slot()->loadProblem().isEmpty())
-        qCWarning(lcSettings).noquote() << "Settings:" << slot()->loadProblem();
+void Settings::setCurrent(Settings settings) {
+    if (!settings.loadProblem().isEmpty())
+        qCWarning(lcSettings).noquote() << "Settings:" << settings.loadProblem();
+    slot() = std::make_unique<Settings>(std::move(settings));
 }
 
 QString Settings::defaultPath() {
-    const QString env = qEnvironmentVariable("TALVOR_CONFIG");
-    if (!env.isEmpty())
-        return env;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
         .filePath(QStringLiteral("settings.json"));
 }

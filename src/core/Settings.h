@@ -6,15 +6,14 @@
 #include <QString>
 #include <QUrl>
 
-// The app's configuration: a JSON file named by TALVOR_CONFIG, else settings.json in the platform's
-// app-config folder. A missing or malformed file never stops start-up; each operation that needs a
-// setting asks for it here and gets a message naming the missing setting.
+// The app's configuration: one JSON file (main.cpp picks it: TALVOR_CONFIG, else settings.json in
+// the platform's app-config folder). A missing or malformed file never stops start-up; each
+// operation that needs a setting asks for it here and gets a message naming the missing setting.
 class Settings {
 public:
-    // The settings of this process, read on first use.
+    // The settings of this process; empty (every setting missing) until main.cpp or a test sets them.
     static const Settings &current();
-    // Reads the file again (after TALVOR_CONFIG changed, or in tests).
-    static void reload();
+    static void setCurrent(Settings settings);
 
     static Settings fromFile(const QString &path);
     static Settings fromJson(const QJsonObject &json, const QString &baseDir);

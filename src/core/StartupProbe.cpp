@@ -5,10 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
-void StartupProbe::watch(QQuickWindow *window) {
-    bool ok = false;
-    const qint64 t0 = qEnvironmentVariable("TALVOR_STARTUP_T0").toLongLong(&ok);
-    if (!ok || !window)
+void StartupProbe::watch(QQuickWindow *window, qint64 t0) {
+    if (t0 <= 0 || !window)
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(

@@ -2,8 +2,11 @@
 
 class QQuickWindow;
 
-// For the start-up benchmark: when TALVOR_STARTUP_T0 holds the CLOCK_MONOTONIC time (ns) at which
-// the process was started, prints "first-frame-ms N" once the window's first frame is on screen.
+#include <QtGlobal>
+
+// For the start-up benchmark: given the CLOCK_MONOTONIC time (ns) at which the process was started
+// (main.cpp reads it from TALVOR_STARTUP_T0), prints "first-frame-ms N" once the window's first
+// frame is on screen.
 namespace StartupProbe {
-void watch(QQuickWindow *window);
+void watch(QQuickWindow *window, qint64 startedAtNs);
 }

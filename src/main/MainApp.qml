@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -8,11 +9,10 @@ import Talvor
 ApplicationWindow {
     id: window
 
+    // Placed and shown by main.cpp, at a size that fits the screen.
     width: 420
     height: 860
-    minimumWidth: 320
-    minimumHeight: 480
-    visible: true
+    visible: false
     title: "TALVOR 2025"
     color: AppTheme.darkTheme.background
 
@@ -35,7 +35,7 @@ ApplicationWindow {
         objectName: "navigationStack"
         anchors.fill: parent
         focus: true
-        initialPage: "qrc:/Talvor/services/AuthWrapper.qml"
+        initialScreen: ScreenId.AuthWrapper
     }
 
     OverlayHost {

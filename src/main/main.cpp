@@ -4,8 +4,11 @@
 #include "Network.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
+#include "Settings.h"
 #include "StartupProbe.h"
+#include "Timings.h"
 #include "UserProvider.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #ifdef TALVOR_TRAY_NOTIFICATIONS
@@ -15,6 +18,47 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+
+namespace {
+// The environment is read here and nowhere else: the rest of the app takes what main.cpp gives it.
+std::optional<std::chrono::milliseconds> msFromEnvironment(const char *name) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    if (!ok || value < 0)
+        return std::nullopt;
+    return std::chrono::milliseconds(value);
+}
+
+// "412x915": the window's size for screenshots of a phone or a tablet.
+std::optional<QSize> sizeFromEnvironment(const char *name) {
+    const QStringList parts = qEnvironmentVariable(name).split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool okWidth = false;
+    bool okHeight = false;
+    const QSize size(parts[0].toInt(&okWidth), parts[1].toInt(&okHeight));
+    if (!okWidth || !okHeight || size.width() < WindowPlacement::minimumSize.width() ||
+        size.height() < WindowPlacement::minimumSize.height())
+        return std::nullopt;
+    return size;
+}
+
+void configureFromEnvironment() {
+    const QString config = qEnvironmentVariable("TALVOR_CONFIG");
+    Settings::setCurrent(Settings::fromFile(config.isEmpty() ? Settings::defaultPath() : config));
+
+    const QString dataDir = qEnvironmentVariable("TALVOR_DATA_DIR");
+    if (!dataDir.isEmpty())
+        Platform::instance().setPreferences(
+            std::make_unique<FilePreferencesStore>(FilePreferencesStore::pathIn(dataDir)));
+
+    // Demos and end-to-end runs may shorten the gate's and the splash's waits.
+    Timings timings = Timings::current();
+    timings.gateWait = msFromEnvironment("TALVOR_GATE_WAIT_MS").value_or(timings.gateWait);
+    timings.splashFallback = msFromEnvironment("TALVOR_SPLASH_FALLBACK_MS").value_or(timings.splashFallback);
+    Timings::set(timings);
+}
+} // namespace
 
 int main(int argc, char *argv[]) {
     // 1. The UI binding to the platform, so device services can be used before the first screen.
@@ -26,6 +70,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("talvor"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TALVOR 2025"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    configureFromEnvironment();
 
     // 2. The notification poller, in the background: nobody waits for the permission or the first poll.
     NotificationsProvider::startNotificationPolling();
@@ -47,8 +92,11 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    StartupProbe::watch(window);
+    WindowPlacement::apply(window, Platform::instance().preferences(),
+                           sizeFromEnvironment("TALVOR_WINDOW_SIZE"));
+    StartupProbe::watch(window, qEnvironmentVariable("TALVOR_STARTUP_T0").toLongLong());
     AppServices::userProvider().attachWindow(window);
+    window->show();
     // Replies still in flight are cleaned up while the event loop runs, not from the destructor.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { Network::shutdown(); });
     return app.exec();

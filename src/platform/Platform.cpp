@@ -2,6 +2,7 @@
 
 #include "DesktopPlatform.h"
 #include "FakePlatform.h"
+#include "ProcessState.h"
 
 namespace {
 template <typename Impl, typename Iface> Iface &ensure(std::unique_ptr<Iface> &slot) {
@@ -14,6 +15,10 @@ template <typename Impl, typename Iface> Iface &ensure(std::unique_ptr<Iface> &s
 Platform &Platform::instance() {
     static Platform platform;
     return platform;
+}
+
+namespace {
+const bool registered = ProcessState::add("device services", [] { Platform::instance().reset(); });
 }
 
 PreferencesStore &Platform::preferences() {

@@ -173,10 +173,11 @@ FilePreferencesStore::FilePreferencesStore(const QString &path, std::shared_ptr<
 }
 
 QString FilePreferencesStore::defaultPath() {
-    QString dir = qEnvironmentVariable("TALVOR_DATA_DIR");
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(dir).filePath(QStringLiteral("preferences.json"));
+    return pathIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString FilePreferencesStore::pathIn(const QString &dataDir) {
+    return QDir(dataDir).filePath(QStringLiteral("preferences.json"));
 }
 
 bool FilePreferencesStore::persist(const QJsonObject &values) {

@@ -61,8 +61,9 @@ public:
 class FilePreferencesStore : public PreferencesStore {
 public:
     explicit FilePreferencesStore(const QString &path, std::shared_ptr<PreferencesFileIo> io = nullptr);
-    // TALVOR_DATA_DIR when set, else the platform's app-data folder.
+    // preferences.json in the platform's app-data folder, or in `dataDir`.
     static QString defaultPath();
+    static QString pathIn(const QString &dataDir);
     QString path() const { return m_path; }
     // True when the file could not be read and changes are kept in memory only.
     bool isMemoryOnly() const { return m_memoryOnly; }

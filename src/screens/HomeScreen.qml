@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Talvor
 
 // The home: one page at a time above the bottom bar. Only the chosen tab's page exists; leaving a
@@ -11,7 +11,6 @@ AppPage {
     title: "TALVOR 2025"
     showTopBar: false
     screenState: home
-    background: Rectangle { color: "#101010" }
 
     HomeScreenState {
         id: home
@@ -22,7 +21,10 @@ AppPage {
         objectName: "pager"
         anchors.fill: parent
         source: home.currentPage
-        onLoaded: home._onPageSettled(home.currentIndex)
+        onLoaded: {
+            const tabPage = pager.item as AppPage
+            home._onPageSettled(home.currentIndex, tabPage ? tabPage.screenState : null)
+        }
     }
 
     footer: BottomNavBar {

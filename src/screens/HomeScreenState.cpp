@@ -2,7 +2,7 @@
 
 #include "AppServices.h"
 #include "Glyph.h"
-#include "Navigation.h"
+#include "ScreenId.h"
 #include "UserProvider.h"
 
 HomeScreenState::HomeScreenState(QObject *parent)
@@ -10,44 +10,44 @@ HomeScreenState::HomeScreenState(QObject *parent)
 
 HomeScreenState::HomeScreenState(UserProvider *users, QObject *parent)
     : ScreenState(parent)
-    , m_users(users) {
+    , m_users(users)
+    , m_tabModel({QStringLiteral("label"), QStringLiteral("glyph"), QStringLiteral("page")},
+                 QStringLiteral("label")) {
+    connect(this, &ScreenState::shownChanged, this, [this] {
+        if (!shown())
+            pageLeaves();
+    });
     if (m_users)
         connect(m_users, &UserProvider::changed, this, &HomeScreenState::rebuildTabs);
     rebuildTabs();
 }
 
 QList<HomeScreenState::Tab> HomeScreenState::tabsFor(const std::optional<QVariantMap> &record) {
-    const QString screens = QStringLiteral("screens");
     QList<Tab> tabs{
-        {QStringLiteral("Home"), Glyph::Home,
-         Navigation::screen(QStringLiteral("widgets"), QStringLiteral("SchedulePage"))},
-        {QStringLiteral("Map"), Glyph::Map, Navigation::screen(screens, QStringLiteral("TravelHomePage"))},
-        {QStringLiteral("Contacts"), Glyph::Contacts,
-         Navigation::screen(screens, QStringLiteral("ContactsScreen"))},
-        {QStringLiteral("Settings"), Glyph::Settings,
-         Navigation::screen(screens, QStringLiteral("ProfileScreen"))},
+        {QStringLiteral("Home"), Glyph::Home, ScreenId::SchedulePage},
+        {QStringLiteral("Map"), Glyph::Map, ScreenId::TravelHomePage},
+        {QStringLiteral("Contacts"), Glyph::Contacts, ScreenId::ContactsScreen},
+        {QStringLiteral("Settings"), Glyph::Settings, ScreenId::ProfileScreen},
     };
     if (record && record->value(QStringLiteral("role")).toString() == QLatin1String("admin"))
-        tabs.append({QStringLiteral("Inbox"), Glyph::Inbox,
-                     Navigation::screen(screens, QStringLiteral("InboxScreen"))});
+        tabs.append({QStringLiteral("Inbox"), Glyph::Inbox, ScreenId::InboxScreen});
     return tabs;
 }
 
-QVariantList HomeScreenState::tabs() const {
-    QVariantList list;
-    for (const Tab &tab : m_tabs)
-        list.append(QVariantMap{{QStringLiteral("label"), tab.label},
-                                {QStringLiteral("glyph"), tab.glyph},
-                                {QStringLiteral("page"), tab.page}});
-    return list;
-}
-
 QUrl HomeScreenState::currentPage() const {
-    return m_currentIndex >= 0 && m_currentIndex < m_tabs.size() ? m_tabs.at(m_currentIndex).page : QUrl();
+    return m_currentIndex >= 0 && m_currentIndex < m_tabs.size()
+               ? ScreenId::url(m_tabs.at(m_currentIndex).screen)
+               : QUrl();
 }
 
 void HomeScreenState::rebuildTabs() {
     m_tabs = tabsFor(m_users ? m_users->record() : std::nullopt);
+    QList<QVariantMap> rows;
+    for (const Tab &tab : std::as_const(m_tabs))
+        rows.append({{QStringLiteral("label"), tab.label},
+                     {QStringLiteral("glyph"), tab.glyph},
+                     {QStringLiteral("page"), ScreenId::url(tab.screen)}});
+    m_tabModel.setRecords(rows);
     emit tabsChanged();
     // An organiser's record replaced by a participant's takes the Inbox away; never sit on a missing tab.
     if (m_currentIndex >= m_tabs.size())
@@ -57,8 +57,16 @@ void HomeScreenState::rebuildTabs() {
 void HomeScreenState::setCurrentIndex(int index) {
     if (index == m_currentIndex)
         return;
+    pageLeaves();
     m_currentIndex = index;
     emit currentIndexChanged();
+}
+
+void HomeScreenState::pageLeaves() {
+    if (ScreenState *page = m_page.data()) {
+        m_page.clear();
+        page->setShown(false);
+    }
 }
 
 void HomeScreenState::_onTabTapped(int index) {
@@ -67,7 +75,11 @@ void HomeScreenState::_onTabTapped(int index) {
     setCurrentIndex(index);
 }
 
-void HomeScreenState::_onPageSettled(int index) {
+void HomeScreenState::_onPageSettled(int index, ScreenState *page) {
     if (index >= 0 && index < m_tabs.size())
         setCurrentIndex(index);
+    m_page = page;
+    // A page that settles while the home is already leaving leaves with it.
+    if (!shown())
+        pageLeaves();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "RecordListModel.h"
+#include "ScreenId.h"
 #include "ScreenState.h"
 
 #include <QPointer>
 #include <QUrl>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -16,7 +17,7 @@ class UserProvider;
 class HomeScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(RecordListModel *tabs READ tabs CONSTANT)
     Q_PROPERTY(int tabCount READ tabCount NOTIFY tabsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(QUrl currentPage READ currentPage NOTIFY currentIndexChanged)
@@ -25,7 +26,7 @@ public:
     struct Tab {
         QString label;
         int glyph;
-        QUrl page;
+        ScreenId::Id screen;
     };
 
     explicit HomeScreenState(QObject *parent = nullptr);
@@ -35,14 +36,18 @@ public:
     // The four tabs everybody has, plus "Inbox" when the record's role is exactly "admin".
     static QList<Tab> tabsFor(const std::optional<QVariantMap> &record);
 
-    QVariantList tabs() const;
+    // {label, glyph, page} per tab.
+    RecordListModel *tabs() { return &m_tabModel; }
     int tabCount() const { return int(m_tabs.size()); }
     int currentIndex() const { return m_currentIndex; }
     QUrl currentPage() const;
 
     Q_INVOKABLE void _onTabTapped(int index);
-    // The pager settled on `index`: the bar follows, so the two never drift apart.
-    Q_INVOKABLE void _onPageSettled(int index);
+    // The pager settled on `index` with that tab's page state (null for a page without one): the bar
+    // follows, so the two never drift apart, and the page is told when it leaves (its tab left, or
+    // the home itself left the stack).
+    Q_INVOKABLE void _onPageSettled(int index, ScreenState *page = nullptr);
+    ScreenState *currentPageState() const { return m_page; }
 
 signals:
     void tabsChanged();
@@ -52,7 +57,11 @@ private:
     void rebuildTabs();
     void setCurrentIndex(int index);
 
+    void pageLeaves();
+
     QPointer<UserProvider> m_users;
+    QPointer<ScreenState> m_page;
     QList<Tab> m_tabs;
+    RecordListModel m_tabModel;
     int m_currentIndex = 0;
 };

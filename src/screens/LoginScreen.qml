@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
@@ -11,7 +11,7 @@ AppPage {
     title: "Login screen"
     showTopBar: false
     screenState: login
-    background: Rectangle { color: "#101010" }
+    background: Rectangle { color: AppTheme.darkTheme.background }
 
     LoginScreenState {
         id: login
@@ -33,29 +33,22 @@ AppPage {
             y: Math.max(flick.margin, (flick.height - implicitHeight) / 2)
             spacing: 16
 
-            Image {
+            OnceImage {
                 Layout.alignment: Qt.AlignHCenter
                 source: "qrc:/assets/logo.png"
-                // Shown once: kept by no cache after its screen is gone.
-                cache: false
-                sourceSize: Qt.size(200, 200)
+                sourceSize.width: 200
+                sourceSize.height: 200
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 100
-                fillMode: Image.PreserveAspectFit
-                Accessible.role: Accessible.Graphic
-                Accessible.name: "TALVOR 2025 logo"
+                description: "TALVOR 2025 logo"
             }
-            Image {
+            OnceImage {
                 // Natural size, scaled down only where the window is narrower than the picture.
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(implicitWidth, form.width)
                 Layout.preferredHeight: implicitWidth > 0 ? implicitHeight * Layout.preferredWidth / implicitWidth : 0
                 source: "qrc:/assets/title.png"
-                // Shown once: kept by no cache after its screen is gone.
-                cache: false
-                fillMode: Image.PreserveAspectFit
-                Accessible.role: Accessible.Graphic
-                Accessible.name: "TALVOR 2025"
+                description: "TALVOR 2025"
             }
             Item { implicitHeight: 16 }
 
@@ -65,8 +58,8 @@ AppPage {
                 Layout.fillWidth: true
                 label: "Username"
                 leadingIcon: "person"
-                fillColor: "#2A2A2A"
-                borderColor: "#808080"
+                fillColor: AppTheme.loginFieldFill
+                borderColor: AppTheme.loginFieldBorder
                 text: login.username
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 onTextChanged: login.username = text
@@ -78,8 +71,8 @@ AppPage {
                 Layout.fillWidth: true
                 label: "Password"
                 leadingIcon: "lock"
-                fillColor: "#2A2A2A"
-                borderColor: "#808080"
+                fillColor: AppTheme.loginFieldFill
+                borderColor: AppTheme.loginFieldBorder
                 text: login.password
                 echoMode: login.passwordHidden ? TextInput.Password : TextInput.Normal
                 passwordCharacter: "\u2022"
@@ -91,7 +84,7 @@ AppPage {
                 trailing: IconButton {
                     objectName: "eyeButton"
                     iconName: login.passwordHidden ? "visibility" : "visibility_off"
-                    iconColor: "#B3B3B3"
+                    iconColor: AppTheme.darkTheme.textSecondary
                     description: login.passwordHidden ? "Show password" : "Hide password"
                     onClicked: login.togglePasswordHidden()
                 }
@@ -110,7 +103,7 @@ AppPage {
                     objectName: "loginSpinner"
                     anchors.centerIn: parent
                     visible: login.loginRunning
-                    color: "#FF2057"
+                    color: AppTheme.accent
                     size: 30
                     periodMs: 1200
                 }
@@ -119,7 +112,7 @@ AppPage {
                     anchors.fill: parent
                     visible: !login.loginRunning
                     text: "Login"
-                    color: "#FF2057"
+                    color: AppTheme.accent
                     radius: 24
                     pixelSize: 16
                     onClicked: login._handleLogin()

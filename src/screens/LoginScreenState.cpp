@@ -2,7 +2,6 @@
 
 #include "AppServices.h"
 #include "AuthService.h"
-#include "AuthWrapper.h"
 #include "Navigation.h"
 #include "Overlay.h"
 #include "UserProvider.h"
@@ -53,15 +52,17 @@ QCoro::Task<void> LoginScreenState::handleLogin() {
     QPointer<UserProvider> users(&AppServices::userProvider());
 
     // Empty texts are not refused here: they go to the directory like any others.
-    const bool ok = co_await auth.login(m_username.trimmed(), m_password.trimmed(), this);
-    if (ok && ScreenState::stillShown(self)) {
+    using Outcome = AuthService::LoginOutcome;
+    const Outcome outcome = co_await auth.signIn(m_username.trimmed(), m_password.trimmed(), this);
+    if (outcome == Outcome::SignedIn && ScreenState::stillShown(self)) {
         if (users)
             co_await users->loadCurrentUser();
         // The login screen is the bottom of the stack; the terms page may have been opened over it
         // while the login ran. Replacing everything keeps back from leading to either of them.
         if (ScreenState::stillShown(self))
-            Navigation::instance()->clearAll(AuthWrapper::homeScreenUrl());
-    } else if (!ok && ScreenState::stillShown(self)) {
+            Navigation::instance()->clearAll(ScreenId::HomeScreen);
+    } else if (outcome == Outcome::NoMatch && ScreenState::stillShown(self)) {
+        // A directory that could not be read has said so in its own dialog: the password may be right.
         self->_showLoginFailedDialog();
     }
     if (ScreenState::stillShown(self))
@@ -69,10 +70,9 @@ QCoro::Task<void> LoginScreenState::handleLogin() {
 }
 
 void LoginScreenState::_showLoginFailedDialog() {
-    Overlay::instance()->showDialog(QStringLiteral("loginFailed"));
+    Overlay::instance()->showDialog(Overlay::Dialog::LoginFailed);
 }
 
 void LoginScreenState::openTerms() {
-    Navigation::instance()->push(
-        Navigation::screen(QStringLiteral("widgets"), QStringLiteral("TermsAndConditionsPage")));
+    Navigation::instance()->push(ScreenId::TermsAndConditionsPage);
 }

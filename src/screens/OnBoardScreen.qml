@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Talvor
 
@@ -13,11 +14,9 @@ Item {
     }
     Component.onCompleted: state.start()
 
-    Image {
+    OnceImage {
         anchors.fill: parent
         source: "qrc:/assets/background.jpg"
-        // Shown once: kept by no cache after its screen is gone.
-        cache: false
         fillMode: Image.PreserveAspectCrop
         sourceSize.height: splash.height > 0 ? splash.height : 860
         asynchronous: false
@@ -29,16 +28,12 @@ Item {
             GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.5) }
         }
     }
-    Image {
+    OnceImage {
         anchors.centerIn: parent
         source: "qrc:/assets/icon.png"
-        // Shown once: kept by no cache after its screen is gone.
-        cache: false
         asynchronous: true
         height: 250
         sourceSize.height: 250
-        fillMode: Image.PreserveAspectFit
-        Accessible.role: Accessible.Graphic
-        Accessible.name: "TALVOR 2025"
+        description: "TALVOR 2025"
     }
 }

@@ -1,25 +1,14 @@
 #include "OnBoardScreenState.h"
 
-#include "AuthWrapper.h"
 #include "Navigation.h"
 #include "Platform.h"
-
-namespace {
-int &configuredFallback() {
-    static int ms = [] {
-        bool ok = false;
-        const int env = qEnvironmentVariableIntValue("TALVOR_SPLASH_FALLBACK_MS", &ok);
-        return ok && env >= 0 ? env : OnBoardScreenState::defaultFallbackMs;
-    }();
-    return ms;
-}
-} // namespace
+#include "Timings.h"
 
 OnBoardScreenState::OnBoardScreenState(QObject *parent)
     : ScreenState(parent) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(configuredFallback());
+    m_timer.setInterval(int(Timings::current().splashFallback.count()));
     connect(&m_timer, &QTimer::timeout, this, &OnBoardScreenState::onTimeout);
     // Going off screen (the gate replaced its page) ends the splash even before it is destroyed.
     connect(this, &ScreenState::shownChanged, this, [this] {
@@ -39,14 +28,6 @@ void OnBoardScreenState::setFallbackMs(int ms) {
     emit fallbackMsChanged();
 }
 
-int OnBoardScreenState::configuredFallbackMs() {
-    return configuredFallback();
-}
-
-void OnBoardScreenState::setConfiguredFallbackMs(int ms) {
-    configuredFallback() = ms;
-}
-
 void OnBoardScreenState::start() {
     if (m_immersive || !shown())
         return;
@@ -60,7 +41,7 @@ void OnBoardScreenState::onTimeout() {
     emit timerRunningChanged();
     if (!shown())
         return;
-    Navigation::instance()->replace(AuthWrapper::loginScreenUrl());
+    Navigation::instance()->replace(ScreenId::LoginScreen);
 }
 
 void OnBoardScreenState::leave(bool notify) {

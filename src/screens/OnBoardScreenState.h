@@ -13,18 +13,12 @@ class OnBoardScreenState : public ScreenState {
     Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged)
 
 public:
-    static constexpr int defaultFallbackMs = 4000;
-
     explicit OnBoardScreenState(QObject *parent = nullptr);
     ~OnBoardScreenState() override;
 
     int fallbackMs() const { return m_timer.interval(); }
     void setFallbackMs(int ms);
     bool timerRunning() const { return m_timer.isActive(); }
-
-    // TALVOR_SPLASH_FALLBACK_MS when set, else 4 s.
-    static int configuredFallbackMs();
-    static void setConfiguredFallbackMs(int ms);
 
     // When the splash is first shown.
     Q_INVOKABLE void start();

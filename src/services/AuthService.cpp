@@ -5,7 +5,6 @@
 #include "Platform.h"
 #include "Settings.h"
 
-#include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,10 +34,7 @@ AuthService::AuthService(QObject *parent)
 
 AuthService::AuthService(Result<QUrl> directoryUrl, QObject *parent)
     : QObject(parent)
-    , m_sheets(std::move(directoryUrl)) {
-    // Owned by the application root for the life of the process, never by a QML engine's collector.
-    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-}
+    , m_sheets(std::move(directoryUrl)) {}
 
 const QStringList &AuthService::currentUserKeys() {
     static const QStringList keys{QStringLiteral("id"),       QStringLiteral("username"),
@@ -98,21 +94,27 @@ QByteArray AuthService::currentUserJson(const QVariantMap &record) {
 }
 
 QCoro::Task<bool> AuthService::login(QString username, QString password, QObject *context) {
+    const LoginOutcome outcome = co_await signIn(std::move(username), std::move(password), context);
+    co_return outcome == LoginOutcome::SignedIn;
+}
+
+QCoro::Task<AuthService::LoginOutcome> AuthService::signIn(QString username, QString password,
+                                                           QObject *context) {
     const QPointer<QObject> screen(context);
     const QPointer<AuthService> self(this);
     const Result<QList<QVariantMap>> users = co_await fetchUsers();
     if (!self)
-        co_return false;
+        co_return LoginOutcome::Failed;
     if (!users) {
         if (screen)
             _showErrorDialog(users.error());
-        co_return false;
+        co_return LoginOutcome::Failed;
     }
     const std::optional<QVariantMap> user = findUser(*users, username, password);
     if (!user) {
         if (screen)
             qCDebug(lcSession) << "Invalid username or password";
-        co_return false;
+        co_return LoginOutcome::NoMatch;
     }
 
     PreferencesStore *prefs = co_await getPrefsInstance();
@@ -129,9 +131,9 @@ QCoro::Task<bool> AuthService::login(QString username, QString password, QObject
         qCCritical(lcSession).noquote() << "Error saving the session:" << problem;
         if (screen && self)
             _showErrorDialog(problem);
-        co_return false;
+        co_return LoginOutcome::Failed;
     }
-    co_return true;
+    co_return LoginOutcome::SignedIn;
 }
 
 QCoro::Task<bool> AuthService::isLoggedIn() {
@@ -176,20 +178,8 @@ QCoro::Task<PreferencesStore *> AuthService::getPrefsInstance() {
     co_return &Platform::instance().preferences();
 }
 
-QCoro::QmlTask AuthService::loginForQml(const QString &username, const QString &password, QObject *context) {
-    return login(username, password, context);
-}
-
-QCoro::QmlTask AuthService::isLoggedInForQml() {
-    return isLoggedIn();
-}
-
-QCoro::QmlTask AuthService::logoutForQml() {
-    return logout();
-}
-
 void AuthService::_showErrorDialog(const QString &message) {
     Overlay::instance()->showDialog(
-        QStringLiteral("oops"),
+        Overlay::Dialog::Oops,
         {{QStringLiteral("message"), QStringLiteral("An error occurred: ") + message}});
 }

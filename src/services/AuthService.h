@@ -6,9 +6,7 @@
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
-#include <QCoroQmlTask>
 #include <QCoroTask>
 
 #include <optional>
@@ -19,10 +17,16 @@ class PreferencesStore;
 // ("loggedInUser", "currentUserData").
 class AuthService : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The application root provides the one AuthService.")
 
 public:
+    enum class LoginOutcome {
+        SignedIn,
+        // The directory was read and no user matched.
+        NoMatch,
+        // The directory could not be read or the session not saved; the "Oops!" dialog told why.
+        Failed,
+    };
+
     // With the directory URL from the settings.
     explicit AuthService(QObject *parent = nullptr);
     explicit AuthService(Result<QUrl> directoryUrl, QObject *parent = nullptr);
@@ -38,18 +42,14 @@ public:
     // True when the name and password match a user; the session is then stored. Never fails: errors
     // give false and, while `context` is still alive, the "oops" dialog.
     QCoro::Task<bool> login(QString username, QString password, QObject *context);
+    // The same, telling a wrong password apart from a directory that could not be read.
+    QCoro::Task<LoginOutcome> signIn(QString username, QString password, QObject *context);
     QCoro::Task<bool> isLoggedIn();
     // The stored record; nullopt when there is none; a failure when it is not a JSON object.
     QCoro::Task<Result<std::optional<QVariantMap>>> getCurrentUserData();
     // Removes "loggedInUser", then "currentUserData". False when the store could not make it durable.
     QCoro::Task<bool> logout();
     QCoro::Task<PreferencesStore *> getPrefsInstance();
-
-    // QML forms of the above: promise-like objects with then().
-    Q_INVOKABLE QCoro::QmlTask loginForQml(const QString &username, const QString &password,
-                                           QObject *context);
-    Q_INVOKABLE QCoro::QmlTask isLoggedInForQml();
-    Q_INVOKABLE QCoro::QmlTask logoutForQml();
 
     // The first user whose user name and password are both exactly equal; empty user names never match.
     static std::optional<QVariantMap> findUser(const QList<QVariantMap> &users, const QString &username,

@@ -4,30 +4,25 @@
 #include "AuthService.h"
 #include "Logging.h"
 #include "Navigation.h"
+#include "ProcessState.h"
+#include "Timings.h"
 #include "UserProvider.h"
 
 #include <QCoroTimer>
 #include <QTimer>
 
 namespace {
-int &configuredWait() {
-    static int ms = [] {
-        bool ok = false;
-        const int env = qEnvironmentVariableIntValue("TALVOR_GATE_WAIT_MS", &ok);
-        return ok && env >= 0 ? env : AuthWrapper::defaultMinimumWaitMs;
-    }();
-    return ms;
-}
-
 AuthWrapper::SessionCheck &sessionCheck() {
     static AuthWrapper::SessionCheck check;
     return check;
 }
+
+const bool registered = ProcessState::add("session check", [] { sessionCheck() = nullptr; });
 } // namespace
 
 AuthWrapper::AuthWrapper(QObject *parent)
     : ScreenState(parent)
-    , m_minimumWaitMs(configuredWait()) {}
+    , m_minimumWaitMs(int(Timings::current().gateWait.count())) {}
 
 void AuthWrapper::setMinimumWaitMs(int ms) {
     if (ms == m_minimumWaitMs)
@@ -36,24 +31,8 @@ void AuthWrapper::setMinimumWaitMs(int ms) {
     emit minimumWaitMsChanged();
 }
 
-int AuthWrapper::configuredMinimumWaitMs() {
-    return configuredWait();
-}
-
-void AuthWrapper::setConfiguredMinimumWaitMs(int ms) {
-    configuredWait() = ms;
-}
-
 void AuthWrapper::setSessionCheckForTesting(SessionCheck check) {
     sessionCheck() = std::move(check);
-}
-
-QUrl AuthWrapper::homeScreenUrl() {
-    return Navigation::screen(QStringLiteral("screens"), QStringLiteral("HomeScreen"));
-}
-
-QUrl AuthWrapper::loginScreenUrl() {
-    return Navigation::screen(QStringLiteral("screens"), QStringLiteral("LoginScreen"));
 }
 
 QCoro::Task<bool> AuthWrapper::isLoggedIn() {
@@ -93,9 +72,9 @@ QCoro::Task<void> AuthWrapper::initializeApp() {
         if (!ScreenState::stillShown(self))
             co_return;
         emit self->decided(true);
-        Navigation::instance()->replace(homeScreenUrl());
+        Navigation::instance()->replace(ScreenId::HomeScreen);
     } else {
         emit self->decided(false);
-        Navigation::instance()->replace(loginScreenUrl());
+        Navigation::instance()->replace(ScreenId::LoginScreen);
     }
 }

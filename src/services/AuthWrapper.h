@@ -15,25 +15,19 @@ class AuthWrapper : public ScreenState {
     Q_PROPERTY(int minimumWaitMs READ minimumWaitMs WRITE setMinimumWaitMs NOTIFY minimumWaitMsChanged)
 
 public:
-    static constexpr int defaultMinimumWaitMs = 3000;
     using SessionCheck = std::function<QCoro::Task<bool>()>;
 
+    // With the minimum wait of Timings::current().gateWait.
     explicit AuthWrapper(QObject *parent = nullptr);
 
     int minimumWaitMs() const { return m_minimumWaitMs; }
     void setMinimumWaitMs(int ms);
 
-    // The minimum wait of gates made from now on: TALVOR_GATE_WAIT_MS when set, else 3 s.
-    static int configuredMinimumWaitMs();
-    static void setConfiguredMinimumWaitMs(int ms);
     // Replaces isLoggedIn of the root's AuthService (nullptr restores it); for tests of a slow check.
     static void setSessionCheckForTesting(SessionCheck check);
 
     // Runs once, when the gate is first shown; nobody waits for it.
     Q_INVOKABLE void _initializeApp();
-
-    static QUrl homeScreenUrl();
-    static QUrl loginScreenUrl();
 
 signals:
     void minimumWaitMsChanged();

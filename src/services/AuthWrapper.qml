@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Talvor
 
 // The session gate's page: the splash, while the gate decides where to go.

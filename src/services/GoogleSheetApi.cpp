@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Logging.h"
+#include "ProcessState.h"
 #include "Settings.h"
 #include "SheetValues.h"
 
@@ -15,6 +16,7 @@ std::optional<Worksheet> GoogleSheetApi::_feedbackSheet;
 std::optional<Worksheet> GoogleSheetApi::_guideSheet;
 std::optional<Worksheet> GoogleSheetApi::_complaintsSheet;
 std::optional<Worksheet> GoogleSheetApi::_gameSheet;
+SharedRun<Result<bool>> GoogleSheetApi::_initRun;
 
 namespace {
 const QString initFailure = QStringLiteral("Failed to initialize Google Sheets: ");
@@ -25,6 +27,8 @@ const QString feedbackTitle = QStringLiteral("feedback");
 const QString guideTitle = QStringLiteral("guide");
 const QString complaintsTitle = QStringLiteral("complaints");
 const QString gameTitle = QStringLiteral("game");
+
+const bool registered = ProcessState::add("spreadsheet records", &GoogleSheetApi::resetForTesting);
 
 QString text(const QVariantMap &map, const QString &key) {
     return map.value(key).toString();
@@ -100,6 +104,7 @@ QStringList GoogleSheetApi::headerFor(const QString &title) {
 }
 
 void GoogleSheetApi::resetForTesting() {
+    _initRun.forget();
     _gsheets.reset();
     _scheduleSheet.reset();
     _feedbackSheet.reset();
@@ -108,56 +113,22 @@ void GoogleSheetApi::resetForTesting() {
     _gameSheet.reset();
 }
 
-// Looks the titles up first and adds only the missing ones, all in one request. When adding fails
-// (another device may just have added one of them) the metadata is read again and the lookup
-// repeated, so two devices setting up the spreadsheet at once both end with the same worksheets.
-QCoro::Task<Result<QList<Worksheet>>>
-GoogleSheetApi::_getWorksheets(std::shared_ptr<SheetsConnection> connection, Spreadsheet spreadsheet,
-                               QStringList titles, QStringList *created) {
-    using R = Result<QList<Worksheet>>;
-    for (int round = 0;; ++round) {
-        QStringList missing;
-        for (const QString &title : titles)
-            if (!spreadsheet.find(title))
-                missing.append(title);
-        if (missing.isEmpty()) {
-            QList<Worksheet> found;
-            for (const QString &title : titles)
-                found.append(*spreadsheet.find(title));
-            co_return found;
-        }
-        const Result<QList<Worksheet>> added = co_await connection->addWorksheets(missing);
-        if (added) {
-            spreadsheet.worksheets.append(*added);
-            if (created)
-                created->append(missing);
-            continue;
-        }
-        if (round >= 2)
-            co_return R::failure(added.error());
-        const Result<Spreadsheet> reread = co_await connection->open();
-        if (!reread)
-            co_return R::failure(reread.error());
-        bool anyAppeared = false;
-        for (const QString &title : missing)
-            anyAppeared = anyAppeared || reread->find(title).has_value();
-        if (!anyAppeared)
-            co_return R::failure(added.error());
-        spreadsheet = *reread;
-    }
-}
-
 QCoro::Task<Result<Worksheet>> GoogleSheetApi::_getWorksheet(Spreadsheet spreadsheet, QString title) {
     if (!_gsheets)
         co_return Result<Worksheet>::failure(QStringLiteral("the spreadsheet is not open"));
     const QStringList titles{title};
-    const Result<QList<Worksheet>> sheets = co_await _getWorksheets(_gsheets, spreadsheet, titles, nullptr);
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const Result<QList<Worksheet>> sheets = co_await connection->findOrAddWorksheets(spreadsheet, titles);
     if (!sheets)
         co_return Result<Worksheet>::failure(sheets.error());
     co_return sheets->first();
 }
 
 QCoro::Task<Result<bool>> GoogleSheetApi::init() {
+    return _initRun.run(&GoogleSheetApi::_runInit);
+}
+
+QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     using R = Result<bool>;
     if (!_gsheets) {
         Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
@@ -175,7 +146,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::init() {
                              guideTitle,         complaintsTitle, gameTitle};
     QStringList created;
     const Result<QList<Worksheet>> sheets =
-        co_await _getWorksheets(connection, *spreadsheet, titles, &created);
+        co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created);
     if (!sheets)
         co_return R::failure(initFailure + sheets.error());
     _scheduleSheet = sheets->at(1);
@@ -248,8 +219,9 @@ QCoro::Task<bool> GoogleSheetApi::_appendRecord(std::optional<Worksheet> *handle
     co_return appended.ok();
 }
 
-// `match` maps lower-cased column names to the texts the row must hold; its "id" entry is walked
-// as the record operations always did: top to bottom, stopping at a row without an id cell.
+// `match` maps lower-cased column names to the texts the row must hold. Rows are walked from the
+// top and the walk stops at a row without an id cell: the records end there, and what lies below
+// (notes typed into the sheet by hand) is not a record to delete.
 QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle, QVariantMap match) {
     const Result<Worksheet> sheet = co_await _openOnDemand(handle);
     if (!sheet)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Result.h"
+#include "SharedRun.h"
 #include "SheetsConnection.h"
 
 #include <QCoroTask>
@@ -19,7 +20,7 @@ public:
     using Records = Result<QList<QVariantMap>>;
 
     // Opens the spreadsheet, finds or creates the six worksheets and writes the header rows that
-    // are missing (only into an empty row 1).
+    // are missing (only into an empty row 1). Callers that ask while it runs share that run.
     static QCoro::Task<Result<bool>> init();
     // The worksheet of that title in the open spreadsheet, created when it does not exist.
     static QCoro::Task<Result<Worksheet>> _getWorksheet(Spreadsheet spreadsheet, QString title);
@@ -55,9 +56,7 @@ public:
     static void resetForTesting();
 
 private:
-    static QCoro::Task<Result<QList<Worksheet>>> _getWorksheets(std::shared_ptr<SheetsConnection> connection,
-                                                                Spreadsheet spreadsheet, QStringList titles,
-                                                                QStringList *created);
+    static QCoro::Task<Result<bool>> _runInit();
     static QCoro::Task<Result<Worksheet>> _openOnDemand(std::optional<Worksheet> *handle);
     static QCoro::Task<Records> _readRecords(std::optional<Worksheet> *handle);
     static QCoro::Task<bool> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
@@ -69,6 +68,7 @@ private:
     static std::optional<Worksheet> _guideSheet;
     static std::optional<Worksheet> _complaintsSheet;
     static std::optional<Worksheet> _gameSheet;
+    static SharedRun<Result<bool>> _initRun;
 };
 
 // Row maps: the header's cells lower-cased as keys; rows shorter than the header give none.

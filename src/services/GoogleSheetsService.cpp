@@ -2,15 +2,7 @@
 
 #include "CsvParser.h"
 #include "Network.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-
-#include <QCoroNetworkReply>
-
-#include <memory>
+#include "Timings.h"
 
 namespace {
 
@@ -29,9 +21,9 @@ QString tooLargeText() {
 
 } // namespace
 
-GoogleSheetsService::GoogleSheetsService(Result<QUrl> directoryUrl, int timeoutMs)
+GoogleSheetsService::GoogleSheetsService(Result<QUrl> directoryUrl)
     : m_directoryUrl(std::move(directoryUrl))
-    , m_timeoutMs(timeoutMs) {}
+    , m_timeoutMs(int(Timings::current().directoryTimeout.count())) {}
 
 QCoro::Task<Result<QList<QStringList>>> GoogleSheetsService::fetchSheetData() {
     // Nothing of `this` is used after the first suspension: the owner may be gone by then.
@@ -44,64 +36,26 @@ QCoro::Task<Result<QList<QStringList>>> GoogleSheetsService::fetchSheetData() {
     if (!m_directoryUrl)
         co_return fail(m_directoryUrl.error());
 
-    QNetworkRequest request(*m_directoryUrl);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        Network::manager().get(request), [](QNetworkReply *r) { r->deleteLater(); });
-    QNetworkReply *raw = reply.get();
+    Network::Request request;
+    request.request = QNetworkRequest(*m_directoryUrl);
+    request.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.deadline = std::chrono::milliseconds(timeoutMs);
+    request.maxBodyBytes = maxBodyBytes;
+    Network::Reply reply = co_await Network::fetch(std::move(request));
 
-    struct Transfer {
-        QByteArray body;
-        bool tooLarge = false;
-        bool timedOut = false;
-    };
-    auto transfer = std::make_shared<Transfer>();
-    // One deadline for the whole answer, body included: a server that trickles bytes must not keep
-    // the login waiting past it.
-    QTimer::singleShot(timeoutMs, raw, [raw, transfer] {
-        if (!raw->isFinished()) {
-            transfer->timedOut = true;
-            raw->abort();
-        }
-    });
-    // The body is taken as it arrives (after any decompression) and cut off once over the cap.
-    auto refuse = [raw, transfer] {
-        transfer->tooLarge = true;
-        transfer->body.clear();
-        raw->abort();
-    };
-    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, transfer, refuse] {
-        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
-        if (!transfer->tooLarge && length.isValid() && length.toLongLong() > maxBodyBytes)
-            refuse();
-    });
-    QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, transfer, refuse] {
-        if (transfer->tooLarge)
-            return;
-        transfer->body += raw->readAll();
-        if (transfer->body.size() > maxBodyBytes)
-            refuse();
-    });
-
-    co_await qCoro(raw).waitForFinished();
-
-    if (transfer->timedOut)
+    if (reply.failure == Network::Reply::Failure::TimedOut)
         co_return fail(timeoutText(timeoutMs));
-    if (transfer->tooLarge)
+    if (reply.failure == Network::Reply::Failure::TooLarge)
         co_return fail(tooLargeText());
-    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() != 200)
-        co_return fail(QStringLiteral("Failed to load data: ") + QString::number(status.toInt()));
+    if (reply.status != 0 && reply.status != 200)
+        co_return fail(QStringLiteral("Failed to load data: ") + QString::number(reply.status));
     // Any transfer error, even after a 200, means the body may be cut short: a cut row must not count.
-    if (raw->error() != QNetworkReply::NoError)
-        co_return fail(raw->errorString());
-    if (!status.isValid())
+    if (reply.failure == Network::Reply::Failure::Transfer)
+        co_return fail(reply.errorText);
+    if (reply.status == 0)
         co_return fail(QStringLiteral("the directory sent no HTTP status"));
 
-    transfer->body += raw->readAll();
-    if (transfer->body.size() > maxBodyBytes)
-        co_return fail(tooLargeText());
-    const QByteArray body = std::move(transfer->body);
+    const QByteArray body = std::move(reply.body);
     qCDebug(lcSession) << "User directory received," << body.size() << "bytes";
     Result<Rows> rows = CsvParser::parseUtf8(body);
     if (!rows)

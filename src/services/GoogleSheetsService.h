@@ -13,11 +13,11 @@
 // Reads the user directory: the CSV export of the users worksheet, fetched with a plain HTTP GET.
 class GoogleSheetsService {
 public:
-    static constexpr int defaultTimeoutMs = 10000;
     // A directory is a few hundred rows; anything this large is not one and is refused unread.
     static constexpr qint64 maxBodyBytes = 16 * 1024 * 1024;
 
-    explicit GoogleSheetsService(Result<QUrl> directoryUrl, int timeoutMs = defaultTimeoutMs);
+    // Waits for the directory as long as Timings::current().directoryTimeout says.
+    explicit GoogleSheetsService(Result<QUrl> directoryUrl);
 
     // Every row of the directory, header row included, each a list of cell texts.
     QCoro::Task<Result<QList<QStringList>>> fetchSheetData();

@@ -2,16 +2,19 @@
 
 #include "Logging.h"
 #include "Platform.h"
+#include "ProcessState.h"
+#include "Timings.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 QPointer<NotificationManager> NotificationManager::_instance;
-std::chrono::milliseconds NotificationManager::s_pollInterval{60000};
 
 namespace {
 const QString seenKey = QStringLiteral("seen_notifications");
-}
+
+const bool registered = ProcessState::add("notification manager", &NotificationManager::resetForTesting);
+} // namespace
 
 NotificationManager::NotificationManager(QObject *parent)
     : QObject(parent) {}
@@ -22,14 +25,9 @@ NotificationManager &NotificationManager::instance() {
     return *_instance;
 }
 
-void NotificationManager::setPollIntervalForTesting(std::chrono::milliseconds interval) {
-    s_pollInterval = interval;
-}
-
 void NotificationManager::resetForTesting() {
     delete _instance.data();
     _instance.clear();
-    s_pollInterval = std::chrono::milliseconds(60000);
 }
 
 quint32 NotificationManager::notificationNumber(const QString &id) {
@@ -61,7 +59,7 @@ void NotificationManager::startPolling(Fetch fetch) {
         m_timer = new QTimer(this);
     m_timer->disconnect(this);
     _checkForNewNotifications(fetch);
-    m_timer->setInterval(s_pollInterval);
+    m_timer->setInterval(Timings::current().pollPeriod);
     connect(m_timer, &QTimer::timeout, this, [this, fetch]() { _checkForNewNotifications(fetch); });
     m_timer->start();
 }

@@ -15,8 +15,8 @@
 class QTimer;
 
 // Turns new notification rows into system notifications: one check when polling starts, then one
-// per period (a minute), each showing every entry whose identifier this device has not shown yet.
-// The identifiers shown are kept under "seen_notifications".
+// per period (Timings::pollPeriod, a minute), each showing every entry whose identifier this device has not
+// shown yet. The identifiers shown are kept under "seen_notifications".
 class NotificationManager : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +44,6 @@ public:
     // How many checks found the previous one still running and left the work to it.
     int skippedChecks() const { return m_skippedChecks; }
 
-    static void setPollIntervalForTesting(std::chrono::milliseconds interval);
     // Drops the instance (and its timer); the next instance() starts afresh.
     static void resetForTesting();
 
@@ -52,7 +51,6 @@ private:
     explicit NotificationManager(QObject *parent);
 
     static QPointer<NotificationManager> _instance;
-    static std::chrono::milliseconds s_pollInterval;
 
     QTimer *m_timer = nullptr;
     bool m_checking = false;

@@ -4,6 +4,7 @@
 #include "Logging.h"
 #include "NotificationManager.h"
 #include "Platform.h"
+#include "ProcessState.h"
 #include "Settings.h"
 
 std::shared_ptr<SheetsConnection> NotificationsProvider::_gsheets;
@@ -12,6 +13,8 @@ bool NotificationsProvider::_headerChecked = false;
 
 namespace {
 const QString notificationsTitle = QStringLiteral("notifications");
+
+const bool registered = ProcessState::add("notifications store", &NotificationsProvider::resetForTesting);
 
 QString cellAt(const QStringList &row, int column) {
     return column < row.size() ? row.at(column) : QString();
@@ -40,45 +43,25 @@ QCoro::Task<> NotificationsProvider::init() {
         _headerChecked = false;
     }
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    Result<Spreadsheet> spreadsheet = co_await connection->open();
+    const Result<Spreadsheet> spreadsheet = co_await connection->open();
     if (!spreadsheet) {
         fail(spreadsheet.error());
         co_return;
     }
     qCDebug(lcNotifications).noquote()
         << QStringLiteral("Successfully connected to spreadsheet: ") + spreadsheet->title;
-    // Found in the metadata just read; added only when missing, and looked up again when another
-    // device added it in the meantime.
-    std::optional<Worksheet> chosen;
-    for (int round = 0;; ++round) {
-        if (const std::optional<Worksheet> found = spreadsheet->find(notificationsTitle)) {
-            chosen = *found;
-            break;
-        }
-        const Result<Worksheet> added = co_await connection->addWorksheet(notificationsTitle);
-        if (added) {
-            chosen = *added;
-            break;
-        }
-        if (round > 0) {
-            fail(added.error());
-            co_return;
-        }
-        spreadsheet = co_await connection->open();
-        if (!spreadsheet) {
-            fail(spreadsheet.error());
-            co_return;
-        }
-        if (!spreadsheet->find(notificationsTitle)) {
-            fail(added.error());
-            co_return;
-        }
+    const QStringList titles{notificationsTitle};
+    const Result<QList<Worksheet>> found = co_await connection->findOrAddWorksheets(*spreadsheet, titles);
+    if (!found) {
+        fail(found.error());
+        co_return;
     }
+    const Worksheet chosen = found->first();
     // Rows are placed by header text, so a worksheet without its header could never receive a
     // notification. Row 1 is looked at once per connection and the header written only when it
     // is empty.
     if (!_headerChecked) {
-        const Worksheet sheet = *chosen;
+        const Worksheet sheet = chosen;
         const Result<QStringList> firstRow = co_await connection->readRow(sheet, 1);
         if (!firstRow) {
             fail(firstRow.error());

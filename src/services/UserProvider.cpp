@@ -4,7 +4,6 @@
 #include "Settings.h"
 
 #include <QGuiApplication>
-#include <QJSEngine>
 #include <QQuickWindow>
 
 UserProvider::UserProvider(QObject *parent)
@@ -13,8 +12,6 @@ UserProvider::UserProvider(QObject *parent)
 UserProvider::UserProvider(Result<QUrl> directoryUrl, QObject *parent)
     : QObject(parent)
     , m_auth(std::move(directoryUrl)) {
-    // Owned by the application root for the life of the process, never by a QML engine's collector.
-    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, [this] { m_lifecycleReported = true; });
 }
@@ -40,10 +37,6 @@ QCoro::Task<void> UserProvider::loadCurrentUser() {
         m_currentUser = **record;
     --m_loading;
     _safeNotifyListeners();
-}
-
-QCoro::QmlTask UserProvider::loadCurrentUserForQml() {
-    return loadCurrentUser();
 }
 
 void UserProvider::attachWindow(QQuickWindow *window) {

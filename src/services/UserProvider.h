@@ -7,9 +7,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
-#include <QCoroQmlTask>
 #include <QCoroTask>
 
 #include <optional>
@@ -20,13 +18,6 @@ class QQuickWindow;
 // reads the session back; logout leaves it as it was until the next load.
 class UserProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The application root provides the one UserProvider.")
-    Q_PROPERTY(QVariantMap currentUser READ currentUser NOTIFY changed)
-    Q_PROPERTY(bool hasUser READ hasUser NOTIFY changed)
-    Q_PROPERTY(QString role READ role NOTIFY changed)
-    Q_PROPERTY(bool isAdmin READ isAdmin NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
 
 public:
     // With the directory URL from the settings.
@@ -44,7 +35,6 @@ public:
 
     // Reloads the record from the preferences store; completes when done.
     QCoro::Task<void> loadCurrentUser();
-    Q_INVOKABLE QCoro::QmlTask loadCurrentUserForQml();
 
     // The window whose drawn frames pace the change notifications. Without one, they go out at once.
     void attachWindow(QQuickWindow *window);

@@ -5,7 +5,6 @@
 #include "Settings.h"
 #include "SheetValues.h"
 
-#include <QCoroNetworkReply>
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QDateTime>
@@ -22,11 +21,6 @@ using namespace SheetValues;
 
 const QStringList SheetsConnection::scopes{QStringLiteral("https://www.googleapis.com/auth/spreadsheets"),
                                            QStringLiteral("https://www.googleapis.com/auth/drive")};
-
-SheetsOptions &SheetsOptions::defaults() {
-    static SheetsOptions options;
-    return options;
-}
 
 std::optional<Worksheet> Spreadsheet::find(const QString &title) const {
     for (const Worksheet &sheet : worksheets)
@@ -46,33 +40,27 @@ struct HttpReply {
     QString networkError;
 };
 
-struct ReplyDeleter {
-    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
-};
-
-QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteArray body, int timeoutMs) {
-    request.setTransferTimeout(timeoutMs);
+QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteArray body,
+                                std::chrono::milliseconds deadline) {
     // The bearer token and the signed assertion go to the configured host only: a redirect is an
     // answer like any other (and a failure), never followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkAccessManager &nam = Network::manager();
-    QNetworkReply *raw = verb == "GET" ? nam.get(request) : nam.sendCustomRequest(request, verb, body);
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);
-    if (!reply->isFinished())
-        co_await qCoro(reply.get()).waitForFinished(std::chrono::milliseconds(timeoutMs + 5000));
+    const QString host = request.url().host();
+    Network::Request call;
+    call.request = std::move(request);
+    call.verb = std::move(verb);
+    call.body = std::move(body);
+    call.deadline = deadline;
+    const Network::Reply reply = co_await Network::fetch(std::move(call));
     HttpReply result;
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = reply->readAll();
-    if (result.status == 0) {
-        if (reply->error() == QNetworkReply::OperationCanceledError || !reply->isFinished())
-            result.networkError = QStringLiteral("no answer from %1 within %2 s")
-                                      .arg(request.url().host())
-                                      .arg(timeoutMs / 1000.0);
-        else
-            result.networkError = reply->errorString();
-        if (!reply->isFinished())
-            reply->abort();
-    }
+    result.status = reply.failure == Network::Reply::Failure::TimedOut ? 0 : reply.status;
+    result.body = reply.body;
+    if (result.status == 0)
+        result.networkError = reply.failure == Network::Reply::Failure::TimedOut
+                                  ? QStringLiteral("no answer from %1 within %2 s")
+                                        .arg(host)
+                                        .arg(double(deadline.count()) / 1000.0)
+                                  : reply.errorText;
     co_return result;
 }
 
@@ -178,13 +166,13 @@ Result<std::shared_ptr<SheetsConnection>> SheetsConnection::fromSettings(const S
 
 std::shared_ptr<SheetsConnection> SheetsConnection::create(std::shared_ptr<const ServiceAccount> account,
                                                            QUrl apiBase, QString spreadsheetId,
-                                                           SheetsOptions options) {
+                                                           Timings options) {
     return std::shared_ptr<SheetsConnection>(
         new SheetsConnection(std::move(account), std::move(apiBase), std::move(spreadsheetId), options));
 }
 
 SheetsConnection::SheetsConnection(std::shared_ptr<const ServiceAccount> account, QUrl apiBase,
-                                   QString spreadsheetId, SheetsOptions options)
+                                   QString spreadsheetId, Timings options)
     : m_account(std::move(account))
     , m_apiBase(std::move(apiBase))
     , m_spreadsheetId(std::move(spreadsheetId))
@@ -208,7 +196,7 @@ QCoro::Task<Result<QString>> SheetsConnection::accessToken() {
             co_return Result<QString>::failure(m_tokenError);
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    if (!m_token.isEmpty() && now < m_tokenExpiresAt - m_options.tokenRenewMarginSecs)
+    if (!m_token.isEmpty() && now < m_tokenExpiresAt - m_options.tokenRenewMargin.count())
         co_return QString(m_token); // a copy: QCoro moves from a co_returned lvalue of another type
 
     m_tokenFetching = true;
@@ -239,7 +227,7 @@ QCoro::Task<Result<QString>> SheetsConnection::fetchToken() {
             QUrl::toPercentEncoding(QStringLiteral("urn:ietf:params:oauth:grant-type:jwt-bearer")) +
             QByteArrayLiteral("&assertion=") + QUrl::toPercentEncoding(QString::fromLatin1(*assertion));
         const QByteArray post("POST");
-        const HttpReply reply = co_await transfer(request, post, form, m_options.transferTimeoutMs);
+        const HttpReply reply = co_await transfer(request, post, form, m_options.sheetsTimeout);
         const bool transient = reply.status == 0 || retryableStatus(reply.status);
         if (transient && attempt < m_options.maxRetries) {
             co_await backoff(attempt);
@@ -313,7 +301,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
                              QByteArrayLiteral("Bearer ") + token->toUtf8());
         if (body)
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        const HttpReply reply = co_await transfer(request, verb, payload, m_options.transferTimeoutMs);
+        const HttpReply reply = co_await transfer(request, verb, payload, m_options.sheetsTimeout);
         const bool canRetry = attempt < m_options.maxRetries;
 
         if (reply.status == 0) {
@@ -435,6 +423,42 @@ QCoro::Task<Result<Worksheet>> SheetsConnection::addWorksheet(QString title) {
     if (!added)
         co_return Result<Worksheet>::failure(added.error());
     co_return added->first();
+}
+
+QCoro::Task<Result<QList<Worksheet>>>
+SheetsConnection::findOrAddWorksheets(Spreadsheet spreadsheet, QStringList titles, QStringList *created) {
+    using R = Result<QList<Worksheet>>;
+    auto self = shared_from_this();
+    for (int round = 0;; ++round) {
+        QStringList missing;
+        for (const QString &title : titles)
+            if (!spreadsheet.find(title))
+                missing.append(title);
+        if (missing.isEmpty()) {
+            QList<Worksheet> found;
+            for (const QString &title : titles)
+                found.append(*spreadsheet.find(title));
+            co_return found;
+        }
+        const Result<QList<Worksheet>> added = co_await addWorksheets(missing);
+        if (added) {
+            spreadsheet.worksheets.append(*added);
+            if (created)
+                created->append(missing);
+            continue;
+        }
+        if (round >= 2)
+            co_return R::failure(added.error());
+        const Result<Spreadsheet> reread = co_await open();
+        if (!reread)
+            co_return R::failure(reread.error());
+        bool anyAppeared = false;
+        for (const QString &title : missing)
+            anyAppeared = anyAppeared || reread->find(title).has_value();
+        if (!anyAppeared)
+            co_return R::failure(added.error());
+        spreadsheet = *reread;
+    }
 }
 
 // ---- values ---------------------------------------------------------------------------------

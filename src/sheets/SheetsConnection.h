@@ -2,6 +2,7 @@
 
 #include "Result.h"
 #include "ServiceAccount.h"
+#include "Timings.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -17,20 +18,6 @@
 #include <optional>
 
 class Settings;
-
-// How hard a connection tries. Tests shorten the waits before making connections.
-struct SheetsOptions {
-    int transferTimeoutMs = 30000;
-    // Reads (and writes refused with 429, which the service did not apply) are tried this many
-    // more times, after 2^n * backoffBase plus up to backoffBase (at most 1 s) of jitter.
-    int maxRetries = 4;
-    std::chrono::milliseconds backoffBase{1000};
-    std::chrono::milliseconds backoffMax{32000};
-    // A token is renewed this long before it expires.
-    int tokenRenewMarginSecs = 120;
-
-    static SheetsOptions &defaults();
-};
 
 // One worksheet of the open spreadsheet as its metadata described it.
 struct Worksheet {
@@ -66,16 +53,22 @@ public:
     static Result<std::shared_ptr<SheetsConnection>> fromSettings(const Settings &settings);
     static std::shared_ptr<SheetsConnection> create(std::shared_ptr<const ServiceAccount> account,
                                                     QUrl apiBase, QString spreadsheetId,
-                                                    SheetsOptions options = SheetsOptions::defaults());
+                                                    Timings options = Timings::current());
 
     QString spreadsheetId() const { return m_spreadsheetId; }
-    const SheetsOptions &options() const { return m_options; }
+    const Timings &options() const { return m_options; }
 
     // Reads the spreadsheet's title and its worksheets.
     QCoro::Task<Result<Spreadsheet>> open();
     // Adds grid worksheets of 1000 rows and 26 columns in one atomic request: all are added or none.
     QCoro::Task<Result<QList<Worksheet>>> addWorksheets(QStringList titles);
     QCoro::Task<Result<Worksheet>> addWorksheet(QString title);
+    // The worksheets of these titles in `spreadsheet` (as open() read it), adding the missing ones
+    // in one request. When adding fails because another device has just added one of them, the
+    // metadata is read again and the lookup repeated, so devices setting up one spreadsheet at once
+    // end with the same worksheets. `created` receives the titles this call added.
+    QCoro::Task<Result<QList<Worksheet>>> findOrAddWorksheets(Spreadsheet spreadsheet, QStringList titles,
+                                                              QStringList *created = nullptr);
 
     // Cells of row n from column A; trailing empty cells left out.
     QCoro::Task<Result<QStringList>> readRow(Worksheet sheet, int row);
@@ -122,7 +115,7 @@ Q_SIGNALS:
 
 private:
     SheetsConnection(std::shared_ptr<const ServiceAccount> account, QUrl apiBase, QString spreadsheetId,
-                     SheetsOptions options);
+                     Timings options);
 
     enum class Kind { Read, Write };
     using Query = QList<std::pair<QString, QString>>;
@@ -148,7 +141,7 @@ private:
     std::shared_ptr<const ServiceAccount> m_account;
     QUrl m_apiBase;
     QString m_spreadsheetId;
-    SheetsOptions m_options;
+    Timings m_options;
 
     QString m_token;
     qint64 m_tokenExpiresAt = 0; // Unix seconds

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// The raised button of the app: filled, rounded, its text never upper-cased.
+// The raised button of the app: filled, rounded, its text never upper-cased. Space and Return press
+// it; keyboard focus shows as a ring.
 Button {
     id: control
 
@@ -17,6 +19,7 @@ Button {
     font.weight: weight
     font.capitalization: Font.MixedCase
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
 
     contentItem: Label {
         text: control.text
@@ -32,8 +35,14 @@ Button {
         color: !control.enabled ? Qt.darker(control.color, 1.6)
              : control.down ? Qt.darker(control.color, 1.25)
              : control.hovered ? Qt.lighter(control.color, 1.1) : control.color
+        FocusRing {
+            showing: control.visualFocus
+            cornerRadius: control.radius
+        }
     }
 
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     Accessible.name: text
     Accessible.onPressAction: control.clicked()
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls as Controls
@@ -72,6 +73,7 @@ Dialog {
             text: dialog.buttonText
             color: dialog.buttonColor
             weight: Font.Bold
+            focus: true
             onClicked: {
                 dialog.buttonClicked()
                 dialog.close()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // One icon: from the app's line-icon set by glyph number (Glyph.Bell, ...), or from the standard

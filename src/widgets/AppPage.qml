@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Talvor
 
 // The scaffold of a screen: the theme's background and, unless `showTopBar` is false, a flat top
@@ -26,35 +26,7 @@ Page {
     header: Loader {
         active: page.showTopBar
         visible: active
-        sourceComponent: ToolBar {
-            implicitHeight: 56
-            background: Rectangle { color: page.barColor }
-
-            IconButton {
-                visible: page.showBack
-                anchors.left: parent.left
-                anchors.leftMargin: 4
-                anchors.verticalCenter: parent.verticalCenter
-                iconName: "arrow_back"
-                iconSize: 20
-                description: "Back"
-                onClicked: page.backClicked()
-            }
-            Label {
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 112)
-                text: page.title
-                color: "white"
-                font.pixelSize: AppTheme.darkTheme.appBarTitleSize
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-            }
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: 4
-                anchors.verticalCenter: parent.verticalCenter
-                children: page.topBarActions
-            }
-        }
+        source: "AppTopBar.qml"
+        onLoaded: (item as AppTopBar).page = page
     }
 }

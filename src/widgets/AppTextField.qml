@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Talvor
@@ -36,6 +37,11 @@ FocusScope {
         border.width: root.error || input.activeFocus ? 2 : 1
         border.color: root.error ? AppTheme.darkTheme.error
                     : input.activeFocus ? root.focusedBorderColor : root.borderColor
+        // The theme's focused border is as dark as the page; the ring says where typing goes.
+        FocusRing {
+            showing: input.activeFocus
+            cornerRadius: 12
+        }
     }
 
     AppIcon {

@@ -1,15 +1,17 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
 // The bottom navigation bar: every label always shown, one icon per tab whether chosen or not.
-// `model` holds {label, glyph}; a tap is reported through `tapped(index)` and the chosen tab
-// follows `selectedIndex`, which the owner's state decides.
+// `model` has the roles label and glyph; a tap is reported through `tapped(index)` and the chosen
+// tab follows `selectedIndex`, which the owner's state decides. Tab and the arrow keys move between
+// tabs, Return and Space choose one.
 Rectangle {
     id: bar
 
-    property var model: []
+    property alias model: tabs.model
     property int selectedIndex: 0
     property color selectedColor: AppTheme.accent
     property color unselectedColor: AppTheme.darkTheme.navigationUnselected
@@ -37,19 +39,20 @@ Rectangle {
 
         Repeater {
             id: tabs
-            model: bar.model
 
             TabButton {
                 id: tab
-                required property var modelData
+                required property string label
+                required property int glyph
                 required property int index
                 readonly property bool selected: index === bar.selectedIndex
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                text: modelData.label
+                text: label
                 checkable: false
                 checked: selected
+                focusPolicy: Qt.StrongFocus
                 padding: 0
                 contentItem: Item {
                     Column {
@@ -57,7 +60,7 @@ Rectangle {
                         spacing: 4
                         AppIcon {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            glyph: tab.modelData.glyph
+                            glyph: tab.glyph
                             size: 24
                             color: tab.selected ? bar.selectedColor : bar.unselectedColor
                         }
@@ -71,8 +74,19 @@ Rectangle {
                         }
                     }
                 }
-                background: Item {}
+                background: Item {
+                    FocusRing {
+                        anchors.margins: 4
+                        showing: tab.visualFocus
+                        gap: 0
+                        cornerRadius: 10
+                    }
+                }
                 onClicked: bar.tapped(index)
+                Keys.onReturnPressed: bar.tapped(index)
+                Keys.onEnterPressed: bar.tapped(index)
+                Keys.onRightPressed: tabs.itemAt(Math.min(index + 1, tabs.count - 1)).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onLeftPressed: tabs.itemAt(Math.max(index - 1, 0)).forceActiveFocus(Qt.TabFocusReason)
 
                 Accessible.name: text
                 Accessible.onPressAction: {

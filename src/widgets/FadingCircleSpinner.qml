@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Talvor
 
@@ -17,7 +18,9 @@ Item {
     Accessible.role: Accessible.Animation
     Accessible.name: "Loading"
 
-    NumberAnimation on phase {
+    NumberAnimation {
+        target: spinner
+        property: "phase"
         from: 0
         to: 1
         duration: spinner.periodMs

@@ -1,7 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Talvor
 
-// A button that is only an icon. `description` is what a screen reader announces.
+// A button that is only an icon. `description` is what a screen reader announces (and the tooltip
+// a mouse user sees when it says more than the icon).
 ToolButton {
     id: control
 
@@ -10,16 +13,34 @@ ToolButton {
     property real iconSize: 24
     property color iconColor: "white"
     required property string description
+    property string tooltip: ""
 
     implicitWidth: Math.max(40, iconSize + 16)
     implicitHeight: implicitWidth
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
     contentItem: AppIcon {
         glyph: control.glyph
         name: control.iconName
         size: control.iconSize
         color: control.iconColor
     }
+    background: Rectangle {
+        radius: width / 2
+        color: control.down ? Qt.rgba(1, 1, 1, 0.16) : control.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        FocusRing {
+            showing: control.visualFocus
+            cornerRadius: width / 2
+            gap: 1
+        }
+    }
 
+    ToolTip.visible: tooltip !== "" && hovered
+    ToolTip.text: tooltip
+    ToolTip.delay: 600
+
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     Accessible.name: description
     Accessible.onPressAction: control.clicked()
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Talvor
@@ -8,26 +9,27 @@ import Talvor
 StackView {
     id: stack
 
-    property url initialPage
+    property int initialScreen: -1
 
     function leaving(item) {
-        if (item && item.screenState)
-            item.screenState.shown = false
+        const page = item as AppPage
+        if (page && page.screenState)
+            page.screenState.shown = false
     }
 
     Component.onCompleted: {
-        if (initialPage.toString() !== "")
-            push(initialPage, {}, StackView.Immediate)
+        if (initialScreen >= 0)
+            push(Navigation.pageOf(initialScreen), {}, StackView.Immediate)
     }
 
     Connections {
         target: Navigation
-        function onPushRequested(page, properties) { stack.push(page, properties) }
-        function onReplaceRequested(page, properties) {
+        function onPushRequested(screen, page, properties) { stack.push(page, properties) }
+        function onReplaceRequested(screen, page, properties) {
             stack.leaving(stack.currentItem)
             stack.replace(page, properties)
         }
-        function onClearAllRequested(page, properties) {
+        function onClearAllRequested(screen, page, properties) {
             for (let i = 0; i < stack.depth; ++i)
                 stack.leaving(stack.get(i, StackView.DontLoad))
             stack.replace(null, page, properties)

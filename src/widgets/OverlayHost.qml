@@ -1,10 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Talvor as App
 
 // Draws what C++ asks of the window through the Overlay channel: dialogs by kind, and transient
-// messages. Each dialog is made when asked for and destroyed when closed; a later one opens above
-// the earlier ones.
+// messages by tone. Each dialog is made when asked for and destroyed when closed, and its answer
+// goes back to the Overlay; a later one opens above the earlier ones.
 Item {
     id: host
 
@@ -12,33 +12,73 @@ Item {
     property var openDialogs: []
     readonly property alias transientMessage: message
 
-    // Every dialog kind the app knows, with its fixed texts and colours; `data` may add a message.
-    readonly property var kinds: ({
-        "oops": {
+    // The fixed texts and colours of the one-button dialogs; `data` may add a message.
+    readonly property var messageDialogs: ({
+        [App.Overlay.Oops]: {
+            objectName: "oops",
             iconName: "error_outline",
             title: "Oops!",
             buttonText: "OK",
-            backgroundColor: "#2C2C2E"
+            backgroundColor: App.AppTheme.alertSurface
         },
-        "loginFailed": {
+        [App.Overlay.LoginFailed]: {
+            objectName: "loginFailed",
             iconName: "warning",
             title: "Login Failed",
             message: "Wrong username or password. Please try again.",
             buttonText: "Try Again",
-            backgroundColor: "#1E1E1E"
+            backgroundColor: App.AppTheme.darkTheme.surface
         }
     })
 
-    function showDialog(kind, data) {
-        const props = Object.assign({}, kinds[kind] || {})
-        for (const key of ["iconName", "title", "message", "buttonText"]) {
-            if (data && data[key] !== undefined)
-                props[key] = String(data[key])
+    function toneColor(tone) {
+        switch (tone) {
+        case App.Overlay.Error: return App.AppTheme.darkTheme.error
+        case App.Overlay.Success: return App.AppTheme.success
+        case App.Overlay.Warning: return App.AppTheme.warning
+        case App.Overlay.Accent: return App.AppTheme.accent
+        default: return App.AppTheme.darkTheme.surface
         }
-        const dialog = dialogComponent.createObject(host, props)
-        if (!dialog)
+    }
+
+    function questionProperties(data) {
+        const props = { objectName: "question" }
+        const texts = { title: "title", text: "text", iconName: "iconName", acceptText: "acceptText",
+                        acceptIcon: "acceptIcon", rejectText: "rejectText" }
+        for (const key in texts) {
+            if (data[key] !== undefined)
+                props[texts[key]] = String(data[key])
+        }
+        if (data.dismissable !== undefined)
+            props.dismissable = !!data.dismissable
+        if (data.acceptTone !== undefined)
+            props.acceptColor = toneColor(data.acceptTone)
+        if (data.iconTone !== undefined)
+            props.iconColor = toneColor(data.iconTone)
+        return props
+    }
+
+    function showDialog(request, kind, data) {
+        data = data || {}
+        let dialog = null
+        if (kind === App.Overlay.Question) {
+            dialog = questionComponent.createObject(host, questionProperties(data))
+            if (dialog)
+                dialog.answered.connect(answer => App.Overlay.answer(request, answer))
+        } else {
+            const props = Object.assign({}, messageDialogs[kind] || {})
+            for (const key of ["iconName", "title", "message", "buttonText"]) {
+                if (data[key] !== undefined)
+                    props[key] = String(data[key])
+            }
+            dialog = messageComponent.createObject(host, props)
+            if (dialog)
+                dialog.closed.connect(() => App.Overlay.answer(request, App.Overlay.Dismissed))
+        }
+        if (!dialog) {
+            App.Overlay.answer(request, App.Overlay.Dismissed)
             return null
-        dialog.objectName = kind
+        }
         host.openDialogs = host.openDialogs.concat([dialog])
         dialog.closed.connect(function () {
             if (!host)
@@ -51,17 +91,21 @@ Item {
     }
 
     Component {
-        id: dialogComponent
-        AppDialog {}
+        id: messageComponent
+        App.AppDialog {}
+    }
+    Component {
+        id: questionComponent
+        App.QuestionDialog {}
     }
 
-    TransientMessage {
+    App.TransientMessage {
         id: message
     }
 
     Connections {
         target: App.Overlay
-        function onDialogRequested(kind, data) { host.showDialog(kind, data) }
-        function onMessageRequested(text, background, durationMs) { message.show(text, background, durationMs) }
+        function onDialogRequested(request, kind, data) { host.showDialog(request, kind, data) }
+        function onMessageRequested(text, tone, durationMs) { message.show(text, host.toneColor(tone), durationMs) }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,6 +12,8 @@ AppPage {
     title: "Terms & Conditions"
     showBack: true
     font.family: "Montserrat"
+
+    screenState: terms
 
     TermsAndConditionsPageState {
         id: terms
@@ -37,7 +40,7 @@ AppPage {
                 implicitWidth: 64
                 implicitHeight: 64
                 radius: 12
-                color: Qt.rgba(1, 0x20 / 255, 0x57 / 255, 0.1)
+                color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.1)
                 AppIcon {
                     anchors.centerIn: parent
                     name: "gavel"
@@ -68,7 +71,7 @@ AppPage {
             Label {
                 Layout.fillWidth: true
                 text: terms.lastUpdated
-                color: "#B3B3B3"
+                color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
                 wrapMode: Text.Wrap
             }
@@ -78,7 +81,9 @@ AppPage {
                 model: terms.terms
                 delegate: RowLayout {
                     id: term
-                    required property var modelData
+                    required property string number
+                    required property string title
+                    required property string content
                     Layout.fillWidth: true
                     Layout.bottomMargin: 24
                     spacing: 16
@@ -91,7 +96,7 @@ AppPage {
                         color: AppTheme.accent
                         Label {
                             anchors.centerIn: parent
-                            text: term.modelData.number
+                            text: term.number
                             color: "white"
                             font.pixelSize: 14
                             font.bold: true
@@ -102,7 +107,7 @@ AppPage {
                         spacing: 6
                         Label {
                             Layout.fillWidth: true
-                            text: term.modelData.title
+                            text: term.title
                             color: "white"
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
@@ -110,7 +115,7 @@ AppPage {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: term.modelData.content
+                            text: term.content
                             color: Qt.rgba(1, 1, 1, 0.7)
                             font.pixelSize: 14
                             lineHeight: 1.5
@@ -143,7 +148,7 @@ AppPage {
                 Layout.topMargin: 16
                 Layout.fillWidth: true
                 text: terms.footer
-                color: "#B3B3B3"
+                color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
             }

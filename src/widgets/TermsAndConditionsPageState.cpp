@@ -6,7 +6,8 @@
 #include <QColor>
 
 TermsAndConditionsPageState::TermsAndConditionsPageState(QObject *parent)
-    : QObject(parent) {
+    : ScreenState(parent)
+    , m_terms({QStringLiteral("number"), QStringLiteral("title"), QStringLiteral("content")}) {
     // Near-black status bar with light icons while the page is up.
     Platform::instance().systemUi().setSystemBarColors(QColor(0x10, 0x10, 0x10), true,
                                                        QColor(0x10, 0x10, 0x10), true);
@@ -14,6 +15,7 @@ TermsAndConditionsPageState::TermsAndConditionsPageState(QObject *parent)
     m_lastUpdated =
         QStringLiteral("Last Updated: %1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year());
     m_footer = QStringLiteral("\u00A9 %1 Talvor").arg(today.year());
+    m_terms.setRecords(termItems());
 }
 
 QVariantMap TermsAndConditionsPageState::_buildTermItem(const QString &number, const QString &title,
@@ -23,7 +25,7 @@ QVariantMap TermsAndConditionsPageState::_buildTermItem(const QString &number, c
             {QStringLiteral("content"), content}};
 }
 
-QVariantList TermsAndConditionsPageState::terms() const {
+QList<QVariantMap> TermsAndConditionsPageState::termItems() {
     return {
         _buildTermItem(
             QStringLiteral("1"), QStringLiteral("Acceptance of Terms"),

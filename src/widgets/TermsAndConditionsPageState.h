@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QObject>
+#include "RecordListModel.h"
+#include "ScreenState.h"
+
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 // The terms page's only variable content is today's date, taken when the page is built.
-class TermsAndConditionsPageState : public QObject {
+class TermsAndConditionsPageState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString lastUpdated READ lastUpdated CONSTANT)
     Q_PROPERTY(QString footer READ footer CONSTANT)
-    Q_PROPERTY(QVariantList terms READ terms CONSTANT)
+    // {number, title, content} per term.
+    Q_PROPERTY(RecordListModel *terms READ terms CONSTANT)
 
 public:
     explicit TermsAndConditionsPageState(QObject *parent = nullptr);
@@ -20,12 +21,15 @@ public:
     // "Last Updated: " and the date as day/month/year without leading zeros.
     QString lastUpdated() const { return m_lastUpdated; }
     QString footer() const { return m_footer; }
-    QVariantList terms() const;
+    RecordListModel *terms() { return &m_terms; }
 
+    // The seven terms, in order.
+    static QList<QVariantMap> termItems();
     // One numbered term as the view draws it.
     static QVariantMap _buildTermItem(const QString &number, const QString &title, const QString &content);
 
 private:
     QString m_lastUpdated;
     QString m_footer;
+    RecordListModel m_terms;
 };

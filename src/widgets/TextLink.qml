@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Talvor
 
 // A text button drawn as an underlined link.
 AbstractButton {
@@ -8,13 +10,12 @@ AbstractButton {
     property color color: "white"
     property int pixelSize: 14
 
-    implicitWidth: label.implicitWidth + 16
-    implicitHeight: Math.max(36, label.implicitHeight + 12)
+    implicitWidth: implicitContentWidth + 16
+    implicitHeight: Math.max(36, implicitContentHeight + 12)
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
     contentItem: Label {
-        id: label
         text: control.text
         color: control.color
         opacity: control.down ? 0.7 : 1
@@ -24,7 +25,16 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
+    background: Item {
+        FocusRing {
+            showing: control.visualFocus
+            cornerRadius: 6
+            gap: 0
+        }
+    }
 
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: control.clicked()

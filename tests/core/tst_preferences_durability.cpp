@@ -1,8 +1,8 @@
 // The preferences file under a full disk, a failing disk and a process killed part-way through a write:
 // a write either replaces the whole file or reports failure and leaves the previous file as it was.
 
-#include "LogCapture.h"
 #include "PreferencesStore.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +24,8 @@
 #endif
 
 namespace {
+
+using talvor::test::LogCapture;
 
 QByteArray contents(const QString &path) {
     QFile file(path);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace talvor::test;
+
 namespace {
 
 const QByteArray amiraJson =
@@ -31,7 +33,7 @@ QByteArray sampleDirectory() {
 class Auth : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::instance().useFakes();
+        resetProcess();
         server.serve(200, sampleDirectory());
     }
     PreferencesStore &prefs() { return Platform::instance().preferences(); }
@@ -42,7 +44,7 @@ protected:
 };
 
 TEST_F(Auth, FetchUsersSkipsTheHeaderAndShortRowsAndKeepsNineKeys) {
-    Result<QList<QVariantMap>> users = runTask(auth.fetchUsers());
+    Result<QList<QVariantMap>> users = awaitTask(auth.fetchUsers());
     ASSERT_TRUE(users.ok()) << users.error().toStdString();
     QStringList ids;
     for (const QVariantMap &u : *users)
@@ -54,7 +56,7 @@ TEST_F(Auth, FetchUsersSkipsTheHeaderAndShortRowsAndKeepsNineKeys) {
     EXPECT_EQ(second.value("sex"), "F");
 
     server.serve(200, directoryCsv({}));
-    users = runTask(auth.fetchUsers());
+    users = awaitTask(auth.fetchUsers());
     ASSERT_TRUE(users.ok());
     EXPECT_TRUE(users->isEmpty());
 }
@@ -75,14 +77,14 @@ class LoginMatching : public Auth, public ::testing::WithParamInterface<LoginCas
 TEST_P(LoginMatching, AdmitsOnlyAnExactMatch) {
     const LoginCase &c = GetParam();
     LogCapture log;
-    const bool ok = runTask(auth.login(c.username, c.password, &screen));
+    const bool ok = awaitTask(auth.login(c.username, c.password, &screen));
     EXPECT_EQ(ok, !c.expectedId.isEmpty());
     EXPECT_EQ(prefs().contains("loggedInUser"), ok);
     if (ok) {
         const auto record = QJsonDocument::fromJson(prefs().getString("currentUserData")->toUtf8()).object();
         EXPECT_EQ(record.value("id").toString(), c.expectedId);
     } else {
-        EXPECT_TRUE(LogCapture::has("Invalid username or password"));
+        EXPECT_TRUE(log.has("Invalid username or password"));
     }
 }
 
@@ -103,23 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Auth, SessionKeysHoldTheNameAndTheRecordButNeverThePassword) {
     LogCapture log;
-    ASSERT_TRUE(runTask(auth.login("amira", "Secret 1", &screen)));
+    ASSERT_TRUE(awaitTask(auth.login("amira", "Secret 1", &screen)));
     EXPECT_EQ(prefs().getString("loggedInUser"), "amira");
     EXPECT_EQ(prefs().getString("currentUserData"), QString::fromUtf8(amiraJson));
-    EXPECT_FALSE(LogCapture::anyContains("Secret 1"));
-    EXPECT_TRUE(runTask(auth.isLoggedIn()));
+    EXPECT_FALSE(log.anyContains("Secret 1"));
+    EXPECT_TRUE(awaitTask(auth.isLoggedIn()));
 
-    const auto record = runTask(auth.getCurrentUserData());
+    const auto record = awaitTask(auth.getCurrentUserData());
     ASSERT_TRUE(record.ok());
     ASSERT_TRUE(record->has_value());
     EXPECT_EQ((*record)->value("Branch"), "Sfax");
     EXPECT_FALSE((*record)->contains("password"));
 
-    EXPECT_TRUE(runTask(auth.logout()));
+    EXPECT_TRUE(awaitTask(auth.logout()));
     EXPECT_FALSE(prefs().contains("loggedInUser"));
     EXPECT_FALSE(prefs().contains("currentUserData"));
-    EXPECT_FALSE(runTask(auth.isLoggedIn()));
-    const auto none = runTask(auth.getCurrentUserData());
+    EXPECT_FALSE(awaitTask(auth.isLoggedIn()));
+    const auto none = awaitTask(auth.getCurrentUserData());
     ASSERT_TRUE(none.ok());
     EXPECT_FALSE(none->has_value());
 }
@@ -145,7 +147,7 @@ TEST_F(Auth, RecordJsonEscapesTextAndKeepsItsKeyOrder) {
 
 TEST_F(Auth, SignedInIsThePresenceOfTheNameWhateverItsValue) {
     prefs().setInt("loggedInUser", 0);
-    EXPECT_TRUE(runTask(auth.isLoggedIn()));
+    EXPECT_TRUE(awaitTask(auth.isLoggedIn()));
 }
 
 // A store whose nth write fails.
@@ -172,11 +174,11 @@ TEST_F(Auth, AStorageFailureIsALoginFailureAndLeavesNoHalfSession) {
         Platform::instance().setPreferences(std::make_unique<FailingStore>(
             failing, QJsonObject{{"currentUserData", R"({"id":"0","role":"admin"})"}}));
         dialogs.clear();
-        EXPECT_FALSE(runTask(auth.login("amira", "Secret 1", &screen))) << failing;
+        EXPECT_FALSE(awaitTask(auth.login("amira", "Secret 1", &screen))) << failing;
         EXPECT_FALSE(prefs().contains("loggedInUser")) << failing;
         ASSERT_EQ(dialogs.size(), 1);
-        EXPECT_EQ(dialogs[0][0], "oops");
-        EXPECT_EQ(dialogs[0][1].toMap().value("message"),
+        EXPECT_EQ(dialogs[0][1].value<Overlay::Dialog>(), Overlay::Dialog::Oops);
+        EXPECT_EQ(dialogs[0][2].toMap().value("message"),
                   "An error occurred: the session could not be saved on this device");
     }
 }

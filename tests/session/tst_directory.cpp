@@ -13,25 +13,27 @@
 
 #include <gtest/gtest.h>
 
+using namespace talvor::test;
+
 namespace {
 
 const QString failurePrefix = QStringLiteral("An error occurred: Failed to fetch users: ");
 
 class Directory : public ::testing::Test {
 protected:
-    void SetUp() override { Platform::instance().useFakes(); }
+    void SetUp() override { resetProcess(); }
 
     // Logs in with a live screen; returns the result and the one "oops" message (empty when none).
     std::pair<bool, QString> login(AuthService &auth, const QString &user = "eve",
                                    const QString &password = "pw") {
         QSignalSpy dialogs(Overlay::instance(), &Overlay::dialogRequested);
         QObject screen;
-        const bool ok = runTask(auth.login(user, password, &screen));
+        const bool ok = awaitTask(auth.login(user, password, &screen));
         EXPECT_LE(dialogs.size(), 1);
         if (dialogs.isEmpty())
             return {ok, QString()};
-        EXPECT_EQ(dialogs[0][0].toString(), "oops");
-        return {ok, dialogs[0][1].toMap().value("message").toString()};
+        EXPECT_EQ(dialogs[0][1].value<Overlay::Dialog>(), Overlay::Dialog::Oops);
+        return {ok, dialogs[0][2].toMap().value("message").toString()};
     }
 };
 
@@ -43,7 +45,7 @@ TEST_F(Directory, AServerErrorIsAFailedLoginWithTheStatusInTheDialog) {
     const auto [ok, message] = login(auth);
     EXPECT_FALSE(ok);
     EXPECT_EQ(message, failurePrefix + "Failed to load data: 500");
-    EXPECT_TRUE(LogCapture::has("Error fetching data: Failed to load data: 500"));
+    EXPECT_TRUE(log.has("Error fetching data: Failed to load data: 500"));
     EXPECT_FALSE(Platform::instance().preferences().contains("loggedInUser"));
 }
 
@@ -64,14 +66,7 @@ TEST_F(Directory, NoAnswerTimesOut) {
 }
 
 TEST_F(Directory, AMissingDirectorySettingIsNamedInTheDialog) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("settings.json");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"spreadsheetId": "x"})");
-    file.close();
-    qputenv("TALVOR_CONFIG", path.toUtf8());
-    Settings::reload();
+    useSettings(QJsonObject{{"spreadsheetId", "x"}});
     AuthService auth;
     const auto [ok, message] = login(auth);
     EXPECT_FALSE(ok);
@@ -88,15 +83,15 @@ TEST_F(Directory, NothingIsShownOnceTheScreenIsGone) {
     auto *screen = new QObject;
     QCoro::Task<bool> pending = auth.login("eve", "pw", screen);
     delete screen;
-    EXPECT_FALSE(runTask(std::move(pending)));
+    EXPECT_FALSE(awaitTask(std::move(pending)));
     EXPECT_TRUE(dialogs.isEmpty());
 
     server.serve(200, directoryCsv({}));
     screen = new QObject;
     pending = auth.login("eve", "pw", screen);
     delete screen;
-    EXPECT_FALSE(runTask(std::move(pending)));
-    EXPECT_FALSE(LogCapture::has("Invalid username or password"));
+    EXPECT_FALSE(awaitTask(std::move(pending)));
+    EXPECT_FALSE(log.has("Invalid username or password"));
 }
 
 struct BrokenBody {

@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+using namespace talvor::test;
+
 namespace {
 
 class Provider : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::instance().useFakes();
+        resetProcess();
         server.serve(200, directoryCsv({"1,amira,pw1,admin,Amira,Ben Salah,Tunisia,Sfax,F",
                                         "2,omar,pw2,participant,Omar,Haddad,Tunisia,Sousse,M"}));
     }
@@ -32,26 +34,26 @@ TEST_F(Provider, KeepsItsRecordAfterLogoutUntilTheNextLogin) {
     EXPECT_FALSE(provider.hasUser());
     EXPECT_EQ(provider.authService().directoryUrl().value(), server.url());
     AuthService &auth = provider.authService();
-    ASSERT_TRUE(runTask(auth.login("amira", "pw1", &screen)));
-    runTask(provider.loadCurrentUser());
+    ASSERT_TRUE(awaitTask(auth.login("amira", "pw1", &screen)));
+    awaitTask(provider.loadCurrentUser());
     EXPECT_EQ(provider.currentUser().value("name"), "Amira");
     EXPECT_TRUE(provider.isAdmin());
 
-    ASSERT_TRUE(runTask(auth.logout()));
+    ASSERT_TRUE(awaitTask(auth.logout()));
     EXPECT_EQ(provider.role(), "admin");
     // Loading with no stored record keeps the held one.
-    runTask(provider.loadCurrentUser());
+    awaitTask(provider.loadCurrentUser());
     EXPECT_EQ(provider.currentUser().value("username"), "amira");
 
-    ASSERT_TRUE(runTask(auth.login("omar", "pw2", &screen)));
-    runTask(provider.loadCurrentUser());
+    ASSERT_TRUE(awaitTask(auth.login("omar", "pw2", &screen)));
+    awaitTask(provider.loadCurrentUser());
     EXPECT_EQ(provider.currentUser().value("username"), "omar");
     EXPECT_FALSE(provider.isAdmin());
 }
 
 TEST_F(Provider, AStoredRecordThatIsNotAJsonObjectIsReportedAndTheRecordKept) {
     prefs().setString("currentUserData", R"({"id":"1","role":"admin"})");
-    runTask(provider.loadCurrentUser());
+    awaitTask(provider.loadCurrentUser());
     ASSERT_EQ(provider.role(), "admin");
 
     for (const QString &bad : {QStringLiteral("{\"id\":"), QStringLiteral("[1,2]"),
@@ -59,14 +61,14 @@ TEST_F(Provider, AStoredRecordThatIsNotAJsonObjectIsReportedAndTheRecordKept) {
         prefs().setString("currentUserData", bad);
         QSignalSpy changes(&provider, &UserProvider::changed);
         LogCapture log;
-        runTask(provider.loadCurrentUser());
-        EXPECT_TRUE(LogCapture::anyContains("Error loading user: \"currentUserData\" is not a JSON object"))
+        awaitTask(provider.loadCurrentUser());
+        EXPECT_TRUE(log.anyContains("Error loading user: \"currentUserData\" is not a JSON object"))
             << bad.toStdString();
         EXPECT_EQ(provider.role(), "admin");
         EXPECT_EQ(changes.size(), 2);
     }
     prefs().setInt("currentUserData", 5);
-    runTask(provider.loadCurrentUser());
+    awaitTask(provider.loadCurrentUser());
     EXPECT_EQ(provider.role(), "admin");
 }
 
@@ -74,7 +76,7 @@ TEST_F(Provider, NotificationsWaitForTheNextDrawnFrameOnceTheWindowHasDrawn) {
     QSignalSpy changes(&provider, &UserProvider::changed);
     {
         // No window: at once.
-        runTask(provider.loadCurrentUser());
+        awaitTask(provider.loadCurrentUser());
         EXPECT_EQ(changes.size(), 2);
     }
     auto window = std::make_unique<QQuickWindow>();
@@ -82,7 +84,7 @@ TEST_F(Provider, NotificationsWaitForTheNextDrawnFrameOnceTheWindowHasDrawn) {
     provider.attachWindow(window.get());
     changes.clear();
     // Nothing drawn yet: still at once.
-    runTask(provider.loadCurrentUser());
+    awaitTask(provider.loadCurrentUser());
     EXPECT_EQ(changes.size(), 2);
 
     QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
@@ -95,7 +97,7 @@ TEST_F(Provider, NotificationsWaitForTheNextDrawnFrameOnceTheWindowHasDrawn) {
     }
     ASSERT_TRUE(frames.isEmpty());
     changes.clear();
-    runTask(provider.loadCurrentUser());
+    awaitTask(provider.loadCurrentUser());
     // Waiting asks for no frame: an idle window draws none, so nothing arrives yet.
     QTest::qWait(300);
     EXPECT_EQ(changes.size(), 0);
@@ -106,20 +108,10 @@ TEST_F(Provider, NotificationsWaitForTheNextDrawnFrameOnceTheWindowHasDrawn) {
     EXPECT_FALSE(provider.loading());
 
     // A window that goes away releases what waits for its frame.
-    runTask(provider.loadCurrentUser());
+    awaitTask(provider.loadCurrentUser());
     EXPECT_EQ(changes.size(), 1);
     window.reset();
     EXPECT_EQ(changes.size(), 2);
-}
-
-TEST_F(Provider, QmlCanAwaitTheLoad) {
-    prefs().setString("currentUserData", R"({"id":"1","username":"amira","role":"admin"})");
-    QQmlEngine engine;
-    EXPECT_EQ(QJSEngine::objectOwnership(&provider), QJSEngine::CppOwnership);
-    QJSValue done = engine.evaluate("(function(p, screen) { var r = {}; p.loadCurrentUserForQml().then("
-                                    "function() { r.role = p.role; }); return r; })");
-    QJSValue result = done.call({engine.newQObject(&provider), QJSValue()});
-    QTRY_COMPARE_WITH_TIMEOUT(result.property("role").toString(), QStringLiteral("admin"), 10000);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "Clock.h"
 #include "EmulatorProcess.h"
 #include "GoogleSheetApi.h"
-#include "LogCapture.h"
 #include "Network.h"
 #include "NotificationManager.h"
 #include "NotificationsProvider.h"
@@ -11,6 +10,7 @@
 #include "Settings.h"
 #include "SheetValues.h"
 #include "SheetsConnection.h"
+#include "TestSupport.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -20,17 +20,8 @@
 
 #include <gtest/gtest.h>
 
-// Runs the event loop until the task completes (QCoro::waitFor needs default-constructible values).
-template <typename T> T awaitTask(QCoro::Task<T> &&task) {
-    std::optional<T> out;
-    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T> *o) -> QCoro::Task<> {
-        o->emplace(co_await t);
-    }(std::move(task), &out));
-    return std::move(*out);
-}
-inline void awaitTask(QCoro::Task<> &&task) {
-    QCoro::waitFor(std::move(task));
-}
+using talvor::test::awaitTask;
+using talvor::test::LogCapture;
 
 // One emulator per test, the app's settings pointed at it, and the static state of the stores
 // forgotten before and after.
@@ -42,44 +33,20 @@ protected:
         : emu(options) {}
 
     void SetUp() override {
-        resetState();
-        SheetsOptions &options = SheetsOptions::defaults();
-        options = SheetsOptions();
-        options.transferTimeoutMs = 20000; // generous under sanitizers on a busy machine
-        options.backoffBase = std::chrono::milliseconds(5);
-        options.backoffMax = std::chrono::milliseconds(50);
-        options.maxRetries = 3;
+        talvor::test::resetProcess();
+        Timings::set(talvor::test::fastTimings());
         ASSERT_TRUE(emu.start()) << emu.errorString().toStdString();
-        writeSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+        useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
     }
 
-    void TearDown() override {
-        // Idle keep-alive connections would hold up the emulator's shutdown.
-        Network::manager().clearConnectionCache();
-        resetState();
-        Clock::reset();
-        SheetsOptions::defaults() = SheetsOptions();
-        qunsetenv("TALVOR_CONFIG");
-        Settings::reload();
-    }
+    // Idle keep-alive connections would hold up the emulator's shutdown.
+    void TearDown() override { talvor::test::resetProcess(); }
 
-    static void resetState() {
-        GoogleSheetApi::resetForTesting();
-        NotificationsProvider::resetForTesting();
-        NotificationManager::resetForTesting();
-        Platform::instance().useFakes();
-    }
-
-    void writeSettings(const QJsonObject &credentials, const QString &spreadsheetId) {
-        const QJsonObject settings{{"spreadsheetId", spreadsheetId},
-                                   {"serviceAccount", credentials},
-                                   {"sheetsApiUrl", emu.baseUrl()}};
-        QFile file(dir.filePath("settings.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(settings).toJson());
-        file.close();
-        qputenv("TALVOR_CONFIG", file.fileName().toLocal8Bit());
-        Settings::reload();
+    void useSettings(const QJsonObject &credentials, const QString &spreadsheetId) {
+        talvor::test::useSettings(QJsonObject{{"spreadsheetId", spreadsheetId},
+                                              {"serviceAccount", credentials},
+                                              {"sheetsApiUrl", emu.baseUrl()}},
+                                  dir.path());
     }
 
     // A connection of its own, as another device would have.

@@ -70,9 +70,9 @@ TEST_F(Connection, AWriteRefusedForAnExpiredTokenIsSentOnceMore) {
 }
 
 TEST_F(Connection, TokenIsRenewedShortlyBeforeItExpires) {
-    SheetsOptions options = SheetsOptions::defaults();
-    options.tokenRenewMarginSecs = 3600; // every token is already "about to expire"
-    SheetsOptions::defaults() = options;
+    Timings timings = Timings::current();
+    timings.tokenRenewMargin = std::chrono::seconds(3600); // every token is already "about to expire"
+    Timings::set(timings);
     auto eager = device();
     ASSERT_TRUE(wait(eager->open()).ok());
     ASSERT_TRUE(wait(eager->open()).ok());
@@ -83,7 +83,7 @@ TEST_F(Connection, TokenIsRenewedShortlyBeforeItExpires) {
 TEST_F(Connection, RefusedTokenCarriesTheServiceMessage) {
     QJsonObject stranger =
         Emulator::makeServiceAccount(emu.tokenUri(), "stranger@elsewhere.iam.gserviceaccount.com");
-    writeSettings(stranger, emu.spreadsheetId());
+    useSettings(stranger, emu.spreadsheetId());
     auto other = device();
     ASSERT_TRUE(other);
     const auto opened = wait(other->open());
@@ -245,10 +245,10 @@ TEST_F(Connection, AWriteRefusedForQuotaIsSentAgain) {
 }
 
 TEST_F(Connection, NoAnswerEndsWithATimeOut) {
-    SheetsOptions options = SheetsOptions::defaults();
-    options.transferTimeoutMs = 400;
-    options.maxRetries = 1;
-    SheetsOptions::defaults() = options;
+    Timings timings = Timings::current();
+    timings.sheetsTimeout = std::chrono::milliseconds(400);
+    timings.maxRetries = 1;
+    Timings::set(timings);
     auto impatient = device();
     ASSERT_TRUE(wait(impatient->open()).ok());
     ASSERT_TRUE(emu.setLatency(3000, "values.get"));

@@ -56,20 +56,24 @@ template <typename Pred> bool eventually(Pred pred, std::chrono::milliseconds li
     return true;
 }
 
+void setPollPeriod(std::chrono::milliseconds period) {
+    Timings timings = Timings::current();
+    timings.pollPeriod = period;
+    Timings::set(timings);
+}
+
 class Poller : public ::testing::Test {
 protected:
-    void SetUp() override {
-        NotificationManager::resetForTesting();
-        Platform::instance().useFakes();
-    }
-    void TearDown() override { NotificationManager::resetForTesting(); }
+    void SetUp() override { talvor::test::resetProcess(); }
+    void TearDown() override { talvor::test::resetProcess(); }
+
     QStringList seenStored() const {
         return Platform::instance().preferences().getStringList("seen_notifications").value_or(QStringList());
     }
 };
 
 TEST_F(Poller, FirstCheckShowsEveryNotificationOnceAndLaterChecksNone) {
-    NotificationManager::setPollIntervalForTesting(20ms);
+    setPollPeriod(20ms);
     FakeFetch fetch{
         {entry("48213", "Welcome"), entry("111", "Bus"), entry("", "No id"), entry("", "No id either")}};
     NotificationManager &manager = NotificationManager::instance();
@@ -83,7 +87,7 @@ TEST_F(Poller, FirstCheckShowsEveryNotificationOnceAndLaterChecksNone) {
 
     // A restart: the stored set keeps them from showing again.
     NotificationManager::resetForTesting();
-    NotificationManager::setPollIntervalForTesting(20ms);
+    setPollPeriod(20ms);
     fetch.calls = 0;
     fetch.entries.append(entry("999", "New one"));
     NotificationManager::instance().startPolling(fetch.function());
@@ -103,7 +107,7 @@ TEST_F(Poller, EntryWithoutTitleOrMessage) {
 }
 
 TEST_F(Poller, OverlappingChecksShowNothingTwice) {
-    NotificationManager::setPollIntervalForTesting(10ms);
+    setPollPeriod(10ms);
     FakeFetch fetch{{entry("1", "a"), entry("2", "b"), entry("3", "c")}, 150ms};
     NotificationManager &manager = NotificationManager::instance();
     manager.startPolling(fetch.function());
@@ -190,7 +194,7 @@ TEST_F(Poller, PermissionDeniedStartsNothing) {
 class PollerOnSheets : public SheetsTest {};
 
 TEST_F(PollerOnSheets, StartsAfterPermissionAndShowsRowsOnceTheWorksheetIsKnown) {
-    NotificationManager::setPollIntervalForTesting(30ms);
+    setPollPeriod(30ms);
     ASSERT_TRUE(emu.putSheet("notifications", QJsonArray{QJsonArray{"title", "message", "type", "id"},
                                                          QJsonArray{"Welcome", "Hi", "System", "48213"}}));
     LogCapture log;

@@ -83,7 +83,8 @@ TEST_F(Records, ExistingHeadersAreKeptEvenWhenPartial) {
     EXPECT_EQ(rowsOf("guide"), (Rows{{"id", "category", "title", "description"}, {"1", "x"}}));
 }
 
-TEST_F(Records, TwoInitsAtOnceBothSucceed) {
+// Two screens opening at once share one run of init: one set of requests for both.
+TEST_F(Records, TwoInitsAtOnceBothSucceedInOneRun) {
     auto both = []() -> QCoro::Task<int> {
         auto a = GoogleSheetApi::init();
         auto b = GoogleSheetApi::init();
@@ -92,6 +93,8 @@ TEST_F(Records, TwoInitsAtOnceBothSucceed) {
     };
     ASSERT_TRUE(emu.setLatency(30));
     EXPECT_EQ(wait(both()), 2);
+    EXPECT_EQ(emu.requestCount("spreadsheets.get"), 1);
+    EXPECT_EQ(emu.requestCount("token"), 1);
     EXPECT_EQ(emu.sheetTitles().size(), 7);
     EXPECT_EQ((rowsOf("schedule")), (Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}}));
 }
@@ -346,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Records, UnknownSpreadsheetFails) {
-    writeSettings(emu.serviceAccountJson(), "no-such-spreadsheet");
+    useSettings(emu.serviceAccountJson(), "no-such-spreadsheet");
     const auto events = wait(GoogleSheetApi::getEvents());
     ASSERT_FALSE(events.ok());
     EXPECT_EQ(events.error(), "Failed to initialize Google Sheets: Requested entity was not found.");
@@ -363,7 +366,7 @@ TEST_F(Records, UnusableCredentialsFail) {
     } cases[] = {{noId, "client_id"}, {wrongType, "service_account"}};
     for (const auto &c : cases) {
         GoogleSheetApi::resetForTesting();
-        writeSettings(c.credentials, emu.spreadsheetId());
+        useSettings(c.credentials, emu.spreadsheetId());
         const auto events = wait(GoogleSheetApi::getEvents());
         ASSERT_FALSE(events.ok());
         EXPECT_TRUE(events.error().startsWith("Failed to initialize Google Sheets: ")) << events.error();
@@ -376,14 +379,10 @@ TEST_F(Records, UnusableCredentialsFail) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("-----BEGIN PRIVATE KEY-----\nnot json\n");
     junk.close();
-    QFile settings(dir.filePath("settings.json"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    settings.write(QJsonDocument(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
-                                             {"serviceAccountFile", "account.json"},
-                                             {"sheetsApiUrl", emu.baseUrl()}})
-                       .toJson());
-    settings.close();
-    Settings::reload();
+    talvor::test::useSettings(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                          {"serviceAccountFile", "account.json"},
+                                          {"sheetsApiUrl", emu.baseUrl()}},
+                              dir.path());
     LogCapture log;
     const auto events = wait(GoogleSheetApi::getEvents());
     ASSERT_FALSE(events.ok());
@@ -396,8 +395,10 @@ TEST_F(Records, UnusableCredentialsFail) {
 }
 
 TEST_F(Records, NoAnswerFailsInTime) {
-    SheetsOptions::defaults().transferTimeoutMs = 400;
-    SheetsOptions::defaults().maxRetries = 1;
+    Timings timings = Timings::current();
+    timings.sheetsTimeout = std::chrono::milliseconds(400);
+    timings.maxRetries = 1;
+    Timings::set(timings);
     ASSERT_TRUE(emu.setLatency(3000, "spreadsheets.get"));
     const auto events = wait(GoogleSheetApi::getEvents());
     ASSERT_FALSE(events.ok());

@@ -46,7 +46,7 @@ TEST(Tls, AnUnverifiableServerIsRefused) {
 
     const auto account = ServiceAccount::fromJson(TestKey::credentials(base + "/token"));
     ASSERT_TRUE(account.ok());
-    SheetsOptions options;
+    Timings options;
     options.maxRetries = 0;
     auto connection = SheetsConnection::create(*account, QUrl(base), "id", options);
     const auto opened = awaitTask(connection->open());

@@ -10,7 +10,6 @@
 
 #include <QCoroSignal>
 #include <QCoroTask>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -75,33 +74,25 @@ void UiTestHooks::releaseHang() {
 }
 
 QString UiTestHooks::startDirectory(const QString &csv) {
-    delete m_directory;
-    m_directory = new DirectoryServer(this);
-    m_directory->setBody(csv.toUtf8());
-    const QString path = m_dir.filePath(QStringLiteral("settings.json"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("directoryUrl"), m_directory->url().toString()}})
-                       .toJson());
-    file.close();
-    qputenv("TALVOR_CONFIG", path.toLocal8Bit());
-    Settings::reload();
+    m_directory = std::make_unique<talvor::test::DirectoryServer>();
+    m_directory->serve(200, csv.toUtf8());
+    talvor::test::useSettings(QJsonObject{{QStringLiteral("directoryUrl"), m_directory->url().toString()}});
     AppServices::reset();
     return m_directory->url().toString();
 }
 
 void UiTestHooks::holdDirectory(bool hold) {
     if (m_directory)
-        m_directory->setHolding(hold);
+        m_directory->hold(hold);
 }
 
 void UiTestHooks::stopDirectory() {
     if (m_directory)
-        m_directory->close();
+        m_directory->stop();
 }
 
 int UiTestHooks::directoryRequests() const {
-    return m_directory ? m_directory->requests() : 0;
+    return m_directory ? m_directory->hits() : 0;
 }
 
 void UiTestHooks::setToday(int year, int month, int day) {
@@ -109,10 +100,15 @@ void UiTestHooks::setToday(int year, int month, int day) {
     Clock::setForTesting([at] { return at; });
 }
 
+void UiTestHooks::setGateTimings(int gateWaitMs, int splashFallbackMs) {
+    Timings timings = Timings::current();
+    timings.gateWait = std::chrono::milliseconds(gateWaitMs);
+    timings.splashFallback = std::chrono::milliseconds(splashFallbackMs);
+    Timings::set(timings);
+}
+
 void UiTestHooks::reset() {
-    AuthWrapper::setSessionCheckForTesting(nullptr);
     releaseHang();
-    Clock::reset();
-    clearSession();
-    AppServices::reset();
+    m_directory.reset();
+    talvor::test::resetProcess();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "DirectoryServer.h"
+#include "TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -37,14 +36,15 @@ public:
     Q_INVOKABLE void stopDirectory();
     Q_INVOKABLE int directoryRequests() const;
     Q_INVOKABLE void setToday(int year, int month, int day);
+    // The gate's minimum wait and the splash's fallback, shortened.
+    Q_INVOKABLE void setGateTimings(int gateWaitMs, int splashFallbackMs);
     Q_INVOKABLE void startStopwatch() { m_stopwatch.start(); }
     Q_INVOKABLE qint64 elapsedMs() const { return m_stopwatch.elapsed(); }
     // Fresh services and no session, so each test function starts alike.
     Q_INVOKABLE void reset();
 
 private:
-    QTemporaryDir m_dir;
-    DirectoryServer *m_directory = nullptr;
+    std::unique_ptr<talvor::test::DirectoryServer> m_directory;
     QElapsedTimer m_stopwatch;
     std::unique_ptr<SessionCheckRelease> m_hang;
     void releaseHang();

@@ -1,5 +1,5 @@
 #include "FontLoader.h"
-#include "Platform.h"
+#include "TestSupport.h"
 #include "UiTestHooks.h"
 
 #include <QQmlContext>
@@ -13,8 +13,7 @@ class Setup : public QObject {
 
 public slots:
     void applicationAvailable() {
-        qputenv("TALVOR_CONFIG", "/nonexistent/settings.json");
-        Platform::instance().useFakes();
+        talvor::test::resetProcess();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         FontLoader::loadAll();
     }

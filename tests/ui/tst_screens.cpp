@@ -8,8 +8,9 @@
 #include "Overlay.h"
 #include "Platform.h"
 #include "Settings.h"
+#include "WindowPlacement.h"
 
-#include "DirectoryServer.h"
+#include "TestSupport.h"
 
 #include <QCoroTask>
 #include <QJsonDocument>
@@ -25,9 +26,10 @@
 
 #include <gtest/gtest.h>
 
-// Every QML file of the app compiles and its types resolve.
-TEST(QmlFiles, EveryFileCompiles) {
-    Platform::instance().useFakes();
+// Every QML file of the app compiles and its types resolve, every screen name has its view, and the
+// views lint clean is checked by the build's qmllint target.
+TEST(QmlFiles, EveryFileCompilesAndEveryScreenHasItsView) {
+    talvor::test::resetProcess();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -45,6 +47,12 @@ TEST(QmlFiles, EveryFileCompiles) {
         ++files;
     }
     EXPECT_GT(files, 10);
+
+    for (const ScreenId::Id screen : ScreenId::all()) {
+        QQmlComponent component(&engine, ScreenId::url(screen));
+        EXPECT_EQ(component.status(), QQmlComponent::Ready)
+            << ScreenId::name(screen).toStdString() << ": " << component.errorString().toStdString();
+    }
 }
 
 // The bar's tabs by current user record: "Inbox" exactly for role "admin".
@@ -67,42 +75,36 @@ TEST(HomeTabs, InboxOnlyForAdminExactly) {
 
 // A login answered after its screen went away opens no dialog and touches no state.
 TEST(LoginState, ResultAfterTheScreenWentAwayChangesNothing) {
-    Platform::instance().useFakes();
-    DirectoryServer directory;
-    directory.setBody("id,username,password,role,name,lastname,Country,Branch,sex\r\n");
-    directory.setHolding(true);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("settings.json"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        QJsonDocument(QJsonObject{{QStringLiteral("directoryUrl"), directory.url().toString()}}).toJson());
-    file.close();
-    qputenv("TALVOR_CONFIG", path.toLocal8Bit());
-    Settings::reload();
-    AppServices::reset();
+    talvor::test::resetProcess();
+    talvor::test::DirectoryServer directory;
+    directory.serve(200, talvor::test::directoryCsv({}));
+    directory.hold(true);
+    talvor::test::useSettings(QJsonObject{{QStringLiteral("directoryUrl"), directory.url().toString()}});
 
-    QStringList dialogs;
-    QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
-                     [&](const QString &kind, const QVariantMap &) { dialogs.append(kind); });
+    QList<Overlay::Dialog> dialogs;
+    auto connection =
+        QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
+                         [&](int, Overlay::Dialog kind, const QVariantMap &) { dialogs.append(kind); });
     auto *state = new LoginScreenState;
     QCoro::Task<void> attempt = state->handleLogin();
     EXPECT_TRUE(state->loginRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(directory.requests(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(directory.hits(), 1, 10000);
     delete state;
-    directory.setHolding(false);
+    directory.hold(false);
     QCoro::waitFor(std::move(attempt));
-    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(u',').toStdString();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.size();
+    QObject::disconnect(connection);
 }
 
 // The splash hides the system bars while shown; leaving ends its timer and brings the bars back,
 // so a late fallback never opens the login screen over whatever replaced the splash.
 TEST(Splash, LeavingStopsTheFallbackAndRestoresTheBars) {
-    Platform::instance().useFakes();
+    talvor::test::resetProcess();
     auto &systemUi = static_cast<FakeSystemUi &>(Platform::instance().systemUi());
-    QList<QUrl> replaced;
-    auto connection = QObject::connect(Navigation::instance(), &Navigation::replaceRequested,
-                                       [&](const QUrl &page, const QVariantMap &) { replaced.append(page); });
+    QList<ScreenId::Id> replaced;
+    auto connection = QObject::connect(
+        Navigation::instance(), &Navigation::replaceRequested,
+        [&](ScreenId::Id screen, const QUrl &, const QVariantMap &) { replaced.append(screen); });
     {
         OnBoardScreenState splash;
         splash.setFallbackMs(50);
@@ -121,6 +123,67 @@ TEST(Splash, LeavingStopsTheFallbackAndRestoresTheBars) {
     shown.setFallbackMs(50);
     shown.start();
     QTRY_COMPARE_WITH_TIMEOUT(replaced.size(), 1, 5000);
-    EXPECT_EQ(replaced.constFirst(), AuthWrapper::loginScreenUrl());
+    EXPECT_EQ(replaced.constFirst(), ScreenId::LoginScreen);
     QObject::disconnect(connection);
+}
+
+// A tab page hears that it leaves when its tab is left and when the home itself leaves the stack,
+// so its late results change nothing (the stack only tells the home).
+TEST(HomeTabs, ThePageOfATabIsToldWhenItLeaves) {
+    talvor::test::resetProcess();
+    HomeScreenState home(static_cast<UserProvider *>(nullptr));
+    ScreenState first;
+    home._onPageSettled(0, &first);
+    home._onTabTapped(1);
+    EXPECT_FALSE(first.shown());
+    ScreenState second;
+    home._onPageSettled(1, &second);
+    EXPECT_TRUE(second.shown());
+    home._onTabTapped(1);
+    EXPECT_TRUE(second.shown()) << "tapping the tab on screen keeps its page";
+    home.setShown(false);
+    EXPECT_FALSE(second.shown());
+    // A page built while the home is already on its way out leaves with it.
+    ScreenState late;
+    home._onPageSettled(1, &late);
+    EXPECT_FALSE(late.shown());
+}
+
+// Where the window opens: the remembered place while its top can be reached, else a portrait size
+// that fits the available area of the primary screen.
+TEST(WindowPlacements, FitsTheScreenAndRemembersWhereItWasLeft) {
+    using WindowPlacement::initialGeometry;
+    const QRect laptop(0, 0, 1280, 760); // 1280 x 800 less a taskbar
+    const QRect phoneSized(0, 0, 412, 915);
+    const QRect roomy(0, 0, 1920, 1040);
+    const struct {
+        const char *name;
+        QList<QRect> areas;
+        std::optional<QRect> remembered;
+        QRect expected;
+    } cases[] = {
+        {"laptop", {laptop}, std::nullopt, QRect(430, 40, 420, 696)},
+        {"roomy", {roomy}, std::nullopt, QRect(750, 98, 420, 860)},
+        {"narrow", {phoneSized}, std::nullopt, QRect(24, 40, 364, 851)},
+        {"remembered", {roomy}, QRect(100, 100, 500, 900), QRect(100, 100, 500, 900)},
+        {"remembered on a second screen",
+         {laptop, QRect(1280, 0, 1920, 1080)},
+         QRect(1500, 50, 420, 860),
+         QRect(1500, 50, 420, 860)},
+        {"remembered off every screen", {laptop}, QRect(5000, 5000, 420, 860), QRect(430, 40, 420, 696)},
+        {"remembered too small", {roomy}, QRect(10, 10, 100, 100), QRect(750, 98, 420, 860)},
+        {"no screen", {}, std::nullopt, QRect(24, 40, 372, 796)},
+    };
+    for (const auto &c : cases) {
+        const QRect got = initialGeometry(c.areas, c.remembered);
+        EXPECT_EQ(got, c.expected) << c.name << ": " << got.x() << "," << got.y() << " " << got.width() << "x"
+                                   << got.height();
+    }
+
+    MemoryPreferencesStore store;
+    EXPECT_FALSE(WindowPlacement::remembered(store));
+    ASSERT_TRUE(WindowPlacement::remember(store, QRect(5, 6, 400, 800)));
+    EXPECT_EQ(WindowPlacement::remembered(store), QRect(5, 6, 400, 800));
+    store.setString(QStringLiteral("window_geometry"), QStringLiteral("{\"x\": \"left\"}"));
+    EXPECT_FALSE(WindowPlacement::remembered(store)) << "a malformed value is ignored";
 }

@@ -12,6 +12,9 @@ typedef struct evp_pkey_st EVP_PKEY;
 
 namespace emu {
 
+// OAuth scopes are URLs under this prefix ("https://www.googleapis.com/auth/spreadsheets").
+inline const QString kScopePrefix = QStringLiteral("https://www.googleapis.com/auth/");
+
 struct Account {
     QString email;
     QString projectId;

@@ -1,9 +1,11 @@
-// Cell values as the spreadsheet service stores them: typed input parsing (USER_ENTERED / RAW),
-// the small formula language, and rendering for the three value render options.
+// Cell values as the spreadsheet service stores them: typed input parsing (USER_ENTERED / RAW) and
+// rendering for the three value render options. Formulas are evaluated in Formula.cpp.
 #pragma once
 
 #include <QJsonValue>
 #include <QString>
+
+#include <optional>
 
 namespace emu {
 
@@ -35,9 +37,9 @@ QString formattedText(const Cell &cell);
 // The "Automatic" number format of an en_US spreadsheet.
 QString generalNumberText(double value);
 
-// Compact storage form used by the state file.
-QJsonValue cellToJson(const Cell &cell);
-Cell cellFromJson(const QJsonValue &json);
+// An en_US number as typed (53, 007, 2.50, .5, 1e3, 2,000,000.01, 10%, $5, -$1,234.5), with the display
+// format it implies; nothing for other text.
+std::optional<Cell> parseNumber(const QString &text);
 
 // Days since 1899-12-30 of a civil date (the spreadsheet serial number of that day).
 qint64 serialDay(int year, int month, int day);

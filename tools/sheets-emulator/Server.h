@@ -1,5 +1,8 @@
 // The HTTP front of the emulator: Google's token endpoint, the Sheets API v4 subset, the published CSV
 // links, and the /__emulator/ control endpoints for tests. Requests are applied one at a time.
+//
+// Server.cpp holds the life cycle and the request plumbing; the endpoints live in TokenEndpoint.cpp,
+// SheetsApi.cpp, PublishedCsv.cpp and ControlEndpoints.cpp.
 #pragma once
 
 #include "Auth.h"
@@ -7,11 +10,13 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QMultiMap>
 #include <QString>
 
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace httplib {
 class Server;
@@ -66,9 +71,22 @@ private:
         QByteArray contentType = "application/json; charset=UTF-8";
         std::multimap<std::string, std::string> headers;
     };
-    struct Call; // one parsed request
+    // One parsed request outside /__emulator/.
+    struct Call {
+        const httplib::Request &req;
+        QString method;
+        QString path;
+        QMultiMap<QString, QString> params;
+        QStringList ranges; // repeated "ranges" parameters in request order
+        QString endpoint;   // the name used by the counters and fault filters ("values.get", ...)
+        QString spreadsheetId;
+        QString range;
+        bool pretty = true;
+    };
+    struct ControlEndpoints; // the table of /__emulator/ handlers
 
     void handle(const httplib::Request &req, httplib::Response &res);
+    std::optional<Reply> injectedFault(const Call &call);
     Reply dispatch(Call &call);
     Reply control(const httplib::Request &req);
     Reply token(const Call &call);

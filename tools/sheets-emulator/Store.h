@@ -1,14 +1,12 @@
-// The emulated spreadsheets: their worksheets and cells, A1 ranges, and the Sheets API v4 operations
-// on them. Not thread-safe: the server applies one request at a time.
+// The emulated spreadsheets: their worksheets and cells, and the error shape of the API. Not thread-safe:
+// the server applies one request at a time.
 #pragma once
 
 #include "CellValue.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +39,12 @@ struct Sheet {
     void trim();
     int lastRow() const;    // index of the last row with content, -1 when blank
     int lastColumn() const; // index of the last column with content, -1 when blank
+
+    // Grid changes; the cells after the start move along.
+    void insertRows(int start, int count);
+    void removeRows(int start, int end);
+    void insertColumns(int start, int count);
+    void removeColumns(int start, int end);
 };
 
 struct Spreadsheet {
@@ -55,29 +59,9 @@ struct Spreadsheet {
 
     bool isSharedWith(const QString &email, const QStringList &trusted) const;
     Sheet *sheetById(qint64 id);
-};
-
-// A parsed A1 range; indices are 0-based, the end is inclusive.
-struct A1Range {
-    int sheet = 0; // index into Spreadsheet::sheets
-    bool wholeSheet = true;
-    int r0 = 0, c0 = 0, r1 = 0, c1 = 0;
-    bool openRow = true, openCol = true; // the end row / column is not given (bounded by the grid)
-    bool single = false;                 // one cell: an anchor for writes
-};
-
-struct Bounds {
-    int r0, c0, r1, c1;
-};
-
-QString columnLetters(int index);
-QString quoteSheetTitle(const QString &title);
-QString rangeText(const Sheet &sheet, const Bounds &b, bool single = false);
-
-struct ValueOptions {
-    RenderOption render = RenderOption::Formatted;
-    DateTimeRender dateTime = DateTimeRender::SerialNumber;
-    bool columns = false; // majorDimension COLUMNS
+    const Sheet *sheetById(qint64 id) const;
+    // Index of the worksheet with this title (compared case-insensitively, as the service does), or -1.
+    int titleIndex(const QString &title, qint64 exceptId = -1) const;
 };
 
 class Store {
@@ -87,25 +71,18 @@ public:
     Spreadsheet *find(const QString &id);
     Spreadsheet &createEmpty(const QString &id);
     static QString newPublishId();
-
-    // Loads a seed or a state document (sheets given as "rows" of entered values or stored "cells").
-    // Throws std::runtime_error with a readable message on malformed input.
-    void load(const QJsonObject &doc);
-    QJsonObject save() const;
-
-    // The API operations. `params` holds the query parameters; they throw ApiError.
-    static A1Range parseRange(const Spreadsheet &ss, const QString &text);
-    static QJsonObject spreadsheetJson(const Spreadsheet &ss, const QString &fields);
-    static QJsonObject batchUpdate(Spreadsheet &ss, const QJsonObject &body);
-    static QJsonObject valuesGet(const Spreadsheet &ss, const QString &range, const ValueOptions &opt);
-    static QJsonObject valuesUpdate(Spreadsheet &ss, const QString &range,
-                                    const QMultiMap<QString, QString> &params, const QJsonObject &body);
-    static QJsonObject valuesAppend(Spreadsheet &ss, const QString &range,
-                                    const QMultiMap<QString, QString> &params, const QJsonObject &body);
-    static QJsonObject valuesBatchUpdate(Spreadsheet &ss, const QJsonObject &body);
-    static QJsonObject valuesClear(Spreadsheet &ss, const QString &range);
-    static ValueOptions valueOptions(const QMultiMap<QString, QString> &params, const QString &prefix = {});
-    static QString csv(const Sheet &sheet);
 };
+
+// The spreadsheet resource as spreadsheets.get returns it, and one worksheet's "properties".
+QJsonObject spreadsheetJson(const Spreadsheet &ss);
+QJsonObject sheetProperties(const Spreadsheet &ss, int index);
+
+// The service's limit of 10 million cells per spreadsheet. Both throw ApiError; checkGrowth is called before
+// a grid grows, so that the counts never overflow and no huge insertion is attempted.
+void checkCellLimit(const Spreadsheet &ss);
+void checkGrowth(int current, qint64 added);
+
+// An integer member given as a JSON number or a numeric string (as the API accepts both).
+int intMember(const QJsonObject &o, const char *key, int fallback);
 
 } // namespace emu

@@ -8,7 +8,7 @@ Item {
 
     property alias stack: stack
     property alias overlay: overlay
-    property url initialPage
+    property int initialScreen: -1
     // Every page the navigation was asked to show, in order.
     property var requested: []
 
@@ -18,7 +18,7 @@ Item {
     NavigationStack {
         id: stack
         anchors.fill: parent
-        initialPage: harness.initialPage
+        initialScreen: harness.initialScreen
     }
     OverlayHost {
         id: overlay
@@ -26,8 +26,8 @@ Item {
     }
     Connections {
         target: Navigation
-        function onReplaceRequested(page) { harness.requested = harness.requested.concat([page.toString()]) }
-        function onPushRequested(page) { harness.requested = harness.requested.concat([page.toString()]) }
+        function onReplaceRequested(screen, page) { harness.requested = harness.requested.concat([page.toString()]) }
+        function onPushRequested(screen, page) { harness.requested = harness.requested.concat([page.toString()]) }
     }
 
     function current() { return stack.currentItem ? stack.currentItem.objectName : "" }

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Talvor
 
-// The session gate with its real waits: 3 s minimum on the splash, 4 s splash fallback.
+// The session gate: at least its minimum wait on the splash, the splash's fallback when the session
+// check hangs. One case runs on the real 3 s; the others on shortened waits in the same proportion.
 TestCase {
     id: test
     name: "Gate"
@@ -12,7 +13,7 @@ TestCase {
 
     Component {
         id: harness
-        Harness { initialPage: "qrc:/Talvor/services/AuthWrapper.qml" }
+        Harness { initialScreen: ScreenId.AuthWrapper }
     }
 
     function init() { UiTest.reset() }
@@ -33,23 +34,25 @@ TestCase {
     }
 
     function test_noSessionOpensLogin() {
+        UiTest.setGateTimings(300, 400)
         UiTest.startStopwatch()
         const h = createTemporaryObject(harness, test)
         tryVerify(() => h.current() === "loginScreen", 10000)
-        verify(UiTest.elapsedMs() >= 3000, "login after " + UiTest.elapsedMs() + " ms")
-        wait(1500)
+        verify(UiTest.elapsedMs() >= 300, "login after " + UiTest.elapsedMs() + " ms")
+        wait(400)
         compare(requestedNames(h), ["LoginScreen.qml"])
     }
 
     function test_hungSessionCheckLetsTheSplashOpenLogin() {
+        UiTest.setGateTimings(300, 400)
         UiTest.storeSession("participant")
         UiTest.hangSessionCheck()
         UiTest.startStopwatch()
         const h = createTemporaryObject(harness, test)
-        wait(3500)
+        wait(350)
         compare(h.current(), "authWrapper")
         tryVerify(() => h.current() === "loginScreen", 10000)
-        verify(UiTest.elapsedMs() >= 4000, "login after " + UiTest.elapsedMs() + " ms")
+        verify(UiTest.elapsedMs() >= 400, "login after " + UiTest.elapsedMs() + " ms")
         compare(requestedNames(h), ["LoginScreen.qml"])
     }
 }

@@ -16,7 +16,7 @@ Item {
 
         Component {
             id: harness
-            Harness { initialPage: "qrc:/Talvor/screens/HomeScreen.qml" }
+            Harness { initialScreen: ScreenId.HomeScreen }
         }
 
         function init() { UiTest.reset() }

@@ -19,7 +19,7 @@ TestCase {
 
     Component {
         id: harness
-        Harness { initialPage: "qrc:/Talvor/screens/LoginScreen.qml" }
+        Harness { initialScreen: ScreenId.LoginScreen }
     }
 
     function init() {
@@ -93,15 +93,16 @@ TestCase {
         compare(h.current(), "loginScreen")
     }
 
-    function test_directoryUnreachableShowsOopsUnderLoginFailed() {
+    function test_directoryUnreachableShowsOnlyOops() {
         UiTest.startDirectory(users)
         UiTest.stopDirectory()
         const h = createTemporaryObject(harness, root)
         show(h)
         mouseClick(find(h, "loginButton"))
-        tryVerify(() => h.dialogKinds().length === 2, 15000)
-        // "Login Failed" opened last, so it is on top and closes first.
-        compare(h.dialogKinds(), ["oops", "loginFailed"])
+        tryVerify(() => h.dialogKinds().length > 0, 15000)
+        tryVerify(() => find(h, "loginButton").visible, 15000)
+        // Nothing says the password is wrong: the directory was never read.
+        compare(h.dialogKinds(), ["oops"])
         verify(h.overlay.openDialogs[0].message.startsWith("An error occurred: Failed to fetch users: "),
                h.overlay.openDialogs[0].message)
     }

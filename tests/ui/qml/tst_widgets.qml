@@ -17,9 +17,9 @@ Item {
 
         Component {
             id: harness
-            Harness { initialPage: "qrc:/Talvor/widgets/PlaceholderPage.qml" }
+            Harness { initialScreen: ScreenId.TermsAndConditionsPage }
         }
-        readonly property url screen: Qt.resolvedUrl("TestScreen.qml")
+        readonly property int screen: ScreenId.TermsAndConditionsPage
         Component {
             id: errorView
             ErrorView { anchors.fill: parent; what: "Could not load the schedule." }
@@ -40,21 +40,21 @@ Item {
             settle(h)
             const first = h.stack.currentItem
             compare(h.stack.depth, 2)
-            verify(first.state.shown)
+            verify(first.screenState.shown)
             Navigation.replace(screen)
             // The screen being replaced hears it at once, before its exit transition ends.
-            verify(!first.state.shown)
+            verify(!first.screenState.shown)
             settle(h)
             compare(h.stack.depth, 2)
             const second = h.stack.currentItem
             Navigation.push(screen)
             settle(h)
             compare(h.stack.depth, 3)
-            verify(second.state.shown, "covered, not gone")
+            verify(second.screenState.shown, "covered, not gone")
             const third = h.stack.currentItem
             Navigation.clearAll(screen)
-            verify(!second.state.shown)
-            verify(!third.state.shown)
+            verify(!second.screenState.shown)
+            verify(!third.screenState.shown)
             settle(h)
             compare(h.stack.depth, 1)
             Navigation.pop()
@@ -90,12 +90,22 @@ Item {
             tryVerify(() => !message.visible, 5000)
         }
 
-        function test_overlayMessageLastsFourSeconds() {
+        function test_overlayMessageLastsFourSecondsInTheColourOfItsTone_data() {
+            return [
+                { tag: "plain", tone: App.Overlay.Plain, colour: "#1e1e1e" },
+                { tag: "error", tone: App.Overlay.Error, colour: "#f44336" },
+                { tag: "success", tone: App.Overlay.Success, colour: "#4caf50" },
+                { tag: "warning", tone: App.Overlay.Warning, colour: "#ff9800" },
+                { tag: "accent", tone: App.Overlay.Accent, colour: "#ff2057" },
+            ]
+        }
+        function test_overlayMessageLastsFourSecondsInTheColourOfItsTone(data) {
             const h = createTemporaryObject(harness, root)
-            App.Overlay.showMessage("Saved", "#FF2057")
+            App.Overlay.showMessage("Saved", data.tone)
             const message = h.overlay.transientMessage
             verify(message.visible)
             compare(message.durationMs, 4000)
+            compare(message.color, data.colour)
         }
 
         function test_errorViewTextsAndRetry() {

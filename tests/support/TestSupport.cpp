@@ -1,18 +1,105 @@
 #include "TestSupport.h"
 
-#include <QMutex>
+#include "Platform.h"
+#include "ProcessState.h"
+#include "Settings.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+
+namespace talvor::test {
+
+void resetProcess() {
+    ProcessState::resetAll();
+    Platform::instance().useFakes();
+}
+
+void useSettings(const QJsonObject &settings, const QString &baseDir) {
+    Settings::setCurrent(Settings::fromJson(settings, baseDir));
+}
+
+Timings fastTimings() {
+    Timings timings;
+    timings.sheetsTimeout = std::chrono::milliseconds(20000);
+    timings.backoffBase = std::chrono::milliseconds(5);
+    timings.backoffMax = std::chrono::milliseconds(50);
+    timings.maxRetries = 3;
+    return timings;
+}
+
+// ---- log capture ----------------------------------------------------------------------------
+
+namespace {
+LogCapture *&activeCapture() {
+    static LogCapture *capture = nullptr;
+    return capture;
+}
+} // namespace
+
+LogCapture::LogCapture() {
+    activeCapture() = this;
+    m_previous = qInstallMessageHandler(&LogCapture::handler);
+}
+
+LogCapture::~LogCapture() {
+    qInstallMessageHandler(m_previous);
+    activeCapture() = nullptr;
+}
+
+void LogCapture::handler(QtMsgType, const QMessageLogContext &context, const QString &message) {
+    if (LogCapture *capture = activeCapture()) {
+        QMutexLocker lock(&capture->m_mutex);
+        capture->m_lines.append(
+            {QString::fromUtf8(context.category ? context.category : "default"), message});
+    }
+}
+
+QStringList LogCapture::lines() const {
+    QMutexLocker lock(&m_mutex);
+    QStringList out;
+    for (const auto &[category, message] : m_lines)
+        out.append(category + QStringLiteral(": ") + message);
+    return out;
+}
+
+QStringList LogCapture::lines(const char *category) const {
+    QMutexLocker lock(&m_mutex);
+    QStringList out;
+    for (const auto &[name, message] : m_lines)
+        if (name == QLatin1String(category))
+            out.append(message);
+    return out;
+}
+
+bool LogCapture::has(const QString &message) const {
+    QMutexLocker lock(&m_mutex);
+    return std::any_of(m_lines.cbegin(), m_lines.cend(),
+                       [&](const auto &line) { return line.second == message; });
+}
+
+bool LogCapture::anyContains(const QString &text) const {
+    const QStringList all = lines();
+    return std::any_of(all.cbegin(), all.cend(), [&](const QString &line) { return line.contains(text); });
+}
+
+bool LogCapture::contains(const char *category, const QString &text) const {
+    const QStringList all = lines(category);
+    return std::any_of(all.cbegin(), all.cend(), [&](const QString &line) { return line.contains(text); });
+}
+
+// ---- directory server -----------------------------------------------------------------------
 
 DirectoryServer::DirectoryServer()
     : m_server(std::make_unique<httplib::Server>()) {
     m_server->Get(".*", [this](const httplib::Request &, httplib::Response &res) {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         ++m_hits;
+        m_released.wait(lock, [this] { return !m_holding || m_stopped; });
         res.status = m_status;
         res.set_content(m_body.constData(), size_t(m_body.size()), m_contentType.c_str());
         // Without this the client keeps the connection open and stop() waits for it to time out.
@@ -26,8 +113,7 @@ DirectoryServer::DirectoryServer()
 }
 
 DirectoryServer::~DirectoryServer() {
-    m_server->stop();
-    m_thread.join();
+    stop();
 }
 
 void DirectoryServer::serve(int status, QByteArray body, const char *contentType) {
@@ -37,10 +123,33 @@ void DirectoryServer::serve(int status, QByteArray body, const char *contentType
     m_body = std::move(body);
 }
 
+void DirectoryServer::hold(bool holding) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_holding = holding;
+    }
+    m_released.notify_all();
+}
+
+void DirectoryServer::stop() {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopped)
+            return;
+        m_stopped = true;
+    }
+    m_released.notify_all();
+    m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 QUrl DirectoryServer::url() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1/spreadsheets/d/e/x/pub?gid=0&single=true&output=csv")
                     .arg(m_port));
 }
+
+// ---- misbehaving peer -----------------------------------------------------------------------
 
 RawServer::RawServer(Mode mode, QByteArray body)
     : m_mode(mode)
@@ -91,47 +200,11 @@ void RawServer::answer(QTcpSocket *socket) {
     }
 }
 
-namespace {
-QMutex logMutex;
-QStringList logLines;
-QtMessageHandler previousHandler = nullptr;
-
-void collect(QtMsgType, const QMessageLogContext &context, const QString &message) {
-    QMutexLocker lock(&logMutex);
-    logLines.append(QString::fromUtf8(context.category ? context.category : "default") +
-                    QStringLiteral(": ") + message);
-}
-} // namespace
-
-LogCapture::LogCapture() {
-    QMutexLocker lock(&logMutex);
-    logLines.clear();
-    previousHandler = qInstallMessageHandler(collect);
-}
-
-LogCapture::~LogCapture() {
-    qInstallMessageHandler(previousHandler);
-}
-
-QStringList LogCapture::lines() {
-    QMutexLocker lock(&logMutex);
-    return logLines;
-}
-
-bool LogCapture::has(const QString &text) {
-    const QStringList all = lines();
-    return std::any_of(all.begin(), all.end(),
-                       [&](const QString &l) { return l.endsWith(QStringLiteral(": ") + text); });
-}
-
-bool LogCapture::anyContains(const QString &text) {
-    const QStringList all = lines();
-    return std::any_of(all.begin(), all.end(), [&](const QString &l) { return l.contains(text); });
-}
-
 QByteArray directoryCsv(const QList<QByteArray> &rows) {
     QByteArray csv("id,username,password,role,name,lastname,Country,Branch,sex\r\n");
     for (const QByteArray &row : rows)
         csv += row + "\r\n";
     return csv;
 }
+
+} // namespace talvor::test

@@ -17,20 +17,16 @@ Navigation *Navigation::create(QQmlEngine *, QJSEngine *) {
     return navigation;
 }
 
-QUrl Navigation::screen(const QString &area, const QString &name) {
-    return QUrl(QStringLiteral("qrc:/Talvor/%1/%2.qml").arg(area, name));
+void Navigation::push(ScreenId::Id screen, const QVariantMap &arguments) {
+    emit pushRequested(screen, ScreenId::url(screen), arguments);
 }
 
-void Navigation::push(const QUrl &page, const QVariantMap &properties) {
-    emit pushRequested(page, properties);
+void Navigation::replace(ScreenId::Id screen, const QVariantMap &arguments) {
+    emit replaceRequested(screen, ScreenId::url(screen), arguments);
 }
 
-void Navigation::replace(const QUrl &page, const QVariantMap &properties) {
-    emit replaceRequested(page, properties);
-}
-
-void Navigation::clearAll(const QUrl &page, const QVariantMap &properties) {
-    emit clearAllRequested(page, properties);
+void Navigation::clearAll(ScreenId::Id screen, const QVariantMap &arguments) {
+    emit clearAllRequested(screen, ScreenId::url(screen), arguments);
 }
 
 void Navigation::pop() {

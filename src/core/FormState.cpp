@@ -1,0 +1,33 @@
+#include "FormState.h"
+
+void FormState::_open() {
+    aboutToOpen();
+    setOpen(true);
+}
+
+void FormState::_dismiss() {
+    if (!m_open)
+        return;
+    setOpen(false);
+    dismissed();
+}
+
+void FormState::_submit() {
+    if (m_submitting)
+        return;
+    submit();
+}
+
+void FormState::setOpen(bool open) {
+    if (open == m_open)
+        return;
+    m_open = open;
+    emit openChanged();
+}
+
+void FormState::setSubmitting(bool submitting) {
+    if (submitting == m_submitting)
+        return;
+    m_submitting = submitting;
+    emit submittingChanged();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+
+// Every wait of the app in one place: the gate's and the splash's timers, the notification poll,
+// the network deadlines and the back-off of retried requests. The app runs on the defaults; main.cpp
+// may shorten some from the environment (demos), tests and benchmarks set them directly.
+struct Timings {
+    using ms = std::chrono::milliseconds;
+
+    // The session gate keeps the splash up at least this long.
+    ms gateWait{3000};
+    // The splash opens the login screen itself when nobody replaced it by then.
+    ms splashFallback{4000};
+    // One check of the notifications worksheet per period.
+    ms pollPeriod{60000};
+    // One deadline for a whole HTTP answer, body included.
+    ms directoryTimeout{10000};
+    ms sheetsTimeout{30000};
+    // A retried request waits 2^n * backoffBase plus up to backoffBase of jitter, at most backoffMax.
+    ms backoffBase{1000};
+    ms backoffMax{32000};
+    int maxRetries = 4;
+    // An access token is renewed this long before it expires.
+    std::chrono::seconds tokenRenewMargin{120};
+
+    static const Timings &current();
+    static void set(const Timings &timings);
+};

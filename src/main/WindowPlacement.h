@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class QQuickWindow;
+class PreferencesStore;
+
+// Where the window opens: where the user left it when that still fits on a screen, else at a
+// portrait size that fits the screen's available area (taskbars and docks excluded), centred. The
+// size and position the user leaves it at are remembered under "window_geometry".
+namespace WindowPlacement {
+
+inline constexpr QSize preferredSize{420, 860};
+inline constexpr QSize minimumSize{320, 480};
+
+// The window's frame-less geometry, given the available areas of the screens (the primary one
+// first) and what was remembered.
+QRect initialGeometry(const QList<QRect> &availableAreas, const std::optional<QRect> &remembered);
+
+std::optional<QRect> remembered(const PreferencesStore &store);
+bool remember(PreferencesStore &store, const QRect &geometry);
+
+// Places the window (at `size` when given, e.g. for screenshots at a device's size) and from then
+// on remembers where the user leaves it.
+void apply(QQuickWindow *window, PreferencesStore &store, const std::optional<QSize> &size = std::nullopt);
+
+} // namespace WindowPlacement

@@ -1,0 +1,9 @@
+pragma ComponentBehavior: Bound
+import Talvor
+
+// Not built yet: a page with its title and a way back.
+PlaceholderPage {
+    title: "Notifications"
+    showTopBar: true
+    showBack: true
+}

@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// The top bar of an AppPage: flat, the centred title, an optional back arrow at the left and the
+// page's actions at the right.
+ToolBar {
+    id: bar
+
+    property AppPage page: null
+
+    implicitHeight: 56
+    background: Rectangle { color: bar.page ? bar.page.barColor : AppTheme.darkTheme.appBar }
+
+    IconButton {
+        visible: bar.page !== null && bar.page.showBack
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "arrow_back"
+        iconSize: 20
+        description: "Back"
+        onClicked: bar.page.backClicked()
+    }
+    Label {
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 2 * Math.max(56, actions.width + 8))
+        text: bar.page ? bar.page.title : ""
+        color: "white"
+        font.pixelSize: AppTheme.darkTheme.appBarTitleSize
+        font.weight: Font.DemiBold
+        elide: Text.ElideRight
+    }
+    Row {
+        id: actions
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+    }
+    onPageChanged: {
+        if (!page)
+            return
+        for (let i = 0; i < page.topBarActions.length; ++i)
+            page.topBarActions[i].parent = actions
+    }
+}

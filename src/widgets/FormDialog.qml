@@ -1,0 +1,98 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls as Controls
+import QtQuick.Layouts
+import Talvor as App
+
+// A form dialog that a screen owns, drawn over its FormState: it opens and closes with the state,
+// and a close by the user (the reject action, a tap outside, Escape, back) tells the state. The
+// fields go inside and scroll when space is short; both actions are disabled while the form is
+// being submitted.
+Dialog {
+    id: dialog
+
+    required property App.FormState form
+    property string acceptText: "Add"
+    property string rejectText: "Cancel"
+    property color acceptColor: App.AppTheme.accent
+    default property alias fields: column.data
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    width: Math.min(parent ? parent.width - 32 : 360, 520)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? Math.max(16, (parent.height - height) / 2) : 0
+    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    padding: 24
+    topPadding: 20
+
+    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+
+    background: Rectangle {
+        color: App.AppTheme.darkTheme.surface
+        radius: App.AppTheme.darkTheme.dialogRadius
+    }
+
+    header: Label {
+        text: dialog.title
+        color: "white"
+        font.pixelSize: App.AppTheme.darkTheme.dialogTitleSize
+        font.weight: Font.DemiBold
+        padding: 24
+        bottomPadding: 0
+        wrapMode: Text.Wrap
+    }
+
+    // The one child of the popup's content, so the dialog takes its size.
+    Flickable {
+        implicitWidth: dialog.availableWidth
+        implicitHeight: column.implicitHeight
+        contentHeight: column.implicitHeight
+        contentWidth: width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 16
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 12
+        Item { Layout.fillWidth: true }
+        App.AppButton {
+            objectName: "rejectButton"
+            Layout.bottomMargin: 20
+            text: dialog.rejectText
+            enabled: !dialog.form.submitting
+            color: "transparent"
+            textColor: App.AppTheme.darkTheme.textSecondary
+            onClicked: dialog.form._dismiss()
+        }
+        App.AppButton {
+            objectName: "acceptButton"
+            Layout.bottomMargin: 20
+            Layout.rightMargin: 24
+            text: dialog.acceptText
+            enabled: !dialog.form.submitting
+            color: dialog.acceptColor
+            onClicked: dialog.form._submit()
+        }
+    }
+
+    Connections {
+        target: dialog.form
+        function onOpenChanged() {
+            if (dialog.form.open)
+                dialog.open()
+            else
+                dialog.close()
+        }
+    }
+    Component.onCompleted: if (form.open) open()
+    onClosed: form._dismiss()
+}

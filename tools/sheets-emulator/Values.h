@@ -1,0 +1,40 @@
+// spreadsheets.values: reading, writing, appending and clearing cell values through A1 ranges.
+#pragma once
+
+#include "Store.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMultiMap>
+#include <QString>
+
+namespace emu {
+
+struct ValueOptions {
+    RenderOption render = RenderOption::Formatted;
+    DateTimeRender dateTime = DateTimeRender::SerialNumber;
+    bool columns = false; // majorDimension COLUMNS
+};
+
+using QueryParams = QMultiMap<QString, QString>;
+
+// valueRenderOption, dateTimeRenderOption and majorDimension of a query; with the prefix "response", the
+// responseValueRenderOption and responseDateTimeRenderOption of a write. Throws ApiError for unknown values.
+ValueOptions valueOptions(const QueryParams &params, const QString &prefix = {});
+
+// The operations; `params` holds the query parameters. They throw ApiError and change nothing then.
+QJsonObject valuesGet(const Spreadsheet &ss, const QString &range, const ValueOptions &opt);
+QJsonObject valuesUpdate(Spreadsheet &ss, const QString &range, const QueryParams &params,
+                         const QJsonObject &body);
+QJsonObject valuesAppend(Spreadsheet &ss, const QString &range, const QueryParams &params,
+                         const QJsonObject &body);
+QJsonObject valuesBatchUpdate(Spreadsheet &ss, const QJsonObject &body);
+QJsonObject valuesClear(Spreadsheet &ss, const QString &range);
+QJsonObject valuesBatchClear(Spreadsheet &ss, const QJsonObject &body);
+
+// Rows of values written from (r0, c0); null and absent cells leave a cell as it is.
+using ValueBlock = QList<QList<QJsonValue>>;
+void writeBlock(Sheet &sheet, int r0, int c0, const ValueBlock &block, InputOption opt);
+
+} // namespace emu
