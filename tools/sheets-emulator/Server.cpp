@@ -219,9 +219,8 @@ Server::Reply Server::oauthError(const QString &err, const QString &description,
     return json(status, QJsonObject{{str("error"), err}, {str("error_description"), description}});
 }
 
-QString Server::hostOf(const httplib::Request &req) const {
-    const std::string host = req.get_header_value("Host");
-    return host.empty() ? QStringLiteral("127.0.0.1:%1").arg(m_config.port) : qstr(host);
+QString Server::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_config.port);
 }
 
 void Server::handle(const httplib::Request &req, httplib::Response &res) {

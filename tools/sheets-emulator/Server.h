@@ -96,7 +96,7 @@ private:
     qint64 now() const;
     const Account *account(const QString &email) const;
     std::optional<Reply> quotaCheck(const QString &email, bool write);
-    QString hostOf(const httplib::Request &req) const;
+    QString baseUrl() const; // http://127.0.0.1:PORT, the address the emulator is bound to
     QString publishUrl(const Spreadsheet &ss, const Sheet &sheet) const;
 
     static Reply json(int status, const QJsonObject &o, bool pretty = true);
