@@ -65,6 +65,7 @@ Server::Reply Server::token(const Call &call) {
     const Account *acc = account(claims.value(QLatin1String("iss")).toString());
     if (!acc)
         return oauthError(str("invalid_grant"), str("Invalid grant: account not found"));
+    // The signature covers the segments exactly as sent, padding included.
     if (!verifyRs256(acc->key.get(), parts[0] + '.' + parts[1], signature))
         return oauthError(str("invalid_grant"), str("Invalid JWT Signature."));
     const QString aud = claims.value(QLatin1String("aud")).toString();
