@@ -231,12 +231,10 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(m_mutex);
         reply = control(req);
     } else {
-        Call call{req, qstr(req.method), path, {}, {}, {}, {}, {}, true};
-        for (const auto &[k, v] : req.params) {
-            call.params.insert(qstr(k), qstr(v));
-            if (k == "ranges")
-                call.ranges.append(qstr(v));
-        }
+        Call call{req, qstr(req.method), path};
+        for (const auto &[k, v] : req.params) // the library adds a form body's fields to the query's
+            call.query.append({qstr(k), qstr(v)});
+        call.indexQuery();
         call.pretty = call.params.value(str("prettyPrint")) != QLatin1String("false");
         classify(call.endpoint, call.spreadsheetId, call.range, call.method, call.path);
 
@@ -281,6 +279,16 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
     for (const auto &[k, v] : reply.headers)
         res.set_header(k, v);
     res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+}
+
+void Server::Call::indexQuery() {
+    params.clear();
+    ranges.clear();
+    for (const auto &[k, v] : query) {
+        params.insert(k, v);
+        if (k == QLatin1String("ranges"))
+            ranges.append(v);
+    }
 }
 
 std::optional<Server::Reply> Server::injectedFault(const Call &call) {

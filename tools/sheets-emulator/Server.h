@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Auth.h"
+#include "RequestSchema.h"
 #include "Store.h"
 
 #include <QJsonObject>
@@ -74,14 +75,17 @@ private:
     // One parsed request outside /__emulator/.
     struct Call {
         const httplib::Request &req;
-        QString method;
+        QString method; // after X-HTTP-Method-Override
         QString path;
+        QueryItems query; // the query parameters and a form body's fields
         QMultiMap<QString, QString> params;
         QStringList ranges; // repeated "ranges" parameters in request order
         QString endpoint;   // the name used by the counters and fault filters ("values.get", ...)
         QString spreadsheetId;
         QString range;
         bool pretty = true;
+
+        void indexQuery(); // params and ranges from query
     };
     struct ControlEndpoints; // the table of /__emulator/ handlers
 
