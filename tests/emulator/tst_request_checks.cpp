@@ -1,6 +1,6 @@
 // What Google's front end refuses before a method runs (unknown members and parameters, a JSON body sent as
 // a form, a member of the wrong kind) and what it accepts although it is unusual (snake_case names, the
-// standard parameters).
+// standard parameters, X-HTTP-Method-Override).
 #include "ApiClient.h"
 
 using talvor::test::EmulatorProcess;
@@ -110,6 +110,25 @@ TEST(RequestChecks, StandardParametersAreTakenAndFieldsMasksEveryReply) {
     ASSERT_EQ(r.status, 200) << r.body;
     EXPECT_EQ(r.json, (QJsonObject{{"range", "Sheet1!A1"}}));
     EXPECT_EQ(r.body.find('\n'), std::string::npos); // prettyPrint=false
+}
+
+TEST(RequestChecks, MethodOverrideTurnsAFormPostIntoAGet) {
+    // Google's clients send a GET whose address would pass 2,048 characters as a POST with the query as
+    // a form body and X-HTTP-Method-Override: GET.
+    EmulatorProcess emu;
+    START_EMULATOR(emu);
+    ApiClient api(emu);
+    ASSERT_EQ(api.update("Sheet1!A1:A2", QJsonArray{QJsonArray{"a"}, QJsonArray{"b"}}).status, 200);
+    const std::string form =
+        "ranges=" + enc("Sheet1!A2") + "&ranges=" + enc("Sheet1!A1") + "&valueRenderOption=UNFORMATTED_VALUE";
+    const Reply r =
+        api.send("POST", api.sheet("/values:batchGet"), form, kForm, {{"X-HTTP-Method-Override", "GET"}});
+    ASSERT_EQ(r.status, 200) << r.body;
+    const QJsonArray ranges = r.json.value("valueRanges").toArray();
+    ASSERT_EQ(ranges.size(), 2) << r.body;
+    EXPECT_EQ(ranges[0].toObject().value("values"), QJsonValue(QJsonArray{QJsonArray{"b"}}));
+    EXPECT_EQ(ranges[1].toObject().value("values"), QJsonValue(QJsonArray{QJsonArray{"a"}}));
+    EXPECT_EQ(emu.requestCount("values.batchGet"), 1);
 }
 
 } // namespace

@@ -68,6 +68,15 @@ void classify(QString &endpoint, QString &spreadsheetId, QString &range, const Q
     }
 }
 
+// Google's front end honours X-HTTP-Method-Override on a POST: its clients send a GET whose address would be
+// too long that way, with the query as a form body.
+QString effectiveMethod(const httplib::Request &req) {
+    const std::string override = req.get_header_value("X-HTTP-Method-Override");
+    if (req.method == "POST" && !override.empty())
+        return qstr(override).toUpper();
+    return qstr(req.method);
+}
+
 QJsonObject readJsonFile(const QString &path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -231,7 +240,7 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(m_mutex);
         reply = control(req);
     } else {
-        Call call{req, qstr(req.method), path};
+        Call call{req, effectiveMethod(req), path};
         for (const auto &[k, v] : req.params) // the library adds a form body's fields to the query's
             call.query.append({qstr(k), qstr(v)});
         call.indexQuery();
