@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "GoogleErrors.h"
+#include "HttpServer.h"
 #include "Persistence.h"
 #include "Text.h"
 
@@ -101,7 +102,8 @@ void loadFile(Store &store, const QString &path, const QJsonObject &doc) {
 
 Server::Server(Config config)
     : m_config(std::move(config))
-    , m_http(std::make_unique<httplib::Server>()) {}
+    , m_http(std::make_unique<HttpServer>(
+          HttpServer::Limits{std::chrono::seconds(m_config.requestTimeoutSeconds), 64, 512})) {}
 
 Server::~Server() = default;
 
@@ -143,7 +145,6 @@ void Server::prepare() {
 }
 
 int Server::bind() {
-    m_http->new_task_queue = [] { return new httplib::ThreadPool(64); };
     m_http->set_keep_alive_max_count(100000);
     m_http->set_keep_alive_timeout(5);
     m_http->set_tcp_nodelay(true); // headers and body go out in separate writes: no Nagle delay between them
@@ -240,7 +241,7 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(m_mutex);
         reply = control(req);
     } else {
-        Call call{req, effectiveMethod(req), path};
+        Call call{req, effectiveMethod(req), path, {}, {}, {}, {}, {}, {}, true};
         for (const auto &[k, v] : req.params) // the library adds a form body's fields to the query's
             call.query.append({qstr(k), qstr(v)});
         call.indexQuery();

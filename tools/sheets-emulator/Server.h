@@ -35,6 +35,7 @@ struct Config {
     QList<Account> accounts;
     QStringList spreadsheetIds;
     bool verbose = false;
+    int requestTimeoutSeconds = 10; // a request must arrive in full within this time
 };
 
 class Server {
