@@ -289,4 +289,19 @@ TEST(Values, BatchGetBatchUpdateAndClear) {
     EXPECT_EQ(emu.sheetValues("Sheet1"), QJsonArray());
 }
 
+TEST(Values, BatchGetAnswersEveryRangeAskedRepeatsIncluded) {
+    EmulatorProcess emu;
+    START_EMULATOR(emu);
+    ApiClient api(emu);
+    ASSERT_EQ(api.update("Sheet1!A1", QJsonArray{QJsonArray{"a"}}).status, 200);
+    const std::string a1 = "ranges=" + enc("Sheet1!A1");
+    const Reply r = api.get(api.sheet("/values:batchGet?" + a1 + "&ranges=" + enc("Sheet1!B1") + "&" + a1));
+    ASSERT_EQ(r.status, 200) << r.body;
+    const QJsonArray ranges = r.json.value("valueRanges").toArray();
+    ASSERT_EQ(ranges.size(), 3) << r.body;
+    EXPECT_EQ(ranges[0].toObject().value("range"), QJsonValue("Sheet1!A1"));
+    EXPECT_EQ(ranges[1].toObject().value("range"), QJsonValue("Sheet1!B1"));
+    EXPECT_EQ(ranges[2].toObject().value("values"), QJsonValue(QJsonArray{QJsonArray{"a"}}));
+}
+
 } // namespace

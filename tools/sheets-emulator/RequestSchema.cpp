@@ -198,6 +198,21 @@ QString unknownParameter(const QString &name) {
 
 } // namespace
 
+QueryItems parseQuery(const QByteArray &text) {
+    QueryItems items;
+    for (const QByteArray &pair : text.split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const qsizetype eq = pair.indexOf('=');
+        QByteArray k = eq < 0 ? pair : pair.left(eq), v = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        k.replace('+', ' ');
+        v.replace('+', ' ');
+        items.append({QString::fromUtf8(QByteArray::fromPercentEncoding(k)),
+                      QString::fromUtf8(QByteArray::fromPercentEncoding(v))});
+    }
+    return items;
+}
+
 void checkQuery(const QString &endpoint, QueryItems &items) {
     const QStringList parameters = methodParameters(endpoint);
     QStringList messages;

@@ -5,6 +5,7 @@
 // fails here as it would against Google.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -14,6 +15,9 @@
 namespace emu {
 
 using QueryItems = QList<std::pair<QString, QString>>; // in request order
+
+// A query string or a form body (application/x-www-form-urlencoded), decoded; repeats are kept, in order.
+QueryItems parseQuery(const QByteArray &text);
 
 // Both throw ApiError. `endpoint` is the method's name ("values.get", "spreadsheets.batchUpdate", ...).
 void checkQuery(const QString &endpoint, QueryItems &items);

@@ -241,9 +241,16 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(m_mutex);
         reply = control(req);
     } else {
-        Call call{req, effectiveMethod(req), path, {}, {}, {}, {}, {}, {}, true};
-        for (const auto &[k, v] : req.params) // the library adds a form body's fields to the query's
-            call.query.append({qstr(k), qstr(v)});
+        Call call{req, effectiveMethod(req), path, {}, false, {}, {}, {}, {}, {}, true};
+        // Parsed here rather than by the library, which drops repeated pairs ("ranges=A1&ranges=A1").
+        const qsizetype mark = qsizetype(req.target.find('?'));
+        if (mark >= 0)
+            call.query = parseQuery(QByteArray::fromStdString(req.target.substr(size_t(mark) + 1)));
+        call.form = QByteArray::fromStdString(req.get_header_value("Content-Type"))
+                        .toLower()
+                        .startsWith("application/x-www-form-urlencoded");
+        if (call.form && call.path.startsWith(QLatin1String("/v4/")))
+            call.query += parseQuery(QByteArray::fromStdString(req.body));
         call.indexQuery();
         call.pretty = call.params.value(str("prettyPrint")) != QLatin1String("false");
         classify(call.endpoint, call.spreadsheetId, call.range, call.method, call.path);

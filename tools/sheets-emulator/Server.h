@@ -78,7 +78,8 @@ private:
         const httplib::Request &req;
         QString method; // after X-HTTP-Method-Override
         QString path;
-        QueryItems query; // the query parameters and a form body's fields
+        QueryItems query;  // the query parameters and a form body's fields
+        bool form = false; // the body is a form: its fields are query parameters
         QMultiMap<QString, QString> params;
         QStringList ranges; // repeated "ranges" parameters in request order
         QString endpoint;   // the name used by the counters and fault filters ("values.get", ...)

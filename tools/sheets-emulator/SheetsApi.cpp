@@ -111,10 +111,7 @@ Server::Reply Server::api(Call &call) {
     checkQuery(call.endpoint, call.query);
     call.indexQuery();
     QJsonObject body;
-    const bool form = QByteArray::fromStdString(call.req.get_header_value("Content-Type"))
-                          .toLower()
-                          .startsWith("application/x-www-form-urlencoded");
-    if (write && !form && !call.req.body.empty()) { // a form's fields are query parameters
+    if (write && !call.form && !call.req.body.empty()) { // a form's fields are query parameters
         QJsonParseError pe;
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(call.req.body), &pe);
         if (!doc.isObject())
