@@ -157,4 +157,31 @@ TEST(SlowClientsLimits, OneAddressHoldsAtMostSixtyFourConnections) {
         ::close(fd);
 }
 
+TEST(SlowClientsLimits, RequestsSentBackToBackAreAllAnswered) {
+    // The connection's reads are buffered; a second request already read with the first is not lost.
+    EmulatorProcess emu;
+    START_EMULATOR(emu);
+    const int fd = connectFrom("127.0.0.1", emu.port());
+    ASSERT_GE(fd, 0);
+    const std::string request = "GET /__emulator/health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string twice = request + request;
+    ASSERT_EQ(::send(fd, twice.data(), twice.size(), MSG_NOSIGNAL), ssize_t(twice.size()));
+    std::string received;
+    QElapsedTimer timer;
+    timer.start();
+    size_t answers = 0;
+    while (answers < 2 && timer.elapsed() < 5000) {
+        const std::string more = answer(fd, 5000);
+        if (more.empty())
+            break;
+        received += more;
+        answers = 0;
+        for (size_t at = received.find("HTTP/1.1 200"); at != std::string::npos;
+             at = received.find("HTTP/1.1 200", at + 1))
+            ++answers;
+    }
+    ::close(fd);
+    EXPECT_EQ(answers, 2u) << received;
+}
+
 } // namespace

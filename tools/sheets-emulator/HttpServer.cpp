@@ -115,8 +115,10 @@ public:
         m_writing = false;
     }
 
+    bool buffered() const { return m_begin < m_end; }
+
     bool is_readable() const override {
-        return m_begin < m_end || waitFor(m_sock, POLLIN, remainingMs(m_deadline));
+        return buffered() || waitFor(m_sock, POLLIN, remainingMs(m_deadline));
     }
     bool is_writable() const override { return waitFor(m_sock, POLLOUT, remainingMs(writeDeadline())); }
 
@@ -218,7 +220,7 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
             return Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_);
         };
         for (size_t left = keep_alive_max_count_; left > 0; --left) {
-            bool readable = false;
+            bool readable = stream.buffered(); // the next request may have come with the last one
             for (auto until = idleUntil(); !readable && svr_sock_ != INVALID_SOCKET && Clock::now() < until;)
                 readable = waitFor(sock, POLLIN, std::min(100, remainingMs(until)));
             if (!readable)
