@@ -1,5 +1,6 @@
 #include "Network.h"
 
+#include "Device.h"
 #include "ProcessState.h"
 
 #include <QCoreApplication>
@@ -81,8 +82,15 @@ QCoro::Task<Network::Reply> Network::fetch(Request request) {
             refuse();
     });
 
+    const Device::Resumption resumption;
+    Device *device = Device::current();
+    if (device) {
+        ++device->traffic().requests;
+        QObject::connect(raw, &QNetworkReply::redirected, raw, [device] { ++device->traffic().redirects; });
+    }
     if (!raw->isFinished())
         co_await qCoro(raw).waitForFinished();
+    resumption.resume();
 
     if (result->ok()) {
         result->body += raw->readAll();
@@ -91,6 +99,8 @@ QCoro::Task<Network::Reply> Network::fetch(Request request) {
     }
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result->status = status.isValid() ? status.toInt() : 0;
+    if (device && result->status == 429)
+        ++device->traffic().tooManyRequests;
     for (const QNetworkReply::RawHeaderPair &header : raw->rawHeaderPairs())
         result->headers.insert(header.first.toLower(), header.second);
     // Any other transfer error, even after a status, means the body may be cut short.

@@ -10,13 +10,13 @@
 
 #include <algorithm>
 
-std::shared_ptr<SheetsConnection> GoogleSheetApi::_gsheets;
-std::optional<Worksheet> GoogleSheetApi::_scheduleSheet;
-std::optional<Worksheet> GoogleSheetApi::_feedbackSheet;
-std::optional<Worksheet> GoogleSheetApi::_guideSheet;
-std::optional<Worksheet> GoogleSheetApi::_complaintsSheet;
-std::optional<Worksheet> GoogleSheetApi::_gameSheet;
-SharedRun<Result<bool>> GoogleSheetApi::_initRun;
+PerDevice<std::shared_ptr<SheetsConnection>> GoogleSheetApi::_gsheets;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_scheduleSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_feedbackSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_guideSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_complaintsSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_gameSheet;
+PerDevice<SharedRun<Result<bool>>> GoogleSheetApi::_initRun;
 
 namespace {
 const QString initFailure = QStringLiteral("Failed to initialize Google Sheets: ");
@@ -104,7 +104,7 @@ QStringList GoogleSheetApi::headerFor(const QString &title) {
 }
 
 void GoogleSheetApi::resetForTesting() {
-    _initRun.forget();
+    _initRun.current().forget();
     _gsheets.reset();
     _scheduleSheet.reset();
     _feedbackSheet.reset();
@@ -125,7 +125,7 @@ QCoro::Task<Result<Worksheet>> GoogleSheetApi::_getWorksheet(Spreadsheet spreads
 }
 
 QCoro::Task<Result<bool>> GoogleSheetApi::init() {
-    return _initRun.run(&GoogleSheetApi::_runInit);
+    return _initRun.current().run(&GoogleSheetApi::_runInit);
 }
 
 QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {

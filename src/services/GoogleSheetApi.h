@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Device.h"
 #include "Result.h"
 #include "SharedRun.h"
 #include "SheetsConnection.h"
@@ -62,13 +63,13 @@ private:
     static QCoro::Task<bool> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
     static QCoro::Task<bool> _deleteRecord(std::optional<Worksheet> *handle, QVariantMap match);
 
-    static std::shared_ptr<SheetsConnection> _gsheets;
-    static std::optional<Worksheet> _scheduleSheet;
-    static std::optional<Worksheet> _feedbackSheet;
-    static std::optional<Worksheet> _guideSheet;
-    static std::optional<Worksheet> _complaintsSheet;
-    static std::optional<Worksheet> _gameSheet;
-    static SharedRun<Result<bool>> _initRun;
+    static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
+    static PerDevice<std::optional<Worksheet>> _scheduleSheet;
+    static PerDevice<std::optional<Worksheet>> _feedbackSheet;
+    static PerDevice<std::optional<Worksheet>> _guideSheet;
+    static PerDevice<std::optional<Worksheet>> _complaintsSheet;
+    static PerDevice<std::optional<Worksheet>> _gameSheet;
+    static PerDevice<SharedRun<Result<bool>>> _initRun;
 };
 
 // Row maps: the header's cells lower-cased as keys; rows shorter than the header give none.

@@ -5,10 +5,9 @@
 #include "ProcessState.h"
 #include "Timings.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
-QPointer<NotificationManager> NotificationManager::_instance;
+PerDevice<QPointer<NotificationManager>> NotificationManager::_instance;
 
 namespace {
 const QString seenKey = QStringLiteral("seen_notifications");
@@ -17,17 +16,18 @@ const bool registered = ProcessState::add("notification manager", &NotificationM
 } // namespace
 
 NotificationManager::NotificationManager(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , m_device(Device::currentShared()) {}
 
 NotificationManager &NotificationManager::instance() {
     if (!_instance)
-        _instance = new NotificationManager(QCoreApplication::instance());
+        _instance = new NotificationManager(Device::owner());
     return *_instance;
 }
 
 void NotificationManager::resetForTesting() {
-    delete _instance.data();
-    _instance.clear();
+    delete _instance.current().data();
+    _instance.reset();
 }
 
 quint32 NotificationManager::notificationNumber(const QString &id) {
@@ -60,7 +60,10 @@ void NotificationManager::startPolling(Fetch fetch) {
     m_timer->disconnect(this);
     _checkForNewNotifications(fetch);
     m_timer->setInterval(Timings::current().pollPeriod);
-    connect(m_timer, &QTimer::timeout, this, [this, fetch]() { _checkForNewNotifications(fetch); });
+    connect(m_timer, &QTimer::timeout, this, [this, fetch]() {
+        const Device::Scope scope(m_device.lock());
+        _checkForNewNotifications(fetch);
+    });
     m_timer->start();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Device.h"
 #include "Result.h"
 
 #include <QCoroTask>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -50,8 +52,10 @@ public:
 private:
     explicit NotificationManager(QObject *parent);
 
-    static QPointer<NotificationManager> _instance;
+    static PerDevice<QPointer<NotificationManager>> _instance;
 
+    // The device whose poller this is: the timer's checks run for it.
+    std::weak_ptr<Device> m_device;
     QTimer *m_timer = nullptr;
     bool m_checking = false;
     int m_skippedChecks = 0;

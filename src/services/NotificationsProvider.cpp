@@ -7,9 +7,9 @@
 #include "ProcessState.h"
 #include "Settings.h"
 
-std::shared_ptr<SheetsConnection> NotificationsProvider::_gsheets;
-std::optional<Worksheet> NotificationsProvider::_notificationsSheet;
-bool NotificationsProvider::_headerChecked = false;
+PerDevice<std::shared_ptr<SheetsConnection>> NotificationsProvider::_gsheets;
+PerDevice<std::optional<Worksheet>> NotificationsProvider::_notificationsSheet;
+PerDevice<bool> NotificationsProvider::_headerChecked;
 
 namespace {
 const QString notificationsTitle = QStringLiteral("notifications");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Device.h"
 #include "Result.h"
 #include "SheetsConnection.h"
 
@@ -40,7 +41,7 @@ public:
     static void resetForTesting();
 
 private:
-    static std::shared_ptr<SheetsConnection> _gsheets;
-    static std::optional<Worksheet> _notificationsSheet;
-    static bool _headerChecked;
+    static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
+    static PerDevice<std::optional<Worksheet>> _notificationsSheet;
+    static PerDevice<bool> _headerChecked;
 };

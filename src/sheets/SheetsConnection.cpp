@@ -1,5 +1,6 @@
 #include "SheetsConnection.h"
 
+#include "Device.h"
 #include "Logging.h"
 #include "Network.h"
 #include "Settings.h"
@@ -189,8 +190,10 @@ QCoro::Task<Result<QString>> SheetsConnection::accessToken() {
     auto self = shared_from_this();
     if (m_tokenFetching) {
         const quint64 generation = m_tokenGeneration;
+        const Device::Resumption resumption;
         while (m_tokenFetching)
             co_await qCoro(this, &SheetsConnection::tokenSettled);
+        resumption.resume();
         // The request this caller waited for failed: share its answer rather than ask again.
         if (m_token.isEmpty() && m_tokenGeneration != generation)
             co_return Result<QString>::failure(m_tokenError);
@@ -266,7 +269,9 @@ QCoro::Task<> SheetsConnection::backoff(int attempt) {
     const qint64 jitter = jitterBound > 0 ? QRandomGenerator::global()->bounded(jitterBound + 1) : 0;
     const qint64 wait = std::min<qint64>(base.count() * (qint64(1) << std::min(attempt, 20)) + jitter,
                                          m_options.backoffMax.count());
+    const Device::Resumption resumption;
     co_await QCoro::sleepFor(milliseconds(wait));
+    resumption.resume();
 }
 
 QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
