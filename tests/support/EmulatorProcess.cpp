@@ -332,6 +332,16 @@ bool EmulatorProcess::failNextWithBody(int count, int status, const QByteArray &
     return d->post(QStringLiteral("/__emulator/fail"), b);
 }
 
+bool EmulatorProcess::failNextWithRetryAfter(int count, int status, const QString &retryAfter,
+                                             const QString &endpoint) {
+    QJsonObject b{{QStringLiteral("count"), count},
+                  {QStringLiteral("status"), status},
+                  {QStringLiteral("retryAfter"), retryAfter}};
+    if (!endpoint.isEmpty())
+        b.insert(QStringLiteral("endpoint"), endpoint);
+    return d->post(QStringLiteral("/__emulator/fail"), b);
+}
+
 bool EmulatorProcess::clearFaults() {
     return d->post(QStringLiteral("/__emulator/faults/clear"));
 }
@@ -353,6 +363,15 @@ bool EmulatorProcess::expireTokens() {
 bool EmulatorProcess::advanceClock(qint64 seconds) {
     return d->post(QStringLiteral("/__emulator/clock"),
                    QJsonObject{{QStringLiteral("advanceSeconds"), double(seconds)}});
+}
+
+bool EmulatorProcess::setTimeScale(double scale) {
+    return d->post(QStringLiteral("/__emulator/time"), QJsonObject{{QStringLiteral("scale"), scale}});
+}
+
+bool EmulatorProcess::setPublishInterval(qint64 seconds) {
+    return d->post(QStringLiteral("/__emulator/time"),
+                   QJsonObject{{QStringLiteral("publishIntervalSeconds"), double(seconds)}});
 }
 
 QJsonObject EmulatorProcess::sheetInfo(const QString &sheetTitle) const {

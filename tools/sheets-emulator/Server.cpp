@@ -103,12 +103,20 @@ void loadFile(Store &store, const QString &path, const QJsonObject &doc) {
 Server::Server(Config config)
     : m_config(std::move(config))
     , m_http(std::make_unique<HttpServer>(
-          HttpServer::Limits{std::chrono::seconds(m_config.requestTimeoutSeconds), 64, 512})) {}
+          HttpServer::Limits{std::chrono::seconds(m_config.requestTimeoutSeconds), 64, 512})) {
+    if (m_config.timeScale != 1.0)
+        m_acceleration.setScale(m_config.timeScale, QDateTime::currentMSecsSinceEpoch());
+    m_published.setInterval(m_config.publishIntervalSeconds);
+}
 
 Server::~Server() = default;
 
 qint64 Server::now() const {
     return QDateTime::currentSecsSinceEpoch() + m_clockOffset;
+}
+
+qint64 Server::emulatedMs() const {
+    return m_acceleration.nowMs(QDateTime::currentMSecsSinceEpoch()) + m_clockOffset * 1000;
 }
 
 const Account *Server::account(const QString &email) const {
@@ -277,6 +285,7 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
                 reply = error(e, call.pretty);
             }
         }
+        ++m_byStatus[reply.status];
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         m_log.append(QJsonObject{{str("seq"), double(++m_sequence)},
@@ -327,6 +336,8 @@ std::optional<Server::Reply> Server::injectedFault(const Call &call) {
             reply =
                 error(apiError(f.status, QString::fromLatin1(statusMessage(f.status)), details), call.pretty);
         }
+        if (!f.retryAfter.empty())
+            reply.headers.emplace("Retry-After", f.retryAfter);
         if (--f.remaining <= 0)
             m_faults.removeAt(i);
         return reply;
