@@ -11,6 +11,7 @@
 #include "Overlay.h"
 #include "Platform.h"
 #include "PreferencesStore.h"
+#include "PublishedCopy.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "Timings.h"
@@ -44,7 +45,9 @@ public:
         m_real.start();
     }
     double minutes() const { return double(m_real.nsecsElapsed()) / 1e6 * m_scale / 60000.0; }
-    int realMs(double simMinutes) const { return std::max(0, int(std::lround(simMinutes * 60000.0 / m_scale))); }
+    int realMs(double simMinutes) const {
+        return std::max(0, int(std::lround(simMinutes * 60000.0 / m_scale)));
+    }
     double scale() const { return m_scale; }
 
 private:
@@ -88,7 +91,9 @@ public:
     FleetFigures run();
 
 private:
-    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
+    double uniform(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(m_random);
+    }
     double exponential(double mean) { return std::exponential_distribution<double>(1.0 / mean)(m_random); }
 
     // Runs `work` at simulated minute `minute`, for `device` (nullptr: for no device).
@@ -121,6 +126,8 @@ private:
     std::map<QString, std::vector<double>> m_organiserShown;
     // Post title -> the simulated minute the organiser pressed "Add" for the attempt that went through.
     std::map<QString, double> m_posted;
+    // The emulator's time at simulated minute 0, for the refreshes of the published copies.
+    double m_emulatedStart = 0;
     int m_postsUnderWay = 0;
     int m_screensUnderWay = 0;
     FleetFigures m_figures;
@@ -137,11 +144,17 @@ std::shared_ptr<Device> Fleet::makeDevice(const QString &username, const QString
     platform.setNotifications(std::make_unique<FleetNotifications>(m_clock, *shown));
     // Signed in on an earlier day: the session is in the device's store.
     PreferencesStore &preferences = platform.preferences();
-    const QVariantMap record{{"id", username},     {"username", username},      {"role", role},
-                             {"name", username},   {"lastname", "Participant"}, {"Country", "Tunisia"},
-                             {"Branch", "Medicine"}, {"sex", "female"}};
+    const QVariantMap record{{"id", username},
+                             {"username", username},
+                             {"role", role},
+                             {"name", username},
+                             {"lastname", "Participant"},
+                             {"Country", "Tunisia"},
+                             {"Branch", "Medicine"},
+                             {"sex", "female"}};
     preferences.setString(AuthService::loggedInUserKey, username);
-    preferences.setString(AuthService::currentUserDataKey, QString::fromUtf8(AuthService::currentUserJson(record)));
+    preferences.setString(AuthService::currentUserDataKey,
+                          QString::fromUtf8(AuthService::currentUserJson(record)));
     // The view's dialogs: a participant closes the schedule's error dialog.
     QObject::connect(Overlay::instance(), &Overlay::dialogRequested, Overlay::instance(),
                      [](int request, Overlay::Dialog, const QVariantMap &) {
@@ -176,7 +189,9 @@ QCoro::Task<> Fleet::openSchedulePage(SimDevice *device) {
     device->busy = true;
     ++m_screensUnderWay;
     GoogleSheetApi::Records events = GoogleSheetApi::Records::failure(QString());
-    const Result<bool> opened = co_await GoogleSheetApi::init();
+    Result<bool> opened(true);
+    if (!PublishedCopy::preferred(QStringLiteral("schedule")))
+        opened = co_await GoogleSheetApi::init();
     if (opened)
         events = co_await GoogleSheetApi::getEvents();
     PreferencesStore &preferences = Platform::instance().preferences();
@@ -208,13 +223,17 @@ QCoro::Task<> Fleet::tapBell(SimDevice *device) {
         ++m_figures.seenMarksLowered;
     preferences.setInt(QStringLiteral("last_seen_notification_id"), mark);
 
-    co_await NotificationsProvider::init();
-    const std::optional<Worksheet> sheet = NotificationsProvider::worksheet();
-    const std::shared_ptr<SheetsConnection> connection = NotificationsProvider::connection();
     bool listed = false;
-    if (sheet && connection) {
-        const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
-        listed = rows.ok();
+    if (PublishedCopy::preferred(QStringLiteral("notifications")))
+        listed = (co_await PublishedCopy::read(QStringLiteral("notifications"))).ok();
+    if (!listed) {
+        co_await NotificationsProvider::init();
+        const std::optional<Worksheet> sheet = NotificationsProvider::worksheet();
+        const std::shared_ptr<SheetsConnection> connection = NotificationsProvider::connection();
+        if (sheet && connection) {
+            const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
+            listed = rows.ok();
+        }
     }
     if (!listed)
         ++m_figures.notificationsScreenErrors;
@@ -248,6 +267,7 @@ QCoro::Task<> Fleet::post(int number) {
         const Result<bool> inserted = co_await NotificationsProvider::insert(record);
         if (inserted.ok() && *inserted) {
             m_posted[title] = pressed;
+            m_figures.postLatencyMax = std::max(m_figures.postLatencyMax, m_clock.minutes() - pressed);
             break;
         }
         ++m_figures.failedPosts;
@@ -278,15 +298,17 @@ FleetFigures Fleet::run() {
     startOrganiser();
     for (int i = 0; i < m_options.devices; ++i) {
         auto device = std::make_unique<SimDevice>();
-        device->device = makeDevice(QStringLiteral("participant%1").arg(i), QStringLiteral("participant"),
-                                    &device->shown);
+        device->device =
+            makeDevice(QStringLiteral("participant%1").arg(i), QStringLiteral("participant"), &device->shown);
         m_devices.push_back(std::move(device));
     }
     Device::clearCurrent();
     m_emu.resetCounters();
+    m_emulatedStart = double(m_emu.emulatedMs()) - m_clock.minutes() * 60000.0;
     samplePerMinute();
     for (int i = 0; i < m_options.devices; ++i)
-        at(uniform(0, m_options.startWithin), m_devices[size_t(i)]->device, [this, i] { startParticipant(i); });
+        at(uniform(0, m_options.startWithin), m_devices[size_t(i)]->device,
+           [this, i] { startParticipant(i); });
     // The organiser opens the notifications screen and stays on it.
     at(0.5, m_organiser, [] { NotificationsProvider::startNotificationPolling(); });
 
@@ -359,7 +381,8 @@ FleetFigures Fleet::run() {
         const QJsonObject first = m_samples.first();
         const QJsonObject last = m_samples.last();
         const double minutes = double(m_samples.size() - 1);
-        m_figures.requestsPerMinute = (last.value("total").toDouble() - first.value("total").toDouble()) / minutes;
+        m_figures.requestsPerMinute =
+            (last.value("total").toDouble() - first.value("total").toDouble()) / minutes;
         double reads = 0;
         for (const char *endpoint : {"values.get", "values.batchGet", "spreadsheets.get"})
             reads += last.value("byEndpoint").toObject().value(endpoint).toDouble() -
@@ -367,10 +390,20 @@ FleetFigures Fleet::run() {
         m_figures.apiReadsPerMinute = reads / minutes;
     }
     m_figures.peakRequestsPerMinute = peak;
-    m_figures.tooManyRequests = qint64(m_emu.requestCounts().value("byStatus").toObject().value("429").toDouble());
+    m_figures.tooManyRequests =
+        qint64(m_emu.requestCounts().value("byStatus").toObject().value("429").toDouble());
 
     // Delays from each post to its system notification on each participant's device.
     std::vector<double> delays;
+    std::vector<double> afterCopy;
+    qint64 beforeCopy = 0;
+    const double interval = m_options.publishIntervalSeconds * 1000.0;
+    const auto copyShows = [&](double minute) {
+        if (interval <= 0)
+            return minute;
+        const double emulated = m_emulatedStart + minute * 60000.0;
+        return (std::ceil(emulated / interval) * interval - m_emulatedStart) / 60000.0;
+    };
     for (const auto &device : m_devices) {
         for (const auto &[title, pressed] : m_posted) {
             const auto it = device->shown.find(title);
@@ -382,11 +415,19 @@ FleetFigures Fleet::run() {
             ++m_figures.deliveries;
             m_figures.shownTwice += qint64(it->second.size()) - 1;
             delays.push_back(std::max(0.0, it->second.front() - pressed));
+            const double shown = copyShows(pressed);
+            if (it->second.front() < shown)
+                ++beforeCopy;
+            else
+                afterCopy.push_back(it->second.front() - shown);
         }
     }
     m_figures.delayMedian = percentile(delays, 0.5);
     m_figures.delayP95 = percentile(delays, 0.95);
     m_figures.delayMax = percentile(delays, 1.0);
+    m_figures.apiShare = m_figures.deliveries ? double(beforeCopy) / double(m_figures.deliveries) : 0;
+    m_figures.afterCopyMedian = percentile(afterCopy, 0.5);
+    m_figures.afterCopyP95 = percentile(afterCopy, 0.95);
 
     Device::clearCurrent();
     m_devices.clear();
@@ -405,6 +446,8 @@ FleetFigures runFleet(const FleetOptions &options) {
     emuOptions.extraArguments = {QStringLiteral("--time-scale"), QString::number(options.timeScale),
                                  QStringLiteral("--publish-interval"),
                                  QString::number(options.publishIntervalSeconds)};
+    if (!options.brotli)
+        emuOptions.extraArguments << QStringLiteral("--no-brotli");
     talvor::test::EmulatorProcess emu(emuOptions);
     if (!emu.start()) {
         std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
@@ -424,7 +467,9 @@ FleetFigures runFleet(const FleetOptions &options) {
     talvor::test::useSettings(settings);
     // The app's waits run as much faster as the emulator's minutes; the network's deadlines stay real.
     Timings timings;
-    const auto scaled = [&](milliseconds real) { return milliseconds(qint64(double(real.count()) / options.timeScale)); };
+    const auto scaled = [&](milliseconds real) {
+        return milliseconds(qint64(double(real.count()) / options.timeScale));
+    };
     timings.pollPeriod = scaled(timings.pollPeriod);
     timings.backoffBase = scaled(timings.backoffBase);
     timings.backoffMax = scaled(timings.backoffMax);

@@ -34,6 +34,9 @@ struct FleetOptions {
     int publishIntervalSeconds = 300;
     // The settings name the published copies of the schedule and the notifications.
     bool publishedCopies = false;
+    // Qt 6.4's brotli decoding (QNetworkAccessManager) crashes now and then under this load; with false
+    // the emulator answers in gzip instead.
+    bool brotli = false;
     unsigned seed = 2025;
     bool verbose = false;
 };
@@ -53,6 +56,13 @@ struct FleetFigures {
     double delayMedian = 0;
     double delayP95 = 0;
     double delayMax = 0;
+    // Of the deliveries: the share that came before the published copy showed the post (through the
+    // API), and for the others how long after the copy showed it (median, 95th percentile).
+    double apiShare = 0;
+    double afterCopyMedian = 0;
+    double afterCopyP95 = 0;
+    // From the organiser's "Add" to the row in the worksheet (the attempt that went through).
+    double postLatencyMax = 0;
     // Schedule loads: fresh from the spreadsheet (or its published copy), from the device's cache, failed.
     qint64 loadsFresh = 0;
     qint64 loadsCached = 0;
@@ -65,7 +75,9 @@ struct FleetFigures {
     qint64 bellMessages = 0;
     // Bell taps that lowered the seen mark (the badge then counts read notifications again).
     qint64 seenMarksLowered = 0;
-    qint64 userErrors() const { return scheduleErrors + notificationsScreenErrors + failedPosts + bellMessages; }
+    qint64 userErrors() const {
+        return scheduleErrors + notificationsScreenErrors + failedPosts + bellMessages;
+    }
     // Requests per device and simulated minute while idle (a published copy's redirect not counted, then
     // counted as an exchange of its own).
     double idleMean = 0;

@@ -9,9 +9,31 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <QHash>
+#include <QMutex>
+
 #include <cstdio>
+#include <map>
+
+namespace {
+// With --verbose: how often each kind of log line came, by its first words.
+QHash<QString, int> &logLines() {
+    static QHash<QString, int> lines;
+    return lines;
+}
+QMutex linesMutex;
+void countLine(QtMsgType, const QMessageLogContext &context, const QString &message) {
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    QString kind = message.left(70);
+    kind.replace(digits, QStringLiteral("N"));
+    const QMutexLocker lock(&linesMutex);
+    ++logLines()[QString::fromUtf8(context.category ? context.category : "default") + QStringLiteral(": ") +
+                 kind];
+}
+} // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -44,8 +66,14 @@ int main(int argc, char **argv) {
         } else if (a == "--seed") {
             options.seed = value.toUInt();
             ++i;
+        } else if (a == "--brotli") {
+            options.brotli = true;
         } else if (a == "--published") {
             options.publishedCopies = true;
+        } else if (a == "--verbose") {
+            options.verbose = true;
+            QLoggingCategory::setFilterRules(QString());
+            qInstallMessageHandler(countLine);
         } else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(a));
             return 2;
@@ -62,15 +90,26 @@ int main(int argc, char **argv) {
     for (const int n : sizes) {
         options.devices = n;
         const FleetFigures f = runFleet(options);
-        std::printf("%7d | %9.0f %7.0f %8.1f %7lld | %6.2f %6.2f %6.2f %6lld | %6lld %6lld %6lld | %6lld %6lld %6lld "
-                    "%6lld | %6.2f %6.2f %6.2f\n",
-                    f.devices, f.requestsPerMinute, f.peakRequestsPerMinute, f.apiReadsPerMinute,
-                    qlonglong(f.tooManyRequests), f.delayMedian, f.delayP95, f.delayMax,
-                    qlonglong(f.undelivered), qlonglong(f.loadsFresh), qlonglong(f.loadsCached),
-                    qlonglong(f.loadsFailed), qlonglong(f.scheduleErrors), qlonglong(f.notificationsScreenErrors),
-                    qlonglong(f.failedPosts), qlonglong(f.seenMarksLowered), f.idleMean, f.idleMax,
-                    f.idleExchangesMax);
+        std::printf(
+            "%7d | %9.0f %7.0f %8.1f %7lld | %6.2f %6.2f %6.2f %6lld | %6lld %6lld %6lld | %6lld %6lld %6lld "
+            "%6lld | %6.2f %6.2f %6.2f\n",
+            f.devices, f.requestsPerMinute, f.peakRequestsPerMinute, f.apiReadsPerMinute,
+            qlonglong(f.tooManyRequests), f.delayMedian, f.delayP95, f.delayMax, qlonglong(f.undelivered),
+            qlonglong(f.loadsFresh), qlonglong(f.loadsCached), qlonglong(f.loadsFailed),
+            qlonglong(f.scheduleErrors), qlonglong(f.notificationsScreenErrors), qlonglong(f.failedPosts),
+            qlonglong(f.seenMarksLowered), f.idleMean, f.idleMax, f.idleExchangesMax);
         std::fflush(stdout);
+        std::printf("        through the API %.0f %%; after the copy showed a post %.2f / %.2f min (median / "
+                    "p95); longest post %.2f min\n",
+                    f.apiShare * 100, f.afterCopyMedian, f.afterCopyP95, f.postLatencyMax);
+        if (options.verbose) {
+            std::map<int, QString> byCount;
+            for (auto it = logLines().cbegin(); it != logLines().cend(); ++it)
+                byCount.emplace(-it.value(), it.key());
+            for (const auto &[count, line] : byCount)
+                std::printf("    %7d  %s\n", -count, qPrintable(line));
+            logLines().clear();
+        }
     }
     return 0;
 }

@@ -21,6 +21,9 @@ struct Timings {
     ms backoffBase{1000};
     ms backoffMax{32000};
     int maxRetries = 4;
+    // Google counts requests per minute: a request refused for quota is sent again until its waits add
+    // up to more than this, so that a new quota minute has surely begun.
+    ms quotaWindow{60000};
     // An access token is renewed this long before it expires.
     std::chrono::seconds tokenRenewMargin{120};
 

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Logging.h"
 #include "ProcessState.h"
+#include "PublishedCopy.h"
 #include "Settings.h"
 #include "SheetValues.h"
 
@@ -256,7 +257,7 @@ QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle
 // ---- events ---------------------------------------------------------------------------------
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getEvents() {
-    return _readRecords(&_scheduleSheet);
+    return _readRecordsOrCopy(&_scheduleSheet, scheduleTitle);
 }
 
 QCoro::Task<bool> GoogleSheetApi::addEvent(QVariantMap event) {
@@ -407,4 +408,26 @@ QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, Q
     if (!appended)
         co_return fail(appended.error());
     co_return true;
+}
+
+// ---- published copies ---------------------------------------------------------------------------
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::_readRecordsOrCopy(std::optional<Worksheet> *handle,
+                                                                        QString title) {
+    const bool copyFirst = PublishedCopy::preferred(title);
+    if (copyFirst) {
+        const Result<QList<QStringList>> copied = co_await PublishedCopy::read(title);
+        if (copied)
+            co_return RowMaps::fromRows(*copied);
+        qCDebug(lcSheets).noquote() << QStringLiteral("Reading the spreadsheet instead: ") + copied.error();
+    }
+    const Records records = co_await _readRecords(handle);
+    if (records || copyFirst || !PublishedCopy::configured(title))
+        co_return records;
+    // The API refused an organiser's device (the quota, most likely): the copy, a few minutes old,
+    // is better than the cache.
+    const Result<QList<QStringList>> copied = co_await PublishedCopy::read(title);
+    if (!copied)
+        co_return records;
+    co_return RowMaps::fromRows(*copied);
 }

@@ -26,6 +26,8 @@ public:
     // The worksheet of that title in the open spreadsheet, created when it does not exist.
     static QCoro::Task<Result<Worksheet>> _getWorksheet(Spreadsheet spreadsheet, QString title);
 
+    // From the published copy first on a participant's device where one is configured (PublishedCopy);
+    // an organiser's device reads through the API and falls back to the copy when the API refuses.
     static QCoro::Task<Records> getEvents();
     static QCoro::Task<bool> addEvent(QVariantMap event);
     static QCoro::Task<bool> deleteEvent(QString id);
@@ -62,6 +64,7 @@ private:
     static QCoro::Task<Records> _readRecords(std::optional<Worksheet> *handle);
     static QCoro::Task<bool> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
     static QCoro::Task<bool> _deleteRecord(std::optional<Worksheet> *handle, QVariantMap match);
+    static QCoro::Task<Records> _readRecordsOrCopy(std::optional<Worksheet> *handle, QString title);
 
     static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
     static PerDevice<std::optional<Worksheet>> _scheduleSheet;

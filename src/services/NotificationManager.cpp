@@ -5,6 +5,7 @@
 #include "ProcessState.h"
 #include "Timings.h"
 
+#include <QRandomGenerator>
 #include <QTimer>
 
 PerDevice<QPointer<NotificationManager>> NotificationManager::_instance;
@@ -58,13 +59,27 @@ void NotificationManager::startPolling(Fetch fetch) {
     else
         m_timer = new QTimer(this);
     m_timer->disconnect(this);
-    _checkForNewNotifications(fetch);
-    m_timer->setInterval(Timings::current().pollPeriod);
+    m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this, fetch]() {
         const Device::Scope scope(m_device.lock());
         _checkForNewNotifications(fetch);
+        scheduleNextCheck();
     });
-    m_timer->start();
+    m_period = Timings::current().pollPeriod;
+    m_slot = -1;
+    m_sinceStart.start();
+    _checkForNewNotifications(fetch);
+    scheduleNextCheck();
+}
+
+void NotificationManager::scheduleNextCheck() {
+    // One check in every period, at a random moment of it: devices started together (the first
+    // morning, the end of a network outage) spread their checks over the period, and no device
+    // keeps the same second of every quota minute, where the others would always find it spent.
+    const qint64 period = std::max<qint64>(1, m_period.count());
+    ++m_slot;
+    const qint64 at = m_slot * period + QRandomGenerator::global()->bounded(period);
+    m_timer->start(std::chrono::milliseconds(std::max<qint64>(0, at - m_sinceStart.elapsed())));
 }
 
 QCoro::Task<> NotificationManager::_checkForNewNotifications(Fetch fetch) {

@@ -4,8 +4,12 @@
 #include "Logging.h"
 #include "NotificationManager.h"
 #include "Platform.h"
+#include "PollPacing.h"
 #include "ProcessState.h"
+#include "PublishedCopy.h"
 #include "Settings.h"
+
+#include <QRandomGenerator>
 
 PerDevice<std::shared_ptr<SheetsConnection>> NotificationsProvider::_gsheets;
 PerDevice<std::optional<Worksheet>> NotificationsProvider::_notificationsSheet;
@@ -21,6 +25,9 @@ QString cellAt(const QStringList &row, int column) {
 }
 } // namespace
 
+NotificationsProvider::NotificationsProvider() = default;
+NotificationsProvider::~NotificationsProvider() = default;
+
 void NotificationsProvider::resetForTesting() {
     _gsheets.reset();
     _notificationsSheet.reset();
@@ -33,16 +40,12 @@ QCoro::Task<> NotificationsProvider::init() {
         qCDebug(lcNotifications).noquote()
             << QStringLiteral("Failed to initialize NotificationsProvider: ") + cause;
     };
-    if (!_gsheets) {
-        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
-        if (!made) {
-            fail(made.error());
-            co_return;
-        }
-        _gsheets = *made;
-        _headerChecked = false;
+    const Result<std::shared_ptr<SheetsConnection>> made = _connection();
+    if (!made) {
+        fail(made.error());
+        co_return;
     }
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const std::shared_ptr<SheetsConnection> connection = *made;
     const Result<Spreadsheet> spreadsheet = co_await connection->open();
     if (!spreadsheet) {
         fail(spreadsheet.error());
@@ -133,6 +136,17 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVa
 }
 
 QCoro::Task<QList<QVariantMap>> NotificationsProvider::fetchNotificationsWithIndex() {
+    // A participant's badge and bell read the published copy: no init, no quota. Row numbers are the
+    // same in the copy as in the worksheet.
+    if (PublishedCopy::preferred(notificationsTitle)) {
+        const Result<QList<QStringList>> copied = co_await PublishedCopy::read(notificationsTitle);
+        const Result<QList<QVariantMap>> entries =
+            copied ? _indexed(*copied) : Result<QList<QVariantMap>>::failure(copied.error());
+        if (entries)
+            co_return *entries;
+        qCDebug(lcNotifications).noquote()
+            << QStringLiteral("Error fetching notifications: ") + entries.error();
+    }
     co_await init();
     if (!_notificationsSheet || !_gsheets) {
         qCDebug(lcNotifications).noquote() << "Notifications sheet not available";
@@ -146,39 +160,97 @@ QCoro::Task<QList<QVariantMap>> NotificationsProvider::fetchNotificationsWithInd
     };
     if (!rows)
         co_return fail(rows.error());
+    const Result<QList<QVariantMap>> entries = _indexed(*rows);
+    if (!entries)
+        co_return fail(entries.error());
+    co_return *entries;
+}
+
+Result<QList<QVariantMap>> NotificationsProvider::_indexed(const QList<QStringList> &rows) {
     QList<QVariantMap> entries;
-    for (qsizetype r = 1; r < rows->size(); ++r) {
-        const QStringList &cells = rows->at(r);
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &cells = rows.at(r);
         if (cells.size() < 3)
-            co_return fail(QStringLiteral("row %1 has %2 cells, fewer than 3").arg(r + 1).arg(cells.size()));
+            return Result<QList<QVariantMap>>::failure(
+                QStringLiteral("row %1 has %2 cells, fewer than 3").arg(r + 1).arg(cells.size()));
         entries.append({{QStringLiteral("id"), int(r) + 1},
                         {QStringLiteral("title"), cells.at(0)},
                         {QStringLiteral("message"), cells.at(1)},
                         {QStringLiteral("type"), cells.at(2)}});
     }
-    co_return entries;
+    return entries;
 }
 
-QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotifications() {
-    using R = Result<QList<QVariantMap>>;
-    if (!_notificationsSheet || !_gsheets)
-        co_return QList<QVariantMap>();
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*_notificationsSheet);
-    if (!rows)
-        co_return R::failure(rows.error());
+Result<QList<QVariantMap>> NotificationsProvider::_new(const QList<QStringList> &rows) {
     QList<QVariantMap> entries;
-    for (qsizetype r = 1; r < rows->size(); ++r) {
-        const QStringList &cells = rows->at(r);
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &cells = rows.at(r);
         if (cells.size() < 4)
-            co_return R::failure(
+            return Result<QList<QVariantMap>>::failure(
                 QStringLiteral("row %1 has %2 cells, fewer than 4").arg(r + 1).arg(cells.size()));
         entries.append({{QStringLiteral("id"), cells.at(3)},
                         {QStringLiteral("title"), cells.at(0)},
                         {QStringLiteral("message"), cells.at(1)},
                         {QStringLiteral("type"), cells.at(2)}});
     }
-    co_return entries;
+    return entries;
+}
+
+Result<std::shared_ptr<SheetsConnection>> NotificationsProvider::_connection() {
+    if (!_gsheets) {
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
+        if (!made)
+            return made;
+        _gsheets = *made;
+        _headerChecked = false;
+    }
+    return _gsheets.current();
+}
+
+QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotifications() {
+    using R = Result<QList<QVariantMap>>;
+    const bool copy = PublishedCopy::configured(notificationsTitle);
+    if (!m_pacing || m_pacing->publishedCopy() != copy)
+        m_pacing = std::make_shared<PollPacing>(
+            copy, [](int n) { return int(QRandomGenerator::global()->bounded(n)); });
+    // Nothing of `this` after the first wait: the poller may be gone by then.
+    const std::shared_ptr<PollPacing> pacing = m_pacing;
+    switch (pacing->next()) {
+    case PollPacing::Source::Nothing:
+        co_return QList<QVariantMap>();
+    case PollPacing::Source::PublishedCopy: {
+        const Result<QList<QStringList>> copied = co_await PublishedCopy::read(notificationsTitle);
+        if (copied)
+            co_return _new(*copied);
+        // Through the API instead, this once.
+        qCDebug(lcNotifications).noquote()
+            << QStringLiteral("Error checking for notifications: ") + copied.error();
+        break;
+    }
+    case PollPacing::Source::Api:
+        break;
+    }
+    std::optional<Worksheet> sheet = _notificationsSheet;
+    std::shared_ptr<SheetsConnection> connection = _gsheets;
+    if (!sheet || !connection) {
+        // Without a copy, nothing until a screen has found the worksheet. With one, the API read
+        // names the worksheet by its title: it needs neither the spreadsheet's metadata nor init.
+        if (!copy)
+            co_return QList<QVariantMap>();
+        const Result<std::shared_ptr<SheetsConnection>> made = _connection();
+        if (!made)
+            co_return R::failure(made.error());
+        connection = *made;
+        sheet = Worksheet{0, notificationsTitle, 0, 0};
+    }
+    // One attempt: a refusal waits for a later check rather than for a retry.
+    const quint64 pushbacks = connection->pushbacks();
+    const Result<QList<QStringList>> rows =
+        co_await connection->readAllRows(*sheet, SheetsConnection::Patience::Once);
+    pacing->apiAnswered(connection->pushbacks() != pushbacks);
+    if (!rows)
+        co_return R::failure(rows.error());
+    co_return _new(*rows);
 }
 
 QCoro::Task<bool> NotificationsProvider::requestPermission() {

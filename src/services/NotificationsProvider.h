@@ -11,10 +11,15 @@
 #include <memory>
 #include <optional>
 
+class PollPacing;
+
 // The organisers' notifications: rows of the "notifications" worksheet (title, message, type, id in
 // columns A to D under a header row). Its own connection, separate from GoogleSheetApi's.
 class NotificationsProvider {
 public:
+    NotificationsProvider();
+    ~NotificationsProvider();
+
     // Connects and finds or creates the worksheet; failures are printed and swallowed.
     static QCoro::Task<> init();
     // Appends each map (keys "id", "type", "title", "message") as a row placed by header text.
@@ -29,7 +34,9 @@ public:
     // Entries {"id": row number, "title", "message", "type"} in worksheet order; never fails.
     static QCoro::Task<QList<QVariantMap>> fetchNotificationsWithIndex();
 
-    // Entries {"id": cell D, "title", "message", "type"} for the poller; empty before init.
+    // Entries {"id": cell D, "title", "message", "type"} for the poller; empty before init. Each call
+    // is one check of the poller, paced by PollPacing: through the API, from the published copy where
+    // one is configured (which also needs no init), or nothing while the quota asks for patience.
     QCoro::Task<Result<QList<QVariantMap>>> fetchNewNotifications();
 
     // Asks for the notification permission and, once granted, starts the poller. Returns at once.
@@ -41,6 +48,14 @@ public:
     static void resetForTesting();
 
 private:
+    // The connection, made from the settings when there is none yet.
+    static Result<std::shared_ptr<SheetsConnection>> _connection();
+    static Result<QList<QVariantMap>> _indexed(const QList<QStringList> &rows);
+    static Result<QList<QVariantMap>> _new(const QList<QStringList> &rows);
+
+    // The poller's pacing; shared with its checks under way.
+    std::shared_ptr<PollPacing> m_pacing;
+
     static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
     static PerDevice<std::optional<Worksheet>> _notificationsSheet;
     static PerDevice<bool> _headerChecked;

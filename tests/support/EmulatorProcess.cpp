@@ -374,6 +374,13 @@ bool EmulatorProcess::setPublishInterval(qint64 seconds) {
                    QJsonObject{{QStringLiteral("publishIntervalSeconds"), double(seconds)}});
 }
 
+qint64 EmulatorProcess::emulatedMs() const {
+    const QJsonObject time = d->get(QStringLiteral("/__emulator/time"));
+    return time.contains(QLatin1String("emulatedMs"))
+               ? qint64(time.value(QLatin1String("emulatedMs")).toDouble())
+               : -1;
+}
+
 QJsonObject EmulatorProcess::sheetInfo(const QString &sheetTitle) const {
     return d->get(QStringLiteral("/__emulator/sheet?spreadsheetId=%1&title=%2")
                       .arg(QString::fromLatin1(QUrl::toPercentEncoding(d->spreadsheetId)),

@@ -107,6 +107,8 @@ public:
     // The published CSV copies are refreshed every `seconds` of emulated time (0: always live), as Google's
     // are every few minutes.
     bool setPublishInterval(qint64 seconds);
+    // The emulator's time for quota minutes and publishing intervals, in milliseconds (-1 without an answer).
+    qint64 emulatedMs() const;
 
     // ---- content ----
     // The stored cells of a worksheet, as UNFORMATTED values (numbers, booleans, texts; "" for empty

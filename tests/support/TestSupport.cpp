@@ -29,6 +29,7 @@ Timings fastTimings() {
     timings.backoffBase = std::chrono::milliseconds(5);
     timings.backoffMax = std::chrono::milliseconds(50);
     timings.maxRetries = 3;
+    timings.quotaWindow = std::chrono::milliseconds(120);
     return timings;
 }
 

@@ -157,6 +157,17 @@ int Server::bind() {
     m_http->set_keep_alive_timeout(5);
     m_http->set_tcp_nodelay(true); // headers and body go out in separate writes: no Nagle delay between them
     m_http->set_payload_max_length(64 * 1024 * 1024);
+    if (!m_config.brotli) {
+        // The library compresses with brotli whenever the client takes it: offer it gzip instead.
+        m_http->set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+            auto &headers = const_cast<httplib::Request &>(req).headers; // the library's own request object
+            for (auto it = headers.find("Accept-Encoding");
+                 it != headers.end() && it->first == "Accept-Encoding"; ++it)
+                if (it->second.find("br") != std::string::npos)
+                    it->second = it->second.find("gzip") != std::string::npos ? "gzip" : "identity";
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+    }
     auto h = [this](const httplib::Request &req, httplib::Response &res) { handle(req, res); };
     m_http->Get(".*", h);
     m_http->Post(".*", h);

@@ -39,6 +39,7 @@ struct Config {
     int requestTimeoutSeconds = 10;    // a request must arrive in full within this time
     double timeScale = 1.0;            // quota minutes and publishing intervals run this much faster
     qint64 publishIntervalSeconds = 0; // emulated seconds between refreshes of the published copies
+    bool brotli = true;                // answers may be compressed with brotli when the client takes it
 };
 
 class Server {

@@ -34,6 +34,7 @@ const char kUsage[] =
     "                        time (60: an hour in a minute; token lifetimes stay real)\n"
     "  --publish-interval S  refresh the published CSV copies every S (emulated) seconds, as Google\n"
     "                        does every few minutes (default 0: always the live content)\n"
+    "  --no-brotli           compress answers with gzip even for clients that take brotli\n"
     "  --verbose             log every request to standard error\n"
     "  --help                show this text\n"
     "\n"
@@ -71,6 +72,8 @@ int main(int argc, char **argv) {
             config.reset = true;
         } else if (a == QLatin1String("--verbose")) {
             config.verbose = true;
+        } else if (a == QLatin1String("--no-brotli")) {
+            config.brotli = false;
         } else if (a == QLatin1String("--port") || a == QLatin1String("--state") ||
                    a == QLatin1String("--seed") || a == QLatin1String("--credentials") ||
                    a == QLatin1String("--spreadsheet-id") || a == QLatin1String("--request-timeout") ||
