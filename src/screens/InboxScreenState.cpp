@@ -67,8 +67,9 @@ QString InboxScreenState::formatTimestamp(const QString &stamp) {
 }
 
 QString InboxScreenState::nextStatus(const QVariant &status) {
-    // An absent status counts as "ongoing"; anything but exactly "ongoing" goes back to it.
-    const bool ongoing = status.isNull() || status.toString() == QLatin1String("ongoing");
+    // An absent (or empty) status counts as "ongoing"; anything else but exactly "ongoing" goes
+    // back to it.
+    const bool ongoing = status.toString().isEmpty() || status.toString() == QLatin1String("ongoing");
     return ongoing ? QStringLiteral("finished") : QStringLiteral("ongoing");
 }
 
@@ -186,6 +187,11 @@ QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant statu
         Overlay::instance()->showMessage(QStringLiteral("Status changed to ") + next,
                                          next == QLatin1String("finished") ? Overlay::Tone::Success
                                                                            : Overlay::Tone::Warning);
+}
+
+void InboxScreenState::_toggleComplaint(int position) {
+    const QVariantMap record = m_complaints.get(position).value(QStringLiteral("source")).toMap();
+    changeComplaintStatus(text(record, QStringLiteral("id")), record.value(QStringLiteral("status")));
 }
 
 // ---- deletion -------------------------------------------------------------------------------

@@ -36,7 +36,7 @@ public:
     // A stored ISO 8601 stamp as 'YYYY-MM-DD HH:MM:SS' (no fraction, no zone conversion); a text
     // that is not one is shown as it is.
     static QString formatTimestamp(const QString &stamp);
-    // "finished" when the status is exactly "ongoing" (or absent), else "ongoing".
+    // "finished" when the status is exactly "ongoing" (or absent, or empty), else "ongoing".
     static QString nextStatus(const QVariant &status);
     static QVariantMap feedbackCard(const QVariantMap &record, int position);
     static QVariantMap complaintCard(const QVariantMap &record, int position);
@@ -52,6 +52,8 @@ public:
         changeComplaintStatus(id, status);
     }
     QCoro::Task<> changeComplaintStatus(QString id, QVariant status);
+    // The status change of the complaint card at list position `position`.
+    Q_INVOKABLE void _toggleComplaint(int position);
     // By list position: the feedback's row is singled out by its sender id, message and stamp
     // together (a sender's id repeats), the complaint's by its id.
     Q_INVOKABLE void _deleteFeedback(int position) { deleteFeedback(position); }

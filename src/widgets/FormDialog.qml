@@ -16,6 +16,7 @@ Dialog {
     property string acceptText: "Add"
     property string rejectText: "Cancel"
     property color acceptColor: App.AppTheme.accent
+    property real radius: App.AppTheme.darkTheme.dialogRadius
     default property alias fields: column.data
 
     modal: true
@@ -32,7 +33,7 @@ Dialog {
 
     background: Rectangle {
         color: App.AppTheme.darkTheme.surface
-        radius: App.AppTheme.darkTheme.dialogRadius
+        radius: dialog.radius
     }
 
     header: Label {

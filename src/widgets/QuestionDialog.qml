@@ -96,6 +96,7 @@ Dialog {
                 objectName: "acceptButton"
                 Layout.fillWidth: true
                 text: dialog.acceptText
+                iconName: dialog.acceptIcon
                 color: dialog.acceptColor
                 weight: Font.Bold
                 focus: true

@@ -35,7 +35,7 @@ TEST(InboxRules, Timestamps) {
 TEST(InboxRules, StatusToggles) {
     const std::pair<QVariant, const char *> cases[] = {
         {"ongoing", "finished"}, {QVariant(), "finished"}, {"finished", "ongoing"},
-        {"Finished", "ongoing"}, {"pending", "ongoing"},   {"", "ongoing"},
+        {"Finished", "ongoing"}, {"pending", "ongoing"},   {"", "finished"},
     };
     for (const auto &[status, next] : cases)
         EXPECT_EQ(InboxScreenState::nextStatus(status), next) << status.toString();
