@@ -23,8 +23,6 @@ AbstractButton {
     signal deleteClicked()
 
     implicitHeight: row.implicitHeight + 24
-    x: 16
-    width: parent ? parent.width - 32 : implicitWidth
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     onClicked: toggleClicked()

@@ -16,9 +16,6 @@ Rectangle {
     signal deleteClicked()
 
     implicitHeight: row.implicitHeight + 24
-    // 16 from the screen's sides.
-    x: 16
-    width: parent ? parent.width - 32 : implicitWidth
     radius: 12
     color: AppTheme.darkTheme.surface
     border.width: 1

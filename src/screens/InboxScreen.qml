@@ -10,6 +10,8 @@ AppPage {
     objectName: "inboxScreen"
 
     title: "Inbox"
+    // The tab carries the plain name; the page container is told apart from it.
+    Accessible.name: title + " page"
     titleSize: 24
     screenState: s
 
@@ -35,7 +37,7 @@ AppPage {
     component Half: AbstractButton {
         id: half
         required property string label
-        required property string icon
+        required property string iconName
         required property bool selected
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -47,7 +49,7 @@ AppPage {
                 spacing: 8
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: half.icon
+                    name: half.iconName
                     size: 20
                     color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
                 }
@@ -99,14 +101,14 @@ AppPage {
                 Half {
                     objectName: "feedbackTab"
                     label: "Feedback"
-                    icon: "feedback"
+                    iconName: "feedback"
                     selected: page.showingFeedback
                     onClicked: s._select(InboxScreenState.Feedback)
                 }
                 Half {
                     objectName: "complaintsTab"
                     label: "Complaints"
-                    icon: "warning"
+                    iconName: "warning"
                     selected: !page.showingFeedback
                     onClicked: s._select(InboxScreenState.Complaints)
                 }
@@ -140,7 +142,9 @@ AppPage {
                 Accessible.name: "Feedback"
                 delegate: InboxFeedbackCard {
                     required property int index
-                    width: ListView.view.width
+                    // 16 from the screen's sides.
+                    x: 16
+                    width: ListView.view.width - 32
                     onDeleteClicked: s._deleteFeedback(index)
                 }
             }
@@ -157,7 +161,8 @@ AppPage {
                 Accessible.name: "Complaints"
                 delegate: InboxComplaintCard {
                     required property int index
-                    width: ListView.view.width
+                    x: 16
+                    width: ListView.view.width - 32
                     onToggleClicked: s._toggleComplaint(index)
                     onDeleteClicked: s._deleteComplaint(index)
                 }

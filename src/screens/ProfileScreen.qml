@@ -10,6 +10,8 @@ AppPage {
     objectName: "profileScreen"
 
     title: "Settings"
+    // The tab carries the plain name; the page container is told apart from it.
+    Accessible.name: title + " page"
     titleSize: ResponsiveUtils.fontSize(20, 22, 24)
     screenState: s
 
@@ -38,9 +40,9 @@ AppPage {
 
         ColumnLayout {
             id: column
-            x: ResponsiveUtils.margin
-            y: ResponsiveUtils.margin
             width: Math.min(flick.width - 2 * ResponsiveUtils.margin, 720)
+            x: (flick.width - width) / 2
+            y: ResponsiveUtils.margin
             spacing: 0
 
             Rectangle {

@@ -19,11 +19,11 @@ ProfileScreenState::ProfileScreenState(UserProvider *users, QObject *parent)
     : ScreenState(parent)
     , m_users(users)
     , m_accountTiles({QStringLiteral("key"), QStringLiteral("title"), QStringLiteral("subtitle"),
-                      QStringLiteral("icon"), QStringLiteral("image"), QStringLiteral("trailing"),
+                      QStringLiteral("iconName"), QStringLiteral("image"), QStringLiteral("trailing"),
                       QStringLiteral("actionable")},
                      QStringLiteral("key"))
     , m_appTiles({QStringLiteral("key"), QStringLiteral("title"), QStringLiteral("subtitle"),
-                  QStringLiteral("icon"), QStringLiteral("image"), QStringLiteral("trailing"),
+                  QStringLiteral("iconName"), QStringLiteral("image"), QStringLiteral("trailing"),
                   QStringLiteral("actionable")},
                  QStringLiteral("key"))
     , m_feedbackForm(this)
@@ -97,7 +97,7 @@ QList<QVariantMap> ProfileScreenState::rowsOf(const QList<Tile> &tiles) {
         rows.append({{QStringLiteral("key"), tile.key},
                      {QStringLiteral("title"), tile.title},
                      {QStringLiteral("subtitle"), tile.subtitle},
-                     {QStringLiteral("icon"), tile.icon},
+                     {QStringLiteral("iconName"), tile.icon},
                      {QStringLiteral("image"), tile.image},
                      {QStringLiteral("trailing"), tile.trailing},
                      {QStringLiteral("actionable"), bool(tile.action)}});

@@ -25,7 +25,7 @@ class ProfileScreenState : public ScreenState {
     Q_PROPERTY(QString avatarSource READ avatarSource NOTIFY recordChanged)
     // The country's flag picture, or empty when there is none.
     Q_PROPERTY(QString flagSource READ flagSource NOTIFY recordChanged)
-    // One list per section: {key, title, subtitle, icon, image, trailing, actionable}.
+    // One list per section: {key, title, subtitle, iconName, image, trailing, actionable}.
     Q_PROPERTY(RecordListModel *accountTiles READ accountTiles CONSTANT)
     Q_PROPERTY(RecordListModel *appTiles READ appTiles CONSTANT)
     Q_PROPERTY(FeedbackForm *feedbackForm READ feedbackForm CONSTANT)

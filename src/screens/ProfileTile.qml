@@ -13,7 +13,7 @@ AbstractButton {
     required property string key
     required property string title
     required property string subtitle
-    required property string icon
+    required property string iconName
     required property string image
     required property string trailing
     required property bool actionable
@@ -43,7 +43,7 @@ AbstractButton {
         anchors.rightMargin: 16
         spacing: 16
         AppIcon {
-            name: tile.icon
+            name: tile.iconName
             color: AppTheme.accent
         }
         ColumnLayout {

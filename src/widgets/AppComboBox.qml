@@ -18,6 +18,9 @@ ComboBox {
     property real radius: 12
 
     implicitHeight: 60
+    // The style's insets would draw the box smaller than the fields around it.
+    topInset: 0
+    bottomInset: 0
     focusPolicy: Qt.StrongFocus
     font.pixelSize: 16
 
@@ -36,7 +39,7 @@ ComboBox {
         implicitHeight: 60
         Label {
             visible: control.label !== "" && control.currentIndex >= 0
-            x: 16
+            x: 12
             y: 8
             text: control.label
             color: AppTheme.darkTheme.textSecondary
@@ -44,8 +47,8 @@ ComboBox {
             Accessible.ignored: true
         }
         Label {
-            x: 16
-            width: parent.width - 16
+            x: 12
+            width: parent.width - 12
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: control.label !== "" && control.currentIndex >= 0 ? 8 : 0
             text: control.currentIndex >= 0 ? control.displayText

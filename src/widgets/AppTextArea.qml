@@ -38,7 +38,7 @@ FocusScope {
     Label {
         id: caption
         visible: root.label !== ""
-        x: 16
+        x: 12
         y: 8
         text: root.label
         color: AppTheme.darkTheme.textSecondary
@@ -65,8 +65,8 @@ FocusScope {
             placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
             selectByMouse: true
             background: null
-            leftPadding: 12
-            rightPadding: 12
+            leftPadding: 8
+            rightPadding: 8
             topPadding: 8
             bottomPadding: 8
             // Tab moves on, as in every other field; a new line is Return.
