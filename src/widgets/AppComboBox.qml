@@ -87,5 +87,6 @@ ComboBox {
     Keys.onEnterPressed: popup.visible ? popup.close() : popup.open()
 
     Accessible.name: label !== "" ? label : hint
+    Accessible.onPressAction: popup.visible ? popup.close() : popup.open()
     Accessible.description: currentIndex >= 0 ? displayText : hint
 }
