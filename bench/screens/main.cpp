@@ -33,9 +33,18 @@
 #include <cstdio>
 #include <functional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
+// Resident memory once the allocator has handed back what is free: what is still held, not what
+// the heap's fragments keep mapped.
 double residentMiB() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;

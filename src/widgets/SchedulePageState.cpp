@@ -294,8 +294,11 @@ QCoro::Task<> SchedulePageState::loadEvents() {
     if (events) {
         setEvents(*events);
         setReady();
-        // Written after the list is shown: the store is never in the way of the programme.
-        preferences.setString(cacheKey, encodeCache(*events));
+        // Written after the list is shown: the store is never in the way of the programme. An
+        // unchanged programme is not written again (each write rewrites the whole store).
+        const QString encoded = encodeCache(*events);
+        if (preferences.getString(cacheKey) != encoded)
+            preferences.setString(cacheKey, encoded);
         co_return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Error loading events: ") + events.error();
