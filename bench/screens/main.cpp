@@ -69,8 +69,11 @@ QList<QStringList> events(int count) {
         // At 2,000 events all of them are on day 1: the worst day there can be.
         const QString day = count > 100 ? QStringLiteral("1") : QString::number(1 + i % 3);
         rows.append({QString::number(1756281600000 + i), QStringLiteral("Event %1").arg(i),
-                     QStringLiteral("Description of event %1, in room %2.").arg(i).arg(i % 7), types.at(i % 5),
-                     QStringLiteral("%1:%2 - %1:59").arg(8 + i % 12, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
+                     QStringLiteral("Description of event %1, in room %2.").arg(i).arg(i % 7),
+                     types.at(i % 5),
+                     QStringLiteral("%1:%2 - %1:59")
+                         .arg(8 + i % 12, 2, 10, QLatin1Char('0'))
+                         .arg(i % 60, 2, 10, QLatin1Char('0')),
                      day});
     }
     return rows;
@@ -109,8 +112,8 @@ struct Opening {
 };
 
 // Opens the screen's view in `view`, waits for its list, leaves it.
-Opening open(QQuickView &view, talvor::test::EmulatorProcess &emu, ScreenId::Id screen, const QVariantMap &arguments,
-             const char *listName) {
+Opening open(QQuickView &view, talvor::test::EmulatorProcess &emu, ScreenId::Id screen,
+             const QVariantMap &arguments, const char *listName) {
     emu.resetCounters();
     Opening result;
     QElapsedTimer clock;
@@ -164,16 +167,18 @@ void measure(QQuickView &view, talvor::test::EmulatorProcess &emu, const char *n
     for (int i = 0; i < opens; ++i)
         total += open(view, emu, screen, arguments, listName).msToList;
     const double after = residentMiB();
-    std::printf("  %-34s first %7.1f ms, then %7.1f ms on average, %lld requests; %5.1f MiB resident, %+5.1f MiB "
-                "after %d opens\n",
-                name, first.msToList, opens ? total / opens : 0.0, static_cast<long long>(first.requests), after,
-                after - before, opens);
+    std::printf(
+        "  %-34s first %7.1f ms, then %7.1f ms on average, %lld requests; %5.1f MiB resident, %+5.1f MiB "
+        "after %d opens\n",
+        name, first.msToList, opens ? total / opens : 0.0, static_cast<long long>(first.requests), after,
+        after - before, opens);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool quick = args.contains(QStringLiteral("--quick"));
@@ -216,10 +221,11 @@ int main(int argc, char **argv) {
             const QByteArray name = QByteArrayLiteral("schedule, ") + QByteArray::number(count) + " events";
             measure(view, emu, name.constData(), ScreenId::SchedulePage, {}, "eventList", opens);
         }
-        measure(view, emu, quick ? "notifications, 20 rows" : "notifications, 500 rows", ScreenId::NotificationsWidget,
-                {{QStringLiteral("role"), QStringLiteral("admin")}}, "notificationList", opens);
-        measure(view, emu, quick ? "Inbox, 20 + 20" : "Inbox, 500 feedback + 500 complaints", ScreenId::InboxScreen, {},
-                "feedbackList", opens);
+        measure(view, emu, quick ? "notifications, 20 rows" : "notifications, 500 rows",
+                ScreenId::NotificationsWidget, {{QStringLiteral("role"), QStringLiteral("admin")}},
+                "notificationList", opens);
+        measure(view, emu, quick ? "Inbox, 20 + 20" : "Inbox, 500 feedback + 500 complaints",
+                ScreenId::InboxScreen, {}, "feedbackList", opens);
         Network::manager().clearConnectionCache();
     }
     talvor::test::resetProcess();

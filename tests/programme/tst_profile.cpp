@@ -88,6 +88,12 @@ TEST_F(Profile, TheCardAndTilesFollowTheRecord) {
     state->_activateTile("feedback");
     EXPECT_TRUE(state->feedbackForm()->isOpen());
 
+    signIn({}); // a record without any keys
+    EXPECT_EQ(state->fullName(), "User Name");
+    EXPECT_EQ(state->country(), "Not specified");
+    EXPECT_EQ(state->avatarSource(), "qrc:/assets/men.png");
+    EXPECT_EQ(state->senderId(), "anonymous");
+
     signIn({{"name", "Solo"}, {"Country", "Atlantis"}}); // no id, branch or flag
     EXPECT_EQ(state->senderId(), "anonymous");
     EXPECT_EQ(state->branch(), "Not specified");

@@ -206,6 +206,27 @@ TEST_F(Schedule, LoadsShowsTheFirstDayInTimeOrderAndCachesAfterShowing) {
     EXPECT_EQ(emu.requestCount(), 0);
 }
 
+// Rows typed by hand: cells missing from the end leave the row out (the back end's row maps); an
+// event that reaches the page without some keys (an old cache) shows them empty.
+TEST_F(Schedule, EventsWithoutTheirCellsShowEmptyTexts) {
+    putEvents({{"1", "Full", "", "food", "10:00", "1"},
+               {"2", "No day", "", "food", "11:00"},
+               {"3", "Blank time", "", "", "", "1"}});
+    auto state = page();
+    wait(state->loadEvents());
+    EXPECT_EQ(idsOf(state->dayEvents()), QStringList({"1", "3"}));
+    prefs().setString("cached_events", R"([{"id":"x","day":"1"}])");
+    emu.failNext(1000, 500);
+    auto cached = page();
+    wait(cached->loadEvents());
+    ASSERT_EQ(cached->dayEvents()->count(), 1);
+    const QVariantMap card = cached->dayEvents()->get(0);
+    EXPECT_EQ(card.value("name").toString(), "");
+    EXPECT_EQ(card.value("time").toString(), "");
+    EXPECT_EQ(card.value("icon").toString(), "event");
+    emu.clearFaults();
+}
+
 TEST_F(Schedule, AnEmptyWorksheetIsCachedAsAnEmptyArray) {
     putEvents({});
     auto state = page();
