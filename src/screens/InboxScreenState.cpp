@@ -73,40 +73,40 @@ QString InboxScreenState::nextStatus(const QVariant &status) {
     return ongoing ? QStringLiteral("finished") : QStringLiteral("ongoing");
 }
 
-QVariantMap InboxScreenState::feedbackCard(const QVariantMap &record, int position) {
+namespace {
+// What both kinds of card show alike: the message, when and (when known) from whom or which.
+QVariantMap commonCard(const QVariantMap &record, int position) {
     const QString stamp = text(record, QStringLiteral("timestamp"));
-    return {{QStringLiteral("key"), keyOf(record, position)},
-            {QStringLiteral("message"),
-             orElse(text(record, QStringLiteral("message")), QStringLiteral("No message"))},
-            {QStringLiteral("dateLine"),
-             line(QStringLiteral("Date: "), stamp.isEmpty() ? stamp : formatTimestamp(stamp))},
-            {QStringLiteral("idLine"), line(QStringLiteral("ID: "), text(record, QStringLiteral("id")))},
-            {QStringLiteral("id"), text(record, QStringLiteral("id"))},
-            {QStringLiteral("busy"), false},
-            {QStringLiteral("source"), record}};
-}
-
-QVariantMap InboxScreenState::complaintCard(const QVariantMap &record, int position) {
-    const QString stamp = text(record, QStringLiteral("timestamp"));
-    const QVariant status = record.value(QStringLiteral("status"));
-    const QString shownStatus = orElse(status.toString(), QStringLiteral("ongoing"));
-    const bool finished = shownStatus == QLatin1String("finished");
     return {
         {QStringLiteral("key"), keyOf(record, position)},
-        {QStringLiteral("title"), orElse(text(record, QStringLiteral("title")), QStringLiteral("No title"))},
         {QStringLiteral("message"),
          orElse(text(record, QStringLiteral("message")), QStringLiteral("No message"))},
-        {QStringLiteral("typeText"), orElse(text(record, QStringLiteral("type")), QStringLiteral("Unknown"))},
-        {QStringLiteral("status"), shownStatus},
-        {QStringLiteral("finished"), finished},
-        {QStringLiteral("statusAction"),
-         finished ? QStringLiteral("Mark as Ongoing") : QStringLiteral("Mark as Finished")},
         {QStringLiteral("dateLine"),
-         line(QStringLiteral("Date: "), stamp.isEmpty() ? stamp : formatTimestamp(stamp))},
+         line(QStringLiteral("Date: "), stamp.isEmpty() ? stamp : InboxScreenState::formatTimestamp(stamp))},
         {QStringLiteral("idLine"), line(QStringLiteral("ID: "), text(record, QStringLiteral("id")))},
         {QStringLiteral("id"), text(record, QStringLiteral("id"))},
         {QStringLiteral("busy"), false},
         {QStringLiteral("source"), record}};
+}
+} // namespace
+
+QVariantMap InboxScreenState::feedbackCard(const QVariantMap &record, int position) {
+    return commonCard(record, position);
+}
+
+QVariantMap InboxScreenState::complaintCard(const QVariantMap &record, int position) {
+    QVariantMap card = commonCard(record, position);
+    const QString status = orElse(text(record, QStringLiteral("status")), QStringLiteral("ongoing"));
+    const bool finished = status == QLatin1String("finished");
+    card.insert(QStringLiteral("title"),
+                orElse(text(record, QStringLiteral("title")), QStringLiteral("No title")));
+    card.insert(QStringLiteral("typeText"),
+                orElse(text(record, QStringLiteral("type")), QStringLiteral("Unknown")));
+    card.insert(QStringLiteral("status"), status);
+    card.insert(QStringLiteral("finished"), finished);
+    card.insert(QStringLiteral("statusAction"),
+                finished ? QStringLiteral("Mark as Ongoing") : QStringLiteral("Mark as Finished"));
+    return card;
 }
 
 // ---- lists ----------------------------------------------------------------------------------

@@ -108,7 +108,10 @@ QCoro::Task<Result<bool>> writeStatus(std::shared_ptr<SheetsConnection> connecti
 }
 } // namespace
 
-QList<QVariantMap> RowMaps::fromRows(const QList<QStringList> &rows) {
+namespace {
+// Row maps of the data rows; a row shorter than the header gives one only `keepingShort` (of the
+// cells it has), and a blank row never.
+QList<QVariantMap> rowMaps(const QList<QStringList> &rows, bool keepingShort) {
     QList<QVariantMap> maps;
     if (rows.isEmpty())
         return maps;
@@ -117,26 +120,7 @@ QList<QVariantMap> RowMaps::fromRows(const QList<QStringList> &rows) {
         keys.append(header.toLower());
     for (qsizetype r = 1; r < rows.size(); ++r) {
         const QStringList &row = rows.at(r);
-        if (row.size() < keys.size())
-            continue;
-        QVariantMap map;
-        for (qsizetype c = 0; c < keys.size(); ++c)
-            map.insert(keys.at(c), row.at(c));
-        maps.append(map);
-    }
-    return maps;
-}
-
-QList<QVariantMap> RowMaps::fromRowsKeepingShort(const QList<QStringList> &rows) {
-    QList<QVariantMap> maps;
-    if (rows.isEmpty())
-        return maps;
-    QStringList keys;
-    for (const QString &header : rows.first())
-        keys.append(header.toLower());
-    for (qsizetype r = 1; r < rows.size(); ++r) {
-        const QStringList &row = rows.at(r);
-        if (row.isEmpty())
+        if (keepingShort ? row.isEmpty() : row.size() < keys.size())
             continue;
         QVariantMap map;
         for (qsizetype c = 0; c < keys.size() && c < row.size(); ++c)
@@ -144,6 +128,15 @@ QList<QVariantMap> RowMaps::fromRowsKeepingShort(const QList<QStringList> &rows)
         maps.append(map);
     }
     return maps;
+}
+} // namespace
+
+QList<QVariantMap> RowMaps::fromRows(const QList<QStringList> &rows) {
+    return rowMaps(rows, false);
+}
+
+QList<QVariantMap> RowMaps::fromRowsKeepingShort(const QList<QStringList> &rows) {
+    return rowMaps(rows, true);
 }
 
 int RowMaps::column(const QStringList &header, const QString &name) {

@@ -10,7 +10,9 @@ AppPage {
     id: page
     objectName: "schedulePage"
 
-    title: "Schedule"
+    title: "Home"
+    // The tab carries the plain name; the page container is told apart from it.
+    Accessible.name: "Schedule"
     showTopBar: false
     screenState: s
 

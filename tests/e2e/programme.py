@@ -8,24 +8,14 @@ Run inside tools/a11y/atspi-session (it provides the display and the accessibili
 import argparse, json, os, sys, time, urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "a11y"))
-import pyatspi  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from checks import Checks  # noqa: E402
 from talvor_driver import DemoApp, find, find_all, press, role_of, showing, type_into, wait_for  # noqa: E402
 
-failures = []
-passes = 0
 EVENT = "Early mint tea"
 NOTICE = "Terrace open"
 
-
-def check(condition, what):
-    global passes
-    if condition:
-        passes += 1
-        print(f"ok   {what}")
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
-    return condition
+check = Checks()
 
 
 def rows(demo, title):
@@ -129,9 +119,7 @@ def main():
         check(wait_for(lambda: find(root, EVENT) is None, 20), "and from the day's list")
     finally:
         demo.close()
-        print(f"{passes} passed, {len(failures)} failed")
-        if failures:
-            sys.exit(1)
+        check.finish()
 
 
 if __name__ == "__main__":

@@ -12,25 +12,16 @@ Run inside tools/a11y/atspi-session (it provides the display and device A's buse
 import argparse, json, os, shutil, subprocess, sys, tempfile, threading, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "a11y"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from checks import Checks  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 from talvor_driver import DemoApp, find, press, type_into, wait_for  # noqa: E402
 
 POLL_MS = 1500
 NOTICE = "Bus leaves early"
 
-failures = []
-passes = 0
 
-
-def check(condition, what):
-    global passes
-    if condition:
-        passes += 1
-        print(f"ok   {what}")
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
-    return condition
+check = Checks()
 
 
 INTERFACE = """
@@ -193,9 +184,7 @@ def main():
             except OSError:
                 pass
         shutil.rmtree(work, ignore_errors=True)
-        print(f"{passes} passed, {len(failures)} failed")
-        if failures:
-            sys.exit(1)
+        check.finish()
 
 
 if __name__ == "__main__":
