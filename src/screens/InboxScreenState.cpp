@@ -223,13 +223,16 @@ QCoro::Task<> InboxScreenState::deleteComplaint(int position) {
 
 QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, Deletion deletion) {
     // Without an id there is nothing to find the row by: the button does nothing.
-    if (id.isEmpty() || m_busy.contains(key))
+    if (id.isEmpty() || m_busy.contains(key) || m_asking)
         co_return;
+    m_asking = true;
     QPointer<InboxScreenState> self(this);
     const QVariantMap options{{QStringLiteral("acceptText"), QStringLiteral("Delete")},
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
                               {QStringLiteral("rejectText"), QStringLiteral("Cancel")}};
     const bool confirmed = co_await Overlay::confirm(deletion.title, deletion.question, options);
+    if (self)
+        self->m_asking = false;
     if (!confirmed || !stillShown(self))
         co_return;
     self->setBusy(key, true);

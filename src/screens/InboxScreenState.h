@@ -83,5 +83,7 @@ private:
     RecordListModel m_complaints;
     // Cards whose status change or deletion runs (by key); a second tap waits for the first.
     QSet<QString> m_busy;
+    // A deletion question is open (a second one would stack on it).
+    bool m_asking = false;
     int m_load = 0;
 };

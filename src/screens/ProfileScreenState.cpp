@@ -172,6 +172,9 @@ void ProfileScreenState::_showComplaintDialog() {
 // ---- logout ---------------------------------------------------------------------------------
 
 QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
+    if (m_askingLogout)
+        co_return;
+    m_askingLogout = true;
     QPointer<ProfileScreenState> self(this);
     const QString title = QStringLiteral("Confirm Logout");
     const QString text = QStringLiteral("Are you sure you want to logout?");
@@ -179,6 +182,8 @@ QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
                               {QStringLiteral("rejectText"), QStringLiteral("Cancel")}};
     const bool confirmed = co_await Overlay::confirm(title, text, options);
+    if (self)
+        self->m_askingLogout = false;
     if (!confirmed || !stillShown(self))
         co_return;
     // Only the two session keys go: the device keeps its caches, marks, contacts and points.

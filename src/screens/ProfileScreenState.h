@@ -90,4 +90,6 @@ private:
     ComplaintForm m_complaintForm;
     // The screen's own session service, for the logout.
     AuthService m_auth;
+    // The logout question is open (a second one would stack on it).
+    bool m_askingLogout = false;
 };
