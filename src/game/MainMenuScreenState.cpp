@@ -48,7 +48,7 @@ void MainMenuScreenState::_loadScore() {
 }
 
 QCoro::Task<void> MainMenuScreenState::openBook() {
-    if (m_bookOpen || m_opening)
+    if (m_bookOpen || m_opening || !shown())
         co_return;
     QPointer<MainMenuScreenState> self(this);
     setOpening(true);

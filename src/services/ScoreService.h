@@ -49,6 +49,8 @@ public:
     // Takes the preferences store and starts the retry of a failed update (not waited for).
     QCoro::Task<void> init();
     bool initialized() const { return _prefs != nullptr; }
+    // A retry started by init is still running.
+    bool syncing() const { return _syncRunning; }
 
     // The stored total: 0 when absent, negative or not a whole number. Fails before init.
     QCoro::Task<Result<int>> getScore();
