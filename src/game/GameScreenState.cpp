@@ -5,7 +5,7 @@
 
 GameScreenState::GameScreenState(QObject *parent)
     : LevelGameState(levelPrefix, parent)
-    , m_answers({QStringLiteral("text"), QStringLiteral("isCorrect")}) {
+    , m_answers({QStringLiteral("answerText"), QStringLiteral("isCorrect")}) {
     Platform::instance().systemUi().lockPortrait();
     _startNewGame();
 }
@@ -80,7 +80,7 @@ void GameScreenState::_updateCurrentQuestion() {
     Random::shuffle(m_shown);
     QList<QVariantMap> rows;
     for (const Answer &answer : std::as_const(m_shown))
-        rows.append({{QStringLiteral("text"), answer.text}, {QStringLiteral("isCorrect"), answer.isCorrect}});
+        rows.append({{QStringLiteral("answerText"), answer.text}, {QStringLiteral("isCorrect"), answer.isCorrect}});
     m_answers.setRecords(rows);
     emit changed();
     _checkIfLevelCompleted(questionText());

@@ -35,7 +35,7 @@ class GameScreenState : public LevelGameState {
     Q_PROPERTY(int runScore READ runScore NOTIFY changed)
     Q_PROPERTY(int correctAnswers READ correctAnswers NOTIFY changed)
     Q_PROPERTY(QString resultLine READ resultLine NOTIFY changed)
-    // {text, isCorrect} of the question on screen, in their shuffled order.
+    // {answerText, isCorrect} of the question on screen, in their shuffled order.
     Q_PROPERTY(RecordListModel *answers READ answers CONSTANT)
 
 public:

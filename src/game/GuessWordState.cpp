@@ -60,6 +60,12 @@ QStringList GuessWordState::wordSlots() const {
     return out;
 }
 
+QString GuessWordState::wordSpoken() const {
+    QStringList spoken = wordSlots();
+    spoken.replaceInStrings(QStringLiteral("_"), QStringLiteral("blank"));
+    return QStringLiteral("Word: ") + spoken.join(QLatin1Char(' '));
+}
+
 QString GuessWordState::endTitle() const {
     return m_won ? QStringLiteral("Congratulations! You Won! \U0001F389")
                  : QStringLiteral("Game Over! You Lost. \U0001F614");

@@ -21,9 +21,11 @@ class GuessWordState : public LevelGameState {
     Q_PROPERTY(int wrongGuesses READ wrongGuesses NOTIFY changed)
     Q_PROPERTY(int maxWrongGuesses READ maxWrongGuesses CONSTANT)
     Q_PROPERTY(QString feedback READ feedback NOTIFY changed)
-    Q_PROPERTY(QColor feedbackColor READ feedbackColor NOTIFY changed)
+    Q_PROPERTY(QString feedbackColor READ feedbackColor NOTIFY changed)
     // One text per letter of the word: the letter once guessed, "_" before.
     Q_PROPERTY(QStringList wordSlots READ wordSlots NOTIFY changed)
+    // The word as a screen reader says it: "Word: S F A blank".
+    Q_PROPERTY(QString wordSpoken READ wordSpoken NOTIFY changed)
     // {letter, tried, inWord} for "A" to "Z".
     Q_PROPERTY(RecordListModel *letters READ letters CONSTANT)
     Q_PROPERTY(QString endTitle READ endTitle NOTIFY changed)
@@ -54,8 +56,10 @@ public:
     int wrongGuesses() const { return m_wrongGuesses; }
     int maxWrongGuesses() const { return maximumWrongGuesses; }
     QString feedback() const { return m_feedback; }
-    QColor feedbackColor() const { return m_feedbackColor; }
+    // "#RRGGBB", or "transparent" while there is no feedback.
+    QString feedbackColor() const { return m_feedbackColor.alpha() == 0 ? QStringLiteral("transparent") : m_feedbackColor.name(); }
     QStringList wordSlots() const;
+    QString wordSpoken() const;
     RecordListModel *letters() { return &m_letters; }
     QString endTitle() const;
     QString endLine() const;

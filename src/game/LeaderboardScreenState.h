@@ -16,7 +16,9 @@ class LeaderboardScreenState : public ScreenState {
     // {key, rank, name, score, own} per player, best first.
     Q_PROPERTY(RecordListModel *players READ players CONSTANT)
     Q_PROPERTY(bool hasOwnRow READ hasOwnRow NOTIFY changed)
-    Q_PROPERTY(QVariantMap ownRow READ ownRow NOTIFY changed)
+    Q_PROPERTY(int ownRank READ ownRank NOTIFY changed)
+    Q_PROPERTY(QString ownName READ ownName NOTIFY changed)
+    Q_PROPERTY(int ownScore READ ownScore NOTIFY changed)
 
 public:
     explicit LeaderboardScreenState(QObject *parent = nullptr);
@@ -35,6 +37,9 @@ public:
     RecordListModel *players() { return &m_players; }
     bool hasOwnRow() const { return m_own.has_value(); }
     QVariantMap ownRow() const { return m_own.value_or(QVariantMap()); }
+    int ownRank() const { return ownRow().value(QStringLiteral("rank")).toInt(); }
+    QString ownName() const { return ownRow().value(QStringLiteral("name")).toString(); }
+    int ownScore() const { return ownRow().value(QStringLiteral("score")).toInt(); }
 
     QCoro::Task<void> loadLeaderboard();
     Q_INVOKABLE void _loadLeaderboard();

@@ -19,7 +19,7 @@ class WordScrambleState : public LevelGameState {
     Q_PROPERTY(QString guess READ guess WRITE setGuess NOTIFY guessChanged)
     Q_PROPERTY(bool answered READ answered NOTIFY changed)
     Q_PROPERTY(QString feedback READ feedback NOTIFY changed)
-    Q_PROPERTY(QColor feedbackColor READ feedbackColor NOTIFY changed)
+    Q_PROPERTY(QString feedbackColor READ feedbackColor NOTIFY changed)
     Q_PROPERTY(int runScore READ runScore NOTIFY changed)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
     Q_PROPERTY(QString finalLine READ finalLine NOTIFY changed)
@@ -43,7 +43,8 @@ public:
     void setGuess(const QString &guess);
     bool answered() const { return m_answered; }
     QString feedback() const { return m_feedback; }
-    QColor feedbackColor() const { return m_feedbackColor; }
+    // "#RRGGBB", or "transparent" while there is no feedback.
+    QString feedbackColor() const { return m_feedbackColor.alpha() == 0 ? QStringLiteral("transparent") : m_feedbackColor.name(); }
     int runScore() const { return m_runScore; }
     // Words solved in this run, practice ones included.
     int correctWords() const { return m_correctWords; }
