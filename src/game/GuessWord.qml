@@ -131,12 +131,11 @@ PaperPage {
             Layout.fillWidth: true
             visible: s.completed
         }
-        GameText {
-            Layout.fillWidth: true
-            visible: s.feedback !== ""
+        FeedbackLine {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
             text: s.feedback
-            color: s.feedbackColor
-            font.weight: Font.Bold
+            textColor: s.feedbackColor
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter

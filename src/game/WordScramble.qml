@@ -93,12 +93,11 @@ PaperPage {
                 onClicked: s.skipWord()
             }
         }
-        GameText {
-            Layout.fillWidth: true
-            visible: s.feedback !== ""
+        FeedbackLine {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
             text: s.feedback
-            color: s.feedbackColor
-            font.weight: Font.Bold
+            textColor: s.feedbackColor
         }
         GameText {
             Layout.fillWidth: true
