@@ -4,8 +4,6 @@
 #include "Random.h"
 
 namespace {
-const QColor goodColor(0x22, 0xC5, 0x5E);
-const QColor badColor(0xEF, 0x44, 0x44);
 
 bool isLetter(const QString &letter) {
     return letter.size() == 1 && letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z');
@@ -106,11 +104,11 @@ void GuessWordState::handleGuess(const QString &letter) {
     m_guessed.append(letter);
     if (m_currentWord.contains(letter)) {
         m_feedback = QStringLiteral("Good guess!");
-        m_feedbackColor = goodColor;
+        m_feedbackColor = rightColor;
     } else {
         ++m_wrongGuesses;
         m_feedback = QStringLiteral("Oops! That letter is not in the word.");
-        m_feedbackColor = badColor;
+        m_feedbackColor = wrongColor;
     }
     checkGameStatus();
     updateLetters();

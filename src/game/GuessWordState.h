@@ -57,7 +57,7 @@ public:
     int maxWrongGuesses() const { return maximumWrongGuesses; }
     QString feedback() const { return m_feedback; }
     // "#RRGGBB", or "transparent" while there is no feedback.
-    QString feedbackColor() const { return m_feedbackColor.alpha() == 0 ? QStringLiteral("transparent") : m_feedbackColor.name(); }
+    QString feedbackColor() const { return colorName(m_feedbackColor); }
     QStringList wordSlots() const;
     QString wordSpoken() const;
     RecordListModel *letters() { return &m_letters; }

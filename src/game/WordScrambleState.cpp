@@ -3,12 +3,6 @@
 #include "Platform.h"
 #include "Random.h"
 
-namespace {
-const QColor goodColor(0x22, 0xC5, 0x5E);
-const QColor badColor(0xEF, 0x44, 0x44);
-const QColor skipColor(0xFB, 0xBF, 0x24);
-} // namespace
-
 WordScrambleState::WordScrambleState(QObject *parent)
     : LevelGameState(levelPrefix, parent) {
     Platform::instance().systemUi().lockPortrait();
@@ -95,13 +89,13 @@ void WordScrambleState::submitGuess() {
         } else {
             m_feedback = QStringLiteral("Correct! (Practice)");
         }
-        m_feedbackColor = goodColor;
+        m_feedbackColor = rightColor;
         m_answered = true;
         m_solvedOnScreen = true;
         ++m_correctWords;
     } else {
         m_feedback = QStringLiteral("Incorrect. Try again!");
-        m_feedbackColor = badColor;
+        m_feedbackColor = wrongColor;
     }
     emit changed();
 }
@@ -110,7 +104,7 @@ void WordScrambleState::skipWord() {
     if (!m_gameStarted || m_answered)
         return;
     m_feedback = QStringLiteral("Skipped. The word was: ") + words().at(m_wordIndex);
-    m_feedbackColor = skipColor;
+    m_feedbackColor = skippedColor;
     m_answered = true;
     emit changed();
 }

@@ -44,7 +44,7 @@ public:
     bool answered() const { return m_answered; }
     QString feedback() const { return m_feedback; }
     // "#RRGGBB", or "transparent" while there is no feedback.
-    QString feedbackColor() const { return m_feedbackColor.alpha() == 0 ? QStringLiteral("transparent") : m_feedbackColor.name(); }
+    QString feedbackColor() const { return colorName(m_feedbackColor); }
     int runScore() const { return m_runScore; }
     // Words solved in this run, practice ones included.
     int correctWords() const { return m_correctWords; }
