@@ -98,13 +98,15 @@ void measureGames(int iterations) {
             });
         row("retry at init (needs_sync)", retry);
         row("leaderboard", measure(emu, iterations, [] {}, [] { return await(GoogleSheetApi::getLeaderboard()).ok(); }));
-        row("menu and a quiz round", measure(emu, iterations, [] {}, [] {
+        // Only an award asks the spreadsheet; a round of wrong answers pays nothing.
+        row("menu and a quiz round (no award)", measure(emu, iterations, [] {}, [] {
                 MainMenuScreenState menu;
                 await(menu.loadScore());
                 GameScreenState quiz;
                 quiz._startGame();
                 for (int q = 0; q < int(GameScreenState::questions().size()); ++q) {
-                    quiz._checkAnswer(0);
+                    const QList<Answer> &shown = quiz.shownAnswers();
+                    quiz._checkAnswer(shown.at(0).isCorrect ? 1 : 0);
                     quiz._nextQuestion();
                 }
                 return quiz.gameOver();
