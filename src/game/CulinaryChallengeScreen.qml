@@ -112,7 +112,10 @@ PaperPage {
 
         GridView {
             id: grid
+            // Wide columns would make tall tiles: the grid keeps tiles of a phone's size.
             Layout.fillWidth: true
+            Layout.maximumWidth: 440
+            Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: 300
             clip: true
             interactive: contentHeight > height

@@ -5,7 +5,7 @@ import Talvor
 // The games' leather-brown button, in the body face.
 AppButton {
     color: AppTheme.game.leather
-    pixelSize: 16
+    pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
     font.family: AppTheme.game.bodyFont
     implicitHeight: 50
 }

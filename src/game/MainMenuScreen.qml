@@ -125,8 +125,12 @@ AppPage {
                 id: closedBook
                 visible: !s.bookOpen
                 anchors.centerIn: parent
-                width: Math.min(centre.width, page.width * (page.narrow ? 0.9 : page.portrait ? 0.35 : 0.25))
-                height: Math.min(centre.height, page.height * (page.narrow ? 0.9 : page.portrait ? 0.6 : 0.8))
+                // The box the sizes give, narrowed to the picture's proportions so the frame hugs the book.
+                readonly property real boxWidth: Math.min(centre.width, page.width * (page.narrow ? 0.9 : page.portrait ? 0.35 : 0.25))
+                readonly property real boxHeight: Math.min(centre.height, page.height * (page.narrow ? 0.9 : page.portrait ? 0.6 : 0.8))
+                readonly property real pictureAspect: 840 / 1120
+                width: Math.min(boxWidth, boxHeight * pictureAspect)
+                height: width / pictureAspect
                 opacity: 0
                 focusPolicy: Qt.StrongFocus
                 enabled: !s.opening
