@@ -205,6 +205,7 @@ Item {
         anchors.margins: 6
         width: 40
         height: 40
+        text: "Close the book"
         focusPolicy: Qt.StrongFocus
         contentItem: AppIcon {
             name: "close"

@@ -75,6 +75,7 @@ AppPage {
 
         Button {
             id: badge
+            objectName: "scoreBadge"
             Layout.alignment: Qt.AlignHCenter
             opacity: 0
             focusPolicy: Qt.StrongFocus
@@ -123,6 +124,7 @@ AppPage {
 
             Button {
                 id: closedBook
+                objectName: "closedBook"
                 visible: !s.bookOpen
                 anchors.centerIn: parent
                 // The box the sizes give, narrowed to the picture's proportions so the frame hugs the book.
@@ -161,6 +163,7 @@ AppPage {
 
             Loader {
                 id: bookLoader
+                objectName: "bookLoader"
                 active: s.bookOpen
                 anchors.centerIn: parent
                 width: Math.min(centre.width, page.width * (page.portrait ? 0.9 : 0.5))
