@@ -41,6 +41,7 @@ Item {
 
     ListView {
         id: pager
+        objectName: "pager"
         anchors.fill: parent
         anchors.topMargin: 44
         anchors.bottomMargin: 56
@@ -51,8 +52,16 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: bookState.chapters
-        currentIndex: bookState.currentPage
+        // Keys turn the pages through the state, like the buttons; a swipe reports where it ended.
+        keyNavigationEnabled: false
         onMovementEnded: bookState._onPageSettled(indexAt(contentX + width / 2, height / 2))
+        Connections {
+            target: bookState
+            function onCurrentPageChanged() {
+                if (pager.currentIndex !== bookState.currentPage)
+                    pager.currentIndex = bookState.currentPage
+            }
+        }
 
         delegate: Flickable {
             id: chapter
