@@ -130,7 +130,8 @@ int main(int argc, char **argv) {
     for (const ScreenId::Id game : games) {
         const double start = heldMiB(engine);
         openAndLeave(game, rounds);
-        std::printf("  %-26s x%d: %+.1f MiB\n", qPrintable(ScreenId::name(game)), rounds, heldMiB(engine) - start);
+        std::printf("  %-26s x%d: %+.1f MiB\n", qPrintable(ScreenId::name(game)), rounds,
+                    heldMiB(engine) - start);
     }
     const double menuStart = heldMiB(engine);
     openAndLeave(ScreenId::MainMenuScreen, rounds);

@@ -2,13 +2,13 @@
 // emulator on 127.0.0.1, without and with 50 ms of latency on every request.
 #include "EmulatorProcess.h"
 #include "GameScreenState.h"
-#include "MainMenuScreenState.h"
-#include "ScoreService.h"
 #include "GoogleSheetApi.h"
+#include "MainMenuScreenState.h"
 #include "Network.h"
 #include "NotificationManager.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
+#include "ScoreService.h"
 #include "Settings.h"
 #include "TestSupport.h"
 
@@ -78,7 +78,8 @@ void measureGames(int iterations) {
         std::printf("games corner, latency %d ms, %d iterations\n", latency, iterations);
         await(GoogleSheetApi::init()); // the schedule has opened the spreadsheet
         PreferencesStore &prefs = Platform::instance().preferences();
-        prefs.setString("currentUserData", QStringLiteral(R"({"id":"%1","username":"bench"})").arg(latency + 100));
+        prefs.setString("currentUserData",
+                        QStringLiteral(R"({"id":"%1","username":"bench"})").arg(latency + 100));
         ScoreService &scores = ScoreService::_instance();
         await(scores.init());
         int level = 0;
@@ -86,8 +87,10 @@ void measureGames(int iterations) {
             await(scores.addScore(10, QStringLiteral("vorq_bench %1 %2").arg(latency).arg(++level)));
             return true;
         };
-        row("first award (appends the player)", measure(emu, 1, [] {}, award));
-        row("award (updates the player's row)", measure(emu, iterations, [] {}, award));
+        row("first award (appends the player)", measure(
+                                                    emu, 1, [] {}, award));
+        row("award (updates the player's row)", measure(
+                                                    emu, iterations, [] {}, award));
         const Measure retry = measure(
             emu, iterations, [&prefs] { prefs.setBool(ScoreService::needsSyncKey, true); },
             [&scores] {
@@ -97,20 +100,25 @@ void measureGames(int iterations) {
                 return true;
             });
         row("retry at init (needs_sync)", retry);
-        row("leaderboard", measure(emu, iterations, [] {}, [] { return await(GoogleSheetApi::getLeaderboard()).ok(); }));
+        row("leaderboard",
+            measure(
+                emu, iterations, [] {}, [] { return await(GoogleSheetApi::getLeaderboard()).ok(); }));
         // Only an award asks the spreadsheet; a round of wrong answers pays nothing.
-        row("menu and a quiz round (no award)", measure(emu, iterations, [] {}, [] {
-                MainMenuScreenState menu;
-                await(menu.loadScore());
-                GameScreenState quiz;
-                quiz._startGame();
-                for (int q = 0; q < int(GameScreenState::questions().size()); ++q) {
-                    const QList<Answer> &shown = quiz.shownAnswers();
-                    quiz._checkAnswer(shown.at(0).isCorrect ? 1 : 0);
-                    quiz._nextQuestion();
-                }
-                return quiz.gameOver();
-            }));
+        row("menu and a quiz round (no award)",
+            measure(
+                emu, iterations, [] {},
+                [] {
+                    MainMenuScreenState menu;
+                    await(menu.loadScore());
+                    GameScreenState quiz;
+                    quiz._startGame();
+                    for (int q = 0; q < int(GameScreenState::questions().size()); ++q) {
+                        const QList<Answer> &shown = quiz.shownAnswers();
+                        quiz._checkAnswer(shown.at(0).isCorrect ? 1 : 0);
+                        quiz._nextQuestion();
+                    }
+                    return quiz.gameOver();
+                }));
     }
     Network::manager().clearConnectionCache();
     GoogleSheetApi::resetForTesting();

@@ -15,16 +15,20 @@ CulinaryChallengeScreenState::CulinaryChallengeScreenState(QObject *parent)
 
 const QList<CulinaryChallengeScreenState::Dish> &CulinaryChallengeScreenState::dishes() {
     static const QList<Dish> list{
-        {QStringLiteral("Couscous"), QStringLiteral("Traditional North African dish made from steamed semolina"),
-         {QStringLiteral("Semolina"), QStringLiteral("Vegetables"), QStringLiteral("Meat"), QStringLiteral("Spices")},
+        {QStringLiteral("Couscous"),
+         QStringLiteral("Traditional North African dish made from steamed semolina"),
+         {QStringLiteral("Semolina"), QStringLiteral("Vegetables"), QStringLiteral("Meat"),
+          QStringLiteral("Spices")},
          QStringLiteral("qrc:/assets/couscous_2.png")},
-        {QStringLiteral("Brik"), QStringLiteral("Crispy pastry with egg and tuna filling"),
-         {QStringLiteral("Warka dough"), QStringLiteral("Egg"), QStringLiteral("Tuna"), QStringLiteral("Capers"),
-          QStringLiteral("Parsley")},
+        {QStringLiteral("Brik"),
+         QStringLiteral("Crispy pastry with egg and tuna filling"),
+         {QStringLiteral("Warka dough"), QStringLiteral("Egg"), QStringLiteral("Tuna"),
+          QStringLiteral("Capers"), QStringLiteral("Parsley")},
          QStringLiteral("qrc:/assets/brik.png")},
-        {QStringLiteral("Lablabi"), QStringLiteral("Chickpea soup with bread and spices"),
-         {QStringLiteral("Chickpeas"), QStringLiteral("Garlic"), QStringLiteral("Cumin"), QStringLiteral("Bread"),
-          QStringLiteral("Olive oil")},
+        {QStringLiteral("Lablabi"),
+         QStringLiteral("Chickpea soup with bread and spices"),
+         {QStringLiteral("Chickpeas"), QStringLiteral("Garlic"), QStringLiteral("Cumin"),
+          QStringLiteral("Bread"), QStringLiteral("Olive oil")},
          QStringLiteral("qrc:/assets/lablebi.png")},
     };
     return list;
@@ -41,7 +45,8 @@ QString CulinaryChallengeScreenState::checkLabel() const {
 }
 
 QString CulinaryChallengeScreenState::selectedLine() const {
-    return m_selected.isEmpty() ? QString() : QStringLiteral("Selected: ") + m_selected.join(QStringLiteral(", "));
+    return m_selected.isEmpty() ? QString()
+                                : QStringLiteral("Selected: ") + m_selected.join(QStringLiteral(", "));
 }
 
 QString CulinaryChallengeScreenState::resultTitle() const {
@@ -49,8 +54,9 @@ QString CulinaryChallengeScreenState::resultTitle() const {
 }
 
 QString CulinaryChallengeScreenState::correctLine() const {
-    return m_correct ? QString()
-                     : QStringLiteral("Correct ingredients: ") + dish().ingredients.join(QStringLiteral(", "));
+    return m_correct
+               ? QString()
+               : QStringLiteral("Correct ingredients: ") + dish().ingredients.join(QStringLiteral(", "));
 }
 
 QString CulinaryChallengeScreenState::messageLine() const {

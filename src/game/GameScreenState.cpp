@@ -24,7 +24,8 @@ const QList<Question> &GameScreenState::questions() {
           {QStringLiteral("Central America"), false}}},
         {QStringLiteral("TALVOR 2025 aims to foster professional growth and build connections through:"),
          {{QStringLiteral("Online webinars only"), false},
-          {QStringLiteral("Technical workshops, keynote sessions, industrial tours, and cultural activities"), true},
+          {QStringLiteral("Technical workshops, keynote sessions, industrial tours, and cultural activities"),
+           true},
           {QStringLiteral("Networking lunches exclusively"), false},
           {QStringLiteral("Poster sessions only"), false}}},
         {QStringLiteral("In which city is TALVOR 2025 taking place?"),
@@ -80,7 +81,8 @@ void GameScreenState::_updateCurrentQuestion() {
     Random::shuffle(m_shown);
     QList<QVariantMap> rows;
     for (const Answer &answer : std::as_const(m_shown))
-        rows.append({{QStringLiteral("answerText"), answer.text}, {QStringLiteral("isCorrect"), answer.isCorrect}});
+        rows.append(
+            {{QStringLiteral("answerText"), answer.text}, {QStringLiteral("isCorrect"), answer.isCorrect}});
     m_answers.setRecords(rows);
     emit changed();
     _checkIfLevelCompleted(questionText());

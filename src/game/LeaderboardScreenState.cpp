@@ -28,12 +28,12 @@ struct Player {
 
 LeaderboardScreenState::LeaderboardScreenState(QObject *parent)
     : ScreenState(parent)
-    , m_players({QStringLiteral("key"), QStringLiteral("rank"), QStringLiteral("name"), QStringLiteral("score"),
-                 QStringLiteral("own")},
+    , m_players({QStringLiteral("key"), QStringLiteral("rank"), QStringLiteral("name"),
+                 QStringLiteral("score"), QStringLiteral("own")},
                 QStringLiteral("key")) {}
 
-LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantMap> &records, const QString &ownId,
-                                                           int limit) {
+LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantMap> &records,
+                                                           const QString &ownId, int limit) {
     QList<Player> players;
     QHash<QString, qsizetype> byId;
     for (const QVariantMap &record : records) {
@@ -67,11 +67,12 @@ LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantM
         const int place = (i > 0 && players.at(i - 1).score == player.score) ? rankOfPrevious : int(i) + 1;
         rankOfPrevious = place;
         const bool own = !ownId.isEmpty() && player.id == ownId;
-        const QVariantMap row{{QStringLiteral("key"), player.id},
-                              {QStringLiteral("rank"), place},
-                              {QStringLiteral("name"), player.name.isEmpty() ? QStringLiteral("Unknown") : player.name},
-                              {QStringLiteral("score"), player.score},
-                              {QStringLiteral("own"), own}};
+        const QVariantMap row{
+            {QStringLiteral("key"), player.id},
+            {QStringLiteral("rank"), place},
+            {QStringLiteral("name"), player.name.isEmpty() ? QStringLiteral("Unknown") : player.name},
+            {QStringLiteral("score"), player.score},
+            {QStringLiteral("own"), own}};
         if (i < limit)
             board.top.append(row);
         else if (own)
@@ -91,7 +92,8 @@ QCoro::Task<void> LeaderboardScreenState::loadLeaderboard() {
         setFailed(QStringLiteral("We couldn't load the leaderboard."));
         co_return;
     }
-    const QString ownId = AppServices::userProvider().currentUser().value(QStringLiteral("id")).toString().trimmed();
+    const QString ownId =
+        AppServices::userProvider().currentUser().value(QStringLiteral("id")).toString().trimmed();
     Board board = rank(*records, ownId);
     m_players.setRecords(board.top);
     m_own = std::move(board.own);

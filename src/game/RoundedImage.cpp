@@ -82,8 +82,8 @@ QImage RoundedImage::render(const QSize &pixels, qreal dpr) const {
     const QImage read = reader.read();
     if (read.isNull())
         return {};
-    QImage scaled =
-        read.scaled(pixels, m_crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = read.scaled(pixels, m_crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation);
     QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter painter(&out);
@@ -91,8 +91,8 @@ QImage RoundedImage::render(const QSize &pixels, qreal dpr) const {
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(pixels)), m_radius * dpr, m_radius * dpr);
     painter.setClipPath(rounded);
-    painter.drawImage(QPointF((pixels.width() - scaled.width()) / 2.0, (pixels.height() - scaled.height()) / 2.0),
-                      scaled);
+    painter.drawImage(
+        QPointF((pixels.width() - scaled.width()) / 2.0, (pixels.height() - scaled.height()) / 2.0), scaled);
     return out;
 }
 

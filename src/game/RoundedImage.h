@@ -31,7 +31,6 @@ public:
     bool failed() const { return m_failed; }
     qreal aspectRatio() const { return m_aspect; }
 
-
 signals:
     void sourceChanged();
     void radiusChanged();

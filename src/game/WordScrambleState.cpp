@@ -10,9 +10,9 @@ WordScrambleState::WordScrambleState(QObject *parent)
 
 const QStringList &WordScrambleState::words() {
     static const QStringList list{
-        QStringLiteral("TUNIS"),         QStringLiteral("CARTHAGE"), QStringLiteral("COUSCOUS"),
-        QStringLiteral("BARDOMUSEUM"),   QStringLiteral("SIDI BOU SAID"), QStringLiteral("JEM"),
-        QStringLiteral("MEDINA"),        QStringLiteral("JASMINE"),  QStringLiteral("DESERT"),
+        QStringLiteral("TUNIS"),       QStringLiteral("CARTHAGE"),      QStringLiteral("COUSCOUS"),
+        QStringLiteral("BARDOMUSEUM"), QStringLiteral("SIDI BOU SAID"), QStringLiteral("JEM"),
+        QStringLiteral("MEDINA"),      QStringLiteral("JASMINE"),       QStringLiteral("DESERT"),
         QStringLiteral("TALVOR"),
     };
     return list;
@@ -36,7 +36,9 @@ QString WordScrambleState::scoreLine() const {
 }
 
 QString WordScrambleState::finalLine() const {
-    return QStringLiteral("Your final score: %1 out of %2 words correct!").arg(m_correctWords).arg(words().size());
+    return QStringLiteral("Your final score: %1 out of %2 words correct!")
+        .arg(m_correctWords)
+        .arg(words().size());
 }
 
 void WordScrambleState::setGuess(const QString &guess) {

@@ -65,12 +65,14 @@ void openScreenFromEnvironment() {
         Navigation::instance()->push(screen);
     };
     // Queued: the stack has put the home in place by then.
-    QObject::connect(Navigation::instance(), &Navigation::replaceRequested, Navigation::instance(),
-                     [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
-                     Qt::QueuedConnection);
-    QObject::connect(Navigation::instance(), &Navigation::clearAllRequested, Navigation::instance(),
-                     [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        Navigation::instance(), &Navigation::replaceRequested, Navigation::instance(),
+        [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Navigation::instance(), &Navigation::clearAllRequested, Navigation::instance(),
+        [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
+        Qt::QueuedConnection);
 }
 
 void configureFromEnvironment() {

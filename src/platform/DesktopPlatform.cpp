@@ -172,11 +172,11 @@ QCoro::Task<Result<bool>> DesktopSoundPlayer::play(QUrl source) {
     m_waiting = start;
     SoundStart *raw = start.get();
     QMediaPlayer *player = m_player.get();
-    QObject::connect(player, &QMediaPlayer::errorOccurred, raw,
-                     [raw](QMediaPlayer::Error, const QString &text) {
-                         raw->settle(Result<bool>::failure(
-                             text.isEmpty() ? QStringLiteral("the sound cannot be played") : text));
-                     });
+    QObject::connect(
+        player, &QMediaPlayer::errorOccurred, raw, [raw](QMediaPlayer::Error, const QString &text) {
+            raw->settle(
+                Result<bool>::failure(text.isEmpty() ? QStringLiteral("the sound cannot be played") : text));
+        });
     QObject::connect(player, &QMediaPlayer::mediaStatusChanged, raw,
                      [raw, player](QMediaPlayer::MediaStatus status) {
                          if (status == QMediaPlayer::InvalidMedia)

@@ -122,7 +122,8 @@ QCoro::Task<Result<bool>> ScoreService::markLevelAsCompleted(QString levelKey) {
 QCoro::Task<void> ScoreService::addScore(int points, QString levelKey) {
     if (!_prefs || points < 0 || levelKey.isEmpty()) {
         qCWarning(lcGames).noquote() << "No points added for" << levelKey
-                                     << (_prefs ? "(not a level that pays)" : "(the score keeper is not initialised)");
+                                     << (_prefs ? "(not a level that pays)"
+                                                : "(the score keeper is not initialised)");
         co_return;
     }
     // From the check to the mark nothing waits, so two quick awards of one level pay once.
@@ -139,7 +140,8 @@ QCoro::Task<void> ScoreService::addScore(int points, QString levelKey) {
     if (!marked) {
         // A total that counts a level not marked would let it pay again: take the points back.
         _prefs->setInt(userScoreKey, previous);
-        qCWarning(lcGames).noquote() << "The points for" << levelKey << "could not be stored:" << marked.error();
+        qCWarning(lcGames).noquote() << "The points for" << levelKey
+                                     << "could not be stored:" << marked.error();
         co_return;
     }
     co_await _updateRemoteScore(sum);

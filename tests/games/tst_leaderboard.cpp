@@ -37,19 +37,36 @@ TEST(LeaderboardRanking, BestFirstOnePerPlayerOwnRowMarked) {
         QString own;
     } cases[] = {
         {"best first, ties share a rank and go by name",
-         {player("1", "marco", "30"), player("2", "leila", "50"), player("3", "Amira", "30"), player("4", "bo", "5")},
-         "2", 20, {"1 leila 50*", "2 Amira 30", "2 marco 30", "4 bo 5"}, ""},
+         {player("1", "marco", "30"), player("2", "leila", "50"), player("3", "Amira", "30"),
+          player("4", "bo", "5")},
+         "2",
+         20,
+         {"1 leila 50*", "2 Amira 30", "2 marco 30", "4 bo 5"},
+         ""},
         {"a player written twice keeps the better score",
-         {player("1", "marco", "30"), player("1", "marco", "60"), player("2", "leila", "40")}, "", 20,
-         {"1 marco 60", "2 leila 40"}, ""},
+         {player("1", "marco", "30"), player("1", "marco", "60"), player("2", "leila", "40")},
+         "",
+         20,
+         {"1 marco 60", "2 leila 40"},
+         ""},
         {"scores that are not numbers are left out, decimals rounded",
          {player("1", "marco", "lots"), player("2", "leila", "40.0"), player("3", "sophie", ""),
           player("4", "youssef", " 12 ")},
-         "", 20, {"1 leila 40", "2 youssef 12"}, ""},
+         "",
+         20,
+         {"1 leila 40", "2 youssef 12"},
+         ""},
         {"rows without id are left out, a player without name is Unknown",
-         {player("", "ghost", "99"), player("5", "", "10")}, "5", 20, {"1 Unknown 10*"}, ""},
+         {player("", "ghost", "99"), player("5", "", "10")},
+         "5",
+         20,
+         {"1 Unknown 10*"},
+         ""},
         {"the device's player below the top is shown on its own",
-         {player("1", "a", "30"), player("2", "b", "20"), player("3", "c", "10")}, "3", 2, {"1 a 30", "2 b 20"},
+         {player("1", "a", "30"), player("2", "b", "20"), player("3", "c", "10")},
+         "3",
+         2,
+         {"1 a 30", "2 b 20"},
          "3 c 10*"},
         {"nothing to rank", {}, "2", 20, {}, ""},
     };
@@ -84,11 +101,11 @@ protected:
 // A worksheet as people leave it: its columns moved and added to, a player written twice, a score
 // typed by hand, a row whose last cells are empty. Read in one request.
 TEST_F(LeaderboardRead, OneRequestWhateverTheWorksheetLooksLike) {
-    ASSERT_TRUE(emu.putSheet("game", QJsonArray{QJsonArray{"Score", "ID", "Username", "date_of_update", "notes"},
-                                                QJsonArray{40, 2, "leila", "2025-08-27T10:00:00.000", "x"},
-                                                QJsonArray{70, 3, "marco"},
-                                                QJsonArray{"ten", 4, "sophie", "", "typed"},
-                                                QJsonArray{20, 3, "marco", "2025-08-27T09:00:00.000"}}));
+    ASSERT_TRUE(emu.putSheet(
+        "game", QJsonArray{QJsonArray{"Score", "ID", "Username", "date_of_update", "notes"},
+                           QJsonArray{40, 2, "leila", "2025-08-27T10:00:00.000", "x"},
+                           QJsonArray{70, 3, "marco"}, QJsonArray{"ten", 4, "sophie", "", "typed"},
+                           QJsonArray{20, 3, "marco", "2025-08-27T09:00:00.000"}}));
     emu.resetCounters();
     LeaderboardScreenState state;
     talvor::test::awaitTask(state.loadLeaderboard());
@@ -104,7 +121,8 @@ TEST_F(LeaderboardRead, AWorksheetThatCannotBeReadIsSaidPlainly) {
         QJsonArray rows;
         int failures;
     } cases[] = {
-        {"no score column", QJsonArray{QJsonArray{"id", "username", "points"}, QJsonArray{2, "leila", 10}}, 0},
+        {"no score column", QJsonArray{QJsonArray{"id", "username", "points"}, QJsonArray{2, "leila", 10}},
+         0},
         {"the read is refused", QJsonArray{QJsonArray{"id", "username", "score"}}, 1},
     };
     for (const auto &c : cases) {

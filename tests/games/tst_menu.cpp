@@ -66,15 +66,16 @@ TEST(Book, EachPageOpensItsGameAndTheBookStartsAtTheFirstChapter) {
     const struct {
         int page;
         ScreenId::Id game;
-    } pages[] = {{0, ScreenId::GuessWord},    {1, ScreenId::CulinaryChallengeScreen}, {2, ScreenId::GameScreen},
-                 {3, ScreenId::WordScramble}, {4, ScreenId::WordScramble},            {-1, ScreenId::WordScramble}};
+    } pages[] = {{0, ScreenId::GuessWord},    {1, ScreenId::CulinaryChallengeScreen},
+                 {2, ScreenId::GameScreen},   {3, ScreenId::WordScramble},
+                 {4, ScreenId::WordScramble}, {-1, ScreenId::WordScramble}};
     for (const auto &p : pages)
         EXPECT_EQ(InteractiveBookState::gameForPage(p.page), p.game) << p.page;
 
     QList<ScreenId::Id> pushed;
-    const auto connection =
-        QObject::connect(Navigation::instance(), &Navigation::pushRequested,
-                         [&](ScreenId::Id screen, const QUrl &, const QVariantMap &) { pushed.append(screen); });
+    const auto connection = QObject::connect(
+        Navigation::instance(), &Navigation::pushRequested,
+        [&](ScreenId::Id screen, const QUrl &, const QVariantMap &) { pushed.append(screen); });
     InteractiveBookState book;
     EXPECT_EQ(book.currentPage(), 0);
     EXPECT_EQ(book.chapters()->count(), 4);

@@ -97,8 +97,9 @@ TEST_F(Rules, QuizEndsAfterTheSixthQuestionAndPlaysAgainFromTheFirst) {
 TEST_F(Rules, EachQuestionHasFourAnswersOneCorrect) {
     for (const Question &q : GameScreenState::questions()) {
         EXPECT_EQ(q.answers.size(), 4) << q.text;
-        EXPECT_EQ(std::count_if(q.answers.cbegin(), q.answers.cend(), [](const Answer &a) { return a.isCorrect; }),
-                  1)
+        EXPECT_EQ(
+            std::count_if(q.answers.cbegin(), q.answers.cend(), [](const Answer &a) { return a.isCorrect; }),
+            1)
             << q.text;
     }
     EXPECT_TRUE(GameScreenState::questions().at(1).answers.at(2).isCorrect);
@@ -251,7 +252,8 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
     EXPECT_TRUE(game.gameOver());
     EXPECT_EQ(game.finalLine(), "Your final score: 3 out of 10 words correct!");
     EXPECT_EQ(storedScore(), 30);
-    EXPECT_EQ(storedLevels(), (QStringList{"wordscramble_TUNIS", "wordscramble_SIDIBOUSAID", "wordscramble_JEM"}));
+    EXPECT_EQ(storedLevels(),
+              (QStringList{"wordscramble_TUNIS", "wordscramble_SIDIBOUSAID", "wordscramble_JEM"}));
 
     // Played again: the solved words are practice; skips, practice and wrong guesses pay nothing.
     game.startGame();

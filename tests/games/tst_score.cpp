@@ -39,7 +39,8 @@ protected:
         Clock::setForTesting([] { return QDateTime(QDate(2025, 8, 27), QTime(14, 3, 5, 123)); });
         const Result<bool> opened = talvor::test::awaitTask(GoogleSheetApi::init());
         ASSERT_TRUE(opened.ok()) << opened.error();
-        ASSERT_TRUE(emu.putSheet("game", QJsonArray{QJsonArray{"id", "username", "score", "date_of_update"}}));
+        ASSERT_TRUE(
+            emu.putSheet("game", QJsonArray{QJsonArray{"id", "username", "score", "date_of_update"}}));
         emu.clearFaults();
         emu.resetCounters();
     }
@@ -103,34 +104,116 @@ TEST_F(ScoreKeeping, AwardsRetriesAndStoredValuesAsATable) {
     const Case cases[] = {
         {"first award", leila, {}, {awardQ1}, 10, {"vorq_Q1"}, std::nullopt, true, {{"2", "leila", "10"}}},
         {"second award of the same level",
-         leila, {}, {awardQ1, awardQ1}, 10, {"vorq_Q1"}, std::nullopt, true, {{"2", "leila", "10"}}},
+         leila,
+         {},
+         {awardQ1, awardQ1},
+         10,
+         {"vorq_Q1"},
+         std::nullopt,
+         true,
+         {{"2", "leila", "10"}}},
         {"no user signed in", std::nullopt, {}, {awardQ1, init}, 10, {"vorq_Q1"}, std::nullopt, false, {}},
         {"a user without id", noId, {}, {awardQ1, init}, 10, {"vorq_Q1"}, std::nullopt, false, {}},
         {"update false", leila, {}, {failNext, awardQ1}, 10, {"vorq_Q1"}, true, false, {}},
         {"update false, then the retry at init",
-         leila, {}, {failNext, awardQ1, init}, 10, {"vorq_Q1"}, false, true, {{"2", "leila", "10"}}},
-        {"the retry fails again", leila, {}, {failNext, awardQ1, failNext, init}, 10, {"vorq_Q1"}, true, false, {}},
-        {"a later award after a failed one keeps the flag",
-         leila, {}, {failNext, awardQ1, {Step::Award, "vorq_Q2"}}, 20, {"vorq_Q1", "vorq_Q2"}, true, true,
-         {{"2", "leila", "20"}}},
-        {"no user name", noName, {}, {awardQ1}, 10, {"vorq_Q1"}, std::nullopt, true, {{"2", "Unknown", "10"}}},
-        {"distinct prefixes are distinct levels",
-         leila, {}, {{Step::Award, "wordscramble_JASMINE"}, {Step::Award, "guessword_JASMINE"}}, 20,
-         {"wordscramble_JASMINE", "guessword_JASMINE"}, std::nullopt, true, {{"2", "leila", "20"}}},
-        {"a stored total grows", leila, {{"user_score", 40}}, {awardQ1}, 50, {"vorq_Q1"}, std::nullopt, true,
-         {{"2", "leila", "50"}}},
-        {"a total that is not a number", leila, {{"user_score", "many"}}, {awardQ1}, 10, {"vorq_Q1"},
-         std::nullopt, true, {{"2", "leila", "10"}}},
-        {"a negative total", leila, {{"user_score", -30}}, {awardQ1}, 10, {"vorq_Q1"}, std::nullopt, true,
+         leila,
+         {},
+         {failNext, awardQ1, init},
+         10,
+         {"vorq_Q1"},
+         false,
+         true,
          {{"2", "leila", "10"}}},
-        {"a total stored as text", leila, {{"user_score", "30"}}, {awardQ1}, 40, {"vorq_Q1"}, std::nullopt, true,
+        {"the retry fails again",
+         leila,
+         {},
+         {failNext, awardQ1, failNext, init},
+         10,
+         {"vorq_Q1"},
+         true,
+         false,
+         {}},
+        {"a later award after a failed one keeps the flag",
+         leila,
+         {},
+         {failNext, awardQ1, {Step::Award, "vorq_Q2"}},
+         20,
+         {"vorq_Q1", "vorq_Q2"},
+         true,
+         true,
+         {{"2", "leila", "20"}}},
+        {"no user name",
+         noName,
+         {},
+         {awardQ1},
+         10,
+         {"vorq_Q1"},
+         std::nullopt,
+         true,
+         {{"2", "Unknown", "10"}}},
+        {"distinct prefixes are distinct levels",
+         leila,
+         {},
+         {{Step::Award, "wordscramble_JASMINE"}, {Step::Award, "guessword_JASMINE"}},
+         20,
+         {"wordscramble_JASMINE", "guessword_JASMINE"},
+         std::nullopt,
+         true,
+         {{"2", "leila", "20"}}},
+        {"a stored total grows",
+         leila,
+         {{"user_score", 40}},
+         {awardQ1},
+         50,
+         {"vorq_Q1"},
+         std::nullopt,
+         true,
+         {{"2", "leila", "50"}}},
+        {"a total that is not a number",
+         leila,
+         {{"user_score", "many"}},
+         {awardQ1},
+         10,
+         {"vorq_Q1"},
+         std::nullopt,
+         true,
+         {{"2", "leila", "10"}}},
+        {"a negative total",
+         leila,
+         {{"user_score", -30}},
+         {awardQ1},
+         10,
+         {"vorq_Q1"},
+         std::nullopt,
+         true,
+         {{"2", "leila", "10"}}},
+        {"a total stored as text",
+         leila,
+         {{"user_score", "30"}},
+         {awardQ1},
+         40,
+         {"vorq_Q1"},
+         std::nullopt,
+         true,
          {{"2", "leila", "40"}}},
         {"completed levels with repeats and non-texts",
-         leila, {{"user_score", 10}, {"completed_levels", QJsonArray{"vorq_Q1", 7, "vorq_Q1", true}}},
-         {awardQ1, {Step::Award, "vorq_Q2"}}, 20, {"vorq_Q1", "vorq_Q2"}, std::nullopt, true,
+         leila,
+         {{"user_score", 10}, {"completed_levels", QJsonArray{"vorq_Q1", 7, "vorq_Q1", true}}},
+         {awardQ1, {Step::Award, "vorq_Q2"}},
+         20,
+         {"vorq_Q1", "vorq_Q2"},
+         std::nullopt,
+         true,
          {{"2", "leila", "20"}}},
         {"needs_sync of the wrong type asks for a retry",
-         leila, {{"user_score", 30}, {"needs_sync", "yes"}}, {init}, 30, {}, false, true, {{"2", "leila", "30"}}},
+         leila,
+         {{"user_score", 30}, {"needs_sync", "yes"}},
+         {init},
+         30,
+         {},
+         false,
+         true,
+         {{"2", "leila", "30"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +245,8 @@ TEST_F(ScoreKeeping, AwardsRetriesAndStoredValuesAsATable) {
         EXPECT_EQ(prefs().getBool(ScoreService::needsSyncKey), c.needsSync);
         EXPECT_EQ(prefs().getString(ScoreService::lastScoreSyncKey).has_value(), c.synced);
         if (c.synced) {
-            EXPECT_EQ(prefs().getString(ScoreService::lastScoreSyncKey), QStringLiteral("2025-08-27T14:03:05.123"));
+            EXPECT_EQ(prefs().getString(ScoreService::lastScoreSyncKey),
+                      QStringLiteral("2025-08-27T14:03:05.123"));
         }
         EXPECT_EQ(players(), c.players);
     }
@@ -194,11 +278,13 @@ TEST_F(ScoreKeeping, QuickAwardsSendOneUpdateAtATimeWithTheLatestTotal) {
         EXPECT_EQ(players(), (Rows{{"2", "leila", "30"}}));
         QStringList endpoints;
         for (const QJsonValue &entry : emu.requestLog())
-            endpoints.append(entry.toObject().value("endpoint").toString() == "values.get" ? "read" : "write");
-        const QStringList expected = firstFails ? QStringList{"read", "read", "write"}
-                                                : QStringList{"read", "write", "read", "write"};
+            endpoints.append(entry.toObject().value("endpoint").toString() == "values.get" ? "read"
+                                                                                           : "write");
+        const QStringList expected =
+            firstFails ? QStringList{"read", "read", "write"} : QStringList{"read", "write", "read", "write"};
         EXPECT_EQ(endpoints, expected);
-        EXPECT_EQ(prefs().getBool(ScoreService::needsSyncKey), firstFails ? std::optional<bool>(true) : std::nullopt);
+        EXPECT_EQ(prefs().getBool(ScoreService::needsSyncKey),
+                  firstFails ? std::optional<bool>(true) : std::nullopt);
     }
 }
 
