@@ -17,6 +17,9 @@ PaperPage {
     CulinaryChallengeScreenState {
         id: s
     }
+    // The result panel comes in below the grid: bring it into view.
+    readonly property bool judged: s.submitted
+    onJudgedChanged: if (judged) column.showEnd()
 
     // The run's points at the right of the bar.
     Rectangle {

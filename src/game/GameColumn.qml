@@ -23,6 +23,11 @@ Flickable {
     visible: opacity > 0
     Behavior on opacity { NumberAnimation { duration: flick.fadeMs } }
 
+    // Scrolls to the end once the layout has taken what just appeared there.
+    function showEnd() {
+        Qt.callLater(() => flick.contentY = Math.max(0, flick.contentHeight - flick.height))
+    }
+
     ColumnLayout {
         id: column
         width: Math.min(flick.width - 2 * flick.padding, flick.maxWidth)
