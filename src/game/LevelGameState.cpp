@@ -14,10 +14,10 @@ void LevelGameState::_checkIfLevelCompleted(const QString &level) {
     lookUp(levelKey(level), ++m_lookup);
 }
 
-QCoro::Task<void> LevelGameState::lookUp(QString key, quint64 ticket) {
+QCoro::Task<void> LevelGameState::lookUp(QString key, quint64 lookup) {
     QPointer<LevelGameState> self(this);
     const Result<bool> done = co_await ScoreService::_instance().isLevelCompleted(key);
-    if (!stillShown(self) || ticket != m_lookup || !done)
+    if (!stillShown(self) || lookup != m_lookup || !done)
         co_return;
     setCompleted(*done);
 }

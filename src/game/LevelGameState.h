@@ -47,7 +47,7 @@ protected:
     bool payForLevel(const QString &level);
 
 private:
-    QCoro::Task<void> lookUp(QString key, quint64 ticket);
+    QCoro::Task<void> lookUp(QString key, quint64 lookup);
     void setCompleted(bool completed);
 
     QString m_prefix;
