@@ -24,8 +24,11 @@ Flickable {
     Behavior on opacity { NumberAnimation { duration: flick.fadeMs } }
 
     // Scrolls to the end once the layout has taken what just appeared there.
-    function showEnd() {
-        Qt.callLater(() => flick.contentY = Math.max(0, flick.contentHeight - flick.height))
+    function showEnd() { toEnd.restart() }
+    Timer {
+        id: toEnd
+        interval: 0
+        onTriggered: flick.contentY = Math.max(0, flick.contentHeight - flick.height)
     }
 
     ColumnLayout {
