@@ -23,12 +23,21 @@ Flickable {
     visible: opacity > 0
     Behavior on opacity { NumberAnimation { duration: flick.fadeMs } }
 
-    // Scrolls to the end once the layout has taken what just appeared there.
-    function showEnd() { toEnd.restart() }
+    // Scrolls to the end once the layout has made room for what just appeared there.
+    property bool endWanted: false
+    function showEnd() {
+        endWanted = true
+        toEnd.restart()
+    }
+    function scrollToEnd() { contentY = Math.max(0, contentHeight - height) }
+    onContentHeightChanged: if (endWanted) scrollToEnd()
     Timer {
         id: toEnd
-        interval: 0
-        onTriggered: flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+        interval: 250
+        onTriggered: {
+            flick.scrollToEnd()
+            flick.endWanted = false
+        }
     }
 
     ColumnLayout {
