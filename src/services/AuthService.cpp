@@ -1,5 +1,6 @@
 #include "AuthService.h"
 
+#include "CsvParser.h"
 #include "Logging.h"
 #include "Overlay.h"
 #include "Platform.h"
@@ -19,6 +20,37 @@ const QStringList &directoryKeys() {
         QStringLiteral("role"),    QStringLiteral("name"),     QStringLiteral("lastname"),
         QStringLiteral("Country"), QStringLiteral("Branch"),   QStringLiteral("sex")};
     return keys;
+}
+
+QVariantMap userMap(const QStringList &cells) {
+    const QStringList &keys = directoryKeys();
+    QVariantMap user;
+    for (qsizetype k = 0; k < keys.size(); ++k)
+        user.insert(keys[k], cells[k]);
+    return user;
+}
+
+// Calls `visit` with the cells of each user row: the header and rows of fewer than nine cells are
+// skipped, and cells after the ninth are never kept. The text of what went wrong, or "": text that
+// cannot be read as CSV, and a directory without a single user, which is no directory.
+template <typename Visit> QString readUsers(QStringView text, Visit visit) {
+    const qsizetype columns = directoryKeys().size();
+    CsvParser::Reader reader(text, columns);
+    QStringList cells;
+    qsizetype rows = 0;
+    qsizetype users = 0;
+    while (reader.next(cells)) {
+        if (rows++ == 0 || cells.size() < columns)
+            continue;
+        ++users;
+        visit(std::as_const(cells));
+    }
+    QString problem = reader.error();
+    if (problem.isEmpty() && users == 0)
+        problem = QStringLiteral("the directory holds no users");
+    if (!problem.isEmpty())
+        qCCritical(lcSession).noquote() << QStringLiteral("Error fetching data: ") + problem;
+    return problem;
 }
 
 QByteArray jsonString(const QString &text) {
@@ -45,30 +77,43 @@ const QStringList &AuthService::currentUserKeys() {
 }
 
 QCoro::Task<Result<QList<QVariantMap>>> AuthService::fetchUsers() {
-    const Result<QList<QStringList>> rows = co_await m_sheets.fetchSheetData();
-    if (!rows)
-        co_return Result<QList<QVariantMap>>::failure(QStringLiteral("Failed to fetch users: ") +
-                                                      rows.error());
-    const QStringList &keys = directoryKeys();
+    const Result<QString> text = co_await m_sheets.fetchText();
     QList<QVariantMap> users;
-    for (qsizetype i = 1; i < rows->size(); ++i) {
-        const QStringList &row = rows->at(i);
-        if (row.size() < keys.size())
-            continue;
-        QVariantMap user;
-        for (qsizetype k = 0; k < keys.size(); ++k)
-            user.insert(keys[k], row[k]);
-        users.append(user);
-    }
+    const QString problem =
+        text ? readUsers(*text, [&](const QStringList &cells) { users.append(userMap(cells)); })
+             : text.error();
+    if (!problem.isEmpty())
+        co_return Result<QList<QVariantMap>>::failure(QStringLiteral("Failed to fetch users: ") + problem);
     co_return users;
+}
+
+QCoro::Task<Result<std::optional<QVariantMap>>> AuthService::fetchUser(QString username, QString password) {
+    using R = Result<std::optional<QVariantMap>>;
+    const Result<QString> text = co_await m_sheets.fetchText();
+    // Only the matching row is kept: a directory of thousands of rows never becomes thousands of maps.
+    std::optional<QVariantMap> match;
+    const QString problem = text
+                                ? readUsers(*text,
+                                            [&](const QStringList &cells) {
+                                                if (!match && matches(cells[1], cells[2], username, password))
+                                                    match = userMap(cells);
+                                            })
+                                : text.error();
+    if (!problem.isEmpty())
+        co_return R::failure(QStringLiteral("Failed to fetch users: ") + problem);
+    co_return match;
+}
+
+bool AuthService::matches(const QString &directoryName, const QString &directoryPassword,
+                          const QString &username, const QString &password) {
+    return !directoryName.isEmpty() && directoryName == username && directoryPassword == password;
 }
 
 std::optional<QVariantMap> AuthService::findUser(const QList<QVariantMap> &users, const QString &username,
                                                  const QString &password) {
     for (const QVariantMap &user : users) {
-        const QString name = user.value(QStringLiteral("username")).toString();
-        if (!name.isEmpty() && name == username &&
-            user.value(QStringLiteral("password")).toString() == password)
+        if (matches(user.value(QStringLiteral("username")).toString(),
+                    user.value(QStringLiteral("password")).toString(), username, password))
             return user;
     }
     return std::nullopt;
@@ -102,15 +147,15 @@ QCoro::Task<AuthService::LoginOutcome> AuthService::signIn(QString username, QSt
                                                            QObject *context) {
     const QPointer<QObject> screen(context);
     const QPointer<AuthService> self(this);
-    const Result<QList<QVariantMap>> users = co_await fetchUsers();
+    const Result<std::optional<QVariantMap>> found = co_await fetchUser(username, password);
     if (!self)
         co_return LoginOutcome::Failed;
-    if (!users) {
+    if (!found) {
         if (screen)
-            _showErrorDialog(users.error());
+            _showErrorDialog(found.error());
         co_return LoginOutcome::Failed;
     }
-    const std::optional<QVariantMap> user = findUser(*users, username, password);
+    const std::optional<QVariantMap> &user = *found;
     if (!user) {
         if (screen)
             qCDebug(lcSession) << "Invalid username or password";

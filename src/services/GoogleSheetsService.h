@@ -19,6 +19,9 @@ public:
     // Waits for the directory as long as Timings::current().directoryTimeout says.
     explicit GoogleSheetsService(Result<QUrl> directoryUrl);
 
+    // The directory's text, once the answer has passed every check: status 200, whole, not a web
+    // page, within the size cap, UTF-8. Failures are logged as they happen.
+    QCoro::Task<Result<QString>> fetchText();
     // Every row of the directory, header row included, each a list of cell texts.
     QCoro::Task<Result<QList<QStringList>>> fetchSheetData();
 

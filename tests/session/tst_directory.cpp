@@ -135,6 +135,66 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenBody{"HugeLine", directoryCsv({QByteArray(8 * 1024 * 1024, 'x') + ",eve,pw"})}),
     [](const ::testing::TestParamInfo<BrokenBody> &info) { return std::string(info.param.name); });
 
+struct Answer {
+    const char *name;
+    const char *contentType;
+    QByteArray body;
+    // What the dialog says after the prefix; empty: eve signs in.
+    QString failure;
+};
+
+void PrintTo(const Answer &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class DirectoryAnswer : public Directory, public ::testing::WithParamInterface<Answer> {};
+
+// What came back is named instead of ending in "Wrong username or password".
+TEST_P(DirectoryAnswer, IsReadOrNamed) {
+    DirectoryServer server;
+    server.serve(200, GetParam().body, GetParam().contentType);
+    AuthService auth(server.url());
+    const auto [ok, message] = login(auth);
+    if (GetParam().failure.isEmpty()) {
+        EXPECT_TRUE(ok) << message.toStdString();
+        EXPECT_EQ(message.toStdString(), "");
+    } else {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(message.toStdString(), (failurePrefix + GetParam().failure).toStdString());
+    }
+}
+
+const QByteArray eveRow = "2,eve,pw,admin,E,V,Tunisia,Tunis,F";
+const QByteArray signInPage = "<!DOCTYPE html>\n<html lang=\"en\"><head><title>Sign in</title></head>"
+                              "<body><form>id,username,password</form></body></html>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, DirectoryAnswer,
+    ::testing::Values(
+        Answer{"SignInPage", "text/html; charset=utf-8", signInPage,
+               "the directory link returned a web page, not CSV (text/html)"},
+        Answer{"HtmlTypeWhateverTheBody", "text/html", directoryCsv({eveRow}),
+               "the directory link returned a web page, not CSV (text/html)"},
+        Answer{
+            "PortalPageSentAsText", "text/plain",
+            "\xEF\xBB\xBF  \r\n<HTML><HEAD><TITLE>Wi-Fi</TITLE></HEAD><BODY>Accept the terms</BODY></HTML>",
+            "the directory link returned a web page, not CSV (text/plain)"},
+        Answer{"PageSentAsBytes", "application/octet-stream", "<html><body>" + eveRow + "</body></html>",
+               "the directory link returned a web page, not CSV (application/octet-stream)"},
+        Answer{"CarriageReturnLineEnds",
+               "text/csv",
+               "id,username,password,role,name,lastname,Country,Branch,sex\r" + eveRow + "\r",
+               {}},
+        Answer{"MixedLineEnds",
+               "text/csv",
+               "id,username,password,role,name,lastname,Country,Branch,sex\n1,bob,x,p,B,O,T,T,M\r" + eveRow,
+               {}},
+        Answer{"EmptyBody", "text/csv", "", "the directory holds no users"},
+        Answer{"HeaderOnly", "text/csv", directoryCsv({}), "the directory holds no users"},
+        Answer{"OnlyShortRows", "text/csv", directoryCsv({"2,eve,pw,admin,E,V,Tunisia,Tunis", "3,x"}),
+               "the directory holds no users"}),
+    [](const ::testing::TestParamInfo<Answer> &info) { return std::string(info.param.name); });
+
 TEST_F(Directory, ABodyCutShortIsAFailureNotAShorterDirectory) {
     // The connection drops inside her last cell: what arrived reads as a complete nine-cell row.
     RawServer server(RawServer::Mode::Truncated,

@@ -101,7 +101,10 @@ DirectoryServer::DirectoryServer()
         ++m_hits;
         m_released.wait(lock, [this] { return !m_holding || m_stopped; });
         res.status = m_status;
-        res.set_content(m_body.constData(), size_t(m_body.size()), m_contentType.c_str());
+        if (m_contentType.empty())
+            res.body.assign(m_body.constData(), size_t(m_body.size()));
+        else
+            res.set_content(m_body.constData(), size_t(m_body.size()), m_contentType.c_str());
         // Without this the client keeps the connection open and stop() waits for it to time out.
         res.set_header("Connection", "close");
     });

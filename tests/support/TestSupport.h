@@ -84,6 +84,7 @@ public:
     DirectoryServer();
     ~DirectoryServer();
 
+    // An empty `contentType` sends none.
     void serve(int status, QByteArray body, const char *contentType = "text/csv");
     // While held, requests wait for release (or for stop).
     void hold(bool holding);
