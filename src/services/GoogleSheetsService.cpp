@@ -61,12 +61,15 @@ QCoro::Task<Result<QString>> GoogleSheetsService::fetchText() {
     request.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.deadline = std::chrono::milliseconds(timeoutMs);
     request.maxBodyBytes = maxBodyBytes;
+    request.maxRedirects = maxRedirects;
     Network::Reply reply = co_await Network::fetch(std::move(request));
 
     if (reply.failure == Network::Reply::Failure::TimedOut)
         co_return fail(timeoutText(timeoutMs));
     if (reply.failure == Network::Reply::Failure::TooLarge)
         co_return fail(tooLargeText());
+    if (reply.failure == Network::Reply::Failure::Redirect)
+        co_return fail(QStringLiteral("the directory link ") + reply.errorText);
     if (reply.status != 0 && reply.status != 200)
         co_return fail(QStringLiteral("Failed to load data: ") + QString::number(reply.status));
     // Any transfer error, even after a 200, means the body may be cut short: a cut row must not count.

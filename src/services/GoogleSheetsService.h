@@ -15,6 +15,8 @@ class GoogleSheetsService {
 public:
     // A directory is a few hundred rows; anything this large is not one and is refused unread.
     static constexpr qint64 maxBodyBytes = 16 * 1024 * 1024;
+    // Google's published link redirects once; a sign-in page a few times more.
+    static constexpr int maxRedirects = 10;
 
     // Waits for the directory as long as Timings::current().directoryTimeout says.
     explicit GoogleSheetsService(Result<QUrl> directoryUrl);

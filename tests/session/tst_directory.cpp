@@ -195,6 +195,79 @@ INSTANTIATE_TEST_SUITE_P(
                "the directory holds no users"}),
     [](const ::testing::TestParamInfo<Answer> &info) { return std::string(info.param.name); });
 
+struct Redirected {
+    const char *start;
+    // What the dialog says after the prefix; empty: eve signs in.
+    QString failure;
+};
+
+// A redirect is followed only where the directory link itself could point, and never in circles.
+TEST_F(Directory, RedirectsAreHeldToTheRuleOfTheSettings) {
+    RoutedServer server;
+    const RoutedServer::Answer directory{200, directoryCsv({eveRow}), {{"Content-Type", "text/csv"}}};
+    server.answer("/content?id=1", directory);
+    // The same directory on another host, in plain http: reachable, through the proxy below.
+    server.answer("http://directory.example/pub", directory);
+    server.redirect("/pub", server.url("/content?id=1").toString(), 307);
+    server.redirect("/relative", "/content?id=1");
+    server.redirect("/elsewhere", "http://directory.example/pub");
+    server.redirect("/file", "file:///etc/passwd");
+    server.redirect("/loop", "/loop-2", 301);
+    server.redirect("/loop-2", "/loop", 301);
+    server.redirect("/no-location", {});
+    for (int hop = 0; hop < 10; ++hop)
+        server.redirect(QStringLiteral("/hop%1").arg(hop), QStringLiteral("/hop%1").arg(hop + 1));
+    server.redirect("/hop10", "/content?id=1");
+    RoutedServer::ProxyScope proxy(server);
+
+    const QString refused = QStringLiteral(": refused, so that nothing crosses the network unencrypted");
+    const QList<Redirected> cases{
+        {"/pub", {}},
+        {"/relative", {}},
+        {"/hop1", {}}, // ten redirects
+        {"/elsewhere",
+         "the directory link redirected to plain http:// on directory.example, which is not this device" +
+             refused},
+        {"/file", "the directory link redirected to a file: address: refused, only https:// is followed"},
+        {"/loop", "the directory link redirects in a loop"},
+        {"/hop0", "the directory link redirected more than 10 times"},
+        {"/no-location", "Failed to load data: 302"},
+    };
+    for (const Redirected &c : cases) {
+        AuthService auth(server.url(c.start));
+        const auto [ok, message] = login(auth);
+        EXPECT_EQ(ok, c.failure.isEmpty()) << c.start;
+        EXPECT_EQ(message.toStdString(), c.failure.isEmpty() ? "" : (failurePrefix + c.failure).toStdString())
+            << c.start;
+    }
+    EXPECT_FALSE(server.requests().contains("http://directory.example/pub"))
+        << server.requests().join(' ').toStdString();
+}
+
+// Google's published link redirects once, https to https; https is never given up for http.
+TEST_F(Directory, RedirectsOverTls) {
+    RoutedServer tls(RoutedServer::Scheme::Https);
+    RoutedServer plain;
+    if (!tls.isListening())
+        GTEST_SKIP() << "no TLS here";
+    const RoutedServer::Answer directory{200, directoryCsv({eveRow}), {{"Content-Type", "text/csv"}}};
+    tls.answer("/content", directory);
+    plain.answer("/content", directory);
+    tls.redirect("/pub", tls.url("/content").toString(), 307);
+    tls.redirect("/downgrade", plain.url("/content").toString(), 307);
+
+    AuthService published(tls.url("/pub"));
+    EXPECT_TRUE(login(published).first);
+    AuthService auth(tls.url("/downgrade"));
+    const auto [ok, message] = login(auth);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(message.toStdString(), (failurePrefix + "the directory link redirected from https:// to plain "
+                                                      "http:// on 127.0.0.1: refused, so that nothing "
+                                                      "crosses the network unencrypted")
+                                         .toStdString());
+    EXPECT_TRUE(plain.requests().isEmpty());
+}
+
 TEST_F(Directory, ABodyCutShortIsAFailureNotAShorterDirectory) {
     // The connection drops inside her last cell: what arrived reads as a complete nine-cell row.
     RawServer server(RawServer::Mode::Truncated,
