@@ -85,6 +85,10 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
                              ? access.get(request.request)
                              : access.sendCustomRequest(request.request, request.verb, request.body);
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);
+    // Qt then reads from the socket only as fast as the body is taken below, so a body that will be
+    // refused is not taken in whole (and decompressed in one go) first.
+    if (request.maxBodyBytes > 0)
+        raw->setReadBufferSize(256 * 1024);
 
     // Shared with the handlers below, which belong to the reply and may run after this frame is gone.
     auto result = std::make_shared<Reply>();

@@ -6,10 +6,15 @@
 #include "Platform.h"
 #include "Settings.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <QCoroTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -31,16 +36,26 @@ QVariantMap userMap(const QStringList &cells) {
 }
 
 // Calls `visit` with the cells of each user row: the header and rows of fewer than nine cells are
-// skipped, and cells after the ninth are never kept. The text of what went wrong, or "": text that
-// cannot be read as CSV, and a directory without a single user, which is no directory.
-template <typename Visit> QString readUsers(QStringView text, Visit visit) {
+// skipped, and cells after the ninth are never kept. Completes with the text of what went wrong, or
+// "": text that cannot be read as CSV, and a directory without a single user, which is no directory.
+// A long directory is read in slices with the event loop running between them, so that the window
+// keeps drawing; `text` must outlive the reading.
+template <typename Visit> QCoro::Task<QString> readUsers(QStringView text, Visit visit) {
+    using namespace std::chrono_literals;
+    constexpr qint64 sliceMs = 8;
     const qsizetype columns = directoryKeys().size();
     CsvParser::Reader reader(text, columns);
     QStringList cells;
     qsizetype rows = 0;
     qsizetype users = 0;
+    QElapsedTimer slice;
+    slice.start();
     while (reader.next(cells)) {
-        if (rows++ == 0 || cells.size() < columns)
+        if (slice.elapsed() >= sliceMs) {
+            co_await QCoro::sleepFor(0ms);
+            slice.restart();
+        }
+        if (++rows == 1 || cells.size() < columns)
             continue;
         ++users;
         visit(std::as_const(cells));
@@ -50,7 +65,7 @@ template <typename Visit> QString readUsers(QStringView text, Visit visit) {
         problem = QStringLiteral("the directory holds no users");
     if (!problem.isEmpty())
         qCCritical(lcSession).noquote() << QStringLiteral("Error fetching data: ") + problem;
-    return problem;
+    co_return problem;
 }
 
 QByteArray jsonString(const QString &text) {
@@ -79,9 +94,9 @@ const QStringList &AuthService::currentUserKeys() {
 QCoro::Task<Result<QList<QVariantMap>>> AuthService::fetchUsers() {
     const Result<QString> text = co_await m_sheets.fetchText();
     QList<QVariantMap> users;
-    const QString problem =
-        text ? readUsers(*text, [&](const QStringList &cells) { users.append(userMap(cells)); })
-             : text.error();
+    QString problem = text ? QString() : text.error();
+    if (text)
+        problem = co_await readUsers(*text, [&](const QStringList &cells) { users.append(userMap(cells)); });
     if (!problem.isEmpty())
         co_return Result<QList<QVariantMap>>::failure(QStringLiteral("Failed to fetch users: ") + problem);
     co_return users;
@@ -92,13 +107,12 @@ QCoro::Task<Result<std::optional<QVariantMap>>> AuthService::fetchUser(QString u
     const Result<QString> text = co_await m_sheets.fetchText();
     // Only the matching row is kept: a directory of thousands of rows never becomes thousands of maps.
     std::optional<QVariantMap> match;
-    const QString problem = text
-                                ? readUsers(*text,
-                                            [&](const QStringList &cells) {
-                                                if (!match && matches(cells[1], cells[2], username, password))
-                                                    match = userMap(cells);
-                                            })
-                                : text.error();
+    QString problem = text ? QString() : text.error();
+    if (text)
+        problem = co_await readUsers(*text, [&](const QStringList &cells) {
+            if (!match && matches(cells[1], cells[2], username, password))
+                match = userMap(cells);
+        });
     if (!problem.isEmpty())
         co_return R::failure(QStringLiteral("Failed to fetch users: ") + problem);
     co_return match;

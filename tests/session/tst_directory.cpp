@@ -279,18 +279,33 @@ TEST_F(Directory, ABodyCutShortIsAFailureNotAShorterDirectory) {
     EXPECT_FALSE(login(auth, "bob", "pw").first);
 }
 
+// A directory of a few thousand rows stays far below the cap; twice a large congress is refused.
 TEST_F(Directory, TheBodySizeCapIsAClearFailure) {
-    const QByteArray body =
-        directoryCsv({QByteArray(17 * 1024 * 1024, 'x'), "2,eve,pw,admin,E,V,Tunisia,Tunis,F"});
-    // Announced by its length, and streamed without one.
+    const qsizetype mib = 1024 * 1024;
+    const QByteArray filler = "1,user,pw,participant,Name,Lastname,Tunisia,Tunis,F";
+    QList<QByteArray> rows(2 * mib / (filler.size() + 2) - 10, filler);
+    rows.append(eveRow);
+    const QByteArray underCap = directoryCsv(rows);
+    ASSERT_LT(underCap.size(), 2 * mib);
+    rows.insert(0, QByteArray(mib, 'x'));
+    const QByteArray overCap = directoryCsv(rows);
+
     DirectoryServer server;
-    server.serve(200, body, "application/octet-stream");
-    RawServer chunked(RawServer::Mode::Chunked, body);
-    for (const QUrl &url : {server.url(), chunked.url()}) {
+    server.serve(200, underCap, "application/octet-stream");
+    AuthService fits(server.url());
+    EXPECT_TRUE(login(fits).first);
+
+    // Announced by its length, streamed without one, and compressed to far less than it holds.
+    server.serve(200, overCap, "application/octet-stream");
+    RawServer chunked(RawServer::Mode::Chunked, overCap);
+    RoutedServer compressed;
+    compressed.answer("/pub", {200, qCompress(overCap).mid(4), {{"Content-Encoding", "deflate"}}});
+    for (const QUrl &url : {server.url(), chunked.url(), compressed.url("/pub")}) {
         AuthService auth(url);
         const auto [ok, message] = login(auth);
         EXPECT_FALSE(ok);
-        EXPECT_EQ(message, failurePrefix + "the directory is larger than 16 MiB") << message.toStdString();
+        EXPECT_EQ(message.toStdString(), (failurePrefix + "the directory is larger than 2 MiB").toStdString())
+            << url.toString().toStdString();
     }
 }
 
