@@ -111,6 +111,25 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
                 refuse();
         });
     }
+    // Qt reports a body that fails to decompress as a content error beside the status, in words that
+    // give no cause ("Decompression failed: "), and may then never finish.
+    QObject::connect(
+        raw, &QNetworkReply::errorOccurred, raw, [raw, result](QNetworkReply::NetworkError error) {
+            const QByteArray encoding = raw->rawHeader("Content-Encoding").trimmed();
+            const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (!result->ok() || error != QNetworkReply::UnknownContentError || encoding.isEmpty() ||
+                status >= 400)
+                return;
+            result->failure = Reply::Failure::Transfer;
+            result->errorText =
+                QStringLiteral("the server sent a compressed body (%1) that could not be decompressed")
+                    .arg(QString::fromLatin1(encoding));
+            const QString cause = raw->errorString().section(QStringLiteral(": "), 1).trimmed();
+            if (!cause.isEmpty())
+                result->errorText += QStringLiteral(": ") + cause;
+            result->body.clear();
+            raw->abort();
+        });
     // The body is taken as it arrives (after any decompression), so the cap holds for what is kept.
     QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, result, cap, refuse] {
         if (!result->ok())
@@ -132,9 +151,10 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
     result->status = status.isValid() ? status.toInt() : 0;
     for (const QNetworkReply::RawHeaderPair &header : raw->rawHeaderPairs())
         result->headers.insert(header.first.toLower(), header.second);
-    // Any other transfer error, even after a status, means the body may be cut short.
+    // Any other transfer error, even after a status, means the body may be cut short; beside a status
+    // that is no error, every error is one.
     const QNetworkReply::NetworkError error = raw->error();
-    if (result->ok() && error != QNetworkReply::NoError && (result->status == 0 || !restatesStatus(error))) {
+    if (result->ok() && error != QNetworkReply::NoError && (result->status < 400 || !restatesStatus(error))) {
         result->failure = Reply::Failure::Transfer;
         result->errorText = raw->errorString();
     }

@@ -279,6 +279,23 @@ TEST_F(Directory, ABodyCutShortIsAFailureNotAShorterDirectory) {
     EXPECT_FALSE(login(auth, "bob", "pw").first);
 }
 
+// Qt's own words for this end in a bare "Decompression failed: ".
+TEST_F(Directory, ABodyThatCannotBeDecompressedSaysSo) {
+    RoutedServer server;
+    const QByteArray csv = directoryCsv({eveRow});
+    server.answer("/gzip", {200, "\x1f\x8b\x08\x00garbage" + csv, {{"Content-Encoding", "gzip"}}});
+    server.answer("/deflate", {200, csv, {{"Content-Encoding", "deflate"}}});
+    server.answer("/br", {200, csv, {{"Content-Encoding", "br"}}});
+    for (const char *encoding : {"gzip", "deflate", "br"}) {
+        AuthService auth(server.url(QStringLiteral("/") + encoding));
+        const auto [ok, message] = login(auth);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(message.toStdString(), (failurePrefix + "the server sent a compressed body (" + encoding +
+                                          ") that could not be decompressed")
+                                             .toStdString());
+    }
+}
+
 // A directory of a few thousand rows stays far below the cap; twice a large congress is refused.
 TEST_F(Directory, TheBodySizeCapIsAClearFailure) {
     const qsizetype mib = 1024 * 1024;
