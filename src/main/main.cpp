@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "FontLoader.h"
 #include "Logging.h"
+#include "Navigation.h"
 #include "Network.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #endif
 #include <QLocale>
+#include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -41,6 +43,36 @@ std::optional<QSize> sizeFromEnvironment(const char *name) {
         size.height() < WindowPlacement::minimumSize.height())
         return std::nullopt;
     return size;
+}
+
+// TALVOR_OPEN_SCREEN=MainMenuScreen (a screen's name): demos, screenshots and end-to-end runs open
+// that screen above the home as soon as the home is shown.
+void openScreenFromEnvironment() {
+    const QByteArray name = qgetenv("TALVOR_OPEN_SCREEN");
+    if (name.isEmpty())
+        return;
+    bool ok = false;
+    const auto screen = ScreenId::Id(QMetaEnum::fromType<ScreenId::Id>().keyToValue(name.constData(), &ok));
+    if (!ok) {
+        qCWarning(lcApp).noquote() << "TALVOR_OPEN_SCREEN: no screen is called" << QString::fromUtf8(name);
+        return;
+    }
+    auto opened = std::make_shared<bool>(false);
+    const auto openAbove = [screen, opened](ScreenId::Id shown) {
+        if (shown != ScreenId::HomeScreen || *opened)
+            return;
+        *opened = true;
+        Navigation::instance()->push(screen);
+    };
+    // Queued: the stack has put the home in place by then.
+    QObject::connect(
+        Navigation::instance(), &Navigation::replaceRequested, Navigation::instance(),
+        [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Navigation::instance(), &Navigation::clearAllRequested, Navigation::instance(),
+        [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
+        Qt::QueuedConnection);
 }
 
 void configureFromEnvironment() {
@@ -89,16 +121,24 @@ int main(int argc, char *argv[]) {
     QQmlApplicationEngine engine;
     // The app's QML module lives in the resources under :/Talvor, which Qt 6.4 does not search itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    const std::optional<QSize> askedSize = sizeFromEnvironment("TALVOR_WINDOW_SIZE");
+    PreferencesStore &preferences = Platform::instance().preferences();
+    const QRect placement = WindowPlacement::placement(preferences, askedSize);
+    engine.setInitialProperties({{QStringLiteral("x"), placement.x()},
+                                 {QStringLiteral("y"), placement.y()},
+                                 {QStringLiteral("width"), placement.width()},
+                                 {QStringLiteral("height"), placement.height()}});
     engine.load(QUrl(QStringLiteral("qrc:/Talvor/main/MainApp.qml")));
     if (engine.rootObjects().isEmpty()) {
         qCCritical(lcApp) << "The main window could not be created";
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    WindowPlacement::apply(window, Platform::instance().preferences(),
-                           sizeFromEnvironment("TALVOR_WINDOW_SIZE"));
+    if (!askedSize)
+        WindowPlacement::rememberChanges(window, preferences);
     StartupProbe::watch(window, qEnvironmentVariable("TALVOR_STARTUP_T0").toLongLong());
     AppServices::userProvider().attachWindow(window);
+    openScreenFromEnvironment();
     window->show();
     // Replies still in flight are cleaned up while the event loop runs, not from the destructor.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { Network::shutdown(); });

@@ -51,6 +51,11 @@ public:
 
     static QCoro::Task<bool> updatePlayerScore(int score, QString userId, QString userName);
 
+    // The leaderboard in one read of the "game" worksheet: {"id", "username", "score"} of every row
+    // with an id, in worksheet order, whatever other columns the worksheet has. Fails when it
+    // cannot be read or has no "id" or "score" column.
+    static QCoro::Task<Records> getLeaderboard();
+
     // The Inbox's two lists in one request: feedback in worksheet order, complaints newest first.
     // Unlike the single reads, a row shorter than its header still counts, without the keys of its
     // missing trailing cells (a complaint typed without a status, a feedback without a stamp).
