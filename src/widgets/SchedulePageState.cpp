@@ -131,30 +131,50 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
 
 // ---- rules ----------------------------------------------------------------------------------
 
-int SchedulePageState::_compareTime(const QString &a, const QString &b) {
+namespace {
+// A time text read once: its start, or why it cannot be read.
+struct ParsedTime {
+    QString text;
+    std::optional<StartTime> start;
     QString failure;
-    const std::optional<StartTime> first = startOf(a, &failure);
-    const std::optional<StartTime> second = first ? startOf(b, &failure) : std::nullopt;
-    if (!first || !second) {
-        qCDebug(lcUi).noquote() << QStringLiteral("Error parsing time: %1 or %2 - %3").arg(a, b, failure);
+};
+
+ParsedTime parsedTime(const QString &text) {
+    ParsedTime parsed{text, std::nullopt, QString()};
+    parsed.start = startOf(text, &parsed.failure);
+    return parsed;
+}
+
+int compareParsed(const ParsedTime &a, const ParsedTime &b) {
+    if (!a.start || !b.start) {
+        qCDebug(lcUi).noquote() << QStringLiteral("Error parsing time: %1 or %2 - %3")
+                                       .arg(a.text, b.text, a.start ? b.failure : a.failure);
         return 0;
     }
     // No clock arithmetic: '25:99' is simply later than '14:00'.
-    if (first->hour != second->hour)
-        return compareNumbers(first->hour, second->hour);
-    return compareNumbers(first->minute, second->minute);
+    if (a.start->hour != b.start->hour)
+        return compareNumbers(a.start->hour, b.start->hour);
+    return compareNumbers(a.start->minute, b.start->minute);
+}
+} // namespace
+
+int SchedulePageState::_compareTime(const QString &a, const QString &b) {
+    return compareParsed(parsedTime(a), parsedTime(b));
 }
 
 QList<QVariantMap> SchedulePageState::eventsOfDay(const QList<QVariantMap> &events, int dayIndex) {
     const QString day = QString::number(dayIndex + 1);
-    QList<QVariantMap> ofDay;
+    // Each time is read once; the sort then compares what was read, exactly as _compareTime would.
+    QList<std::pair<ParsedTime, QVariantMap>> ofDay;
     for (const QVariantMap &event : events)
         if (text(event, QStringLiteral("day")) == day)
-            ofDay.append(event);
-    stableMergeSort(ofDay, [](const QVariantMap &a, const QVariantMap &b) {
-        return _compareTime(text(a, QStringLiteral("time")), text(b, QStringLiteral("time")));
-    });
-    return ofDay;
+            ofDay.append({parsedTime(text(event, QStringLiteral("time"))), event});
+    stableMergeSort(ofDay, [](const auto &a, const auto &b) { return compareParsed(a.first, b.first); });
+    QList<QVariantMap> sorted;
+    sorted.reserve(ofDay.size());
+    for (const auto &entry : ofDay)
+        sorted.append(entry.second);
+    return sorted;
 }
 
 QString SchedulePageState::_getIconForType(const QVariant &type) {
