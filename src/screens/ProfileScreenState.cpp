@@ -180,7 +180,8 @@ QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
     const QString text = QStringLiteral("Are you sure you want to logout?");
     const QVariantMap options{{QStringLiteral("acceptText"), QStringLiteral("Logout")},
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
-                              {QStringLiteral("rejectText"), QStringLiteral("Cancel")}};
+                              {QStringLiteral("rejectText"), QStringLiteral("Cancel")},
+                              {QStringLiteral("radius"), 15}};
     const bool confirmed = co_await Overlay::confirm(title, text, options);
     if (self)
         self->m_askingLogout = false;

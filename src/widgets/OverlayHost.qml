@@ -50,6 +50,8 @@ Item {
             if (data[key] !== undefined)
                 props[texts[key]] = String(data[key])
         }
+        if (data.radius !== undefined)
+            props.cornerRadius = Number(data.radius)
         if (data.dismissable !== undefined)
             props.dismissable = !!data.dismissable
         if (data.acceptTone !== undefined)

@@ -19,6 +19,7 @@ Dialog {
     property string acceptIcon: ""
     property string rejectText: "Cancel"
     property bool dismissable: true
+    property real cornerRadius: App.AppTheme.darkTheme.dialogRadius
     property int answer: App.Overlay.Dismissed
 
     signal answered(int answer)
@@ -37,7 +38,7 @@ Dialog {
 
     background: Rectangle {
         color: App.AppTheme.darkTheme.surface
-        radius: App.AppTheme.darkTheme.dialogRadius
+        radius: dialog.cornerRadius
     }
 
     function finish(how) {
