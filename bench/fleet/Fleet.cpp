@@ -350,7 +350,7 @@ FleetFigures Fleet::run() {
     for (const auto &device : m_devices) {
         const Device::Traffic now = device->device->traffic();
         const double requests = double(now.requests - device->idleStart.requests) / idleMinutes;
-        const double exchanges = requests + double(now.redirects - device->idleStart.redirects) / idleMinutes;
+        const double exchanges = double(now.exchanges - device->idleStart.exchanges) / idleMinutes;
         idleSum += requests;
         m_figures.idleMax = std::max(m_figures.idleMax, requests);
         m_figures.idleExchangesMax = std::max(m_figures.idleExchangesMax, exchanges);

@@ -78,8 +78,8 @@ struct FleetFigures {
     qint64 userErrors() const {
         return scheduleErrors + notificationsScreenErrors + failedPosts + bellMessages;
     }
-    // Requests per device and simulated minute while idle (a published copy's redirect not counted, then
-    // counted as an exchange of its own).
+    // Requests per device and simulated minute while idle, and the HTTP exchanges they took (a published
+    // copy's redirect is one more).
     double idleMean = 0;
     double idleMax = 0;
     double idleExchangesMax = 0;

@@ -1,13 +1,24 @@
 // Requests and wall time per init, per getEvents, per append and per poll tick, against the Sheets
 // emulator on 127.0.0.1, without and with 50 ms of latency on every request.
 #include "EmulatorProcess.h"
+#include "GameScreenState.h"
 #include "GoogleSheetApi.h"
+#include "MainMenuScreenState.h"
 #include "Network.h"
 #include "NotificationManager.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
+#include "ScoreService.h"
 #include "Settings.h"
 #include "TestSupport.h"
+
+#include "AppServices.h"
+#include "InboxScreenState.h"
+#include "NotificationsWidgetState.h"
+#include "Overlay.h"
+#include "ProfileScreenState.h"
+#include "SchedulePageState.h"
+#include "UserProvider.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -61,7 +72,228 @@ void row(const char *name, const Measure &m) {
     std::printf("  %-38s %6.1f requests (%4.1f token) %9.1f ms\n", name, m.requests, m.tokens, m.ms);
 }
 
+// The games corner: an award (the player's first, then one more), the retry at init after a failed
+// update, the leaderboard, and a quiz round and the menu, which ask nothing of the spreadsheet.
+void measureGames(int iterations) {
+    talvor::test::EmulatorProcess emu;
+    if (!emu.start()) {
+        std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
+        return;
+    }
+    useEmulator(emu);
+    for (const int latency : {0, 50}) {
+        emu.setLatency(latency);
+        std::printf("games corner, latency %d ms, %d iterations\n", latency, iterations);
+        await(GoogleSheetApi::init()); // the schedule has opened the spreadsheet
+        PreferencesStore &prefs = Platform::instance().preferences();
+        prefs.setString("currentUserData",
+                        QStringLiteral(R"({"id":"%1","username":"bench"})").arg(latency + 100));
+        ScoreService &scores = ScoreService::_instance();
+        await(scores.init());
+        int level = 0;
+        const auto award = [&] {
+            await(scores.addScore(10, QStringLiteral("vorq_bench %1 %2").arg(latency).arg(++level)));
+            return true;
+        };
+        row("first award (appends the player)", measure(
+                                                    emu, 1, [] {}, award));
+        row("award (updates the player's row)", measure(
+                                                    emu, iterations, [] {}, award));
+        const Measure retry = measure(
+            emu, iterations, [&prefs] { prefs.setBool(ScoreService::needsSyncKey, true); },
+            [&scores] {
+                await(scores.init());
+                while (scores.syncing())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                return true;
+            });
+        row("retry at init (needs_sync)", retry);
+        row("leaderboard",
+            measure(
+                emu, iterations, [] {}, [] { return await(GoogleSheetApi::getLeaderboard()).ok(); }));
+        // Only an award asks the spreadsheet; a round of wrong answers pays nothing.
+        row("menu and a quiz round (no award)",
+            measure(
+                emu, iterations, [] {},
+                [] {
+                    MainMenuScreenState menu;
+                    await(menu.loadScore());
+                    GameScreenState quiz;
+                    quiz._startGame();
+                    for (int q = 0; q < int(GameScreenState::questions().size()); ++q) {
+                        const QList<Answer> &shown = quiz.shownAnswers();
+                        quiz._checkAnswer(shown.at(0).isCorrect ? 1 : 0);
+                        quiz._nextQuestion();
+                    }
+                    return quiz.gameOver();
+                }));
+    }
+    Network::manager().clearConnectionCache();
+    GoogleSheetApi::resetForTesting();
+    ScoreService::resetForTesting();
+}
+
 } // namespace
+
+// The programme screens' operations as the screens run them (their state classes, without views),
+// on the demo congress: what a screen's creation, a tap on the bell, an add or a delete costs.
+void measureProgrammeScreens(int iterations) {
+    for (const int latency : {0, 50}) {
+        talvor::test::resetProcess();
+        talvor::test::EmulatorProcess::Options options;
+        options.seedFile = talvor::test::EmulatorProcess::demoSeedFile();
+        talvor::test::EmulatorProcess emu(options);
+        if (!emu.start()) {
+            std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
+            return;
+        }
+        useEmulator(emu);
+        emu.setLatency(latency);
+        PreferencesStore &prefs = Platform::instance().preferences();
+        prefs.setString(QStringLiteral("currentUserData"),
+                        QStringLiteral(R"({"id":"1","username":"admin","role":"admin","name":"Amira"})"));
+        await(AppServices::userProvider().loadCurrentUser());
+        // Every confirmation is answered "yes".
+        const auto answering =
+            QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
+                             [](int request, Overlay::Dialog, const QVariantMap &) {
+                                 Overlay::instance()->answer(request, Overlay::Answer::Accepted);
+                             });
+        std::printf("programme screens, latency %d ms, %d iterations\n", latency, iterations);
+
+        const auto openSchedule = [] {
+            SchedulePageState page;
+            await(page.loadEvents());
+            await(page.loadUnreadNotificationCount());
+            return page.dayEvents()->count() > 0;
+        };
+        row("schedule page, first in the process", measure(
+                                                       emu, 1, [] {}, openSchedule));
+        row("schedule page created again", measure(
+                                               emu, iterations, [] {}, openSchedule));
+        row("bell tap", measure(
+                            emu, iterations, [] {},
+                            [] {
+                                SchedulePageState page;
+                                await(page.bellTapped());
+                                return page.unreadCount() == 0;
+                            }));
+        row("notifications screen open", measure(
+                                             emu, iterations, [] {},
+                                             [] {
+                                                 NotificationsWidgetState screen;
+                                                 await(screen.fetchNotifications());
+                                                 return screen.loadStatus() == ScreenState::LoadStatus::Ready;
+                                             }));
+        row("Inbox load", measure(
+                              emu, iterations, [] {},
+                              [] {
+                                  InboxScreenState inbox;
+                                  await(inbox.loadData());
+                                  return inbox.loadStatus() == ScreenState::LoadStatus::Ready;
+                              }));
+
+        SchedulePageState schedule;
+        await(schedule.loadEvents());
+        row("add event (+ the reload)", measure(
+                                            emu, iterations,
+                                            [&] {
+                                                schedule._showAddEventDialog();
+                                                schedule.addEventForm()->setName(QStringLiteral("Bench"));
+                                                schedule.addEventForm()->setTime(QStringLiteral("07:00"));
+                                            },
+                                            [&] {
+                                                await(schedule.addEventForm()->submit());
+                                                return !schedule.addEventForm()->isOpen();
+                                            }));
+        row("delete event (+ the reload)",
+            measure(
+                emu, iterations, [] {},
+                [&] {
+                    const QString id = schedule.dayEvents()->get(0).value(QStringLiteral("id")).toString();
+                    await(schedule.deleteEvent(id));
+                    return true;
+                }));
+
+        NotificationsWidgetState notifications;
+        notifications.setRole(QStringLiteral("admin"));
+        await(notifications.fetchNotifications());
+        const auto settled = [&notifications] {
+            while (notifications.loading())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        };
+        row("post notification (+ the read)",
+            measure(
+                emu, iterations,
+                [&] {
+                    notifications._addNotification();
+                    notifications.addForm()->setTitle(QStringLiteral("Bench"));
+                },
+                [&] {
+                    await(notifications.addForm()->submit());
+                    settled();
+                    return !notifications.addForm()->isOpen();
+                }));
+        row("delete notification (+ the read)", measure(
+                                                    emu, iterations, [] {},
+                                                    [&] {
+                                                        await(notifications.deleteNotification(0));
+                                                        settled();
+                                                        return true;
+                                                    }));
+
+        ProfileScreenState profile;
+        row("send feedback", measure(
+                                 emu, iterations,
+                                 [&] {
+                                     profile._showFeedbackDialog();
+                                     profile.feedbackForm()->setText(QStringLiteral("Bench"));
+                                 },
+                                 [&] {
+                                     await(profile.feedbackForm()->submit());
+                                     return profile.feedbackForm()->text().isEmpty();
+                                 }));
+        row("submit complaint", measure(
+                                    emu, iterations,
+                                    [&] {
+                                        profile._showComplaintDialog();
+                                        profile.complaintForm()->setTitle(QStringLiteral("Bench"));
+                                        profile.complaintForm()->setDescription(QStringLiteral("Bench"));
+                                    },
+                                    [&] {
+                                        await(profile.complaintForm()->submit());
+                                        return !profile.complaintForm()->isOpen();
+                                    }));
+
+        InboxScreenState inbox;
+        await(inbox.loadData());
+        row("complaint status (+ the reload)",
+            measure(
+                emu, iterations, [] {},
+                [&] {
+                    await(inbox.changeComplaintStatus(
+                        inbox.complaints()->get(0).value(QStringLiteral("id")).toString(),
+                        inbox.complaints()->get(0).value(QStringLiteral("status"))));
+                    return true;
+                }));
+        row("delete feedback (+ the reload)", measure(
+                                                  emu, iterations, [] {},
+                                                  [&] {
+                                                      await(inbox.deleteFeedback(0));
+                                                      return true;
+                                                  }));
+        row("delete complaint (+ the reload)", measure(
+                                                   emu, iterations, [] {},
+                                                   [&] {
+                                                       await(inbox.deleteComplaint(0));
+                                                       return true;
+                                                   }));
+
+        QObject::disconnect(answering);
+        Network::manager().clearConnectionCache();
+        talvor::test::resetProcess();
+    }
+}
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -151,5 +383,7 @@ int main(int argc, char **argv) {
         NotificationsProvider::resetForTesting();
         NotificationManager::resetForTesting();
     }
+    measureGames(iterations);
+    measureProgrammeScreens(iterations);
     return 0;
 }

@@ -59,11 +59,11 @@ public:
         std::shared_ptr<Device> m_device;
     };
 
-    // What the device sent over the network: requests made through Network::fetch, redirects they
-    // followed, and answers with status 429.
+    // What the device sent over the network: requests made through Network::fetch, the HTTP exchanges
+    // they took (one more for each redirect followed), and answers with status 429.
     struct Traffic {
         qint64 requests = 0;
-        qint64 redirects = 0;
+        qint64 exchanges = 0;
         qint64 tooManyRequests = 0;
     };
     Traffic &traffic() { return m_traffic; }

@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "FontLoader.h"
 #include "Logging.h"
+#include "Navigation.h"
 #include "Network.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #endif
 #include <QLocale>
+#include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -43,6 +45,36 @@ std::optional<QSize> sizeFromEnvironment(const char *name) {
     return size;
 }
 
+// TALVOR_OPEN_SCREEN=MainMenuScreen (a screen's name): demos, screenshots and end-to-end runs open
+// that screen above the home as soon as the home is shown.
+void openScreenFromEnvironment() {
+    const QByteArray name = qgetenv("TALVOR_OPEN_SCREEN");
+    if (name.isEmpty())
+        return;
+    bool ok = false;
+    const auto screen = ScreenId::Id(QMetaEnum::fromType<ScreenId::Id>().keyToValue(name.constData(), &ok));
+    if (!ok) {
+        qCWarning(lcApp).noquote() << "TALVOR_OPEN_SCREEN: no screen is called" << QString::fromUtf8(name);
+        return;
+    }
+    auto opened = std::make_shared<bool>(false);
+    const auto openAbove = [screen, opened](ScreenId::Id shown) {
+        if (shown != ScreenId::HomeScreen || *opened)
+            return;
+        *opened = true;
+        Navigation::instance()->push(screen);
+    };
+    // Queued: the stack has put the home in place by then.
+    QObject::connect(
+        Navigation::instance(), &Navigation::replaceRequested, Navigation::instance(),
+        [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Navigation::instance(), &Navigation::clearAllRequested, Navigation::instance(),
+        [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
+        Qt::QueuedConnection);
+}
+
 void configureFromEnvironment() {
     const QString config = qEnvironmentVariable("TALVOR_CONFIG");
     Settings::setCurrent(Settings::fromFile(config.isEmpty() ? Settings::defaultPath() : config));
@@ -56,6 +88,9 @@ void configureFromEnvironment() {
     Timings timings = Timings::current();
     timings.gateWait = msFromEnvironment("TALVOR_GATE_WAIT_MS").value_or(timings.gateWait);
     timings.splashFallback = msFromEnvironment("TALVOR_SPLASH_FALLBACK_MS").value_or(timings.splashFallback);
+    // End-to-end runs check the notification poller without waiting a minute per check.
+    if (const auto period = msFromEnvironment("TALVOR_POLL_PERIOD_MS"); period && period->count() > 0)
+        timings.pollPeriod = *period;
     Timings::set(timings);
 }
 } // namespace
@@ -103,6 +138,7 @@ int main(int argc, char *argv[]) {
         WindowPlacement::rememberChanges(window, preferences);
     StartupProbe::watch(window, qEnvironmentVariable("TALVOR_STARTUP_T0").toLongLong());
     AppServices::userProvider().attachWindow(window);
+    openScreenFromEnvironment();
     window->show();
     // Replies still in flight are cleaned up while the event loop runs, not from the destructor.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { Network::shutdown(); });

@@ -14,11 +14,16 @@
 PerDevice<std::shared_ptr<SheetsConnection>> NotificationsProvider::_gsheets;
 PerDevice<std::optional<Worksheet>> NotificationsProvider::_notificationsSheet;
 PerDevice<bool> NotificationsProvider::_headerChecked;
+PerDevice<bool> NotificationsProvider::_setUp;
 
 namespace {
 const QString notificationsTitle = QStringLiteral("notifications");
 
 const bool registered = ProcessState::add("notifications store", &NotificationsProvider::resetForTesting);
+
+QCoro::Task<Result<QList<QStringList>>> failedRead(QString why) {
+    co_return Result<QList<QStringList>>::failure(why);
+}
 
 QString cellAt(const QStringList &row, int column) {
     return column < row.size() ? row.at(column) : QString();
@@ -32,9 +37,13 @@ void NotificationsProvider::resetForTesting() {
     _gsheets.reset();
     _notificationsSheet.reset();
     _headerChecked = false;
+    _setUp = false;
 }
 
 QCoro::Task<> NotificationsProvider::init() {
+    // Found by an earlier init of this process and not reported gone since.
+    if (_setUp && _gsheets && _notificationsSheet)
+        co_return;
     qCDebug(lcNotifications).noquote() << "Testing Google Sheets credentials...";
     const auto fail = [](const QString &cause) {
         qCDebug(lcNotifications).noquote()
@@ -82,10 +91,50 @@ QCoro::Task<> NotificationsProvider::init() {
         _headerChecked = true;
     }
     _notificationsSheet = chosen;
+    _setUp = true;
     qCDebug(lcNotifications).noquote() << "Successfully initialized notifications sheet";
 }
 
+QCoro::Task<bool> NotificationsProvider::_lookUpAgain() {
+    _setUp = false;
+    co_await init();
+    co_return _setUp;
+}
+
+QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::_readNow() {
+    if (!_notificationsSheet || !_gsheets)
+        co_return Result<QList<QStringList>>::failure(QStringLiteral("Notifications sheet not available"));
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    co_return co_await connection->readAllRows(*_notificationsSheet);
+}
+
+QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::_readAll() {
+    // Named first: g++ 12 destroys a std::function made inside a co_await expression twice.
+    const std::function<QCoro::Task<Result<QList<QStringList>>>()> read = &NotificationsProvider::_readNow;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<QList<QStringList>>(read, lookUpAgain);
+}
+
+QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::readRows() {
+    const std::function<QCoro::Task<PublishedCopy::Rows>()> throughApi =
+        []() -> QCoro::Task<PublishedCopy::Rows> {
+        co_await init();
+        co_return co_await _readAll();
+    };
+    co_return co_await PublishedCopy::readEither(notificationsTitle, throughApi);
+}
+
 QCoro::Task<Result<bool>> NotificationsProvider::insert(QList<QVariantMap> notifications) {
+    if (!_notificationsSheet || !_gsheets)
+        co_return false;
+    const std::function<QCoro::Task<Result<bool>>()> write = [notifications] {
+        return _insertNow(notifications);
+    };
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
+}
+
+QCoro::Task<Result<bool>> NotificationsProvider::_insertNow(QList<QVariantMap> notifications) {
     if (!_notificationsSheet || !_gsheets)
         co_return false;
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
@@ -99,6 +148,16 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row) {
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVariantMap expected) {
+    if (!_notificationsSheet || !_gsheets)
+        co_return false;
+    const std::function<QCoro::Task<Result<bool>>()> remove = [row, expected] {
+        return _deleteNow(row, expected);
+    };
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
+}
+
+QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap expected) {
     if (!_notificationsSheet || !_gsheets)
         co_return false;
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
@@ -136,62 +195,42 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVa
 }
 
 QCoro::Task<QList<QVariantMap>> NotificationsProvider::fetchNotificationsWithIndex() {
-    // A participant's badge and bell read the published copy: no init, no quota. Row numbers are the
-    // same in the copy as in the worksheet.
-    if (PublishedCopy::preferred(notificationsTitle)) {
-        const Result<QList<QStringList>> copied = co_await PublishedCopy::read(notificationsTitle);
-        const Result<QList<QVariantMap>> entries =
-            copied ? _indexed(*copied) : Result<QList<QVariantMap>>::failure(copied.error());
-        if (entries)
-            co_return *entries;
-        qCDebug(lcNotifications).noquote()
-            << QStringLiteral("Error fetching notifications: ") + entries.error();
+    // Where a published copy is configured, a participant's badge and bell read it: no init, no quota.
+    // Row numbers are the same in the copy as in the worksheet.
+    if (PublishedCopy::configured(notificationsTitle)) {
+        const Result<QList<QStringList>> rows = co_await readRows();
+        if (!rows) {
+            qCDebug(lcNotifications).noquote()
+                << QStringLiteral("Error fetching notifications: ") + rows.error();
+            co_return QList<QVariantMap>();
+        }
+        co_return indexedEntries(*rows);
     }
     co_await init();
     if (!_notificationsSheet || !_gsheets) {
         qCDebug(lcNotifications).noquote() << "Notifications sheet not available";
         co_return QList<QVariantMap>();
     }
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*_notificationsSheet);
-    const auto fail = [](const QString &cause) {
-        qCDebug(lcNotifications).noquote() << QStringLiteral("Error fetching notifications: ") + cause;
-        return QList<QVariantMap>();
-    };
-    if (!rows)
-        co_return fail(rows.error());
-    const Result<QList<QVariantMap>> entries = _indexed(*rows);
-    if (!entries)
-        co_return fail(entries.error());
-    co_return *entries;
-}
-
-Result<QList<QVariantMap>> NotificationsProvider::_indexed(const QList<QStringList> &rows) {
-    QList<QVariantMap> entries;
-    for (qsizetype r = 1; r < rows.size(); ++r) {
-        const QStringList &cells = rows.at(r);
-        if (cells.size() < 3)
-            return Result<QList<QVariantMap>>::failure(
-                QStringLiteral("row %1 has %2 cells, fewer than 3").arg(r + 1).arg(cells.size()));
-        entries.append({{QStringLiteral("id"), int(r) + 1},
-                        {QStringLiteral("title"), cells.at(0)},
-                        {QStringLiteral("message"), cells.at(1)},
-                        {QStringLiteral("type"), cells.at(2)}});
+    const Result<QList<QStringList>> rows = co_await _readAll();
+    if (!rows) {
+        qCDebug(lcNotifications).noquote() << QStringLiteral("Error fetching notifications: ") + rows.error();
+        co_return QList<QVariantMap>();
     }
-    return entries;
+    co_return indexedEntries(*rows);
 }
 
-Result<QList<QVariantMap>> NotificationsProvider::_new(const QList<QStringList> &rows) {
+QList<QVariantMap> NotificationsProvider::indexedEntries(const QList<QStringList> &rows) {
+    // A row typed by hand with fewer cells, or one whose last cells are empty (the service leaves
+    // those out), is still a notification: one such row must not hide all the others.
     QList<QVariantMap> entries;
     for (qsizetype r = 1; r < rows.size(); ++r) {
         const QStringList &cells = rows.at(r);
-        if (cells.size() < 4)
-            return Result<QList<QVariantMap>>::failure(
-                QStringLiteral("row %1 has %2 cells, fewer than 4").arg(r + 1).arg(cells.size()));
-        entries.append({{QStringLiteral("id"), cells.at(3)},
-                        {QStringLiteral("title"), cells.at(0)},
-                        {QStringLiteral("message"), cells.at(1)},
-                        {QStringLiteral("type"), cells.at(2)}});
+        if (cells.isEmpty())
+            continue;
+        entries.append({{QStringLiteral("id"), int(r) + 1},
+                        {QStringLiteral("title"), cellAt(cells, 0)},
+                        {QStringLiteral("message"), cellAt(cells, 1)},
+                        {QStringLiteral("type"), cellAt(cells, 2)}});
     }
     return entries;
 }
@@ -221,7 +260,7 @@ QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotificat
     case PollPacing::Source::PublishedCopy: {
         const Result<QList<QStringList>> copied = co_await PublishedCopy::read(notificationsTitle);
         if (copied)
-            co_return _new(*copied);
+            co_return newEntries(*copied);
         // Through the API instead, this once.
         qCDebug(lcNotifications).noquote()
             << QStringLiteral("Error checking for notifications: ") + copied.error();
@@ -232,7 +271,8 @@ QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotificat
     }
     std::optional<Worksheet> sheet = _notificationsSheet;
     std::shared_ptr<SheetsConnection> connection = _gsheets;
-    if (!sheet || !connection) {
+    const bool byTitle = !sheet || !connection;
+    if (byTitle) {
         // Without a copy, nothing until a screen has found the worksheet. With one, the API read
         // names the worksheet by its title: it needs neither the spreadsheet's metadata nor init.
         if (!copy)
@@ -243,14 +283,48 @@ QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotificat
         connection = *made;
         sheet = Worksheet{0, notificationsTitle, 0, 0};
     }
-    // One attempt: a refusal waits for a later check rather than for a retry.
+    // One attempt: a refusal waits for a later check rather than for a retry. A worksheet found by
+    // init and gone since is looked up again, as for every other read of it.
     const quint64 pushbacks = connection->pushbacks();
-    const Result<QList<QStringList>> rows =
-        co_await connection->readAllRows(*sheet, SheetsConnection::Patience::Once);
+    Result<QList<QStringList>> rows;
+    if (byTitle) {
+        rows = co_await connection->readAllRows(*sheet, SheetsConnection::Patience::Once);
+    } else {
+        // Named first: g++ 12 destroys a std::function made inside a co_await expression twice.
+        const std::function<QCoro::Task<Result<QList<QStringList>>>()> read = [] {
+            const std::shared_ptr<SheetsConnection> current = _gsheets;
+            const std::optional<Worksheet> handle = _notificationsSheet;
+            if (!current || !handle)
+                return failedRead(QStringLiteral("Notifications sheet not available"));
+            return current->readAllRows(*handle, SheetsConnection::Patience::Once);
+        };
+        const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+        rows = co_await retryingOnMissingWorksheet<QList<QStringList>>(read, lookUpAgain);
+    }
     pacing->apiAnswered(connection->pushbacks() != pushbacks);
     if (!rows)
         co_return R::failure(rows.error());
-    co_return _new(*rows);
+    co_return newEntries(*rows);
+}
+
+QList<QVariantMap> NotificationsProvider::newEntries(const QList<QStringList> &rows) {
+    // A row without an identifier (its cell D empty, so the service leaves it out) counts with the
+    // empty identifier, as notifications posted without one do; it must not fail every check.
+    QList<QVariantMap> entries;
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &cells = rows.at(r);
+        if (cells.isEmpty())
+            continue;
+        QVariantMap entry{{QStringLiteral("id"), cellAt(cells, 3)},
+                          {QStringLiteral("type"), cellAt(cells, 2)}};
+        // Without a title the poller says "New Notification".
+        if (!cellAt(cells, 0).isEmpty())
+            entry.insert(QStringLiteral("title"), cells.at(0));
+        if (!cellAt(cells, 1).isEmpty())
+            entry.insert(QStringLiteral("message"), cells.at(1));
+        entries.append(entry);
+    }
+    return entries;
 }
 
 QCoro::Task<bool> NotificationsProvider::requestPermission() {

@@ -20,7 +20,9 @@ public:
     NotificationsProvider();
     ~NotificationsProvider();
 
-    // Connects and finds or creates the worksheet; failures are printed and swallowed.
+    // Connects and finds or creates the worksheet; failures are printed and swallowed. Once it
+    // succeeded, the worksheet is trusted for the life of the process and a later init costs no
+    // request; it is looked up again only when a request finds it gone.
     static QCoro::Task<> init();
     // Appends each map (keys "id", "type", "title", "message") as a row placed by header text.
     // Nothing is written before init succeeded (false); the service's failures come through.
@@ -31,13 +33,21 @@ public:
     // indexed entry): when rows moved meanwhile, the row that now holds it is deleted, and
     // nothing when it is gone.
     static QCoro::Task<Result<bool>> deleteNotification(int row, QVariantMap expected);
-    // Entries {"id": row number, "title", "message", "type"} in worksheet order; never fails.
+    // Entries {"id": row number, "title", "message", "type"} in worksheet order; never fails. Cells a
+    // row lacks (typed by hand, or left out by the service when empty at the end) read as "";
+    // blank rows are no notifications.
     static QCoro::Task<QList<QVariantMap>> fetchNotificationsWithIndex();
+    static QList<QVariantMap> indexedEntries(const QList<QStringList> &rows);
+    // Runs init, then reads every row of the worksheet, header included; fails without a worksheet.
+    // A participant reads the published copy instead where one is configured (PublishedCopy).
+    static QCoro::Task<Result<QList<QStringList>>> readRows();
 
-    // Entries {"id": cell D, "title", "message", "type"} for the poller; empty before init. Each call
+    // Entries {"id": cell D, "title", "message", "type"} for the poller; empty before init. A missing
+    // identifier reads as "", a missing title or message as none; blank rows are skipped. Each call
     // is one check of the poller, paced by PollPacing: through the API, from the published copy where
     // one is configured (which also needs no init), or nothing while the quota asks for patience.
     QCoro::Task<Result<QList<QVariantMap>>> fetchNewNotifications();
+    static QList<QVariantMap> newEntries(const QList<QStringList> &rows);
 
     // Asks for the notification permission and, once granted, starts the poller. Returns at once.
     static void startNotificationPolling();
@@ -48,10 +58,14 @@ public:
     static void resetForTesting();
 
 private:
+    static QCoro::Task<bool> _lookUpAgain();
+    // Reads all rows through the handle as it is, looking the worksheet up again once when gone.
+    static QCoro::Task<Result<QList<QStringList>>> _readAll();
+    static QCoro::Task<Result<QList<QStringList>>> _readNow();
+    static QCoro::Task<Result<bool>> _insertNow(QList<QVariantMap> notifications);
+    static QCoro::Task<Result<bool>> _deleteNow(int row, QVariantMap expected);
     // The connection, made from the settings when there is none yet.
     static Result<std::shared_ptr<SheetsConnection>> _connection();
-    static Result<QList<QVariantMap>> _indexed(const QList<QStringList> &rows);
-    static Result<QList<QVariantMap>> _new(const QList<QStringList> &rows);
 
     // The poller's pacing; shared with its checks under way.
     std::shared_ptr<PollPacing> m_pacing;
@@ -59,4 +73,6 @@ private:
     static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
     static PerDevice<std::optional<Worksheet>> _notificationsSheet;
     static PerDevice<bool> _headerChecked;
+    // The worksheet was found (and its header checked) by an init of this process.
+    static PerDevice<bool> _setUp;
 };

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "CsvParser.h"
+#include "Logging.h"
 #include "Network.h"
 #include "Settings.h"
 #include "Timings.h"
@@ -27,6 +28,8 @@ QCoro::Task<Result<QList<QStringList>>> PublishedCopy::read(QString title) {
     request.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.deadline = Timings::current().directoryTimeout;
     request.maxBodyBytes = maxBodyBytes;
+    // The link answers with a redirect to the content, as Google's do.
+    request.maxRedirects = maxRedirects;
     const Network::Reply reply = co_await Network::fetch(std::move(request));
     switch (reply.failure) {
     case Network::Reply::Failure::TimedOut:
@@ -36,6 +39,7 @@ QCoro::Task<Result<QList<QStringList>>> PublishedCopy::read(QString title) {
     case Network::Reply::Failure::TooLarge:
         co_return R::failure(QStringLiteral("%1 is larger than %2 MiB").arg(what).arg(maxBodyBytes >> 20));
     case Network::Reply::Failure::Transfer:
+    case Network::Reply::Failure::Redirect:
         co_return R::failure(QStringLiteral("%1 could not be read: %2").arg(what, reply.errorText));
     case Network::Reply::Failure::None:
         break;
@@ -60,4 +64,20 @@ QCoro::Task<Result<QList<QStringList>>> PublishedCopy::read(QString title) {
     while (!rows.isEmpty() && rows.last().isEmpty())
         rows.removeLast();
     co_return rows;
+}
+
+QCoro::Task<PublishedCopy::Rows> PublishedCopy::readEither(QString title,
+                                                           std::function<QCoro::Task<Rows>()> throughApi) {
+    const bool copyFirst = preferred(title);
+    if (copyFirst) {
+        Rows copied = co_await read(title);
+        if (copied)
+            co_return copied;
+        qCDebug(lcSheets).noquote() << QStringLiteral("Reading the spreadsheet instead: ") + copied.error();
+    }
+    Rows rows = co_await throughApi();
+    if (rows || copyFirst || !configured(title))
+        co_return rows;
+    Rows copied = co_await read(title);
+    co_return copied ? copied : rows;
 }

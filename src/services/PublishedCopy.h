@@ -4,8 +4,10 @@
 
 #include <QCoroTask>
 #include <QList>
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The published CSV copy of a worksheet ("Publish to web"), where the settings name one. It is read
 // without a token and costs nothing of the Sheets API's quota, which all devices share; but Google
@@ -22,6 +24,13 @@ public:
     // out, numbers in their plain text. A failure names what came back instead.
     static QCoro::Task<Result<QList<QStringList>>> read(QString title);
 
+    using Rows = Result<QList<QStringList>>;
+    // The rows of the worksheet, from the copy or `throughApi` as preferred(), the other one when the
+    // first fails: a copy that cannot be read gives way to the API, and an API that refuses (the quota,
+    // most likely) to the copy, a few minutes old, which is better than nothing.
+    static QCoro::Task<Rows> readEither(QString title, std::function<QCoro::Task<Rows>()> throughApi);
+
     // A copy is a few hundred rows; anything much larger is not one and is refused as it arrives.
     static constexpr qint64 maxBodyBytes = 2 * 1024 * 1024;
+    static constexpr int maxRedirects = 10;
 };
