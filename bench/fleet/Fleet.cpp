@@ -5,13 +5,15 @@
 #include "EmulatorProcess.h"
 #include "FakePlatform.h"
 #include "GoogleSheetApi.h"
+#include "Navigation.h"
 #include "Network.h"
 #include "NotificationManager.h"
 #include "NotificationsProvider.h"
+#include "NotificationsWidgetState.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "PreferencesStore.h"
-#include "PublishedCopy.h"
+#include "SchedulePageState.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "Timings.h"
@@ -22,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -78,7 +81,30 @@ struct SimDevice {
     std::map<QString, std::vector<double>> shown;
     bool busy = false; // a schedule opening or a bell tap is under way
     Device::Traffic idleStart;
+    // The schedule tab as last opened, and the notifications screen the bell opened on top of it.
+    QPointer<SchedulePageState> page;
+    QPointer<NotificationsWidgetState> notifications;
+    // The page logged that its load failed (it then showed the cache or the error dialog).
+    bool loadFailed = false;
 };
+
+// Which device logged what: the schedule page says "Error loading events: " before it falls back.
+std::map<const Device *, SimDevice *> &devicesByScope() {
+    static std::map<const Device *, SimDevice *> devices;
+    return devices;
+}
+QtMessageHandler previousHandler = nullptr;
+void noteLoadFailures(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread() &&
+        message.startsWith(QLatin1String("Error loading events: "))) {
+        const auto it = devicesByScope().find(Device::current());
+        if (it != devicesByScope().end())
+            it->second->loadFailed = true;
+        return;
+    }
+    if (previousHandler && type != QtDebugMsg)
+        previousHandler(type, context, message);
+}
 
 class Fleet {
 public:
@@ -106,7 +132,7 @@ private:
     }
 
     std::shared_ptr<Device> makeDevice(const QString &username, const QString &role,
-                                       std::map<QString, std::vector<double>> *shown);
+                                       std::map<QString, std::vector<double>> *shown, SimDevice *sim);
     void startParticipant(int index);
     void scheduleReopen(int index);
     void startOrganiser();
@@ -114,6 +140,7 @@ private:
 
     QCoro::Task<> openSchedulePage(SimDevice *device);
     QCoro::Task<> tapBell(SimDevice *device);
+    QCoro::Task<> openNotifications(SimDevice *device, QString role);
     QCoro::Task<> post(int number);
 
     FleetOptions m_options;
@@ -136,7 +163,7 @@ private:
 };
 
 std::shared_ptr<Device> Fleet::makeDevice(const QString &username, const QString &role,
-                                          std::map<QString, std::vector<double>> *shown) {
+                                          std::map<QString, std::vector<double>> *shown, SimDevice *sim) {
     auto device = std::make_shared<Device>();
     const Device::Scope scope(device);
     Platform &platform = Platform::instance();
@@ -155,11 +182,27 @@ std::shared_ptr<Device> Fleet::makeDevice(const QString &username, const QString
     preferences.setString(AuthService::loggedInUserKey, username);
     preferences.setString(AuthService::currentUserDataKey,
                           QString::fromUtf8(AuthService::currentUserJson(record)));
-    // The view's dialogs: a participant closes the schedule's error dialog.
+    // What the window would show: the schedule's error dialog (which the participant closes), the
+    // bell's message, and the notifications screen the bell opens.
     QObject::connect(Overlay::instance(), &Overlay::dialogRequested, Overlay::instance(),
-                     [](int request, Overlay::Dialog, const QVariantMap &) {
+                     [this](int request, Overlay::Dialog, const QVariantMap &) {
+                         ++m_figures.scheduleErrors;
                          Overlay::instance()->answer(request, Overlay::Answer::Rejected);
                      });
+    QObject::connect(Overlay::instance(), &Overlay::messageRequested, Overlay::instance(),
+                     [this](const QString &, Overlay::Tone tone, int) {
+                         if (tone != Overlay::Tone::Success)
+                             ++m_figures.bellMessages;
+                     });
+    if (sim) {
+        devicesByScope()[device.get()] = sim;
+        QObject::connect(Navigation::instance(), &Navigation::pushRequested, Device::owner(),
+                         [this, sim](ScreenId::Id screen, const QUrl &, const QVariantMap &arguments) {
+                             if (screen == ScreenId::NotificationsWidget &&
+                                 Device::current() == sim->device.get())
+                                 openNotifications(sim, arguments.value(QStringLiteral("role")).toString());
+                         });
+    }
     return device;
 }
 
@@ -184,65 +227,67 @@ void Fleet::scheduleReopen(int index) {
     });
 }
 
-// The schedule page: the events load with its cache fallback, then the unread badge.
+// The schedule tab opens: a new page, which loads the events (falling back to the cache) and the
+// unread badge, as its view does when it is created. The page shown before leaves.
 QCoro::Task<> Fleet::openSchedulePage(SimDevice *device) {
     device->busy = true;
     ++m_screensUnderWay;
-    GoogleSheetApi::Records events = GoogleSheetApi::Records::failure(QString());
-    Result<bool> opened(true);
-    if (!PublishedCopy::preferred(QStringLiteral("schedule")))
-        opened = co_await GoogleSheetApi::init();
-    if (opened)
-        events = co_await GoogleSheetApi::getEvents();
-    PreferencesStore &preferences = Platform::instance().preferences();
-    if (events) {
-        ++m_figures.loadsFresh;
-        preferences.setString(QStringLiteral("cached_events"), QString::number(events->size()));
-    } else if (preferences.getString(QStringLiteral("cached_events"))) {
-        ++m_figures.loadsCached;
-    } else {
-        ++m_figures.loadsFailed;
-        ++m_figures.scheduleErrors;
+    if (device->page) {
+        device->page->setShown(false);
+        device->page->deleteLater();
     }
-    co_await NotificationsProvider::fetchNotificationsWithIndex();
+    QPointer<SchedulePageState> page = new SchedulePageState(Device::owner());
+    device->page = page;
+    device->loadFailed = false;
+    page->loadUnreadNotificationCount();
+    co_await page->loadEvents();
+    if (page) {
+        if (page->loadStatus() == ScreenState::LoadStatus::Failed)
+            ++m_figures.loadsFailed;
+        else if (device->loadFailed)
+            ++m_figures.loadsCached;
+        else
+            ++m_figures.loadsFresh;
+    }
     device->busy = false;
     --m_screensUnderWay;
 }
 
-// The bell: the seen mark, then the notifications screen's list.
+// The bell of the page shown: everything seen, then the notifications screen (opened through
+// Navigation, see makeDevice).
 QCoro::Task<> Fleet::tapBell(SimDevice *device) {
+    if (!device->page)
+        co_return;
     device->busy = true;
     ++m_screensUnderWay;
-    const QList<QVariantMap> entries = co_await NotificationsProvider::fetchNotificationsWithIndex();
-    qint64 mark = 0;
-    for (const QVariantMap &entry : entries)
-        mark = std::max(mark, entry.value(QStringLiteral("id")).toLongLong());
+    const QPointer<SchedulePageState> page = device->page;
     PreferencesStore &preferences = Platform::instance().preferences();
-    const qint64 before = preferences.getInt(QStringLiteral("last_seen_notification_id")).value_or(0);
-    if (mark < before)
+    const QString markKey = SchedulePageState::lastSeenKey;
+    const qint64 before = preferences.getInt(markKey).value_or(0);
+    co_await page->bellTapped();
+    if (Platform::instance().preferences().getInt(markKey).value_or(0) < before)
         ++m_figures.seenMarksLowered;
-    preferences.setInt(QStringLiteral("last_seen_notification_id"), mark);
-
-    bool listed = false;
-    if (PublishedCopy::preferred(QStringLiteral("notifications")))
-        listed = (co_await PublishedCopy::read(QStringLiteral("notifications"))).ok();
-    if (!listed) {
-        co_await NotificationsProvider::init();
-        const std::optional<Worksheet> sheet = NotificationsProvider::worksheet();
-        const std::shared_ptr<SheetsConnection> connection = NotificationsProvider::connection();
-        if (sheet && connection) {
-            const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
-            listed = rows.ok();
-        }
-    }
-    if (!listed)
-        ++m_figures.notificationsScreenErrors;
     device->busy = false;
+    --m_screensUnderWay;
+}
+
+QCoro::Task<> Fleet::openNotifications(SimDevice *device, QString role) {
+    ++m_screensUnderWay;
+    if (device->notifications) {
+        device->notifications->setShown(false);
+        device->notifications->deleteLater();
+    }
+    QPointer<NotificationsWidgetState> screen = new NotificationsWidgetState(Device::owner());
+    screen->setRole(role);
+    device->notifications = screen;
+    co_await screen->fetchNotifications();
+    if (screen && screen->loadStatus() == ScreenState::LoadStatus::Failed)
+        ++m_figures.notificationsScreenErrors;
     --m_screensUnderWay;
 }
 
 void Fleet::startOrganiser() {
-    m_organiser = makeDevice(QStringLiteral("admin"), QStringLiteral("admin"), &m_organiserShown);
+    m_organiser = makeDevice(QStringLiteral("admin"), QStringLiteral("admin"), &m_organiserShown, nullptr);
     int number = 0;
     for (double slot = 3; slot + m_options.postEvery <= m_options.minutes - 8; slot += m_options.postEvery) {
         const double minute = slot + uniform(0, m_options.postEvery);
@@ -295,11 +340,12 @@ double percentile(std::vector<double> values, double p) {
 
 FleetFigures Fleet::run() {
     m_figures.devices = m_options.devices;
+    previousHandler = qInstallMessageHandler(noteLoadFailures);
     startOrganiser();
     for (int i = 0; i < m_options.devices; ++i) {
         auto device = std::make_unique<SimDevice>();
-        device->device =
-            makeDevice(QStringLiteral("participant%1").arg(i), QStringLiteral("participant"), &device->shown);
+        device->device = makeDevice(QStringLiteral("participant%1").arg(i), QStringLiteral("participant"),
+                                    &device->shown, device.get());
         m_devices.push_back(std::move(device));
     }
     Device::clearCurrent();
@@ -429,7 +475,9 @@ FleetFigures Fleet::run() {
     m_figures.afterCopyMedian = percentile(afterCopy, 0.5);
     m_figures.afterCopyP95 = percentile(afterCopy, 0.95);
 
+    qInstallMessageHandler(previousHandler);
     Device::clearCurrent();
+    devicesByScope().clear();
     m_devices.clear();
     m_organiser.reset();
     return m_figures;

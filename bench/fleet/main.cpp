@@ -37,7 +37,9 @@ void countLine(QtMsgType, const QMessageLogContext &context, const QString &mess
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("talvor.*.debug=false\ntalvor.*.warning=false"));
+    // The schedule page's debug line tells a load served from the cache (Fleet.cpp counts it).
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("talvor.*.debug=false\ntalvor.*.warning=false\ntalvor.ui.debug=true"));
     FleetOptions options;
     QList<int> sizes{50, 200, 500, 1000};
     const QStringList args = app.arguments();
