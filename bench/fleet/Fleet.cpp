@@ -486,10 +486,10 @@ FleetFigures Fleet::run() {
 } // namespace
 
 FleetFigures runFleet(const FleetOptions &options) {
-    // The emulator's state on a memory file system: its syncs would otherwise stand for the latency of
-    // Google's own servers.
-    qputenv("TMPDIR", "/dev/shm");
     talvor::test::EmulatorProcess::Options emuOptions;
+    // In memory only: writing the whole state with every token (a thousand devices signing in at once)
+    // would stand for the latency of Google's own servers.
+    emuOptions.persistent = false;
     emuOptions.seedFile = talvor::test::EmulatorProcess::demoSeedFile();
     emuOptions.extraArguments = {QStringLiteral("--time-scale"), QString::number(options.timeScale),
                                  QStringLiteral("--publish-interval"),

@@ -77,7 +77,8 @@ void NotificationManager::scheduleNextCheck() {
     // morning, the end of a network outage) spread their checks over the period, and no device
     // keeps the same second of every quota minute, where the others would always find it spent.
     const qint64 period = std::max<qint64>(1, m_period.count());
-    ++m_slot;
+    // Periods that went by unseen (the device asleep, the app suspended) are not made up for.
+    m_slot = std::max(m_slot + 1, m_sinceStart.elapsed() / period);
     const qint64 at = m_slot * period + QRandomGenerator::global()->bounded(period);
     m_timer->start(std::chrono::milliseconds(std::max<qint64>(0, at - m_sinceStart.elapsed())));
 }

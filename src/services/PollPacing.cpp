@@ -20,8 +20,10 @@ void PollPacing::apiAnswered(bool pushedBack) {
     if (pushedBack) {
         m_pushedBackOnce = true;
         m_every = std::min(maxEvery, m_every * growth);
-        // The refusal says this quota minute is spent, not the next: try again a check or two later.
-        m_wait = 1 + m_random(2);
+        // Never at the next check, and devices refused in the same minute come back at different
+        // checks: after half to one and a half times the new spacing.
+        const int every = int(std::lround(m_every));
+        m_wait = std::max(1, every / 2 + m_random(every + 1));
         return;
     }
     m_every = std::max(1.0, m_every - (m_pushedBackOnce ? narrowing : 1.0));

@@ -8,10 +8,10 @@
 // not at all:
 // - Through the API about once every apiEvery() checks, the first time at a check chosen at random so
 //   that devices started together do not read together.
-// - When the quota pushes back, the spacing grows by half and the API is tried again a check or two
-//   later; every read that goes through narrows it a little (down to every check). Until the quota
-//   first pushes back, each read that goes through narrows it by a whole check, so that a small
-//   congress soon reads at every check.
+// - When the quota pushes back, the spacing doubles (up to maxEvery) and the next API read comes at a
+//   check chosen at random around it; every read that goes through narrows it a little (down to every
+//   check). Until the quota first pushes back, each read that goes through narrows it by a whole
+//   check, so that a small congress soon reads at every check.
 // - The checks in between read the published copy where one is configured: it costs no quota but
 //   lags the worksheet by a few minutes. Without one they read nothing: the poll period stretches.
 class PollPacing {
@@ -34,7 +34,7 @@ public:
     // check; without one it starts at every check, as one poll a minute always did.
     static constexpr double firstEveryWithCopy = 6;
     static constexpr double maxEvery = 32;
-    static constexpr double growth = 1.5;
+    static constexpr double growth = 2;
     static constexpr double narrowing = 0.1;
 
 private:

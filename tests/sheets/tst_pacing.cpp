@@ -31,17 +31,18 @@ QString run(PollPacing &pacing, int checks, bool pushedBack = false) {
 TEST(PollPacing, WithoutACopyEveryCheckReadsUntilTheQuotaPushesBack) {
     PollPacing pacing(false, [](int) { return 0; });
     EXPECT_EQ(run(pacing, 3), "AAA");
-    // Refused: the spacing grows by half, and the API is tried again after one check (two when the
-    // random part says so); the checks in between read nothing.
+    // Refused: the spacing doubles, and the next read waits half of it (the random part being 0),
+    // never less than a check; the checks in between read nothing.
     EXPECT_EQ(run(pacing, 3, true), "A.A");
-    EXPECT_DOUBLE_EQ(pacing.apiEvery(), 2.25);
-    EXPECT_EQ(run(pacing, 4, true), ".A.A");
-    EXPECT_DOUBLE_EQ(pacing.apiEvery(), 1.5 * 1.5 * 1.5 * 1.5);
+    EXPECT_DOUBLE_EQ(pacing.apiEvery(), 4);
+    EXPECT_EQ(run(pacing, 3, true), "..A");
+    EXPECT_DOUBLE_EQ(pacing.apiEvery(), 8);
+    EXPECT_EQ(run(pacing, 5, true), "....A");
+    EXPECT_DOUBLE_EQ(pacing.apiEvery(), 16);
     // Once the quota has pushed back, reads that go through narrow the spacing a little at a time,
     // a spacing between two whole checks taking each of them in turn.
-    const double before = pacing.apiEvery();
-    EXPECT_EQ(run(pacing, 2).count('A'), 1);
-    EXPECT_DOUBLE_EQ(pacing.apiEvery(), before - PollPacing::narrowing);
+    EXPECT_EQ(run(pacing, 9), "........A");
+    EXPECT_DOUBLE_EQ(pacing.apiEvery(), 16 - PollPacing::narrowing);
     for (int i = 0; i < 200; ++i)
         run(pacing, int(pacing.apiEvery()) + 1);
     EXPECT_DOUBLE_EQ(pacing.apiEvery(), 1);
@@ -80,7 +81,7 @@ TEST(PollPacing, DevicesRefusedTogetherComeBackApart) {
     }
     for (const int n : firstRead)
         EXPECT_GT(n, 15);
-    // They try again over the next checks, not all at the same one.
+    // They come back over many checks around the new spacing of twelve, not all at the same one.
     std::map<int, int> back;
     for (PollPacing &pacing : fleet) {
         int check = 1;
@@ -88,11 +89,11 @@ TEST(PollPacing, DevicesRefusedTogetherComeBackApart) {
             ++check;
         ++back[check];
     }
-    EXPECT_EQ(back.size(), 2u);
+    EXPECT_GE(back.size(), 10u);
     for (const auto &[check, n] : back) {
-        EXPECT_GE(check, 2);
-        EXPECT_LE(check, 3);
-        EXPECT_GT(n, 60);
+        EXPECT_GE(check, 7);
+        EXPECT_LE(check, 19);
+        EXPECT_LT(n, 40);
     }
 }
 
@@ -167,8 +168,8 @@ TEST_F(PacedPolls, ARefusedReadStretchesThePollPeriod) {
     const auto refused = wait(provider.fetchNewNotifications());
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(emu.requestCount("values.get"), 1); // not retried
-    // The next checks read nothing (one to three of them); then one reads again and finds the
-    // notification.
+    // The next checks read nothing (one to three of them: the spacing is now two); then one reads
+    // again and finds the notification.
     int checks = 0;
     QList<QVariantMap> entries;
     while (entries.isEmpty() && checks < 10) {

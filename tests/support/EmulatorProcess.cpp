@@ -97,9 +97,10 @@ struct EmulatorProcess::Private {
     }
 
     bool launch(quint16 wantedPort) {
-        QStringList args{QStringLiteral("--port"),        QString::number(wantedPort),
-                         QStringLiteral("--state"),       statePath(),
+        QStringList args{QStringLiteral("--port"), QString::number(wantedPort),
                          QStringLiteral("--credentials"), credentialsPath()};
+        if (options.persistent)
+            args << QStringLiteral("--state") << statePath();
         if (!configured) {
             // The first start decides the content; restarts only reload the state.
             QString seedPath = options.seedFile;

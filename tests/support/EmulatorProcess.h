@@ -44,6 +44,9 @@ public:
         bool shared = true;
         // Google's default per-minute quotas (60 per user, 300 per project, reads and writes) from the start.
         bool quotas = false;
+        // false: the emulator keeps its state in memory only (no state file, nothing written per token or
+        // change; restart() then starts from the seed again). For benchmarks of many devices.
+        bool persistent = true;
         // Further command-line arguments, e.g. "--verbose".
         QStringList extraArguments;
     };
