@@ -521,6 +521,7 @@ FleetFigures runFleet(const FleetOptions &options) {
     timings.pollPeriod = scaled(timings.pollPeriod);
     timings.backoffBase = scaled(timings.backoffBase);
     timings.backoffMax = scaled(timings.backoffMax);
+    timings.quotaWindow = scaled(timings.quotaWindow);
     Timings::set(timings);
 
     Fleet fleet(options, emu);
