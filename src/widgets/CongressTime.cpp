@@ -2,20 +2,61 @@
 
 #include "Logging.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
+
+ZoneDays::ZoneDays(QTimeZone zone)
+    : m_zone(std::move(zone)) {}
+
+std::optional<int> ZoneDays::steadyOffset(const QDate &date) const {
+    const auto known = m_offsets.constFind(date.toJulianDay());
+    if (known != m_offsets.cend())
+        return *known;
+    // Every moment whose local date or UTC date is `date` lies within a day of it.
+    const QDateTime from(date.addDays(-1), QTime(0, 0), Qt::UTC);
+    const QDateTime to(date.addDays(2), QTime(0, 0), Qt::UTC);
+    std::optional<int> offset;
+    const QTimeZone::OffsetData change = m_zone.hasTransitions() ? m_zone.nextTransition(from) : QTimeZone::OffsetData();
+    if (!change.atUtc.isValid() || change.atUtc >= to)
+        offset = m_zone.offsetFromUtc(QDateTime(date, QTime(12, 0), Qt::UTC));
+    m_offsets.insert(date.toJulianDay(), offset);
+    return offset;
+}
+
+qint64 ZoneDays::toUtcMs(const QDate &date, int hour, int minute) const {
+    if (const std::optional<int> offset = steadyOffset(date))
+        return QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() + (qint64(hour) * 60 + minute) * 60000 -
+               qint64(*offset) * 1000;
+    return QDateTime(date, QTime(hour, minute), m_zone).toMSecsSinceEpoch();
+}
+
+QDateTime ZoneDays::wallClock(qint64 msecsSinceEpoch) const {
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC);
+    if (const std::optional<int> offset = steadyOffset(utc.date()))
+        return utc.addSecs(*offset);
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, m_zone);
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
 
 namespace CongressTime {
 
 namespace {
 
+bool isDigits(QStringView text) {
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return !text.isEmpty();
+}
+
 // A decimal integer, optionally signed, with blanks around it allowed ('09 ', ' +9').
 std::optional<qint64> readInteger(const QString &text, QString *failure) {
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
     const QString trimmed = text.trimmed();
+    const QStringView digits =
+        trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')) ? QStringView(trimmed).mid(1)
+                                                                                      : QStringView(trimmed);
     bool ok = false;
-    const qint64 value = integer.match(trimmed).hasMatch() ? trimmed.toLongLong(&ok) : 0;
+    const qint64 value = isDigits(digits) ? trimmed.toLongLong(&ok) : 0;
     if (!ok) {
         if (failure)
             *failure = QStringLiteral("invalid number \"%1\"").arg(text);
@@ -69,6 +110,11 @@ std::optional<ClockTime> readEnd(const QString &time) {
     return readClockTime(*parts.end, nullptr);
 }
 
+const ZoneDays &days() {
+    static const ZoneDays congress(zone());
+    return congress;
+}
+
 QTimeZone zone() {
     static const QTimeZone tunis = [] {
         QTimeZone found(QByteArrayLiteral("Africa/Tunis"));
@@ -97,10 +143,10 @@ QDate dateOfDay(int index) {
 
 std::optional<qint64> at(const QDate &date, const ClockTime &time, bool endOfDay) {
     if (endOfDay && time.hour == 24 && time.minute == 0)
-        return QDateTime(date.addDays(1), QTime(0, 0), zone()).toMSecsSinceEpoch();
+        return days().toUtcMs(date.addDays(1), 0, 0);
     if (time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59)
         return std::nullopt;
-    return QDateTime(date, QTime(int(time.hour), int(time.minute)), zone()).toMSecsSinceEpoch();
+    return days().toUtcMs(date, int(time.hour), int(time.minute));
 }
 
 qint64 beginsMs() {
@@ -112,7 +158,7 @@ qint64 endsMs() {
 }
 
 QDateTime toCongressTime(qint64 msecsSinceEpoch) {
-    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, zone());
+    return days().wallClock(msecsSinceEpoch);
 }
 
 std::optional<QDateTime> parseMoment(const QString &text) {

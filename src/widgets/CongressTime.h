@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTimeZone>
@@ -11,6 +12,24 @@
 // Congress time: the three days of the congress in Tunis, and the moments the programme's time texts
 // stand for. Every moment is kept as milliseconds since the epoch, so neither the device's time zone
 // nor a change of it moves an event.
+// Local times of a zone, asking its rules once per day: on a day without a change of offset, the
+// offset found holds for every moment of it (which spares the zone database thousands of lookups
+// for a programme). Days with a change are asked moment by moment.
+class ZoneDays {
+public:
+    explicit ZoneDays(QTimeZone zone);
+    const QTimeZone &zone() const { return m_zone; }
+    qint64 toUtcMs(const QDate &date, int hour, int minute) const;
+    // The local date and time at a moment, held in a UTC date-time (for formatting only).
+    QDateTime wallClock(qint64 msecsSinceEpoch) const;
+
+private:
+    std::optional<int> steadyOffset(const QDate &date) const;
+
+    QTimeZone m_zone;
+    mutable QHash<qint64, std::optional<int>> m_offsets;
+};
+
 namespace CongressTime {
 
 struct ClockTime {
@@ -31,6 +50,7 @@ std::optional<ClockTime> readEnd(const QString &time);
 
 // Africa/Tunis, from the system's zone database.
 QTimeZone zone();
+const ZoneDays &days();
 // The index (0 to 2) of a congress day: its "day" text is exactly "1", "2" or "3"; otherwise -1.
 int dayIndex(const QString &day);
 // 27, 28 and 29 August 2025 for the indexes 0 to 2.
@@ -41,7 +61,7 @@ qint64 endsMs();
 // A time of day on a date in congress time; nothing when it is no time of day. `endOfDay` also takes
 // 24:00, the midnight that ends the date.
 std::optional<qint64> at(const QDate &date, const ClockTime &time, bool endOfDay = false);
-// A moment in congress time.
+// A moment in congress time (its wall clock; for showing and formatting).
 QDateTime toCongressTime(qint64 msecsSinceEpoch);
 // An ISO 8601 moment ("2025-08-27T10:05"); without a zone or offset it is congress time. Nothing
 // when it cannot be read.

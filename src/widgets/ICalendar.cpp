@@ -1,5 +1,7 @@
 #include "ICalendar.h"
 
+#include "CongressTime.h"
+
 #include <QDateTime>
 #include <QUrl>
 
@@ -9,8 +11,8 @@ namespace {
 
 const QByteArray crlf = QByteArrayLiteral("\r\n");
 
-QString localStamp(qint64 ms, const QTimeZone &zone) {
-    return QDateTime::fromMSecsSinceEpoch(ms, zone).toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+QString localStamp(qint64 ms, const ZoneDays &zone) {
+    return zone.wallClock(ms).toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
 }
 
 QString utcStamp(qint64 ms) {
@@ -172,12 +174,13 @@ QByteArray write(const QList<Entry> &entries, const QTimeZone &zone, qint64 stam
         zoneId = QLatin1Char('"') + zoneId + QLatin1Char('"');
     const QString tzid = QStringLiteral(";TZID=") + zoneId;
     const QString stamp = utcStamp(stampMs);
+    const ZoneDays local(zone);
     for (const Entry &entry : entries) {
         lines.add(QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
         lines.add(QStringLiteral("UID"), entry.uid);
         lines.add(QStringLiteral("DTSTAMP"), stamp);
-        lines.add(QStringLiteral("DTSTART") + tzid, localStamp(entry.startMs, zone));
-        lines.add(QStringLiteral("DTEND") + tzid, localStamp(entry.endMs, zone));
+        lines.add(QStringLiteral("DTSTART") + tzid, localStamp(entry.startMs, local));
+        lines.add(QStringLiteral("DTEND") + tzid, localStamp(entry.endMs, local));
         lines.add(QStringLiteral("SUMMARY"), escapeText(entry.summary));
         if (!entry.description.isEmpty())
             lines.add(QStringLiteral("DESCRIPTION"), escapeText(entry.description));

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QHash<QChar, QString> &spelledOut() {
@@ -23,6 +25,9 @@ const QHash<QChar, QString> &spelledOut() {
 } // namespace
 
 QString SearchIndex::fold(const QString &text) {
+    // Most texts are plain ASCII: nothing to decompose.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
     QString folded;
     folded.reserve(decomposed.size());

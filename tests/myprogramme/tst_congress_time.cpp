@@ -119,6 +119,33 @@ TEST(CongressTime, IsTunisWhateverTheDevicesZone) {
               QDateTime(QDate(2025, 8, 26), QTime(23, 0), Qt::UTC).toMSecsSinceEpoch());
 }
 
+TEST(CongressTime, ZoneDaysAgreeWithTheZoneDatabaseEvenOnDaysItChanges) {
+    // Days with and without a change of offset, in zones ahead, behind and by half hours.
+    const struct {
+        const char *zone;
+        QDate date;
+    } table[] = {
+        {"Africa/Tunis", QDate(2025, 8, 27)}, {"Africa/Tunis", QDate(2008, 10, 26)},
+        {"Europe/Berlin", QDate(2025, 3, 30)}, {"Europe/Berlin", QDate(2025, 10, 26)},
+        {"Europe/Berlin", QDate(2025, 8, 28)}, {"Australia/Lord_Howe", QDate(2025, 4, 6)},
+        {"Pacific/Kiritimati", QDate(2025, 8, 29)}, {"America/St_Johns", QDate(2025, 11, 2)},
+    };
+    for (const auto &row : table) {
+        const QTimeZone zone{QByteArray(row.zone)};
+        ASSERT_TRUE(zone.isValid()) << row.zone;
+        const ZoneDays days(zone);
+        for (int minutes = 0; minutes < 24 * 60; minutes += 15) {
+            const QDateTime expected(row.date, QTime(minutes / 60, minutes % 60), zone);
+            EXPECT_EQ(days.toUtcMs(row.date, minutes / 60, minutes % 60), expected.toMSecsSinceEpoch())
+                << row.zone << " " << expected.toString(Qt::ISODate).toStdString();
+            const qint64 moment = QDateTime(row.date, QTime(minutes / 60, minutes % 60), Qt::UTC).toMSecsSinceEpoch();
+            const QDateTime local = QDateTime::fromMSecsSinceEpoch(moment, zone);
+            EXPECT_EQ(days.wallClock(moment), QDateTime(local.date(), local.time(), Qt::UTC))
+                << row.zone << " " << local.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
 TEST(CongressTime, ReadsAMomentInCongressTime) {
     const QDateTime utc0905(QDate(2025, 8, 27), QTime(9, 5), Qt::UTC);
     struct Row {
