@@ -91,7 +91,8 @@ TEST(DesktopNotifications, RemindersAndProgrammeChangesReachTheDesktop) {
     const QTimeZone tunis(QByteArrayLiteral("Africa/Tunis"));
     Clock::standAtForTesting(QDateTime(QDate(2025, 8, 27), QTime(8, 0), tunis));
     auto event = [](const char *time) {
-        return QVariantMap{{"id", "1756281601017"}, {"name", "Opening ceremony"}, {"time", time}, {"day", "1"}};
+        return QVariantMap{
+            {"id", "1756281601017"}, {"name", "Opening ceremony"}, {"time", time}, {"day", "1"}};
     };
 
     ProgrammeModel &model = ProgrammeModel::instance();
