@@ -23,4 +23,5 @@ QtObject {
     readonly property color alertSurface: "#2C2C2E"
 
     readonly property DarkTheme darkTheme: DarkTheme {}
+    readonly property GameColors game: GameColors {}
 }
