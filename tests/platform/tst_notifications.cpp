@@ -42,16 +42,25 @@ bool onSessionBus() {
     return QDBusConnection::sessionBus().isConnected();
 }
 
+// Puts the stand-in server on the session bus under the desktop service's name.
+bool offer(NotificationServer &server) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                              QDBusConnection::ExportAllSlots) &&
+           bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+}
+
+void withdraw() {
+    QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+}
+
 } // namespace
 
 TEST(DesktopNotifications, ReachTheDesktopNotificationService) {
     if (!onSessionBus())
         GTEST_SKIP() << "no session bus (run under dbus-run-session)";
     NotificationServer server;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                   QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    ASSERT_TRUE(offer(server));
 
     // A second connection plays the app, so the call really crosses the bus.
     DesktopLocalNotifications notifications;
@@ -62,7 +71,7 @@ TEST(DesktopNotifications, ReachTheDesktopNotificationService) {
     EXPECT_EQ(server.calls[0].summary, QStringLiteral("Keynote moved"));
     EXPECT_EQ(server.calls[0].body, QStringLiteral("Now in hall B"));
     EXPECT_EQ(server.calls[0].app, QStringLiteral("TALVOR 2025"));
-    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    withdraw();
 }
 
 TEST(DesktopNotifications, WithoutAServiceTheyGoToTheLogAndStartUpGoesOn) {
@@ -76,10 +85,7 @@ TEST(DesktopNotifications, RemindersAndProgrammeChangesReachTheDesktop) {
     if (!onSessionBus())
         GTEST_SKIP() << "no session bus (run under dbus-run-session)";
     NotificationServer server;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                   QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    ASSERT_TRUE(offer(server));
     Platform::instance().useFakes().setNotifications(std::make_unique<DesktopLocalNotifications>());
     auto waitForCalls = [&](qsizetype count) {
         QElapsedTimer waited;
@@ -111,7 +117,7 @@ TEST(DesktopNotifications, RemindersAndProgrammeChangesReachTheDesktop) {
     ProgrammeModel::resetForTesting();
     Clock::reset();
     Platform::instance().reset();
-    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    withdraw();
 }
 
 int main(int argc, char **argv) {
