@@ -27,7 +27,8 @@ public:
         LoginFailed,
         // A question with two answers: data holds "title", "text" and optionally "iconName",
         // "iconTone", "acceptText" (default "Delete"), "acceptTone" (default Error), "acceptIcon",
-        // "rejectText" (default "Cancel") and "dismissable" (default true: a tap outside, Escape
+        // "rejectText" (default "Cancel"), "radius" (the corners, default the theme's) and "dismissable"
+        // (default true: a tap outside, Escape
         // and back close it unanswered).
         Question,
     };

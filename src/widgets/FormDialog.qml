@@ -16,6 +16,7 @@ Dialog {
     property string acceptText: "Add"
     property string rejectText: "Cancel"
     property color acceptColor: App.AppTheme.accent
+    property real radius: App.AppTheme.darkTheme.dialogRadius
     default property alias fields: column.data
 
     modal: true
@@ -32,7 +33,7 @@ Dialog {
 
     background: Rectangle {
         color: App.AppTheme.darkTheme.surface
-        radius: App.AppTheme.darkTheme.dialogRadius
+        radius: dialog.radius
     }
 
     header: Label {
@@ -47,16 +48,21 @@ Dialog {
 
     // The one child of the popup's content, so the dialog takes its size.
     Flickable {
+        id: scroller
+        // Room around the fields for their focus rings, which the clip would cut off.
+        readonly property real ringRoom: 6
         implicitWidth: dialog.availableWidth
-        implicitHeight: column.implicitHeight
-        contentHeight: column.implicitHeight
+        implicitHeight: column.implicitHeight + 2 * ringRoom
+        contentHeight: column.implicitHeight + 2 * ringRoom
         contentWidth: width
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         ColumnLayout {
             id: column
-            width: parent.width
+            x: scroller.ringRoom
+            y: scroller.ringRoom
+            width: scroller.width - 2 * scroller.ringRoom
             spacing: 16
         }
     }
@@ -67,6 +73,7 @@ Dialog {
         App.AppButton {
             objectName: "rejectButton"
             Layout.bottomMargin: 20
+            Layout.preferredWidth: Math.max(88, implicitWidth + 24)
             text: dialog.rejectText
             enabled: !dialog.form.submitting
             color: "transparent"
@@ -76,6 +83,7 @@ Dialog {
         App.AppButton {
             objectName: "acceptButton"
             Layout.bottomMargin: 20
+            Layout.preferredWidth: Math.max(88, implicitWidth + 24)
             Layout.rightMargin: 24
             text: dialog.acceptText
             enabled: !dialog.form.submitting

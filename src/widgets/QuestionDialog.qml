@@ -19,6 +19,7 @@ Dialog {
     property string acceptIcon: ""
     property string rejectText: "Cancel"
     property bool dismissable: true
+    property real cornerRadius: App.AppTheme.darkTheme.dialogRadius
     property int answer: App.Overlay.Dismissed
 
     signal answered(int answer)
@@ -37,7 +38,7 @@ Dialog {
 
     background: Rectangle {
         color: App.AppTheme.darkTheme.surface
-        radius: App.AppTheme.darkTheme.dialogRadius
+        radius: dialog.cornerRadius
     }
 
     function finish(how) {
@@ -96,6 +97,7 @@ Dialog {
                 objectName: "acceptButton"
                 Layout.fillWidth: true
                 text: dialog.acceptText
+                iconName: dialog.acceptIcon
                 color: dialog.acceptColor
                 weight: Font.Bold
                 focus: true

@@ -1,0 +1,81 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// A multi-line text field of `lines` lines in the look of the app's fields: outlined, the hint in
+// half-white while empty, the outline in the accent colour while typing. Its text scrolls past its
+// height. Named after its label (or hint) for screen readers; Tab leaves it.
+FocusScope {
+    id: root
+
+    property alias text: area.text
+    property string label: ""
+    property string hint: ""
+    property int lines: 2
+    property real radius: 12
+    property color fillColor: "transparent"
+    property color borderColor: AppTheme.darkTheme.fieldFill
+    property color focusedBorderColor: AppTheme.accent
+    property alias area: area
+
+    signal textEdited()
+
+    implicitWidth: 280
+    implicitHeight: Math.ceil(area.font.pixelSize * 1.45 * lines) + 28 + (label !== "" ? 18 : 0)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.fillColor
+        border.width: area.activeFocus ? 2 : 1
+        border.color: area.activeFocus ? root.focusedBorderColor : root.borderColor
+        FocusRing {
+            showing: area.activeFocus
+            cornerRadius: root.radius
+        }
+    }
+    Label {
+        id: caption
+        visible: root.label !== ""
+        x: 12
+        y: 8
+        text: root.label
+        color: AppTheme.darkTheme.textSecondary
+        font.pixelSize: 12
+        Accessible.ignored: true
+    }
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        anchors.topMargin: caption.visible ? 22 : 6
+        anchors.bottomMargin: 6
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        clip: true
+
+        TextArea {
+            id: area
+            focus: true
+            color: "white"
+            font.pixelSize: 16
+            wrapMode: TextEdit.Wrap
+            placeholderText: root.hint
+            placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
+            selectByMouse: true
+            background: null
+            leftPadding: 8
+            rightPadding: 8
+            topPadding: 8
+            bottomPadding: 8
+            // Tab moves on, as in every other field; a new line is Return.
+            KeyNavigation.priority: KeyNavigation.BeforeItem
+            Keys.onTabPressed: event => { area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
+            Keys.onBacktabPressed: event => { area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
+            onTextChanged: root.textEdited()
+            Accessible.name: root.label !== "" ? root.label : root.hint
+            Accessible.description: root.hint
+        }
+    }
+}
