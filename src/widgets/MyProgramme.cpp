@@ -103,7 +103,17 @@ void MyProgramme::_toggleFavourite(const QString &id) {
 }
 
 void MyProgramme::_openEvent(const QString &id) {
-    model().markSeen(id);
+    ProgrammeModel &programme = model();
+    if (!programme.isChanged(id))
+        return;
+    programme.markSeen(id);
+    // Where it is now, in the words of the notification.
+    const QList<qsizetype> positions = programme.programme().withId(id);
+    if (positions.isEmpty())
+        return;
+    const ProgrammeEvent &event = programme.programme().at(positions.first());
+    const ProgrammeChanges::Change moved{ProgrammeChanges::Change::Kind::Moved, id, event.name, event.day, event.time};
+    Overlay::instance()->showMessage(moved.text(), Overlay::Tone::Accent);
 }
 
 void MyProgramme::_search(const QString &text) {

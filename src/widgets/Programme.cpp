@@ -1,5 +1,7 @@
 #include "Programme.h"
 
+#include "StableMergeSort.h"
+
 #include <algorithm>
 #include <queue>
 
@@ -18,30 +20,6 @@ int compareStarts(const std::optional<CongressTime::ClockTime> &a,
     if (a->hour != b->hour)
         return a->hour < b->hour ? -1 : 1;
     return a->minute < b->minute ? -1 : (a->minute > b->minute ? 1 : 0);
-}
-
-// A stable bottom-up merge sort that only ever asks whether the right one goes first, so a
-// comparison that is no ordering (an unreadable time equals every other) can neither fail it nor
-// make it leave the range.
-template <typename Compare> void stableMergeSort(QList<qsizetype> &items, Compare goesBefore) {
-    const qsizetype n = items.size();
-    QList<qsizetype> buffer(n);
-    for (qsizetype width = 1; width < n; width *= 2) {
-        for (qsizetype low = 0; low < n; low += 2 * width) {
-            const qsizetype mid = std::min(low + width, n);
-            const qsizetype high = std::min(low + 2 * width, n);
-            qsizetype left = low;
-            qsizetype right = mid;
-            qsizetype out = low;
-            while (left < mid && right < high)
-                buffer[out++] = goesBefore(items[right], items[left]) ? items[right++] : items[left++];
-            while (left < mid)
-                buffer[out++] = items[left++];
-            while (right < high)
-                buffer[out++] = items[right++];
-        }
-        items.swap(buffer);
-    }
 }
 
 } // namespace
@@ -81,8 +59,7 @@ Programme::Programme(const QList<QVariantMap> &records) {
             m_byStart.append(i);
     }
     for (QList<qsizetype> &day : m_days)
-        stableMergeSort(day,
-                        [&](qsizetype a, qsizetype b) { return compareStarts(starts[a], starts[b]) < 0; });
+        stableMergeSort(day, [&](qsizetype a, qsizetype b) { return compareStarts(starts[a], starts[b]); });
     std::stable_sort(m_byStart.begin(), m_byStart.end(), [this](qsizetype a, qsizetype b) {
         return m_events[a].interval->startMs < m_events[b].interval->startMs;
     });

@@ -6,41 +6,19 @@
 #include "NotificationManager.h"
 #include "Platform.h"
 #include "ProcessState.h"
+#include "SchedulePageState.h"
 #include "Timings.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 
 QPointer<ProgrammeModel> ProgrammeModel::_instance;
 
 namespace {
 
-const QString cacheKey = QStringLiteral("cached_events");
-
 const bool registered = ProcessState::add("programme model", &ProgrammeModel::resetForTesting);
-
-// The cached schedule as events; nothing when it is not a JSON array of objects.
-std::optional<QList<QVariantMap>> decodeCache(const QString &text) {
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    if (!document.isArray())
-        return std::nullopt;
-    QList<QVariantMap> events;
-    for (const QJsonValue &value : document.array()) {
-        if (!value.isObject())
-            return std::nullopt;
-        QVariantMap event;
-        const QJsonObject object = value.toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            event.insert(it.key(), it->isString() || it->isDouble() ? it->toVariant().toString() : QString());
-        events.append(event);
-    }
-    return events;
-}
 
 // The stored favourites: ids in the order starred, without repeats or empty ids. A value of another
 // type holds none (it is replaced by the next star).
@@ -100,10 +78,11 @@ void ProgrammeModel::readStore() {
 void ProgrammeModel::start() {
     if (m_hasProgramme)
         return;
-    const std::optional<QString> cached = Platform::instance().preferences().getString(cacheKey);
+    const std::optional<QString> cached =
+        Platform::instance().preferences().getString(SchedulePageState::cacheKey);
     if (!cached)
         return;
-    const std::optional<QList<QVariantMap>> events = decodeCache(*cached);
+    const std::optional<QList<QVariantMap>> events = SchedulePageState::decodeCache(*cached);
     if (!events) {
         qCDebug(lcUi) << "The cached schedule cannot be read; reminders wait for the first load";
         return;
