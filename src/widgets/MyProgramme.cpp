@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 QString text(const QVariantMap &record, const QString &key) {
@@ -25,10 +27,11 @@ MyProgramme::MyProgramme(QObject *parent)
     : QObject(parent)
     , m_searchResults({QStringLiteral("key"), QStringLiteral("id"), QStringLiteral("name"),
                        QStringLiteral("description"), QStringLiteral("time"), QStringLiteral("type"),
-                       QStringLiteral("dayIndex"), QStringLiteral("section"), QStringLiteral("starred")},
+                       QStringLiteral("dayIndex"), QStringLiteral("section"), QStringLiteral("first"),
+                       QStringLiteral("starred")},
                       QStringLiteral("key"))
     , m_nowNext({QStringLiteral("key"), QStringLiteral("kind"), QStringLiteral("id"), QStringLiteral("name"),
-                 QStringLiteral("time"), QStringLiteral("dayIndex"), QStringLiteral("starred")},
+                 QStringLiteral("time"), QStringLiteral("dayIndex"), QStringLiteral("starred"), QStringLiteral("more")},
                 QStringLiteral("key")) {
     ProgrammeModel &programme = model();
     connect(&programme, &ProgrammeModel::programmeChanged, this, [this] {
@@ -136,6 +139,7 @@ void MyProgramme::updateSearch() {
     QList<QVariantMap> rows;
     for (const SearchIndex::Group &group : programme.search(m_searchText)) {
         for (const qsizetype position : group.events) {
+            const bool first = position == group.events.first();
             const ProgrammeEvent &event = programme.programme().at(position);
             rows.append({{QStringLiteral("key"), QString::number(position)},
                          {QStringLiteral("id"), event.id},
@@ -145,6 +149,7 @@ void MyProgramme::updateSearch() {
                          {QStringLiteral("type"), event.type},
                          {QStringLiteral("dayIndex"), group.dayIndex},
                          {QStringLiteral("section"), dayTitle(group.dayIndex)},
+                         {QStringLiteral("first"), first},
                          {QStringLiteral("starred"), programme.isFavourite(event.id)}});
         }
     }
@@ -155,20 +160,28 @@ void MyProgramme::updateNowNext() {
     const ProgrammeModel &programme = model();
     const NowNext answer = programme.nowNext();
     QList<QVariantMap> rows;
-    auto add = [&](const QString &kind, qsizetype position) {
-        const ProgrammeEvent &event = programme.programme().at(position);
-        rows.append({{QStringLiteral("key"), kind + QString::number(position)},
-                     {QStringLiteral("kind"), kind},
-                     {QStringLiteral("id"), event.id},
-                     {QStringLiteral("name"), eventTitle(event.name)},
-                     {QStringLiteral("time"), event.time.trimmed()},
-                     {QStringLiteral("dayIndex"), event.dayIndex},
-                     {QStringLiteral("starred"), programme.isFavourite(event.id)}});
+    // A glance, not a list: at most two lines of what runs now and one of what comes next, the last
+    // of each saying how many more there are. Starred events come first.
+    auto add = [&](const QString &kind, QList<qsizetype> positions, int lines) {
+        std::stable_sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
+            return programme.isFavourite(programme.programme().at(a).id) &&
+                   !programme.isFavourite(programme.programme().at(b).id);
+        });
+        const qsizetype shown = std::min<qsizetype>(lines, positions.size());
+        for (qsizetype i = 0; i < shown; ++i) {
+            const ProgrammeEvent &event = programme.programme().at(positions[i]);
+            rows.append({{QStringLiteral("key"), kind + QString::number(positions[i])},
+                         {QStringLiteral("kind"), kind},
+                         {QStringLiteral("id"), event.id},
+                         {QStringLiteral("name"), eventTitle(event.name)},
+                         {QStringLiteral("time"), event.time.trimmed()},
+                         {QStringLiteral("dayIndex"), event.dayIndex},
+                         {QStringLiteral("starred"), programme.isFavourite(event.id)},
+                         {QStringLiteral("more"), i + 1 == shown ? int(positions.size() - shown) : 0}});
+        }
     };
-    for (const qsizetype position : answer.now)
-        add(QStringLiteral("Now"), position);
-    for (const qsizetype position : answer.next)
-        add(QStringLiteral("Next"), position);
+    add(QStringLiteral("Now"), answer.now, 2);
+    add(QStringLiteral("Next"), answer.next, 1);
     m_nowNext.setRecords(rows);
 }
 

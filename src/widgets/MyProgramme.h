@@ -20,10 +20,11 @@ class MyProgramme : public QObject {
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY searchTextChanged)
     // The matches of the search, by day in time order: {key, id, name, description, time, type,
-    // dayIndex, section ("Day 1 · 27 Aug"), starred}.
+    // dayIndex, section ("Day 1 · 27 Aug"), first (the first of its day), starred}.
     Q_PROPERTY(RecordListModel *searchResults READ searchResults CONSTANT)
-    // During the congress, what runs now and what starts next: {key, kind ("Now" or "Next"), id, name,
-    // time, dayIndex, starred}; empty outside it.
+    // During the congress, what runs now (two lines at most) and what starts next (one line), starred
+    // events first: {key, kind ("Now" or "Next"), id, name, time, dayIndex, starred, more (how many
+    // more of that kind)}; empty outside it.
     Q_PROPERTY(RecordListModel *nowNext READ nowNext CONSTANT)
     Q_PROPERTY(bool hasFavourites READ hasFavourites NOTIFY favouritesChanged)
     // "Add to calendar" asks where to save the file (desktops); elsewhere it is saved in the app's

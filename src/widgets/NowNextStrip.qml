@@ -9,7 +9,7 @@ import Talvor
 Rectangle {
     id: strip
 
-    // Rows {key, kind, id, name, time, dayIndex, starred}.
+    // Rows {key, kind, id, name, time, dayIndex, starred, more}.
     required property RecordListModel rows
     property bool wide: false
 
@@ -39,6 +39,7 @@ Rectangle {
                 required property string time
                 required property int dayIndex
                 required property bool starred
+                required property int more
 
                 Layout.fillWidth: true
                 padding: 6
@@ -66,6 +67,13 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                     Label {
+                        visible: line.more > 0
+                        text: "+" + line.more
+                        color: AppTheme.darkTheme.textSecondary
+                        font.pixelSize: strip.wide ? 13 : 11
+                        font.bold: true
+                    }
+                    Label {
                         text: (line.kind === "Next" ? "Day " + (line.dayIndex + 1) + ", " : "") + line.time
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: strip.wide ? 14 : 12
@@ -81,7 +89,8 @@ Rectangle {
                 }
                 Keys.onReturnPressed: line.clicked()
                 Keys.onEnterPressed: line.clicked()
-                Accessible.name: line.kind + ": " + line.name + ", Day " + (line.dayIndex + 1) + ", " + line.time
+                Accessible.name: line.kind + ": " + line.name + (line.more > 0 ? " and " + line.more + " more" : "")
+                                 + ", Day " + (line.dayIndex + 1) + ", " + line.time
                 Accessible.onPressAction: line.clicked()
                 onClicked: strip.dayChosen(line.dayIndex)
             }

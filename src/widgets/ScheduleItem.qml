@@ -134,7 +134,7 @@ Rectangle {
             eventName: card.name !== "" ? card.name : "Untitled event"
             starred: card.starred
             iconSize: card.wide ? 28 : 24
-            onClicked: card.starClicked()
+            onToggleRequested: card.starClicked()
         }
         IconButton {
             Layout.alignment: Qt.AlignVCenter

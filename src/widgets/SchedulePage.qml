@@ -163,6 +163,7 @@ AppPage {
                 query: s.myProgramme.searchText
                 wide: page.wide
                 onDayChosen: dayIndex => s.myProgramme._openDay(dayIndex)
+                onStarToggled: id => s.myProgramme._toggleFavourite(id)
             }
 
             Label {

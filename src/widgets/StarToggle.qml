@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// The star of an event: in My programme or not. A screen reader hears a check box named after the
-// event; Return, Space, a click and the accessible press or toggle all ask for the change, and
-// `starred` (from the state) decides what is drawn.
+// The star of an event: in My programme or not. A screen reader hears a toggle named after the
+// event. A click, Space, Return and the accessible toggle all flip `checked` (a screen reader's
+// toggle emits no click), which asks for the change; `starred`, from the state, then decides.
 ToolButton {
     id: control
 
@@ -13,14 +13,27 @@ ToolButton {
     property bool starred: false
     property real iconSize: 24
 
+    signal toggleRequested()
+
+    checkable: true
+    checked: starred
+    onCheckedChanged: {
+        if (checked === starred)
+            return
+        toggleRequested()
+        // The state answers at once; whatever it made of it, the star shows what it holds.
+        checked = starred
+    }
+    onStarredChanged: checked = starred
+
     implicitWidth: Math.max(40, iconSize + 16)
     implicitHeight: implicitWidth
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     contentItem: AppIcon {
-        name: control.starred ? "star" : "star_border"
+        name: control.checked ? "star" : "star_border"
         size: control.iconSize
-        color: control.starred ? AppTheme.accent : AppTheme.darkTheme.textSecondary
+        color: control.checked ? AppTheme.accent : AppTheme.darkTheme.textSecondary
     }
     background: Rectangle {
         radius: width / 2
@@ -36,12 +49,10 @@ ToolButton {
     ToolTip.text: starred ? "Remove from My programme" : "Add to My programme"
     ToolTip.delay: 600
 
-    Keys.onReturnPressed: control.clicked()
-    Keys.onEnterPressed: control.clicked()
-    Accessible.role: Accessible.CheckBox
+    Keys.onReturnPressed: control.toggle()
+    Keys.onEnterPressed: control.toggle()
     Accessible.name: eventName
-    Accessible.checkable: true
-    Accessible.checked: starred
-    Accessible.onPressAction: control.clicked()
-    Accessible.onToggleAction: control.clicked()
+    // Qt's own press of a button emits nothing; both actions flip the star.
+    Accessible.onPressAction: control.toggle()
+    Accessible.onToggleAction: control.toggle()
 }
