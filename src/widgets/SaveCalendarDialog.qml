@@ -20,8 +20,9 @@ FileDialog {
     Connections {
         target: dialog.programme
         function onExportFileRequested(suggestedName: string, folder: url) {
-            dialog.currentFolder = folder
+            // The file first: Qt's own dialog takes its folder from it.
             dialog.selectedFile = folder + "/" + suggestedName
+            dialog.currentFolder = folder
             dialog.open()
         }
     }
