@@ -108,22 +108,31 @@ int main(int argc, char **argv) {
     // A load: the programme, its search index, change detection, overlaps and reminders, as the
     // schedule hands every load over.
     report("load (programme, index, changes, plans)", time(repeats, [&] { model.setEvents(events); }), 20);
-    report("  programme: intervals in congress time", time(repeats, [&] { Programme again(events); }), 20);
+    // The first load of a process: nothing of an earlier load to take again.
+    report("  the first load after start-up",
+           time(repeats,
+                [&] {
+                    ProgrammeModel::resetForTesting();
+                    ProgrammeModel::instance().setEvents(events);
+                }),
+           20);
+    ProgrammeModel &again = ProgrammeModel::instance();
+    report("  programme: intervals in congress time", time(repeats, [&] { Programme fresh(events); }), 20);
     const Programme built(events);
     report("  search index", time(repeats, [&] { SearchIndex index(built); }), 20);
-    report("  overlap plan", time(repeats, [&] { built.overlapping(model.favouriteSet()); }), 20);
+    report("  overlap plan", time(repeats, [&] { built.overlapping(again.favouriteSet()); }), 20);
     report(
         "  reminder plan",
         time(repeats,
-             [&] { ReminderPlan::plan(built, model.favouriteSet(), 10, Clock::nowMSecsSinceEpoch(), {}); }),
+             [&] { ReminderPlan::plan(built, again.favouriteSet(), 10, Clock::nowMSecsSinceEpoch(), {}); }),
         20);
 
-    // Typing "workshop" one letter at a time: each keystroke searches again.
+    // Typing "Données works" one letter at a time: each keystroke searches again.
     const QString typed = QStringLiteral("Données works");
     Figure keystroke;
     for (qsizetype n = 1; n <= typed.size(); ++n) {
         const QString query = typed.left(n);
-        const Figure one = time(repeats, [&] { model.search(query); });
+        const Figure one = time(repeats, [&] { again.search(query); });
         keystroke.median = std::max(keystroke.median, one.median);
         keystroke.worst = std::max(keystroke.worst, one.worst);
     }
@@ -134,15 +143,15 @@ int main(int argc, char **argv) {
     report("unstar and star one, the others starred",
            time(repeats,
                 [&] {
-                    model.setFavourite(last, false);
-                    model.setFavourite(last, true);
+                    again.setFavourite(last, false);
+                    again.setFavourite(last, true);
                 }),
            0);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("programme.ics"));
-    report("export of every event to a file", time(repeats, [&] { model.exportCalendar(path); }), 100);
-    std::printf("calendar size: %lld bytes\n", qlonglong(model.calendar(model.exportSelection()).size()));
+    report("export of every event to a file", time(repeats, [&] { again.exportCalendar(path); }), 100);
+    std::printf("calendar size: %lld bytes\n", qlonglong(again.calendar(again.exportSelection()).size()));
     talvor::test::resetProcess();
     return 0;
 }

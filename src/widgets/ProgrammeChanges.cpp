@@ -8,6 +8,8 @@ namespace ProgrammeChanges {
 namespace {
 
 bool sameTime(const QString &a, const QString &b) {
+    if (a == b)
+        return true;
     const auto startA = CongressTime::readStart(a);
     const auto startB = CongressTime::readStart(b);
     if (startA && startB)

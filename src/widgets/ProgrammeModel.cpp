@@ -93,7 +93,7 @@ void ProgrammeModel::start() {
 void ProgrammeModel::setEvents(const QList<QVariantMap> &events) {
     m_hasProgramme = true;
     m_programme = Programme(events);
-    m_search = SearchIndex(m_programme);
+    m_search = SearchIndex(m_programme, &m_search);
 
     const ProgrammeChanges::Outcome outcome = ProgrammeChanges::check(m_programme, m_favourites, m_seen);
     m_lastChanges = outcome.changes;

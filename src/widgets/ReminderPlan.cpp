@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ReminderPlan {
 
@@ -26,8 +27,14 @@ int minutesFrom(std::optional<qint64> stored) {
 QString keyFor(const ProgrammeEvent &event) {
     if (!event.interval)
         return {};
-    return event.id + QLatin1Char('@') +
-           CongressTime::toCongressTime(event.interval->startMs).toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
+    // "2025-08-27T09:00", written by hand: a plan makes one per starred event.
+    const QDateTime start = CongressTime::toCongressTime(event.interval->startMs);
+    const QDate date = start.date();
+    const QTime time = start.time();
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d", date.year(), date.month(), date.day(),
+                  time.hour(), time.minute());
+    return event.id + QLatin1Char('@') + QLatin1String(text);
 }
 
 QString idOfKey(const QString &key) {

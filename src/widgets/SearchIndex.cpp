@@ -3,8 +3,6 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace {
 
 const QHash<QChar, QString> &spelledOut() {
@@ -24,10 +22,10 @@ const QHash<QChar, QString> &spelledOut() {
 
 } // namespace
 
-QString SearchIndex::fold(const QString &text) {
-    // Most texts are plain ASCII: nothing to decompose.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text.toLower();
+namespace {
+
+// The whole fold, for any text.
+QString foldFully(const QString &text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
     QString folded;
     folded.reserve(decomposed.size());
@@ -50,13 +48,47 @@ QString SearchIndex::fold(const QString &text) {
     return folded;
 }
 
-SearchIndex::SearchIndex(const Programme &programme) {
+// The fold of each Latin letter up to U+024F, worked out once: most texts of a programme need
+// nothing else, and a table is far quicker than decomposing every text.
+constexpr char16_t tableEnd = 0x250;
+const QList<QString> &latinFolds() {
+    static const QList<QString> table = [] {
+        QList<QString> folds(tableEnd);
+        for (char16_t c = 0; c < tableEnd; ++c)
+            folds[c] = foldFully(QString(QChar(c)));
+        return folds;
+    }();
+    return table;
+}
+
+} // namespace
+
+QString SearchIndex::fold(const QString &text) {
+    const QList<QString> &table = latinFolds();
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= tableEnd)
+            return foldFully(text);
+        folded += table[c.unicode()];
+    }
+    return folded;
+}
+
+SearchIndex::SearchIndex(const Programme &programme, const SearchIndex *previous) {
+    QHash<QString, QString> folded;
+    if (previous)
+        for (const QList<Entry> &day : previous->m_days)
+            for (const Entry &entry : day)
+                folded.insert(entry.raw, entry.text);
     for (int day = 0; day < 3; ++day) {
         for (const qsizetype position : programme.dayOrder(day)) {
             const ProgrammeEvent &event = programme.at(position);
             // A line break between the texts keeps a word of the query from spanning two of them.
-            m_days[day].append({position, fold(event.name + QLatin1Char('\n') + event.description +
-                                               QLatin1Char('\n') + event.type)});
+            QString raw = event.name + QLatin1Char('\n') + event.description + QLatin1Char('\n') + event.type;
+            const auto known = folded.constFind(raw);
+            QString text = known != folded.cend() ? *known : fold(raw);
+            m_days[day].append({position, std::move(raw), std::move(text)});
         }
     }
 }

@@ -18,7 +18,9 @@ public:
     };
 
     SearchIndex() = default;
-    explicit SearchIndex(const Programme &programme);
+    // `previous`: the index of the last load, whose folded texts are taken again where an event's
+    // texts did not change (folding is most of the cost of a load).
+    explicit SearchIndex(const Programme &programme, const SearchIndex *previous = nullptr);
 
     // The days with matches, in day order; nothing for a query without words.
     QList<Group> search(const QString &query) const;
@@ -30,6 +32,7 @@ public:
 private:
     struct Entry {
         qsizetype position;
+        QString raw;
         QString text;
     };
     // Per day, in listing order.
