@@ -97,7 +97,9 @@ def focus_window_of(pid):
 
 
 def start_bus(work):
-    out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1",
+    # A bus that starts no services: a notification daemon installed here must not take the stand-in's name.
+    config = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "platform", "session-bus.conf")
+    out = subprocess.run(["dbus-daemon", f"--config-file={config}", "--fork", "--print-address=1", "--print-pid=1",
                           f"--address=unix:path={work}/bus"], check=True, capture_output=True, text=True)
     address, pid = out.stdout.split()[:2]
     return address, int(pid)
