@@ -10,7 +10,15 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 std::unique_ptr<Settings> &slot() {
@@ -20,15 +28,64 @@ std::unique_ptr<Settings> &slot() {
 
 const bool registered = ProcessState::add("settings", [] { slot().reset(); });
 
+// Settings and credentials are a few KB; a file far bigger is not one of them.
+constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
+
+// Opens `path` for reading if it is a regular file; otherwise false and why. A FIFO would block the open
+// until something wrote to it, and a device or a folder is no settings file. On Unix the file is opened
+// without waiting and then asked what it is, so nothing can be swapped in between.
+bool openRegularFile(QFile &file, const QString &path, QString *problem) {
+    const QString notRegular = QStringLiteral("is not a regular file");
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = QStringLiteral("cannot be read: %1").arg(qt_error_string(errno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *problem = notRegular;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *problem = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+#else
+    if (!QFileInfo(path).isFile()) {
+        *problem = notRegular;
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+#endif
+    return true;
+}
+
 Result<QJsonObject> readJsonObject(const QString &path, const QString &what) {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return Result<QJsonObject>::failure(QStringLiteral("%1 %2 not found").arg(what, path));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString problem;
+    if (!openRegularFile(file, path, &problem))
+        return Result<QJsonObject>::failure(QStringLiteral("%1 %2 %3").arg(what, path, problem));
+    // One byte past the limit tells a file at the limit from a bigger one, even one still growing.
+    const QByteArray data = file.read(maxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
         return Result<QJsonObject>::failure(
             QStringLiteral("%1 %2 cannot be read: %3").arg(what, path, file.errorString()));
+    if (data.size() > maxFileBytes)
+        return Result<QJsonObject>::failure(
+            QStringLiteral("%1 %2 is too large (%3 bytes; the limit is 4 MiB)")
+                .arg(what, path)
+                .arg(std::max(file.size(), qint64(data.size()))));
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(4 * 1024 * 1024), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
         return Result<QJsonObject>::failure(QStringLiteral("%1 %2 is not valid JSON (%3 at offset %4)")
                                                 .arg(what, path, error.errorString())

@@ -9,9 +9,11 @@ import Talvor
 ApplicationWindow {
     id: window
 
-    // Placed and shown by main.cpp, at a size that fits the screen.
+    // Placed by main.cpp at a size that fits the screen, and shown once placed.
     width: 420
     height: 860
+    minimumWidth: 320
+    minimumHeight: 480
     visible: false
     title: "TALVOR 2025"
     color: AppTheme.darkTheme.background

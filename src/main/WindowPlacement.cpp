@@ -65,23 +65,22 @@ bool WindowPlacement::remember(PreferencesStore &store, const QRect &geometry) {
     return store.setString(key, QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
 }
 
-void WindowPlacement::apply(QQuickWindow *window, PreferencesStore &store, const std::optional<QSize> &size) {
-    if (!window)
-        return;
-    window->setMinimumSize(minimumSize);
-    if (size) {
-        // A size asked for explicitly (screenshots of a phone or a tablet): placed as asked, not remembered.
-        window->resize(*size);
-        return;
-    }
+QRect WindowPlacement::placement(const PreferencesStore &store, const std::optional<QSize> &size) {
     QList<QRect> areas;
-    if (QScreen *primary = QGuiApplication::primaryScreen())
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary)
         areas.append(primary->availableGeometry());
     for (QScreen *screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
+        if (screen != primary)
             areas.append(screen->availableGeometry());
-    window->setGeometry(initialGeometry(areas, remembered(store)));
+    if (size)
+        return QRect(areas.isEmpty() ? QPoint(0, 0) : areas.first().topLeft(), *size);
+    return initialGeometry(areas, remembered(store));
+}
 
+void WindowPlacement::rememberChanges(QQuickWindow *window, PreferencesStore &store) {
+    if (!window)
+        return;
     // Remembered once the user stops moving or resizing, not on every step of a drag.
     auto *save = new QTimer(window);
     save->setSingleShot(true);

@@ -24,8 +24,11 @@ QRect initialGeometry(const QList<QRect> &availableAreas, const std::optional<QR
 std::optional<QRect> remembered(const PreferencesStore &store);
 bool remember(PreferencesStore &store, const QRect &geometry);
 
-// Places the window (at `size` when given, e.g. for screenshots at a device's size) and from then
-// on remembers where the user leaves it.
-void apply(QQuickWindow *window, PreferencesStore &store, const std::optional<QSize> &size = std::nullopt);
+// Where the window opens on this device's screens (at `size` when given, e.g. for screenshots at a
+// device's size). Given to the root before it is built, so nothing is laid out or drawn twice.
+QRect placement(const PreferencesStore &store, const std::optional<QSize> &size = std::nullopt);
+
+// From now on remembers where the user leaves the window (not when a size was asked for).
+void rememberChanges(QQuickWindow *window, PreferencesStore &store);
 
 } // namespace WindowPlacement

@@ -86,14 +86,21 @@ int main(int argc, char *argv[]) {
     QQmlApplicationEngine engine;
     // The app's QML module lives in the resources under :/Talvor, which Qt 6.4 does not search itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    const std::optional<QSize> askedSize = sizeFromEnvironment("TALVOR_WINDOW_SIZE");
+    PreferencesStore &preferences = Platform::instance().preferences();
+    const QRect placement = WindowPlacement::placement(preferences, askedSize);
+    engine.setInitialProperties({{QStringLiteral("x"), placement.x()},
+                                 {QStringLiteral("y"), placement.y()},
+                                 {QStringLiteral("width"), placement.width()},
+                                 {QStringLiteral("height"), placement.height()}});
     engine.load(QUrl(QStringLiteral("qrc:/Talvor/main/MainApp.qml")));
     if (engine.rootObjects().isEmpty()) {
         qCCritical(lcApp) << "The main window could not be created";
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    WindowPlacement::apply(window, Platform::instance().preferences(),
-                           sizeFromEnvironment("TALVOR_WINDOW_SIZE"));
+    if (!askedSize)
+        WindowPlacement::rememberChanges(window, preferences);
     StartupProbe::watch(window, qEnvironmentVariable("TALVOR_STARTUP_T0").toLongLong());
     AppServices::userProvider().attachWindow(window);
     window->show();

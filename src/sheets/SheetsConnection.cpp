@@ -92,13 +92,24 @@ QJsonArray jsonRow(const QStringList &values) {
     return row;
 }
 
+// Google's limits: 10 million cells a spreadsheet (so at most that many rows) and 18,278 columns (ZZZ).
+// A grid size the service reports is held to them, so that row and column sums stay far inside an int
+// whatever it sends.
+constexpr double maxGridRows = 10'000'000;
+constexpr double maxGridColumns = 18'278;
+
+int gridCount(const QJsonObject &grid, const QString &key, double limit) {
+    const double reported = grid.value(key).toDouble();
+    return reported > 0 ? int(std::min(reported, limit)) : 0;
+}
+
 Worksheet worksheetFrom(const QJsonObject &properties) {
     Worksheet sheet;
     sheet.sheetId = properties.value(QStringLiteral("sheetId")).toVariant().toLongLong();
     sheet.title = properties.value(QStringLiteral("title")).toString();
     const QJsonObject grid = properties.value(QStringLiteral("gridProperties")).toObject();
-    sheet.rowCount = grid.value(QStringLiteral("rowCount")).toInt();
-    sheet.columnCount = grid.value(QStringLiteral("columnCount")).toInt();
+    sheet.rowCount = gridCount(grid, QStringLiteral("rowCount"), maxGridRows);
+    sheet.columnCount = gridCount(grid, QStringLiteral("columnCount"), maxGridColumns);
     return sheet;
 }
 

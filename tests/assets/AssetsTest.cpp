@@ -14,9 +14,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -283,25 +285,81 @@ TEST(IconFont, MaterialCodePointTableMatchesTheFont) {
 
 // --- Flags ------------------------------------------------------------------------------------------------
 
-TEST(Flags, EveryTableEntryIsA96PixelSquare) {
-    QFile table(sourcePath("tools/art/flags.tsv"));
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
-    int rows = 0;
-    QSet<QString> codes;
+// The rows of a tab-separated table of tools/art ('#' comments and blank lines left out).
+QList<QStringList> readTable(const char *relative) {
+    QFile table(sourcePath(relative));
+    EXPECT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text)) << relative;
+    QList<QStringList> rows;
     while (!table.atEnd()) {
         const QString line = QString::fromUtf8(table.readLine()).chopped(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        ASSERT_EQ(fields.size(), 2) << line.toStdString();
-        ++rows;
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            rows.append(line.split(QLatin1Char('\t')));
+    }
+    return rows;
+}
+
+QString flagResource(const QString &name) {
+    return QStringLiteral(":/assets/") + name + QStringLiteral(".png");
+}
+
+TEST(Flags, EveryNameIsA96PixelSquareServedFromItsFile) {
+    // flags.tsv: name, flag code, the file in assets/ that holds the picture (the name itself or another).
+    const QList<QStringList> rows = readTable("tools/art/flags.tsv");
+    QSet<QString> codes;
+    for (const QStringList &fields : rows) {
+        ASSERT_EQ(fields.size(), 3) << fields.join(u'|').toStdString();
         codes.insert(fields[1]);
-        const QString path = QStringLiteral(":/assets/") + fields[0] + QStringLiteral(".png");
+        const QString path = flagResource(fields[0]);
         const QImage image(path);
         EXPECT_EQ(image.size(), QSize(96, 96)) << path.toStdString();
+        EXPECT_EQ(readResource(path), readResource(sourcePath("assets/") + fields[2] + QStringLiteral(".png")))
+            << path.toStdString() << " is not the picture of assets/" << fields[2].toStdString() << ".png";
     }
     EXPECT_GE(codes.size(), 249) << "one flag per ISO 3166-1 country";
-    EXPECT_GT(rows, codes.size()) << "and the common other names";
+    EXPECT_GT(rows.size(), codes.size()) << "and the common other names";
+}
+
+TEST(Flags, EveryPictureIsKeptOnce) {
+    QHash<QByteArray, QString> fileOf; // picture bytes -> the file holding them
+    QSet<QString> files;
+    int aliases = 0;
+    for (const QStringList &fields : readTable("tools/art/flags.tsv")) {
+        ASSERT_EQ(fields.size(), 3);
+        const QString copy = sourcePath("assets/") + fields[0] + QStringLiteral(".png");
+        if (fields[0] != fields[2]) {
+            ++aliases;
+            EXPECT_FALSE(QFile::exists(copy)) << copy.toStdString() << ": a copy of " << fields[2].toStdString();
+            continue;
+        }
+        files.insert(fields[0]);
+        const QByteArray bytes = readResource(copy);
+        ASSERT_FALSE(bytes.isEmpty()) << copy.toStdString();
+        EXPECT_FALSE(fileOf.contains(bytes))
+            << copy.toStdString() << " is the same picture as " << fileOf.value(bytes).toStdString();
+        fileOf.insert(bytes, fields[0]);
+    }
+    RecordProperty("files", int(files.size()));
+    RecordProperty("aliases", aliases);
+    EXPECT_GT(aliases, 60);
+}
+
+TEST(Flags, EveryAliasResolvesToAPictureOfItsFlag) {
+    // flag-aliases.tsv: the other names people type, each with its flag code; all are in flags.tsv with
+    // that code and load as a picture.
+    QHash<QString, QString> codeOf;
+    for (const QStringList &fields : readTable("tools/art/flags.tsv"))
+        codeOf.insert(fields.value(0), fields.value(1));
+    const QList<QStringList> aliases = readTable("tools/art/flag-aliases.tsv");
+    ASSERT_GT(aliases.size(), 60);
+    for (const QStringList &fields : aliases) {
+        ASSERT_EQ(fields.size(), 2) << fields.join(u'|').toStdString();
+        const QString name = fields[0].normalized(QString::NormalizationForm_C);
+        EXPECT_EQ(codeOf.value(name).toStdString(), fields[1].toStdString()) << name.toStdString();
+        QImageReader reader(flagResource(name));
+        const QImage image = reader.read();
+        EXPECT_EQ(image.size(), QSize(96, 96))
+            << name.toStdString() << ": " << reader.errorString().toStdString();
+    }
 }
 
 TEST(Flags, CountriesAsPeopleTypeThem) {

@@ -6,6 +6,7 @@
 #include "RecordListModel.h"
 #include "ScreenState.h"
 #include "SharedRun.h"
+#include "TestSupport.h"
 #include "Timings.h"
 
 #include <QAbstractItemModelTester>
@@ -21,13 +22,7 @@ QVariantMap row(const QString &id, const QString &name) {
     return {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}};
 }
 
-template <typename T> T awaitTask(QCoro::Task<T> &&task) {
-    std::optional<T> out;
-    QCoro::waitFor([](QCoro::Task<T> inner, std::optional<T> *result) -> QCoro::Task<> {
-        result->emplace(co_await std::move(inner));
-    }(std::move(task), &out));
-    return std::move(*out);
-}
+using talvor::test::awaitTask;
 
 struct Update {
     const char *name;

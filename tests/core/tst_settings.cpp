@@ -7,6 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content) {
     const QString path = dir.filePath(name);
@@ -91,3 +101,83 @@ TEST(Settings, PlainHttpOnlyToThisDevice) {
         }
     }
 }
+
+namespace {
+// A JSON object of exactly `size` bytes naming a spreadsheet.
+QByteArray settingsOfSize(qsizetype size) {
+    const QByteArray head = R"({"spreadsheetId":"abc","notes":")";
+    const QByteArray tail = R"("})";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+} // namespace
+
+TEST(Settings, AFileOverFourMebibytesIsNamedTooLarge) {
+    QTemporaryDir dir;
+    const qsizetype limit = 4 * 1024 * 1024;
+    const Settings atLimit = Settings::fromFile(write(dir, "settings.json", settingsOfSize(limit)));
+    EXPECT_TRUE(atLimit.loadProblem().isEmpty()) << atLimit.loadProblem().toStdString();
+    ASSERT_TRUE(atLimit.spreadsheetId().ok());
+    EXPECT_EQ(atLimit.spreadsheetId()->toStdString(), "abc");
+
+    const QString big = write(dir, "big.json", settingsOfSize(limit + 1));
+    const QString problem = Settings::fromFile(big).loadProblem();
+    EXPECT_TRUE(problem.contains(big + " is too large") && problem.contains("4 MiB"))
+        << problem.toStdString();
+
+    const Settings withKey = Settings::fromJson(QJsonObject{{"serviceAccountFile", "big.json"}}, dir.path());
+    const QString keyProblem = withKey.serviceAccount().error();
+    EXPECT_TRUE(keyProblem.contains("the service-account file " + big + " is too large") &&
+                keyProblem.contains("4 MiB"))
+        << keyProblem.toStdString();
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+// Settings::fromFile(path).loadProblem(), or a failure if it has not returned after 10 s; a FIFO that a
+// reader waits on is then given a writer so that the test does not hang.
+std::optional<QString> problemWithin10s(const QString &path, const QString &fifo) {
+    auto reading = std::async(std::launch::async, [path] { return Settings::fromFile(path).loadProblem(); });
+    if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return reading.get();
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    reading.wait();
+    return std::nullopt;
+}
+} // namespace
+
+TEST(Settings, OnlyRegularFilesAreOpened) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("settings.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.json"));
+    const struct {
+        QString path;
+        const char *what;
+    } cases[] = {
+        {fifo, "a FIFO"},
+        {dir.filePath("folder.json"), "a folder"},
+        {QStringLiteral("/dev/null"), "a device"},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> problem = problemWithin10s(c.path, fifo);
+        ASSERT_TRUE(problem.has_value()) << c.what << ": reading it did not return";
+        EXPECT_TRUE(problem->contains(c.path + " is not a regular file"))
+            << c.what << ": " << problem->toStdString();
+    }
+
+    // The same for the service-account file the settings name.
+    const Settings s = Settings::fromJson(QJsonObject{{"serviceAccountFile", "settings.json"}}, dir.path());
+    auto reading = std::async(std::launch::async, [&s] { return s.serviceAccount().error(); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        FAIL() << "reading the service-account FIFO did not return";
+    }
+    const QString error = reading.get();
+    EXPECT_TRUE(error.contains("the service-account file " + fifo + " is not a regular file"))
+        << error.toStdString();
+}
+#endif

@@ -61,6 +61,18 @@ public:
             m_http.Put(path, headers(), QJsonDocument(body).toJson().toStdString(), "application/json"));
     }
 
+    // Any request, with the body sent as is under the given content type.
+    Reply send(const std::string &method, const std::string &path, const std::string &body = {},
+               const std::string &contentType = "application/json", const httplib::Headers &extra = {}) {
+        httplib::Headers h = headers();
+        h.insert(extra.begin(), extra.end());
+        if (method == "GET")
+            return wrap(m_http.Get(path, h));
+        if (method == "PUT")
+            return wrap(m_http.Put(path, h, body, contentType));
+        return wrap(m_http.Post(path, h, body, contentType));
+    }
+
     // values.update of a range with USER_ENTERED (or RAW) values.
     Reply update(const QString &range, const QJsonArray &values, const std::string &option = "USER_ENTERED") {
         return put(sheet("/values/" + enc(range) + "?valueInputOption=" + option),

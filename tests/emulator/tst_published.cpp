@@ -91,4 +91,18 @@ TEST(PublishedCsv, ExportLinkAndUnknownWorksheet) {
     EXPECT_EQ(emu.requestCount("csv.content"), 2);
 }
 
+TEST(PublishedCsv, RedirectPointsAtTheBoundAddressWhateverTheHostHeaderSays) {
+    EmulatorProcess emu;
+    START_EMULATOR(emu);
+    ASSERT_TRUE(emu.putSheet("users", QJsonArray{QJsonArray{"a"}}));
+    const QUrl url(emu.directoryUrl("users"));
+    httplib::Client http("127.0.0.1", emu.port());
+    auto r = http.Get((url.path() + "?" + url.query()).toStdString(), {{"Host", "attacker.example:8080"}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 307);
+    EXPECT_EQ(
+        r->get_header_value("Location").rfind("http://127.0.0.1:" + std::to_string(emu.port()) + "/", 0), 0u)
+        << r->get_header_value("Location");
+}
+
 } // namespace

@@ -151,6 +151,44 @@ TEST(Token, SignatureOverTamperedClaimsIsRejected) {
     EXPECT_EQ(body.value("error_description"), QJsonValue("Invalid JWT Signature."));
 }
 
+TEST(Token, PaddedSegmentsAreAcceptedAndCheckedAsSent) {
+    // Google's Python client keeps the "=" padding of each segment and signs the segments as they are.
+    EmulatorProcess emu;
+    START_EMULATOR(emu);
+    const QByteArray key = emu.serviceAccountJson().value("private_key").toString().toLatin1();
+    QJsonObject claims = emu.defaultClaims();
+    claims.insert("pad", "x"); // claims whose JSON length leaves padding on that segment too
+    while (QJsonDocument(claims).toJson(QJsonDocument::Compact).size() % 3 == 0)
+        claims.insert("pad", claims.value("pad").toString() + "x");
+    const QByteArray padded = EmulatorProcess::signJwt(QJsonObject{{"alg", "RS256"}}, claims, key, true);
+    const QList<QByteArray> parts = padded.split('.');
+    ASSERT_EQ(parts.size(), 3);
+    ASSERT_TRUE(parts[1].endsWith('=') && parts[2].endsWith('=')) << padded.toStdString();
+    const auto [status, body] = emu.postAssertion(padded);
+    EXPECT_EQ(status, 200) << compact(body);
+
+    QByteArray unpaddedClaims = parts[1];
+    while (unpaddedClaims.endsWith('='))
+        unpaddedClaims.chop(1);
+    const struct {
+        const char *name;
+        QByteArray jwt;
+        const char *description;
+    } refused[] = {
+        {"padding dropped after signing", parts[0] + '.' + unpaddedClaims + '.' + parts[2],
+         "Invalid JWT Signature."},
+        {"padding inside a segment", parts[0] + '.' + parts[1] + "AA." + parts[2],
+         "Invalid JWT: Failed to parse the JWT."},
+        {"too much padding",
+         parts[0] + '.' + parts[1] + '.' + parts[2] + "==", "Invalid JWT: Failed to parse the JWT."},
+    };
+    for (const auto &c : refused) {
+        const auto [s, b] = emu.postAssertion(c.jwt);
+        EXPECT_EQ(s, 400) << c.name;
+        EXPECT_EQ(b.value("error_description").toString().toStdString(), c.description) << c.name;
+    }
+}
+
 struct AuthCase {
     const char *name;
     std::function<std::string(EmulatorProcess &)> token; // bearer to send, "" for none

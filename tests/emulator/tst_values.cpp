@@ -185,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"Spaces", "'My Sheet'!A1:B2", "'My Sheet'!A1:B2", 200},
         RangeCase{"Reversed", "Sheet1!B2:A1", "Sheet1!A1:B2", 200},
         RangeCase{"CaseInsensitiveTitle", "sheet1!a1:b2", "Sheet1!A1:B2", 200},
+        RangeCase{"AbsoluteReferences", "$A$1:$B$2", "Sheet1!A1:B2", 200},
+        RangeCase{"MixedReferencesWithTitle", "'My Sheet'!A$1:$B2", "'My Sheet'!A1:B2", 200},
+        RangeCase{"AbsoluteColumnsAndRows", "X!$A:$B", "X!A1:B10", 200},
+        RangeCase{"DollarWithoutRow", "Sheet1!A$:B2", "Unable to parse range: Sheet1!A$:B2", 400},
+        RangeCase{"DoubledDollar", "Sheet1!$$A1", "Unable to parse range: Sheet1!$$A1", 400},
         RangeCase{"UnknownSheet", "Nope!A1", "Unable to parse range: Nope!A1", 400},
         RangeCase{"Garbage", "Sheet1!A1:B2:C3", "Unable to parse range: Sheet1!A1:B2:C3", 400},
         RangeCase{"PastTheGrid", "Sheet1!A1:Z2000",
@@ -282,6 +287,21 @@ TEST(Values, BatchGetBatchUpdateAndClear) {
     EXPECT_EQ(r.status, 200) << r.body;
     EXPECT_EQ(r.json.value("clearedRange"), QJsonValue("Sheet1!A1:Z1000"));
     EXPECT_EQ(emu.sheetValues("Sheet1"), QJsonArray());
+}
+
+TEST(Values, BatchGetAnswersEveryRangeAskedRepeatsIncluded) {
+    EmulatorProcess emu;
+    START_EMULATOR(emu);
+    ApiClient api(emu);
+    ASSERT_EQ(api.update("Sheet1!A1", QJsonArray{QJsonArray{"a"}}).status, 200);
+    const std::string a1 = "ranges=" + enc("Sheet1!A1");
+    const Reply r = api.get(api.sheet("/values:batchGet?" + a1 + "&ranges=" + enc("Sheet1!B1") + "&" + a1));
+    ASSERT_EQ(r.status, 200) << r.body;
+    const QJsonArray ranges = r.json.value("valueRanges").toArray();
+    ASSERT_EQ(ranges.size(), 3) << r.body;
+    EXPECT_EQ(ranges[0].toObject().value("range"), QJsonValue("Sheet1!A1"));
+    EXPECT_EQ(ranges[1].toObject().value("range"), QJsonValue("Sheet1!B1"));
+    EXPECT_EQ(ranges[2].toObject().value("values"), QJsonValue(QJsonArray{QJsonArray{"a"}}));
 }
 
 } // namespace

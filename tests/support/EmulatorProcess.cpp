@@ -39,8 +39,9 @@ QString randomDigits(int n) {
     return s;
 }
 
-QByteArray b64url(const QByteArray &data) {
-    return data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+QByteArray b64url(const QByteArray &data, bool padded = false) {
+    return data.toBase64(padded ? QByteArray::Base64UrlEncoding
+                                : QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
 bool writeFile(const QString &path, const QByteArray &data, bool secret = false) {
@@ -466,9 +467,9 @@ QJsonObject EmulatorProcess::makeServiceAccount(const QString &tokenUri, const Q
 }
 
 QByteArray EmulatorProcess::signJwt(const QJsonObject &header, const QJsonObject &claims,
-                                    const QByteArray &privateKeyPem) {
-    const QByteArray input = b64url(QJsonDocument(header).toJson(QJsonDocument::Compact)) + '.' +
-                             b64url(QJsonDocument(claims).toJson(QJsonDocument::Compact));
+                                    const QByteArray &privateKeyPem, bool padded) {
+    const QByteArray input = b64url(QJsonDocument(header).toJson(QJsonDocument::Compact), padded) + '.' +
+                             b64url(QJsonDocument(claims).toJson(QJsonDocument::Compact), padded);
     BIO *bio = BIO_new_mem_buf(privateKeyPem.constData(), int(privateKeyPem.size()));
     EVP_PKEY *key = bio ? PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr) : nullptr;
     BIO_free(bio);
@@ -490,7 +491,7 @@ QByteArray EmulatorProcess::signJwt(const QJsonObject &header, const QJsonObject
     }
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(key);
-    return sig.isEmpty() ? QByteArray() : input + '.' + b64url(sig);
+    return sig.isEmpty() ? QByteArray() : input + '.' + b64url(sig, padded);
 }
 
 QJsonObject EmulatorProcess::defaultClaims() const {

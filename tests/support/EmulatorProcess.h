@@ -121,9 +121,10 @@ public:
     static QByteArray generatePrivateKey();
     static QJsonObject makeServiceAccount(const QString &tokenUri, const QString &clientEmail,
                                           const QByteArray &privateKeyPem = {});
-    // An RS256-signed JWT assertion for the given header and claims; empty if the key is unusable.
+    // An RS256-signed JWT assertion for the given header and claims; empty if the key is unusable. With
+    // `padded`, the base64url segments keep their "=" padding, as Google's Python client signs them.
     static QByteArray signJwt(const QJsonObject &header, const QJsonObject &claims,
-                              const QByteArray &privateKeyPem);
+                              const QByteArray &privateKeyPem, bool padded = false);
     // The usual claims: iss = client_email, the two scopes, aud = Google's token URI, iat = now, exp = now +
     // 3600.
     QJsonObject defaultClaims() const;

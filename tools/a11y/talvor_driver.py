@@ -88,7 +88,18 @@ def type_into(node, text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
 
 
-def key(name):
+def focus_window(pid):
+    """Gives the app's window the keyboard (there is no window manager to do it under Xvfb)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True)
+    for window in found.stdout.split():
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+        return True
+    return False
+
+
+def key(name, pid=None):
+    if pid is not None:
+        focus_window(pid)
     subprocess.run(["xdotool", "key", name], check=True)
 
 

@@ -1,18 +1,33 @@
-"""Renders one 96x96 PNG flag per country into assets/, named by the lower-cased English country name.
+"""Renders the 96x96 PNG country flags into assets/ and the table of the names the app finds them by.
 
 usage: python3 flags.py FLAG_ICONS_DIR ALIASES_TSV OUT_DIR TABLE_TSV
 
-Canonical names are flag-icons' ISO 3166-1 entries (country.json); ALIASES_TSV adds the other names people
-type. TABLE_TSV receives every file name written with its flag code (the tests and the contact sheet read
-it). The square (1x1) SVGs are pre-rendered with rsvg-convert: Qt's SVG renderer draws some of them wrongly.
+Names are lower-cased English country names: flag-icons' ISO 3166-1 entries (country.json), and the other
+names people type from ALIASES_TSV. Each distinct picture is written once, named after one of its names; every
+other name for the same picture (an alias, or a territory that flies its country's flag) becomes a resource
+alias of that file at build time. TABLE_TSV lists every name with its flag code and the file it is served
+from (the build, the tests and the contact sheet read it). The square (1x1) SVGs are pre-rendered with
+rsvg-convert: Qt's SVG renderer draws some of them wrongly.
 """
 import json
 import os
 import subprocess
 import sys
+import tempfile
 import unicodedata
 
+import magick
+
 SIZE = 96
+
+
+def render(svg, target):
+    subprocess.run(["rsvg-convert", "-w", str(SIZE), "-h", str(SIZE), "-o", target, svg], check=True)
+    # Strip the time stamps so that a rebuild gives identical files.
+    subprocess.run([magick.converter(), target, "-strip", "-define", "png:compression-level=9",
+                    "-define", "png:exclude-chunks=date,time", target], check=True)
+    with open(target, "rb") as f:
+        return f.read()
 
 
 def main():
@@ -20,9 +35,12 @@ def main():
     countries = json.load(open(os.path.join(flag_dir, "country.json"), encoding="utf-8"))
     svg_of = {c["code"]: os.path.join(flag_dir, c["flag_1x1"]) for c in countries}
     names = {}
+    canonical = set()
     for c in countries:
         if c.get("iso"):
-            names[unicodedata.normalize("NFC", c["name"].lower())] = c["code"]
+            name = unicodedata.normalize("NFC", c["name"].lower())
+            names[name] = c["code"]
+            canonical.add(name)
     with open(aliases_tsv, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
@@ -34,26 +52,40 @@ def main():
             if alias != alias.lower() or alias in names:
                 sys.exit(f"{aliases_tsv}:{number}: {alias!r} is not lower-case or is already a name")
             names[unicodedata.normalize("NFC", alias)] = code
-    rendered = {}
-    for name, code in sorted(names.items()):
-        if "/" in name or "\\" in name:
-            sys.exit(f"{name!r}: not a file name")
-        target = os.path.join(out_dir, name + ".png")
-        if code in rendered:
-            # Aliases are plain copies: a few KB each, and the app needs nothing but the file name.
-            with open(rendered[code], "rb") as src, open(target, "wb") as dst:
-                dst.write(src.read())
-            continue
-        subprocess.run(["rsvg-convert", "-w", str(SIZE), "-h", str(SIZE), "-o", target, svg_of[code]], check=True)
-        # Strip the time stamps so that a rebuild gives identical files.
-        subprocess.run(["/usr/bin/convert", target, "-strip", "-define", "png:compression-level=9",
-                        "-define", "png:exclude-chunks=date,time", target], check=True)
-        rendered[code] = target
+    for name in names:
+        # Path separators; list separators of the CMake build that reads the table; XML specials of the .qrc.
+        if any(c in name for c in "/\\;[]&<>\"\t"):
+            sys.exit(f"{name!r}: not usable as a file name")
+
+    # One rendering per flag code, grouped by the bytes it gives.
+    pictures = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for code in sorted(set(names.values())):
+            pictures.setdefault(render(svg_of[code], os.path.join(tmp, code + ".png")), []).append(code)
+
+    # Each picture is stored under its shortest ISO name (so "france", not "french guiana"), or its shortest
+    # other name when it has no ISO name of its own (England).
+    def preference(name):
+        return (name not in canonical, len(name), name)
+
+    file_of = {}
+    for data, codes in pictures.items():
+        group = [name for name, code in names.items() if code in codes]
+        stored = min(group, key=preference)
+        with open(os.path.join(out_dir, stored + ".png"), "wb") as f:
+            f.write(data)
+        for name in group:
+            file_of[name] = stored
+            # A copy from an earlier build would clash with the alias.
+            if name != stored and os.path.exists(os.path.join(out_dir, name + ".png")):
+                os.remove(os.path.join(out_dir, name + ".png"))
+
     with open(table_tsv, "w", encoding="utf-8") as table:
-        table.write("# file name (without .png)\tflag-icons code; generated by tools/art/build-flags\n")
+        table.write("# name (file name without .png)\tflag-icons code\tthe file holding its picture (without .png);"
+                    " generated by tools/art/build-flags\n")
         for name, code in sorted(names.items()):
-            table.write(f"{name}\t{code}\n")
-    print(f"{len(names)} flag files ({len(rendered)} distinct flags) -> {out_dir}")
+            table.write(f"{name}\t{code}\t{file_of[name]}\n")
+    print(f"{len(names)} names, {len(pictures)} distinct flags -> {out_dir}")
 
 
 if __name__ == "__main__":

@@ -24,7 +24,9 @@ struct Endpoint {
 };
 
 bool parseEndpoint(const QString &s, Endpoint &e) {
-    static const QRegularExpression re(QStringLiteral(R"(^([A-Za-z]{0,3})([1-9][0-9]{0,6})?$)"));
+    // "$" marks an absolute reference ($A$1, A$1, $A:$B); the service takes it and echoes the range without.
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(?:\$?([A-Za-z]{1,3}))?(?:\$?([1-9][0-9]{0,6}))?$)"));
     const auto m = re.match(s);
     if (s.isEmpty() || !m.hasMatch())
         return false;

@@ -43,17 +43,22 @@ std::optional<Account> accountFromJson(const QByteArray &json, QString *error) {
 }
 
 QByteArray base64UrlDecode(const QByteArray &text, bool *ok) {
-    for (char c : text) {
-        const bool valid = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '_';
-        if (!valid) {
-            *ok = false;
-            return {};
-        }
+    // With or without its "=" padding; when padded, the padding must bring the length to a multiple of 4.
+    qsizetype length = text.size();
+    while (length > 0 && text[length - 1] == '=')
+        --length;
+    const qsizetype padding = text.size() - length;
+    *ok = padding == 0 || (padding <= 2 && text.size() % 4 == 0);
+    for (qsizetype i = 0; i < length && *ok; ++i) {
+        const char c = text[i];
+        *ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+              c == '_';
     }
-    auto r =
-        QByteArray::fromBase64Encoding(text, QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals |
-                                                 QByteArray::AbortOnBase64DecodingErrors);
+    if (!*ok)
+        return {};
+    auto r = QByteArray::fromBase64Encoding(text.left(length), QByteArray::Base64UrlEncoding |
+                                                                   QByteArray::OmitTrailingEquals |
+                                                                   QByteArray::AbortOnBase64DecodingErrors);
     *ok = bool(r);
     return r.decoded;
 }

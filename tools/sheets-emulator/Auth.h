@@ -25,6 +25,7 @@ struct Account {
 // Reads a service-account JSON document. On failure returns nothing and sets `error`.
 std::optional<Account> accountFromJson(const QByteArray &json, QString *error);
 
+// base64url, padded or not (Google's token endpoint takes both).
 QByteArray base64UrlDecode(const QByteArray &text, bool *ok);
 bool verifyRs256(EVP_PKEY *key, const QByteArray &signingInput, const QByteArray &signature);
 QByteArray sha256Hex(const QByteArray &data);

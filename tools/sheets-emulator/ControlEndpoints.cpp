@@ -83,8 +83,8 @@ struct Server::ControlEndpoints {
         for (const Account &a : server.m_config.accounts)
             accounts.append(a.email);
         return json(200, QJsonObject{{str("port"), port},
-                                     {str("baseUrl"), QStringLiteral("http://127.0.0.1:%1").arg(port)},
-                                     {str("tokenUri"), QStringLiteral("http://127.0.0.1:%1/token").arg(port)},
+                                     {str("baseUrl"), server.baseUrl()},
+                                     {str("tokenUri"), server.baseUrl() + str("/token")},
                                      {str("accounts"), accounts},
                                      {str("spreadsheets"), list}});
     }

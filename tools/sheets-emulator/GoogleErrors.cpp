@@ -2,6 +2,8 @@
 
 #include "Text.h"
 
+#include <QJsonDocument>
+
 namespace emu {
 
 const char *statusName(int code) {
@@ -59,6 +61,28 @@ const char *statusMessage(int code) {
 
 ApiError apiError(int code, const QString &message, const QJsonArray &details) {
     return ApiError{code, QString::fromLatin1(statusName(code)), message, details};
+}
+
+ApiError badRequest(const QString &message, const QJsonArray &violations) {
+    ApiError e = ApiError::invalidArgument(message);
+    e.details.append(QJsonObject{{str("@type"), str("type.googleapis.com/google.rpc.BadRequest")},
+                                 {str("fieldViolations"), violations}});
+    return e;
+}
+
+QJsonObject fieldViolation(const QString &description, const QString &field) {
+    QJsonObject violation{{str("description"), description}};
+    if (!field.isEmpty())
+        violation.insert(str("field"), field);
+    return violation;
+}
+
+ApiError invalidValue(const QString &field, const QString &type, const QJsonValue &v) {
+    // The value as JSON text: "x" with its quotes, 5, {"a":1}.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    const QString shown = QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+    const QString message = QStringLiteral("Invalid value at '%1' (%2), %3").arg(field, type, shown);
+    return badRequest(message, QJsonArray{fieldViolation(message, field)});
 }
 
 QJsonObject errorInfo(const char *reason, const QJsonObject &metadata) {

@@ -11,9 +11,8 @@
 namespace emu {
 
 QString Server::publishUrl(const Spreadsheet &ss, const Sheet &sheet) const {
-    return QStringLiteral("http://127.0.0.1:%1/spreadsheets/d/e/%2/pub?gid=%3&single=true&output=csv")
-        .arg(m_config.port)
-        .arg(ss.publishId)
+    return QStringLiteral("%1/spreadsheets/d/e/%2/pub?gid=%3&single=true&output=csv")
+        .arg(baseUrl(), ss.publishId)
         .arg(sheet.sheetId);
 }
 
@@ -77,8 +76,10 @@ Server::Reply Server::published(const Call &call) {
     Reply r;
     r.status = 307;
     r.contentType = "text/html; charset=UTF-8";
-    const QString location = QStringLiteral("http://%1/sheets-content/%2?gid=%3&single=true&output=csv")
-                                 .arg(hostOf(call.req), target->publishId, QUrl::toPercentEncoding(gidText));
+    // Built from the address the emulator is bound to, never from the request's Host header, which the
+    // client chooses.
+    const QString location = QStringLiteral("%1/sheets-content/%2?gid=%3&single=true&output=csv")
+                                 .arg(baseUrl(), target->publishId, QUrl::toPercentEncoding(gidText));
     r.headers.emplace("Location", stdstr(location));
     r.body = "<HTML><HEAD><TITLE>Temporary Redirect</TITLE></HEAD><BODY>Temporary Redirect</BODY></HTML>";
     return r;

@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "GoogleErrors.h"
+#include "HttpServer.h"
 #include "Persistence.h"
 #include "Text.h"
 
@@ -70,6 +71,15 @@ void classify(QString &endpoint, QString &spreadsheetId, QString &range, const Q
     }
 }
 
+// Google's front end honours X-HTTP-Method-Override on a POST: its clients send a GET whose address would be
+// too long that way, with the query as a form body.
+QString effectiveMethod(const httplib::Request &req) {
+    const std::string override = req.get_header_value("X-HTTP-Method-Override");
+    if (req.method == "POST" && !override.empty())
+        return qstr(override).toUpper();
+    return qstr(req.method);
+}
+
 QJsonObject readJsonFile(const QString &path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -94,7 +104,8 @@ void loadFile(Store &store, const QString &path, const QJsonObject &doc) {
 
 Server::Server(Config config)
     : m_config(std::move(config))
-    , m_http(std::make_unique<httplib::Server>()) {}
+    , m_http(std::make_unique<HttpServer>(
+          HttpServer::Limits{std::chrono::seconds(m_config.requestTimeoutSeconds), 64, 512})) {}
 
 Server::~Server() = default;
 
@@ -137,7 +148,6 @@ void Server::prepare() {
 }
 
 int Server::bind() {
-    m_http->new_task_queue = [] { return new httplib::ThreadPool(64); };
     m_http->set_keep_alive_max_count(100000);
     m_http->set_keep_alive_timeout(5);
     m_http->set_tcp_nodelay(true); // headers and body go out in separate writes: no Nagle delay between them
@@ -222,9 +232,8 @@ Server::Reply Server::oauthError(const QString &err, const QString &description,
     return json(status, QJsonObject{{str("error"), err}, {str("error_description"), description}});
 }
 
-QString Server::hostOf(const httplib::Request &req) const {
-    const std::string host = req.get_header_value("Host");
-    return host.empty() ? QStringLiteral("127.0.0.1:%1").arg(m_config.port) : qstr(host);
+QString Server::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_config.port);
 }
 
 void Server::handle(const httplib::Request &req, httplib::Response &res) {
@@ -235,12 +244,17 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(m_mutex);
         reply = control(req);
     } else {
-        Call call{req, qstr(req.method), path, {}, {}, {}, {}, {}, true};
-        for (const auto &[k, v] : req.params) {
-            call.params.insert(qstr(k), qstr(v));
-            if (k == "ranges")
-                call.ranges.append(qstr(v));
-        }
+        Call call{req, effectiveMethod(req), path, {}, false, {}, {}, {}, {}, {}, true};
+        // Parsed here rather than by the library, which drops repeated pairs ("ranges=A1&ranges=A1").
+        const qsizetype mark = qsizetype(req.target.find('?'));
+        if (mark >= 0)
+            call.query = parseQuery(QByteArray::fromStdString(req.target.substr(size_t(mark) + 1)));
+        call.form = QByteArray::fromStdString(req.get_header_value("Content-Type"))
+                        .toLower()
+                        .startsWith("application/x-www-form-urlencoded");
+        if (call.form && call.path.startsWith(QLatin1String("/v4/")))
+            call.query += parseQuery(QByteArray::fromStdString(req.body));
+        call.indexQuery();
         call.pretty = call.params.value(str("prettyPrint")) != QLatin1String("false");
         classify(call.endpoint, call.spreadsheetId, call.range, call.method, call.path);
 
@@ -285,6 +299,16 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
     for (const auto &[k, v] : reply.headers)
         res.set_header(k, v);
     res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+}
+
+void Server::Call::indexQuery() {
+    params.clear();
+    ranges.clear();
+    for (const auto &[k, v] : query) {
+        params.insert(k, v);
+        if (k == QLatin1String("ranges"))
+            ranges.append(v);
+    }
 }
 
 std::optional<Server::Reply> Server::injectedFault(const Call &call) {

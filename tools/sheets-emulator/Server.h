@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Auth.h"
+#include "RequestSchema.h"
 #include "Store.h"
 #include "Tiles.h"
 
@@ -35,6 +36,7 @@ struct Config {
     QList<Account> accounts;
     QStringList spreadsheetIds;
     bool verbose = false;
+    int requestTimeoutSeconds = 10; // a request must arrive in full within this time
 };
 
 class Server {
@@ -75,14 +77,18 @@ private:
     // One parsed request outside /__emulator/.
     struct Call {
         const httplib::Request &req;
-        QString method;
+        QString method; // after X-HTTP-Method-Override
         QString path;
+        QueryItems query;  // the query parameters and a form body's fields
+        bool form = false; // the body is a form: its fields are query parameters
         QMultiMap<QString, QString> params;
         QStringList ranges; // repeated "ranges" parameters in request order
         QString endpoint;   // the name used by the counters and fault filters ("values.get", ...)
         QString spreadsheetId;
         QString range;
         bool pretty = true;
+
+        void indexQuery(); // params and ranges from query
     };
     struct ControlEndpoints; // the table of /__emulator/ handlers
 
@@ -98,7 +104,7 @@ private:
     qint64 now() const;
     const Account *account(const QString &email) const;
     std::optional<Reply> quotaCheck(const QString &email, bool write);
-    QString hostOf(const httplib::Request &req) const;
+    QString baseUrl() const; // http://127.0.0.1:PORT, the address the emulator is bound to
     QString publishUrl(const Spreadsheet &ss, const Sheet &sheet) const;
 
     static Reply json(int status, const QJsonObject &o, bool pretty = true);

@@ -107,6 +107,21 @@ Server::Reply Server::api(Call &call) {
     if (auto refused = quotaCheck(who.email, write))
         return *refused;
 
+    // What Google's front end refuses never reaches the spreadsheet.
+    checkQuery(call.endpoint, call.query);
+    call.indexQuery();
+    QJsonObject body;
+    if (write && !call.form && !call.req.body.empty()) { // a form's fields are query parameters
+        QJsonParseError pe;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(call.req.body), &pe);
+        if (!doc.isObject())
+            return error(ApiError::invalidArgument(
+                             QStringLiteral("Invalid JSON payload received. %1.").arg(pe.errorString())),
+                         call.pretty);
+        body = doc.object();
+    }
+    body = checkBody(call.endpoint, body);
+
     Spreadsheet *ss = m_store.find(call.spreadsheetId);
     if (!ss)
         return error(apiError(404, QString::fromLatin1(statusMessage(404))), call.pretty);
@@ -116,22 +131,11 @@ Server::Reply Server::api(Call &call) {
     if (!ss->isSharedWith(who.email, trusted))
         return error(apiError(403, QString::fromLatin1(statusMessage(403))), call.pretty);
 
-    QJsonObject body;
-    if (write && !call.req.body.empty()) {
-        QJsonParseError pe;
-        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(call.req.body), &pe);
-        if (!doc.isObject())
-            return error(ApiError::invalidArgument(
-                             QStringLiteral("Invalid JSON payload received. %1.").arg(pe.errorString())),
-                         call.pretty);
-        body = doc.object();
-    }
-
     const Spreadsheet before = *ss;
     QJsonObject result;
     const QString &ep = call.endpoint;
     if (ep == QLatin1String("spreadsheets.get")) {
-        result = applyFieldMask(spreadsheetJson(*ss), call.params.value(str("fields")));
+        result = spreadsheetJson(*ss);
     } else if (ep == QLatin1String("values.get")) {
         result = valuesGet(*ss, call.range, valueOptions(call.params));
     } else if (ep == QLatin1String("values.batchGet")) {
@@ -165,7 +169,7 @@ Server::Reply Server::api(Call &call) {
             return error(apiError(503, QString::fromLatin1(statusMessage(503))), call.pretty);
         }
     }
-    return json(200, result, call.pretty);
+    return json(200, applyFieldMask(result, call.params.value(str("fields"))), call.pretty);
 }
 
 } // namespace emu

@@ -16,28 +16,16 @@ namespace {
 
 const QString kGoogleTokenUri = str("https://oauth2.googleapis.com/token");
 
-std::map<QString, QString> parseForm(const std::string &body) {
-    std::map<QString, QString> out;
-    for (const QByteArray &pair : QByteArray::fromStdString(body).split('&')) {
-        if (pair.isEmpty())
-            continue;
-        const qsizetype eq = pair.indexOf('=');
-        QByteArray k = eq < 0 ? pair : pair.left(eq), v = eq < 0 ? QByteArray() : pair.mid(eq + 1);
-        k.replace('+', ' ');
-        v.replace('+', ' ');
-        out[QString::fromUtf8(QByteArray::fromPercentEncoding(k))] =
-            QString::fromUtf8(QByteArray::fromPercentEncoding(v));
-    }
-    return out;
-}
-
 } // namespace
 
 Server::Reply Server::token(const Call &call) {
-    const auto form = parseForm(call.req.body);
+    const QueryItems form = parseQuery(QByteArray::fromStdString(call.req.body));
     const auto field = [&](const char *k) {
-        const auto it = form.find(QString::fromLatin1(k));
-        return it == form.end() ? QString() : it->second;
+        QString value; // the last one counts when a field is repeated
+        for (const auto &[name, v] : form)
+            if (name == QLatin1String(k))
+                value = v;
+        return value;
     };
     const QString grant = field("grant_type");
     if (grant.isEmpty())
@@ -65,6 +53,7 @@ Server::Reply Server::token(const Call &call) {
     const Account *acc = account(claims.value(QLatin1String("iss")).toString());
     if (!acc)
         return oauthError(str("invalid_grant"), str("Invalid grant: account not found"));
+    // The signature covers the segments exactly as sent, padding included.
     if (!verifyRs256(acc->key.get(), parts[0] + '.' + parts[1], signature))
         return oauthError(str("invalid_grant"), str("Invalid JWT Signature."));
     const QString aud = claims.value(QLatin1String("aud")).toString();

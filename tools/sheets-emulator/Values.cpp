@@ -1,10 +1,10 @@
 #include "Values.h"
 
 #include "A1Range.h"
+#include "GoogleErrors.h"
 #include "Text.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 
 #include <optional>
@@ -36,23 +36,7 @@ InputOption inputOption(const QString &value, bool present) {
 }
 
 ApiError listValueError(const QString &field, const QJsonValue &v) {
-    QString shown;
-    if (v.isString())
-        shown = QLatin1Char('"') + v.toString() + QLatin1Char('"');
-    else if (v.isObject())
-        shown = QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-    else if (v.isDouble())
-        shown = generalNumberText(v.toDouble());
-    else if (v.isBool())
-        shown = v.toBool() ? str("true") : str("false");
-    const QString msg =
-        QStringLiteral("Invalid value at '%1' (type.googleapis.com/google.protobuf.ListValue), %2")
-            .arg(field, shown);
-    ApiError e = ApiError::invalidArgument(msg);
-    e.details.append(QJsonObject{
-        {str("@type"), str("type.googleapis.com/google.rpc.BadRequest")},
-        {str("fieldViolations"), QJsonArray{QJsonObject{{str("field"), field}, {str("description"), msg}}}}});
-    return e;
+    return invalidValue(field, str("type.googleapis.com/google.protobuf.ListValue"), v);
 }
 
 // The cells of a ValueRange body as rows; absent cells of ragged rows are Undefined (left alone).

@@ -29,6 +29,8 @@ const char kUsage[] =
     "  --credentials FILE    trust the key of this service-account JSON (repeatable)\n"
     "  --spreadsheet-id ID   create an empty spreadsheet with this id, shared with the trusted\n"
     "                        accounts, when it does not exist (repeatable)\n"
+    "  --request-timeout S   close a connection whose request has not arrived in full within S\n"
+    "                        seconds (default 10)\n"
     "  --verbose             log every request to standard error\n"
     "  --help                show this text\n"
     "\n"
@@ -67,7 +69,7 @@ int main(int argc, char **argv) {
             config.verbose = true;
         } else if (a == QLatin1String("--port") || a == QLatin1String("--state") ||
                    a == QLatin1String("--seed") || a == QLatin1String("--credentials") ||
-                   a == QLatin1String("--spreadsheet-id")) {
+                   a == QLatin1String("--spreadsheet-id") || a == QLatin1String("--request-timeout")) {
             const auto v = value();
             if (!v)
                 return fail(a + QStringLiteral(" needs a value"));
@@ -76,6 +78,11 @@ int main(int argc, char **argv) {
                 config.port = v->toInt(&ok);
                 if (!ok || config.port < 0 || config.port > 65535)
                     return fail(QStringLiteral("--port: not a port number: ") + *v);
+            } else if (a == QLatin1String("--request-timeout")) {
+                bool ok = false;
+                config.requestTimeoutSeconds = v->toInt(&ok);
+                if (!ok || config.requestTimeoutSeconds < 1)
+                    return fail(QStringLiteral("--request-timeout: not a number of seconds: ") + *v);
             } else if (a == QLatin1String("--state")) {
                 config.statePath = *v;
             } else if (a == QLatin1String("--seed")) {

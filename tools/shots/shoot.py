@@ -53,7 +53,7 @@ def main():
                     sys.exit(f"no field named {name!r}")
                 drive.type_into(node, text)
             elif kind == "key":
-                drive.key(arg)
+                drive.key(arg, app.process.pid)
                 time.sleep(0.3)
             elif kind == "shot":
                 drive.screenshot(arg)

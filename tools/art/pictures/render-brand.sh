@@ -1,14 +1,14 @@
 #!/bin/sh
 # Renders the brand pictures, avatars and destination scenes from their sources into assets/.
 # Usage: render-brand.sh [name ...]   (names without extension; default: all)
-# Needs: python3, rsvg-convert (librsvg2-bin), ImageMagick 6 (/usr/bin/convert), pngquant, fonts-league-spartan.
+# Needs: python3, rsvg-convert (librsvg2-bin), ImageMagick (found by tools/art/imagemagick), pngquant, fonts-league-spartan.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(cd "$here/../../../assets" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 PY=/usr/bin/python3
-CONVERT=/usr/bin/convert
+CONVERT=$("$here/../imagemagick")
 
 fc-list | grep -q "League Spartan" || { echo "League Spartan missing: apt-get install fonts-league-spartan" >&2; exit 1; }
 

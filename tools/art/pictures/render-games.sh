@@ -1,14 +1,14 @@
 #!/bin/sh
 # Renders the games-corner pictures from their sources into assets/ (all of them, or the names given).
-# Needs: /usr/bin/python3 with fontTools (python3-fonttools), rsvg-convert (librsvg2-bin), ImageMagick 6
-# (/usr/bin/convert) and pngquant. The lettering of the game logo and the book cover is Cinzel (SIL OFL 1.1),
+# Needs: /usr/bin/python3 with fontTools (python3-fonttools), rsvg-convert (librsvg2-bin), ImageMagick
+# (found by tools/art/imagemagick) and pngquant. The lettering of the game logo and the book cover is Cinzel (SIL OFL 1.1),
 # outlined into the pictures: set CINZEL_WOFF to a Cinzel bold .woff/.ttf; otherwise @fontsource/cinzel is used (fetched with npm if absent).
 set -e
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../../.." && pwd)
 OUT="$ROOT/assets"
 PY=/usr/bin/python3
-C=/usr/bin/convert
+C=$("$HERE/../imagemagick")
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 
@@ -30,7 +30,7 @@ svg() { $PY "$HERE/$1.py" "$T/$1.svg" && rsvg-convert -o "$T/$1.png" "$T/$1.svg"
 # transparent or flat-colour pictures: palette PNG
 png() { pngquant --quality "${2:-60-85}" --speed 1 $3 --strip --force -o "$OUT/$1.png" "$T/$1.png"; }
 # full-bleed textures: progressive JPEG
-jpg() { $C "$T/$1.png" -strip -interlace Plane -sampling-factor 4:2:0 -quality 86 "$OUT/$1.jpg"; }
+jpg() { "$C" "$T/$1.png" -strip -interlace Plane -sampling-factor 4:2:0 -quality 86 "$OUT/$1.jpg"; }
 
 render() {
   case "$1" in
