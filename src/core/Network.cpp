@@ -45,6 +45,11 @@ void Network::shutdown() {
 }
 
 QCoro::Task<Network::Reply> Network::fetch(Request request) {
+    if (request.cancel && request.cancel->isCancelled()) {
+        Reply cancelled;
+        cancelled.failure = Reply::Failure::Cancelled;
+        co_return cancelled;
+    }
     QNetworkAccessManager &access = manager();
     QNetworkReply *raw = request.verb == "GET"
                              ? access.get(request.request)
@@ -65,6 +70,15 @@ QCoro::Task<Network::Reply> Network::fetch(Request request) {
             raw->abort();
         }
     });
+    if (request.cancel) {
+        QObject::connect(request.cancel.get(), &CancelToken::cancelled, raw, [raw, result] {
+            if (!raw->isFinished()) {
+                result->failure = Reply::Failure::Cancelled;
+                result->body.clear();
+                raw->abort();
+            }
+        });
+    }
     if (cap > 0) {
         QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, result, cap, refuse] {
             const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);

@@ -5,9 +5,11 @@
 #include <QHash>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QObject>
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -20,6 +22,25 @@ QNetworkAccessManager &manager();
 // Deletes the manager while the event loop still runs, so abandoned replies are cleaned up.
 void shutdown();
 
+// Lets a caller give up on an answer it no longer needs (a map tile scrolled out of view): the fetch
+// ends at once with Failure::Cancelled and the connection is freed.
+class CancelToken : public QObject {
+    Q_OBJECT
+public:
+    void cancel() {
+        if (m_cancelled)
+            return;
+        m_cancelled = true;
+        emit cancelled();
+    }
+    bool isCancelled() const { return m_cancelled; }
+signals:
+    void cancelled();
+
+private:
+    bool m_cancelled = false;
+};
+
 struct Request {
     QNetworkRequest request;
     QByteArray verb = "GET";
@@ -29,10 +50,12 @@ struct Request {
     std::chrono::milliseconds deadline{30000};
     // A body over this many bytes is refused as it arrives (0: no limit).
     qint64 maxBodyBytes = 0;
+    // When set, cancelling it ends the request.
+    std::shared_ptr<CancelToken> cancel;
 };
 
 struct Reply {
-    enum class Failure { None, TimedOut, TooLarge, Transfer };
+    enum class Failure { None, TimedOut, TooLarge, Transfer, Cancelled };
 
     // 0 when no HTTP status arrived.
     int status = 0;

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Talvor
 
 // The raised button of the app: filled, rounded, its text never upper-cased. Space and Return press
@@ -13,6 +14,8 @@ Button {
     property real radius: AppTheme.darkTheme.buttonRadius
     property int pixelSize: AppTheme.darkTheme.buttonTextSize
     property int weight: Font.DemiBold
+    // An icon before the text (a name of the standard icon set).
+    property string iconName: ""
 
     implicitHeight: 48
     font.pixelSize: pixelSize
@@ -21,14 +24,26 @@ Button {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
-    contentItem: Label {
-        text: control.text
-        font: control.font
-        color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        Accessible.ignored: true
+    contentItem: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        AppIcon {
+            visible: control.iconName !== ""
+            name: control.iconName
+            size: control.pixelSize + 4
+            color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
+        }
+        Label {
+            Layout.maximumWidth: control.availableWidth - (control.iconName !== "" ? control.pixelSize + 12 : 0)
+            text: control.text
+            font: control.font
+            color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        Item { Layout.fillWidth: true }
     }
     background: Rectangle {
         radius: control.radius

@@ -10,6 +10,8 @@ FocusScope {
 
     property alias text: input.text
     property string label: ""
+    // Shown in the empty field once the label has moved up ("e.g., ...").
+    property string hint: ""
     property int leadingGlyph: 0
     property string leadingIcon: ""
     property alias echoMode: input.echoMode
@@ -86,6 +88,8 @@ FocusScope {
         verticalAlignment: TextInput.AlignVCenter
         background: null
         selectByMouse: true
+        placeholderText: floatingLabel.raised ? root.hint : ""
+        placeholderTextColor: AppTheme.darkTheme.textTertiary
         onAccepted: root.accepted()
         onTextEdited: root.textEdited()
         Accessible.name: root.label
