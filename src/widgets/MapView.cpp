@@ -29,9 +29,13 @@ MapView::MapView(QQuickItem *parent)
     setFillColor(neutral);
     m_fade.setInterval(16);
     connect(&m_fade, &QTimer::timeout, this, [this] { update(); });
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(fadeMs + 10);
+    connect(&m_settle, &QTimer::timeout, this, &MapView::updateFullyDrawn);
     connect(&m_tiles, &TileSource::changed, this, [this] {
         update();
         updateFullyDrawn();
+        m_settle.start();
     });
 }
 

@@ -103,6 +103,8 @@ private:
     MapViewport m_view;
     TileSource m_tiles;
     QTimer m_fade;
+    // Checks once new tiles have faded in, whether or not anything is drawn meanwhile.
+    QTimer m_settle;
     double m_homeLatitude = 0;
     double m_homeLongitude = 0;
     double m_homeZoom = 13;

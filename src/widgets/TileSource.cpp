@@ -89,11 +89,17 @@ void TileSource::pump() {
     m_pumping = true;
     do {
         m_pumpAgain = false;
-        // Tiles that left the view: their requests end now (which may run their coroutines).
+        // Tiles that left the view: their requests end now and free their places at once.
         QList<std::shared_ptr<Network::CancelToken>> leaving;
-        for (auto it = m_network.cbegin(); it != m_network.cend(); ++it)
-            if (!m_wantedSet.contains(it.key()))
-                leaving.append(it.value());
+        for (auto it = m_network.begin(); it != m_network.end();) {
+            if (m_wantedSet.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            leaving.append(it.value());
+            it = m_network.erase(it);
+        }
+        count(&Counters::cancelled, leaving.size());
         for (const auto &token : std::as_const(leaving))
             token->cancel();
         if (m_serverKey.isEmpty())
@@ -130,13 +136,15 @@ QCoro::Task<> TileSource::lookOnDisk(TileKey key) {
     m_disk.insert(key);
     const QString directory = TileCache::instance().directory();
     const QString server = m_serverKey;
-    const DiskFind found = co_await QtConcurrent::run([directory, server, key] {
+    // Made before it is awaited: g++ 12 destroys a lambda's captures twice inside co_await.
+    QFuture<DiskFind> reading = QtConcurrent::run([directory, server, key] {
         DiskFind find;
         find.stored = TileCache::readDisk(directory, server, key);
         if (find.stored)
             find.image = TileCache::decode(find.stored->bytes);
         return find;
     });
+    const DiskFind found = co_await reading;
     if (!self)
         co_return;
     m_disk.remove(key);
@@ -177,14 +185,9 @@ QCoro::Task<> TileSource::fetch(TileKey key) {
     count(&Counters::requests);
 
     const Network::Reply reply = co_await Network::fetch(std::move(request));
-    if (!self)
+    // Cancelled: the source has forgotten this request already (and may have asked again since).
+    if (!self || reply.failure == Network::Reply::Failure::Cancelled)
         co_return;
-    if (reply.failure == Network::Reply::Failure::Cancelled) {
-        m_network.remove(key);
-        count(&Counters::cancelled);
-        pump();
-        co_return;
-    }
     const qint64 now = nowMs();
     const QString directory = TileCache::instance().directory();
     bool drawn = false;
@@ -205,14 +208,15 @@ QCoro::Task<> TileSource::fetch(TileKey key) {
         } else {
             // The picture left the memory meanwhile: read it from the disk again.
             m_diskChecked.remove(key);
-            m_network.remove(key);
+            release(key, token);
             pump();
             co_return;
         }
     } else if (reply.ok() && reply.status == 200) {
         count(&Counters::bytes, reply.body.size());
         const QByteArray body = reply.body;
-        const QImage image = co_await QtConcurrent::run(&TileCache::decode, body);
+        QFuture<QImage> decoding = QtConcurrent::run(&TileCache::decode, body);
+        const QImage image = co_await decoding;
         if (!self)
             co_return;
         if (!image.isNull()) {
@@ -231,7 +235,7 @@ QCoro::Task<> TileSource::fetch(TileKey key) {
         qCDebug(lcUi).noquote() << "Map tile" << key.path() << "failed:"
                                 << (reply.status ? QString::number(reply.status) : reply.errorText);
     }
-    m_network.remove(key);
+    release(key, token);
     if (drawn) {
         m_failures.remove(key);
         m_checkedAt.insert(key, now);
@@ -240,6 +244,12 @@ QCoro::Task<> TileSource::fetch(TileKey key) {
     }
     emit changed();
     pump();
+}
+
+void TileSource::release(const TileKey &key, const std::shared_ptr<Network::CancelToken> &token) {
+    // A request that left the view was forgotten already, and the tile may be asked for anew.
+    if (m_network.value(key) == token)
+        m_network.remove(key);
 }
 
 void TileSource::fail(const TileKey &key) {

@@ -76,6 +76,7 @@ private:
     QCoro::Task<> lookOnDisk(TileKey key);
     QCoro::Task<> fetch(TileKey key);
     void fail(const TileKey &key);
+    void release(const TileKey &key, const std::shared_ptr<Network::CancelToken> &token);
     void count(qint64 Counters::*field, qint64 amount = 1);
 
     QUrl m_server;
