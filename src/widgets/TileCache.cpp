@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -95,6 +96,9 @@ void TileCache::reset() {
 
 void TileCache::setDirectory(const QString &directory) {
     m_directory = directory;
+    // The oldest tiles go once the folder grows past its budget, away from the user-interface thread.
+    if (!directory.isEmpty())
+        QThreadPool::globalInstance()->start([directory] { prune(directory, diskBudgetBytes); });
 }
 
 QString TileCache::memoryKey(const QString &server, const TileKey &key) {
