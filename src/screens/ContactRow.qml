@@ -30,7 +30,7 @@ Item {
     opacity: appear
     transform: Translate { x: -(1 - row.appear) * row.width / 10 }
     SequentialAnimation on appear {
-        PauseAnimation { duration: Math.min(row.index, 20) * 50 }
+        PauseAnimation { duration: Math.max(0, Math.min(row.index, 20)) * 50 }
         NumberAnimation { from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
     }
 

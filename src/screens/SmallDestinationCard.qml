@@ -35,7 +35,7 @@ AbstractButton {
     opacity: appear
     transform: Translate { x: (1 - card.appear) * card.width / 2 }
     SequentialAnimation on appear {
-        PauseAnimation { duration: card.delay }
+        PauseAnimation { duration: Math.max(0, card.delay) }
         NumberAnimation { from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
     }
 

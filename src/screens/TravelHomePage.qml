@@ -127,30 +127,34 @@ AppPage {
             }
 
             // 4. The recommended strip.
-            ListView {
-                id: recommended
-                objectName: "recommendedStrip"
+            Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 implicitHeight: page.tablet ? 300 : 260
-                orientation: ListView.Horizontal
-                spacing: 16
-                leftMargin: page.pad
-                rightMargin: page.pad
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: s.recommended
-                delegate: DestinationCard {
-                    required property int index
-                    width: page.tablet ? 220 : 180
-                    height: recommended.height
-                    delay: 100 * index
-                    onTapped: s._showDestinationDetail(title)
-                    onActiveFocusChanged: if (activeFocus) recommended.positionViewAtIndex(index, ListView.Contain)
+                ListView {
+                    id: recommended
+                    objectName: "recommendedStrip"
+                    anchors.fill: parent
+                    orientation: ListView.Horizontal
+                    spacing: 16
+                    leftMargin: page.pad
+                    rightMargin: page.pad
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: s.recommended
+                    delegate: DestinationCard {
+                        required property int index
+                        width: page.tablet ? 220 : 180
+                        height: recommended.height
+                        delay: 100 * index
+                        onTapped: s._showDestinationDetail(title)
+                        onActiveFocusChanged: if (activeFocus) recommended.positionViewAtIndex(index, ListView.Contain)
+                    }
                 }
                 Label {
+                    objectName: "recommendedEmpty"
                     anchors.centerIn: parent
-                    visible: recommended.count === 0
+                    visible: s.recommended.count === 0
                     width: parent.width - 2 * page.pad
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -173,30 +177,33 @@ AppPage {
             }
 
             // 6. The top strip.
-            ListView {
-                id: topStrip
-                objectName: "topStrip"
+            Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 14
                 implicitHeight: page.tablet ? 130 : 110
-                orientation: ListView.Horizontal
-                spacing: 14
-                leftMargin: page.pad
-                rightMargin: page.pad
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: s.topDestinations
-                delegate: SmallDestinationCard {
-                    required property int index
-                    height: topStrip.height
-                    large: page.tablet
-                    delay: 100 * index
-                    onTapped: s._showDestinationDetail(title)
-                    onActiveFocusChanged: if (activeFocus) topStrip.positionViewAtIndex(index, ListView.Contain)
+                ListView {
+                    id: topStrip
+                    objectName: "topStrip"
+                    anchors.fill: parent
+                    orientation: ListView.Horizontal
+                    spacing: 14
+                    leftMargin: page.pad
+                    rightMargin: page.pad
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: s.topDestinations
+                    delegate: SmallDestinationCard {
+                        required property int index
+                        height: topStrip.height
+                        large: page.tablet
+                        delay: 100 * index
+                        onTapped: s._showDestinationDetail(title)
+                        onActiveFocusChanged: if (activeFocus) topStrip.positionViewAtIndex(index, ListView.Contain)
+                    }
                 }
                 Label {
                     anchors.centerIn: parent
-                    visible: topStrip.count === 0
+                    visible: s.topDestinations.count === 0
                     text: "No destination matches your search"
                     color: AppTheme.darkTheme.textTertiary
                     font.pixelSize: 14

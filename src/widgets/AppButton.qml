@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Talvor
 
 // The raised button of the app: filled, rounded, its text never upper-cased. Space and Return press
@@ -24,26 +23,11 @@ Button {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
-    contentItem: RowLayout {
-        spacing: 8
-        Item { Layout.fillWidth: true }
-        AppIcon {
-            visible: control.iconName !== ""
-            name: control.iconName
-            size: control.pixelSize + 4
-            color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
-        }
-        Label {
-            Layout.maximumWidth: control.availableWidth - (control.iconName !== "" ? control.pixelSize + 12 : 0)
-            text: control.text
-            font: control.font
-            color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            Accessible.ignored: true
-        }
-        Item { Layout.fillWidth: true }
+    contentItem: ButtonContent {
+        text: control.text
+        font: control.font
+        iconName: control.iconName
+        color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
     }
     background: Rectangle {
         radius: control.radius
