@@ -132,6 +132,10 @@ AppPage {
         }
     }
 
+    FocusFollower {
+        flickable: list
+    }
+
     // The four national emergency numbers.
     Dialog {
         id: emergencyDialog

@@ -37,25 +37,6 @@ AppPage {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
-        // Whatever takes the keyboard focus is scrolled into view, below the bar.
-        function reveal(item) {
-            let inside = item
-            while (inside && inside !== content)
-                inside = inside.parent
-            if (!inside)
-                return
-            const top = item.mapToItem(content, 0, 0).y
-            const bottom = top + item.height
-            if (top - page.barHeight < contentY)
-                contentY = Math.max(0, top - page.barHeight - 8)
-            else if (bottom > contentY + height)
-                contentY = Math.min(contentHeight - height, bottom - height + 8)
-        }
-        Connections {
-            target: page.Window.window
-            function onActiveFocusItemChanged() { flick.reveal(page.Window.activeFocusItem) }
-        }
-
         ColumnLayout {
             id: content
             width: flick.width
@@ -258,6 +239,12 @@ AppPage {
                 Item { implicitHeight: 16 }
             }
         }
+    }
+
+    // Whatever takes the keyboard focus is scrolled into view, below the bar.
+    FocusFollower {
+        flickable: flick
+        topInset: page.barHeight
     }
 
     // The bar: over the picture at first, then solid with the name once the header has collapsed.

@@ -9,12 +9,13 @@ Item {
 
     property url source
     property real iconSize: 40
-    readonly property bool broken: image.status === Image.Error || image.status === Image.Null
+    readonly property bool broken: image.status === Image.Error || picture.source == ""
 
     Image {
         id: image
         anchors.fill: parent
-        source: picture.source
+        // Asked for once the box has its size, so the picture is decoded at that size only.
+        source: picture.width > 0 ? picture.source : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         sourceSize.width: Math.ceil(picture.width * 1.5)

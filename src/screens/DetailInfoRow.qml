@@ -5,7 +5,9 @@ import QtQuick.Layouts
 import Talvor
 
 // A line of a detail page's info card: an icon in the accent colour, a small grey label, the value.
-RowLayout {
+// Anchored rather than laid out: a value that wraps changes the line's height, which a RowLayout
+// does not follow in its other children.
+Item {
     id: row
 
     property string icon: ""
@@ -13,16 +15,23 @@ RowLayout {
     property string value: ""
 
     Layout.fillWidth: true
-    Layout.margins: 14
-    spacing: 16
+    implicitHeight: texts.implicitHeight + 28
 
     AppIcon {
+        anchors.left: parent.left
+        anchors.leftMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
         name: row.icon
         size: 24
         color: AppTheme.accent
     }
-    ColumnLayout {
-        Layout.fillWidth: true
+    Column {
+        id: texts
+        anchors.left: parent.left
+        anchors.leftMargin: 54
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Label {
             text: row.label
@@ -30,7 +39,7 @@ RowLayout {
             font.pixelSize: 12
         }
         Label {
-            Layout.fillWidth: true
+            width: parent.width
             text: row.value
             color: "white"
             font.pixelSize: 15

@@ -23,6 +23,10 @@ AppPage {
     readonly property bool tablet: ResponsiveUtils.tablet
     readonly property real pad: ResponsiveUtils.padding
 
+    FocusFollower {
+        flickable: flick
+    }
+
     Flickable {
         id: flick
         anchors.fill: parent

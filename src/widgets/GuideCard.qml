@@ -24,6 +24,9 @@ Rectangle {
     signal dial(string number)
     signal deleteRequested()
 
+    // Drawn by the delegate that holds this card, while it has the keyboard focus.
+    property bool focused: false
+
     implicitHeight: content.implicitHeight + 28
     radius: 16
     border.color: Qt.alpha(tint, 0.35)
@@ -31,6 +34,11 @@ Rectangle {
     gradient: Gradient {
         GradientStop { position: 0; color: AppTheme.cardTop }
         GradientStop { position: 1; color: AppTheme.cardBottom }
+    }
+
+    FocusRing {
+        showing: card.focused
+        cornerRadius: card.radius
     }
 
     RowLayout {

@@ -108,10 +108,13 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         padding: 0
-        focusPolicy: Qt.NoFocus
+        // Tab walks the cards (the list follows); an organiser deletes the focused one with Delete.
+        focusPolicy: Qt.TabFocus
         swipe.enabled: row.admin
         text: row.title
+        Keys.onDeletePressed: if (row.admin) row.deleteRequested()
         Accessible.name: row.title
+        Accessible.description: row.emergency ? row.noteLine : row.description
 
         swipe.right: Rectangle {
             width: card.width
@@ -150,6 +153,7 @@ Item {
             generalNumber: row.generalNumber
             noteLine: row.noteLine
             admin: row.admin
+            focused: card.visualFocus
             onDial: number => row.dial(number)
             onDeleteRequested: row.deleteRequested()
         }

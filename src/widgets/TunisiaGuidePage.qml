@@ -111,6 +111,11 @@ AppPage {
         }
     }
 
+    FocusFollower {
+        flickable: list
+        margin: 16
+    }
+
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter

@@ -207,6 +207,8 @@ QCoro::Task<void> TunisiaGuidePageState::loadGuideItems() {
         qCDebug(lcUi).noquote() << QStringLiteral("Error loading guide items: ") + items.error();
         if (!m_loadedOnce)
             setFailed(QStringLiteral("We couldn't load the guide right now."));
+        // The body fades in after a failed first load too, or its empty view would stay unseen.
+        startEntrance();
         showErrorDialog();
         co_return;
     }
@@ -217,11 +219,15 @@ QCoro::Task<void> TunisiaGuidePageState::loadGuideItems() {
     m_loadedOnce = true;
     setItems(*items);
     setReady();
-    if (!m_entranceStarted) {
-        m_entranceStarted = true;
-        emit entranceStartedChanged();
-    }
+    startEntrance();
     co_await ensureEmergencyNumbersExist();
+}
+
+void TunisiaGuidePageState::startEntrance() {
+    if (m_entranceStarted)
+        return;
+    m_entranceStarted = true;
+    emit entranceStartedChanged();
 }
 
 void TunisiaGuidePageState::showErrorDialog() {

@@ -66,7 +66,7 @@ class TunisiaGuidePageState : public ScreenState {
     Q_PROPERTY(bool isAdmin READ isAdmin NOTIFY adminChanged)
     Q_PROPERTY(QString emptyHeading READ emptyHeading NOTIFY adminChanged)
     Q_PROPERTY(QString emptyHelp READ emptyHelp NOTIFY adminChanged)
-    // Turns true with the first successful load; the view then plays its entrance once.
+    // Turns true when the first load ends; the view then plays its entrance once.
     Q_PROPERTY(bool entranceStarted READ entranceStarted NOTIFY entranceStartedChanged)
     Q_PROPERTY(AddGuideItemForm *addForm READ addForm CONSTANT)
     Q_PROPERTY(bool quickAccessOpen READ quickAccessOpen NOTIFY quickAccessOpenChanged)
@@ -131,6 +131,7 @@ private:
     void setItems(QList<QVariantMap> items);
     void rebuildRows();
     void showErrorDialog();
+    void startEntrance();
 
     QPointer<UserProvider> m_users;
     QList<QVariantMap> m_items;
