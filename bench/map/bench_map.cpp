@@ -231,8 +231,17 @@ void memory(QQmlEngine &engine, int pages, int settleMs) {
     engine.collectGarbage();
     QTest::qWait(settleMs);
     const qint64 after = residentKiB();
-    std::printf("  detail page opened and closed %d times: resident %.1f MiB -> %.1f MiB (%+.2f MiB)\n", pages,
-                before / 1024.0, after / 1024.0, (after - before) / 1024.0);
+    // What the window and the engine keep for drawing faster (glyphs, textures, compiled views) is
+    // not the pages': let go of it as a window that goes to the background does.
+    view.releaseResources();
+    engine.trimComponentCache();
+    engine.collectGarbage();
+    QTest::qWait(300);
+    const qint64 released = residentKiB();
+    std::printf("  detail page opened and closed %d times: resident %.1f MiB -> %.1f MiB (%+.2f MiB); "
+                "%.1f MiB (%+.2f MiB) once the window released its caches\n",
+                pages, before / 1024.0, after / 1024.0, (after - before) / 1024.0, released / 1024.0,
+                (released - before) / 1024.0);
 }
 
 } // namespace
