@@ -28,7 +28,13 @@ MapView::MapView(QQuickItem *parent)
     setAntialiasing(true);
     setFillColor(neutral);
     m_fade.setInterval(16);
-    connect(&m_fade, &QTimer::timeout, this, [this] { update(); });
+    connect(&m_fade, &QTimer::timeout, this, [this] {
+        update();
+        if (!fading()) {
+            m_fade.stop();
+            updateFullyDrawn();
+        }
+    });
     m_settle.setSingleShot(true);
     m_settle.setInterval(fadeMs + 10);
     connect(&m_settle, &QTimer::timeout, this, &MapView::updateFullyDrawn);
@@ -36,6 +42,9 @@ MapView::MapView(QQuickItem *parent)
         update();
         updateFullyDrawn();
         m_settle.start();
+        // paint() may run on the render thread, where no timer can be started: the fade is paced here.
+        if (fading() && !m_fade.isActive())
+            m_fade.start();
     });
 }
 
@@ -188,6 +197,16 @@ void MapView::viewMoved() {
     updateFullyDrawn();
 }
 
+bool MapView::fading() const {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const TileKey &tile : m_view.visibleTiles()) {
+        const qint64 arrived = m_tiles.arrivedAtMs(MapViewport::wrapped(tile));
+        if (arrived > 0 && now - arrived < fadeMs)
+            return true;
+    }
+    return false;
+}
+
 void MapView::updateFullyDrawn() {
     bool drawn = m_completed && m_problem.isEmpty() && width() > 0 && height() > 0;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -229,7 +248,6 @@ void MapView::paint(QPainter *painter) {
     const double tilePixels = WebMercator::tileSize * m_view.tileScale();
     const QPointF centre = m_view.centerUnit() * std::exp2(z);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    bool fading = false;
 
     painter->translate(width() / 2, height() / 2);
     painter->rotate(m_view.rotation());
@@ -251,14 +269,7 @@ void MapView::paint(QPainter *painter) {
             painter->setOpacity(opacity);
             painter->drawImage(target, image);
             painter->setOpacity(1.0);
-            fading = fading || opacity < 1.0;
         }
-    }
-    if (fading && !m_fade.isActive())
-        m_fade.start();
-    else if (!fading && m_fade.isActive()) {
-        m_fade.stop();
-        updateFullyDrawn();
     }
 }
 

@@ -67,6 +67,7 @@ public:
     // Zooms by `levels` about a point of the view (a pinch's centre, the wheel's pointer).
     Q_INVOKABLE void zoomAbout(double levels, double x, double y);
 
+    // Runs on the render thread where there is one (the GUI thread waits meanwhile): it only draws.
     void paint(QPainter *painter) override;
 
     const MapViewport &viewport() const { return m_view; }
@@ -96,6 +97,8 @@ private:
     void goHome();
     void viewMoved();
     void updateFullyDrawn();
+    // A tile in view is still fading in.
+    bool fading() const;
     void readSettings();
     // The stand-in for a tile not drawn yet: a part of an ancestor held in memory, if any.
     bool drawAncestor(QPainter *painter, const TileKey &tile, const QRectF &target);
