@@ -47,7 +47,10 @@ protected:
     void TearDown() override {
         QObject::disconnect(dialogs);
         QObject::disconnect(messagesSeen);
+        // Dialogs answered last resume their askers on the next turn of the event loop.
+        QTest::qWait(50);
         talvor::test::resetProcess();
+        QTest::qWait(50);
     }
 
     // A user of that role, as the session keeps it.

@@ -44,6 +44,8 @@ protected:
         TileCache::instance().setDirectory(cacheDir.path());
     }
     void TearDown() override {
+        // Requests cancelled by sources that went away end on the next turns of the event loop.
+        QTest::qWait(100);
         QThreadPool::globalInstance()->waitForDone();
         talvor::test::resetProcess();
     }
