@@ -23,11 +23,8 @@ QColor ContactDetailsPageState::avatarColor() const {
 }
 
 void ContactDetailsPageState::_callContactNumber() {
-    if (phone().isEmpty())
-        return;
-    if (!Platform::instance().urlLauncher().openUrl(QUrl(QStringLiteral("tel:") + phone())) && shown())
-        Overlay::instance()->showMessage(QStringLiteral("Cannot make call. Please check phone permissions."),
-                                         Overlay::Tone::Plain);
+    if (!phone().isEmpty())
+        ContactsDirectory::call(phone(), shown());
 }
 
 void ContactDetailsPageState::_copyNumber() {

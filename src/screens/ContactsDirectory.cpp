@@ -1,5 +1,8 @@
 #include "ContactsDirectory.h"
 
+#include "Overlay.h"
+#include "Platform.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextBoundaryFinder>
@@ -184,6 +187,12 @@ bool matches(const Contact &contact, const QString &search) {
         return true;
     const QString wanted = search.toLower();
     return contact.name().toLower().contains(wanted) || contact.role().toLower().contains(wanted);
+}
+
+void call(const QString &number, bool tellWhenRefused) {
+    if (!Platform::instance().urlLauncher().openUrl(QUrl(QStringLiteral("tel:") + number)) && tellWhenRefused)
+        Overlay::instance()->showMessage(QStringLiteral("Cannot make call. Please check phone permissions."),
+                                         Overlay::Tone::Plain);
 }
 
 const QList<std::pair<QString, QString>> &emergencyNumbers() {

@@ -48,6 +48,10 @@ int avatarColorIndex(const QString &name);
 // The search text (as typed, in any letter case) is in the name or the role; an empty one matches all.
 bool matches(const Contact &contact, const QString &search);
 
+// Opens "tel:" and the number as stored (nothing is taken out of it); when nothing could open it
+// and `tellWhenRefused`, says so in a transient message.
+void call(const QString &number, bool tellWhenRefused);
+
 // The four national numbers of the contacts tab: {name, number}.
 const QList<std::pair<QString, QString>> &emergencyNumbers();
 

@@ -204,10 +204,7 @@ void ContactsScreenState::_callContactNumber(const QString &phone) {
 }
 
 void ContactsScreenState::call(const QString &number) {
-    // The number as stored: nothing is taken out of it.
-    if (!Platform::instance().urlLauncher().openUrl(QUrl(QStringLiteral("tel:") + number)) && shown())
-        Overlay::instance()->showMessage(QStringLiteral("Cannot make call. Please check phone permissions."),
-                                         Overlay::Tone::Plain);
+    ContactsDirectory::call(number, shown());
 }
 
 QCoro::Task<std::optional<bool>> ContactsScreenState::showDeleteDialog() {

@@ -4,6 +4,7 @@
 #include "ContactsScreenState.h"
 #include "FakePlatform.h"
 #include "Navigation.h"
+#include "OverlayRecorder.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "PreferencesStore.h"
@@ -49,20 +50,6 @@ protected:
     void SetUp() override {
         talvor::test::resetProcess();
         Platform::instance().setPreferences(std::make_unique<MemoryPreferencesStore>());
-        dialogs = QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
-                                   [this](int request, Overlay::Dialog, const QVariantMap &data) {
-                                       asked.append(data.value("title").toString());
-                                       Overlay::instance()->answer(request, nextAnswer);
-                                   });
-        messagesSeen = QObject::connect(Overlay::instance(), &Overlay::messageRequested,
-                                        [this](const QString &text, Overlay::Tone tone, int) {
-                                            messages.append(text);
-                                            tones.append(tone);
-                                        });
-    }
-    void TearDown() override {
-        QObject::disconnect(dialogs);
-        QObject::disconnect(messagesSeen);
     }
     void store(const QString &text) { Platform::instance().preferences().setString("contacts", text); }
     MemoryPreferencesStore &memory() { return static_cast<MemoryPreferencesStore &>(Platform::instance().preferences()); }
@@ -75,12 +62,7 @@ protected:
         return screen;
     }
 
-    Overlay::Answer nextAnswer = Overlay::Answer::Accepted;
-    QStringList asked;
-    QStringList messages;
-    QList<Overlay::Tone> tones;
-    QMetaObject::Connection dialogs;
-    QMetaObject::Connection messagesSeen;
+    OverlayRecorder overlay;
 };
 
 TEST_F(Contacts, WhatIsLoadedForEachStoredText) {
@@ -226,18 +208,18 @@ TEST_F(Contacts, EveryActionReachesTheContactThatWasTapped) {
 TEST_F(Contacts, DeleteOnlyWhenConfirmed) {
     auto screen = loaded();
     for (const Overlay::Answer answer : {Overlay::Answer::Rejected, Overlay::Answer::Dismissed}) {
-        nextAnswer = answer;
+        overlay.answer = answer;
         awaitTask(screen->deleteContact(0));
         EXPECT_EQ(screen->contactCount(), 22);
     }
-    EXPECT_EQ(asked, (QStringList{"Delete Contact", "Delete Contact"}));
-    nextAnswer = Overlay::Answer::Accepted;
+    EXPECT_EQ(overlay.titles(), (QStringList{"Delete Contact", "Delete Contact"}));
+    overlay.answer = Overlay::Answer::Accepted;
     awaitTask(screen->deleteContact(21));
     EXPECT_EQ(screen->contactCount(), 21);
     EXPECT_FALSE(namesOf(screen->contacts()).contains("Nizar Chebbi"));
     // A screen that left before the answer deletes nothing.
     auto left = loaded();
-    nextAnswer = Overlay::Answer::Accepted;
+    overlay.answer = Overlay::Answer::Accepted;
     left->setShown(false);
     awaitTask(left->deleteContact(0));
     EXPECT_EQ(left->contactCount(), 21);
@@ -250,8 +232,8 @@ TEST_F(Contacts, AddingTrimsAndPutsTheContactFirst) {
     form->_open();
     form->setName("   ");
     awaitTask(form->submit());
-    EXPECT_EQ(messages, QStringList{"Name cannot be empty"});
-    EXPECT_EQ(tones, QList<Overlay::Tone>{Overlay::Tone::Plain});
+    EXPECT_EQ(overlay.messages, QStringList{"Name cannot be empty"});
+    EXPECT_EQ(overlay.tones, QList<Overlay::Tone>{Overlay::Tone::Plain});
     EXPECT_TRUE(form->isOpen());
 
     form->setName("  Leila  ");
@@ -287,7 +269,7 @@ TEST_F(Contacts, CallsUseTheNumberAsStored) {
     EXPECT_EQ(screen->emergencyNumbers().at(1).toMap().value("name"), "National Guard ");
     launcher.result = false;
     screen->_callContactNumber("20000001");
-    EXPECT_EQ(messages, QStringList{"Cannot make call. Please check phone permissions."});
+    EXPECT_EQ(overlay.messages, QStringList{"Cannot make call. Please check phone permissions."});
 }
 
 // Saves started one after another without waiting: the last change is what the device keeps.

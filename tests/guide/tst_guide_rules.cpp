@@ -1,7 +1,7 @@
 // The guide's rules without the worksheet: grouping, category lookup, emergency lines and dialling.
 #include "FakePlatform.h"
 #include "GuideRules.h"
-#include "Overlay.h"
+#include "OverlayRecorder.h"
 #include "Platform.h"
 #include "TestSupport.h"
 #include "TunisiaGuidePageState.h"
@@ -117,16 +117,10 @@ protected:
     void SetUp() override {
         talvor::test::resetProcess();
         launcher = static_cast<FakeUrlLauncher *>(&Platform::instance().urlLauncher());
-        connection = QObject::connect(Overlay::instance(), &Overlay::messageRequested,
-                                      [this](const QString &text, Overlay::Tone tone, int) {
-                                          messages.append({text, tone});
-                                      });
     }
-    void TearDown() override { QObject::disconnect(connection); }
 
     FakeUrlLauncher *launcher = nullptr;
-    QList<std::pair<QString, Overlay::Tone>> messages;
-    QMetaObject::Connection connection;
+    OverlayRecorder overlay;
 };
 
 TEST_F(GuideState, DiallingOpensTheLinkOrSaysWhyNot) {
@@ -136,18 +130,17 @@ TEST_F(GuideState, DiallingOpensTheLinkOrSaysWhyNot) {
     page.callEmergencyNumber("");
     page.callEmergencyNumber("none");
     EXPECT_EQ(launcher->opened, (QList<QUrl>{QUrl("tel:71780000")}));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(overlay.messages.isEmpty());
 
     launcher->result = false;
     page.callEmergencyNumber("197");
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].first, "Could not launch phone dialer");
-    EXPECT_EQ(messages[0].second, Overlay::Tone::Accent);
+    EXPECT_EQ(overlay.messages, QStringList{"Could not launch phone dialer"});
+    EXPECT_EQ(overlay.tones, QList<Overlay::Tone>{Overlay::Tone::Accent});
 
     // A page that has gone says nothing.
     page.setShown(false);
     page.callEmergencyNumber("197");
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(overlay.messages.size(), 1);
 }
 
 TEST_F(GuideState, QuickAccessWithoutEmergencyItemsSaysSo) {
@@ -155,9 +148,8 @@ TEST_F(GuideState, QuickAccessWithoutEmergencyItemsSaysSo) {
     TunisiaGuidePageState page(&users);
     page._showEmergencyNumbersQuickAccess();
     EXPECT_FALSE(page.quickAccessOpen());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].first, "No emergency numbers found in the guide.");
-    EXPECT_EQ(messages[0].second, Overlay::Tone::Accent);
+    EXPECT_EQ(overlay.messages, QStringList{"No emergency numbers found in the guide."});
+    EXPECT_EQ(overlay.tones, QList<Overlay::Tone>{Overlay::Tone::Accent});
 }
 
 TEST_F(GuideState, TheAddDialogNeedsBothTextsAsTyped) {
@@ -169,8 +161,7 @@ TEST_F(GuideState, TheAddDialogNeedsBothTextsAsTyped) {
     form->setDescription("Especially when visiting religious places");
     talvor::test::awaitTask(form->submit());
     EXPECT_TRUE(form->isOpen());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].first, "Please fill all fields");
+    EXPECT_EQ(overlay.messages, QStringList{"Please fill all fields"});
 
     // Opening again starts afresh.
     form->setCategoryIndex(4);

@@ -1,7 +1,8 @@
 // The guide page against the guide worksheet in the emulator: loading, seeding the emergency
-// numbers once, adding and deleting items with their messages, failed loads, and worksheets typed
+// numbers once, adding and deleting items with their overlay->messages, failed loads, and worksheets typed
 // by hand.
 #include "EmulatorProcess.h"
+#include "OverlayRecorder.h"
 #include "GoogleSheetApi.h"
 #include "Overlay.h"
 #include "Platform.h"
@@ -30,23 +31,10 @@ protected:
                                    {"sheetsApiUrl", emu.baseUrl()}});
         ASSERT_TRUE(awaitTask(GoogleSheetApi::init()).ok());
         emu.resetCounters();
-        dialogs = QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
-                                   [this](int request, Overlay::Dialog, const QVariantMap &data) {
-                                       asked.append(data);
-                                       if (answerAt)
-                                           Overlay::instance()->answer(request, *answerAt);
-                                       else
-                                           open.append(request);
-                                   });
-        messagesSeen = QObject::connect(Overlay::instance(), &Overlay::messageRequested,
-                                        [this](const QString &text, Overlay::Tone tone, int) {
-                                            messages.append(text);
-                                            tones.append(tone);
-                                        });
+        overlay = std::make_unique<OverlayRecorder>();
     }
     void TearDown() override {
-        QObject::disconnect(dialogs);
-        QObject::disconnect(messagesSeen);
+        overlay.reset();
         // Dialogs answered last resume their askers on the next turn of the event loop.
         QTest::qWait(50);
         talvor::test::resetProcess();
@@ -78,13 +66,7 @@ protected:
 
     talvor::test::EmulatorProcess emu;
     UserProvider users{Result<QUrl>(QUrl())};
-    std::optional<Overlay::Answer> answerAt = Overlay::Answer::Accepted;
-    QList<QVariantMap> asked;
-    QList<int> open;
-    QStringList messages;
-    QList<Overlay::Tone> tones;
-    QMetaObject::Connection dialogs;
-    QMetaObject::Connection messagesSeen;
+    std::unique_ptr<OverlayRecorder> overlay;
 };
 
 const QJsonArray header{"id", "category", "title", "description"};
@@ -182,23 +164,23 @@ TEST_F(GuideSheet, WhatAWorksheetTypedByHandShows) {
 }
 
 TEST_F(GuideSheet, AFailedLoadTellsInADialogAndKeepsTheList) {
-    answerAt.reset();
+    overlay->answer.reset();
     // A first load that fails: the empty view, and the dialog.
     emu.failNext(1, 400, "values.get");
     TunisiaGuidePageState page(&users);
     awaitTask(page.loadGuideItems());
     EXPECT_EQ(page.loadStatus(), ScreenState::LoadStatus::Failed);
     EXPECT_TRUE(page.empty());
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0].value("title"), "Something Went Wrong");
-    EXPECT_EQ(asked[0].value("text"), "We couldn't load the guide right now.\nPlease check your connection and try again.");
-    EXPECT_EQ(asked[0].value("acceptText"), "Try Again");
-    EXPECT_EQ(asked[0].value("rejectText"), "Close");
-    EXPECT_FALSE(asked[0].value("dismissable").toBool());
+    ASSERT_EQ(overlay->asked.size(), 1);
+    EXPECT_EQ(overlay->asked[0].value("title"), "Something Went Wrong");
+    EXPECT_EQ(overlay->asked[0].value("text"), "We couldn't load the guide right now.\nPlease check your connection and try again.");
+    EXPECT_EQ(overlay->asked[0].value("acceptText"), "Try Again");
+    EXPECT_EQ(overlay->asked[0].value("rejectText"), "Close");
+    EXPECT_FALSE(overlay->asked[0].value("dismissable").toBool());
     EXPECT_EQ(page.emptyHeading(), "No guide items available");
 
     // "Try Again" loads again (and seeds the empty worksheet).
-    Overlay::instance()->answer(open.takeFirst(), Overlay::Answer::Accepted);
+    Overlay::instance()->answer(overlay->open.takeFirst(), Overlay::Answer::Accepted);
     QTRY_VERIFY_WITH_TIMEOUT(page.guideItems().size() == 5, 20000);
     EXPECT_EQ(page.loadStatus(), ScreenState::LoadStatus::Ready);
 
@@ -207,8 +189,8 @@ TEST_F(GuideSheet, AFailedLoadTellsInADialogAndKeepsTheList) {
     awaitTask(page.loadGuideItems());
     EXPECT_EQ(page.guideItems().size(), 5);
     EXPECT_EQ(page.loadStatus(), ScreenState::LoadStatus::Ready);
-    EXPECT_EQ(asked.size(), 2);
-    Overlay::instance()->answer(open.takeFirst(), Overlay::Answer::Rejected);
+    EXPECT_EQ(overlay->asked.size(), 2);
+    Overlay::instance()->answer(overlay->open.takeFirst(), Overlay::Answer::Rejected);
 }
 
 TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
@@ -228,8 +210,8 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     form->setDescription("Emergency: 198");
     awaitTask(form->submit());
     EXPECT_FALSE(form->isOpen());
-    EXPECT_EQ(messages.value(0), "Item added successfully");
-    EXPECT_EQ(tones.value(0), Overlay::Tone::Success);
+    EXPECT_EQ(overlay->messages.value(0), "Item added successfully");
+    EXPECT_EQ(overlay->tones.value(0), Overlay::Tone::Success);
     EXPECT_TRUE(card(page, "Fire").value("emergency").toBool());
     // At most two requests for the append, then the reload's read.
     EXPECT_LE(emu.requestCount() - emu.requestCount("values.get"), 2);
@@ -243,24 +225,24 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     awaitTask(form->submit());
     EXPECT_TRUE(form->isOpen());
     EXPECT_EQ(form->title(), "Again");
-    EXPECT_EQ(messages.value(1), "Failed to add item");
-    EXPECT_EQ(tones.value(1), Overlay::Tone::Accent);
+    EXPECT_EQ(overlay->messages.value(1), "Failed to add item");
+    EXPECT_EQ(overlay->tones.value(1), Overlay::Tone::Accent);
     form->_dismiss();
     emu.clearFaults();
 
     // Swiped away but not confirmed: the card comes back and the worksheet keeps the row.
     QStringList putBack;
     QObject::connect(&page, &TunisiaGuidePageState::deleteCancelled, [&](const QString &id) { putBack.append(id); });
-    answerAt = Overlay::Answer::Rejected;
+    overlay->answer = Overlay::Answer::Rejected;
     awaitTask(page.confirmDelete("2"));
     EXPECT_EQ(putBack, QStringList{"2"});
     EXPECT_EQ(emu.sheetValues("guide").size(), 4);
-    EXPECT_EQ(asked.last().value("title"), "Confirm Delete");
-    EXPECT_EQ(asked.last().value("text"), "Are you sure you want to delete this item?");
+    EXPECT_EQ(overlay->asked.last().value("title"), "Confirm Delete");
+    EXPECT_EQ(overlay->asked.last().value("text"), "Are you sure you want to delete this item?");
 
-    answerAt = Overlay::Answer::Accepted;
+    overlay->answer = Overlay::Answer::Accepted;
     awaitTask(page.confirmDelete("2"));
-    EXPECT_EQ(messages.value(2), "Item deleted successfully");
+    EXPECT_EQ(overlay->messages.value(2), "Item deleted successfully");
     EXPECT_TRUE(card(page, "Souks").isEmpty());
     EXPECT_EQ(emu.sheetValues("guide").size(), 3);
 
@@ -268,7 +250,7 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     ASSERT_TRUE(awaitTask(GoogleSheetApi::deleteGuideItem("1")));
     EXPECT_FALSE(card(page, "Police").isEmpty());
     awaitTask(page.deleteItem("1"));
-    EXPECT_EQ(messages.value(3), "Failed to delete item");
+    EXPECT_EQ(overlay->messages.value(3), "Failed to delete item");
     EXPECT_TRUE(card(page, "Police").isEmpty());
 }
 
@@ -280,9 +262,9 @@ TEST_F(GuideSheet, NothingChangesOnceThePageHasGone) {
     awaitTask(std::move(load));
     EXPECT_TRUE(page->empty());
     EXPECT_EQ(emu.requestCount("values.append"), 0);
-    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(overlay->asked.isEmpty());
     page->_showSnackBar("late");
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(overlay->messages.isEmpty());
     delete page;
 }
 

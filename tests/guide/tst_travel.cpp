@@ -4,7 +4,7 @@
 #include "Destinations.h"
 #include "FakePlatform.h"
 #include "Navigation.h"
-#include "Overlay.h"
+#include "OverlayRecorder.h"
 #include "Platform.h"
 #include "TestSupport.h"
 #include "TravelHomePageState.h"
@@ -128,13 +128,11 @@ TEST_F(Detail, DirectionsUseTheShortestFormOfTheCoordinates) {
 
 TEST_F(Detail, WebsiteShareAndMissingParts) {
     DestinationDetailPageState page;
-    QList<QString> messages;
-    auto connection = QObject::connect(Overlay::instance(), &Overlay::messageRequested,
-                                       [&](const QString &text, Overlay::Tone, int) { messages.append(text); });
+    OverlayRecorder overlay;
     page.setDestination(find("Amphitheatre of El Jem"));
     page._shareDestination();
     EXPECT_EQ(Platform::instance().clipboard().text(), "Check out Amphitheatre of El Jem in El Jem, Tunisia!");
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(overlay.messages.size(), 1);
     EXPECT_EQ(page.picture(), QUrl("qrc:/assets/jem.jpg"));
 
     page.setDestination(find("Military Museum"));
@@ -157,7 +155,6 @@ TEST_F(Detail, WebsiteShareAndMissingParts) {
     talvor::test::LogCapture log;
     page._openInMaps();
     EXPECT_TRUE(log.anyContains("Failed to open maps: ")) << log.lines().join('\n').toStdString();
-    QObject::disconnect(connection);
 }
 
 } // namespace
