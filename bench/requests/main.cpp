@@ -1,11 +1,14 @@
 // Requests and wall time per init, per getEvents, per append and per poll tick, against the Sheets
 // emulator on 127.0.0.1, without and with 50 ms of latency on every request.
 #include "EmulatorProcess.h"
+#include "GameScreenState.h"
 #include "GoogleSheetApi.h"
+#include "MainMenuScreenState.h"
 #include "Network.h"
 #include "NotificationManager.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
+#include "ScoreService.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "TunisiaGuidePageState.h"
@@ -119,6 +122,67 @@ int guideOperations(int iterations) {
     return 0;
 }
 
+// The games corner: an award (the player's first, then one more), the retry at init after a failed
+// update, the leaderboard, and a quiz round and the menu, which ask nothing of the spreadsheet.
+void measureGames(int iterations) {
+    talvor::test::EmulatorProcess emu;
+    if (!emu.start()) {
+        std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
+        return;
+    }
+    useEmulator(emu);
+    for (const int latency : {0, 50}) {
+        emu.setLatency(latency);
+        std::printf("games corner, latency %d ms, %d iterations\n", latency, iterations);
+        await(GoogleSheetApi::init()); // the schedule has opened the spreadsheet
+        PreferencesStore &prefs = Platform::instance().preferences();
+        prefs.setString("currentUserData",
+                        QStringLiteral(R"({"id":"%1","username":"bench"})").arg(latency + 100));
+        ScoreService &scores = ScoreService::_instance();
+        await(scores.init());
+        int level = 0;
+        const auto award = [&] {
+            await(scores.addScore(10, QStringLiteral("vorq_bench %1 %2").arg(latency).arg(++level)));
+            return true;
+        };
+        row("first award (appends the player)", measure(
+                                                    emu, 1, [] {}, award));
+        row("award (updates the player's row)", measure(
+                                                    emu, iterations, [] {}, award));
+        const Measure retry = measure(
+            emu, iterations, [&prefs] { prefs.setBool(ScoreService::needsSyncKey, true); },
+            [&scores] {
+                await(scores.init());
+                while (scores.syncing())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                return true;
+            });
+        row("retry at init (needs_sync)", retry);
+        row("leaderboard",
+            measure(
+                emu, iterations, [] {}, [] { return await(GoogleSheetApi::getLeaderboard()).ok(); }));
+        // Only an award asks the spreadsheet; a round of wrong answers pays nothing.
+        row("menu and a quiz round (no award)",
+            measure(
+                emu, iterations, [] {},
+                [] {
+                    MainMenuScreenState menu;
+                    await(menu.loadScore());
+                    GameScreenState quiz;
+                    quiz._startGame();
+                    for (int q = 0; q < int(GameScreenState::questions().size()); ++q) {
+                        const QList<Answer> &shown = quiz.shownAnswers();
+                        quiz._checkAnswer(shown.at(0).isCorrect ? 1 : 0);
+                        quiz._nextQuestion();
+                    }
+                    return quiz.gameOver();
+                }));
+    }
+    Network::manager().clearConnectionCache();
+    GoogleSheetApi::resetForTesting();
+    ScoreService::resetForTesting();
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -209,5 +273,6 @@ int main(int argc, char **argv) {
         NotificationsProvider::resetForTesting();
         NotificationManager::resetForTesting();
     }
+    measureGames(iterations);
     return guideOperations(iterations);
 }

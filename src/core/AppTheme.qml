@@ -31,4 +31,5 @@ QtObject {
     readonly property color alertSurface: "#2C2C2E"
 
     readonly property DarkTheme darkTheme: DarkTheme {}
+    readonly property GameColors game: GameColors {}
 }

@@ -1,6 +1,7 @@
 #include "Network.h"
 
 #include "ProcessState.h"
+#include "Settings.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,12 +31,37 @@ bool restatesStatus(QNetworkReply::NetworkError error) {
            error == QNetworkReply::ProtocolInvalidOperationError ||
            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
+
+// Why a redirect from `from` to `to` may not be followed; empty when it may. The target is held to
+// the rule for configured service addresses, and https:// is never given up for plain http://.
+QString refusedRedirect(const QUrl &from, const QUrl &to) {
+    const QString refusal = QStringLiteral(": refused, so that nothing crosses the network unencrypted");
+    switch (Settings::urlSafety(to)) {
+    case Settings::UrlSafety::Https:
+        return {};
+    case Settings::UrlSafety::ThisDevice:
+        if (from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("redirected from https:// to plain http:// on %1").arg(to.host()) + refusal;
+        return {};
+    case Settings::UrlSafety::PlainHttpElsewhere:
+        return QStringLiteral("redirected to plain http:// on %1, which is not this device").arg(to.host()) +
+               refusal;
+    case Settings::UrlSafety::OtherScheme:
+        return QStringLiteral("redirected to a %1: address: refused, only https:// is followed")
+            .arg(to.scheme());
+    case Settings::UrlSafety::Invalid:
+        break;
+    }
+    return QStringLiteral("redirected to an address that is not valid");
+}
+
 } // namespace
 
 QNetworkAccessManager &Network::manager() {
     if (!nam) {
         nam = new QNetworkAccessManager(QCoreApplication::instance());
-        nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        // Nothing is followed unless a request asks for it (Request::maxRedirects).
+        nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         nam->setAutoDeleteReplies(false);
     }
     return *nam;
@@ -44,17 +71,24 @@ void Network::shutdown() {
     delete nam;
 }
 
-QCoro::Task<Network::Reply> Network::fetch(Request request) {
-    if (request.cancel && request.cancel->isCancelled()) {
-        Reply cancelled;
-        cancelled.failure = Reply::Failure::Cancelled;
-        co_return cancelled;
-    }
-    QNetworkAccessManager &access = manager();
+namespace {
+
+using Reply = Network::Reply;
+
+// One request and its answer within `deadline`.
+QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds deadline) {
+    QNetworkAccessManager &access = Network::manager();
+    // A redirect is an answer: fetch() decides whether to follow it.
+    request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *raw = request.verb == "GET"
                              ? access.get(request.request)
                              : access.sendCustomRequest(request.request, request.verb, request.body);
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);
+    // Qt then reads from the socket only as fast as the body is taken below, so a body that will be
+    // refused is not taken in whole (and decompressed in one go) first.
+    if (request.maxBodyBytes > 0)
+        raw->setReadBufferSize(256 * 1024);
 
     // Shared with the handlers below, which belong to the reply and may run after this frame is gone.
     auto result = std::make_shared<Reply>();
@@ -64,7 +98,7 @@ QCoro::Task<Network::Reply> Network::fetch(Request request) {
         result->body.clear();
         raw->abort();
     };
-    QTimer::singleShot(request.deadline, raw, [raw, result] {
+    QTimer::singleShot(deadline, raw, [raw, result] {
         if (!raw->isFinished()) {
             result->failure = Reply::Failure::TimedOut;
             raw->abort();
@@ -86,6 +120,25 @@ QCoro::Task<Network::Reply> Network::fetch(Request request) {
                 refuse();
         });
     }
+    // Qt reports a body that fails to decompress as a content error beside the status, in words that
+    // give no cause ("Decompression failed: "), and may then never finish.
+    QObject::connect(
+        raw, &QNetworkReply::errorOccurred, raw, [raw, result](QNetworkReply::NetworkError error) {
+            const QByteArray encoding = raw->rawHeader("Content-Encoding").trimmed();
+            const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (!result->ok() || error != QNetworkReply::UnknownContentError || encoding.isEmpty() ||
+                status >= 400)
+                return;
+            result->failure = Reply::Failure::Transfer;
+            result->errorText =
+                QStringLiteral("the server sent a compressed body (%1) that could not be decompressed")
+                    .arg(QString::fromLatin1(encoding));
+            const QString cause = raw->errorString().section(QStringLiteral(": "), 1).trimmed();
+            if (!cause.isEmpty())
+                result->errorText += QStringLiteral(": ") + cause;
+            result->body.clear();
+            raw->abort();
+        });
     // The body is taken as it arrives (after any decompression), so the cap holds for what is kept.
     QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, result, cap, refuse] {
         if (!result->ok())
@@ -107,11 +160,59 @@ QCoro::Task<Network::Reply> Network::fetch(Request request) {
     result->status = status.isValid() ? status.toInt() : 0;
     for (const QNetworkReply::RawHeaderPair &header : raw->rawHeaderPairs())
         result->headers.insert(header.first.toLower(), header.second);
-    // Any other transfer error, even after a status, means the body may be cut short.
+    // Any other transfer error, even after a status, means the body may be cut short; beside a status
+    // that is no error, every error is one.
     const QNetworkReply::NetworkError error = raw->error();
-    if (result->ok() && error != QNetworkReply::NoError && (result->status == 0 || !restatesStatus(error))) {
+    if (result->ok() && error != QNetworkReply::NoError && (result->status < 400 || !restatesStatus(error))) {
         result->failure = Reply::Failure::Transfer;
         result->errorText = raw->errorString();
     }
     co_return std::move(*result);
+}
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+} // namespace
+
+QCoro::Task<Network::Reply> Network::fetch(Request request) {
+    if (request.cancel && request.cancel->isCancelled()) {
+        Reply cancelled;
+        cancelled.failure = Reply::Failure::Cancelled;
+        co_return cancelled;
+    }
+    // Followed by hand rather than by Qt, whose own following loses the answer after the second
+    // redirect on one connection.
+    const int maxRedirects = request.verb == "GET" ? std::max(0, request.maxRedirects) : 0;
+    const auto end = std::chrono::steady_clock::now() + request.deadline;
+    QList<QUrl> visited{request.request.url().adjusted(QUrl::RemoveFragment)};
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            Reply late;
+            late.failure = Reply::Failure::TimedOut;
+            co_return late;
+        }
+        Reply reply = co_await exchange(request, left);
+        const QByteArray location = reply.headers.value("location");
+        if (maxRedirects == 0 || !reply.ok() || !isRedirect(reply.status) || location.isEmpty())
+            co_return reply;
+
+        const QUrl from = request.request.url();
+        const QUrl to = from.resolved(QUrl::fromEncoded(location.trimmed())).adjusted(QUrl::RemoveFragment);
+        QString refusal = refusedRedirect(from, to);
+        if (refusal.isEmpty() && visited.contains(to))
+            refusal = QStringLiteral("redirects in a loop");
+        if (refusal.isEmpty() && visited.size() > maxRedirects)
+            refusal = QStringLiteral("redirected more than %1 times").arg(maxRedirects);
+        if (!refusal.isEmpty()) {
+            reply.failure = Reply::Failure::Redirect;
+            reply.errorText = refusal;
+            co_return reply;
+        }
+        visited.append(to);
+        request.request.setUrl(to);
+    }
 }

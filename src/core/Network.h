@@ -45,17 +45,23 @@ struct Request {
     QNetworkRequest request;
     QByteArray verb = "GET";
     QByteArray body;
-    // One deadline for the whole answer, body included: a server that trickles bytes cannot hold a
-    // caller past it.
+    // One deadline for the whole answer, body and redirects included: a server that trickles bytes
+    // cannot hold a caller past it.
     std::chrono::milliseconds deadline{30000};
     // A body over this many bytes is refused as it arrives (0: no limit).
     qint64 maxBodyBytes = 0;
+    // Redirects of a GET followed, at most this many; with 0 a redirect is an answer like any
+    // other. Every target is held to the rule for service addresses (Settings::urlSafety: https://,
+    // or plain http:// only to this device) and never leaves https:// for http://; a loop is not
+    // followed.
+    int maxRedirects = 0;
     // When set, cancelling it ends the request.
     std::shared_ptr<CancelToken> cancel;
 };
 
 struct Reply {
-    enum class Failure { None, TimedOut, TooLarge, Transfer, Cancelled };
+    // Redirect: a redirect was not followed (errorText says why). Cancelled: the caller gave up.
+    enum class Failure { None, TimedOut, TooLarge, Transfer, Redirect, Cancelled };
 
     // 0 when no HTTP status arrived.
     int status = 0;
@@ -63,7 +69,7 @@ struct Reply {
     // Response headers by lower-cased name.
     QHash<QByteArray, QByteArray> headers;
     Failure failure = Failure::None;
-    // The transport's words for a Transfer failure.
+    // The transport's words for a Transfer failure; why a Redirect was not followed.
     QString errorText;
 
     bool ok() const { return failure == Failure::None; }

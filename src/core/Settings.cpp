@@ -156,23 +156,38 @@ Result<QUrl> Settings::url(const QString &key, const QString &fallback) const {
     return checkServiceUrl(value ? *value : fallback, key);
 }
 
+Settings::UrlSafety Settings::urlSafety(const QUrl &url) {
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("https") || scheme == QLatin1String("http");
+    if (!url.isValid() || scheme.isEmpty() || (web && url.host().isEmpty()))
+        return UrlSafety::Invalid;
+    if (!web)
+        return UrlSafety::OtherScheme;
+    if (scheme == QLatin1String("https"))
+        return UrlSafety::Https;
+    const QString host = url.host().toLower();
+    const QHostAddress address(host);
+    if (host == QLatin1String("localhost") || (!address.isNull() && address.isLoopback()))
+        return UrlSafety::ThisDevice;
+    return UrlSafety::PlainHttpElsewhere;
+}
+
 Result<QUrl> Settings::checkServiceUrl(const QString &text, const QString &settingName) {
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
+    switch (urlSafety(url)) {
+    case UrlSafety::Https:
+    case UrlSafety::ThisDevice:
+        return url;
+    case UrlSafety::Invalid:
         return Result<QUrl>::failure(
             QStringLiteral("the setting \"%1\" is not a valid URL").arg(settingName));
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return url;
-    if (scheme == QLatin1String("http")) {
-        const QString host = url.host().toLower();
-        const QHostAddress address(host);
-        if (host == QLatin1String("localhost") || (!address.isNull() && address.isLoopback()))
-            return url;
+    case UrlSafety::PlainHttpElsewhere:
         return Result<QUrl>::failure(
             QStringLiteral("the setting \"%1\" uses plain http:// for %2, which is not this device; "
                            "use https:// so nothing crosses the network unencrypted")
                 .arg(settingName, url.host()));
+    case UrlSafety::OtherScheme:
+        break;
     }
     return Result<QUrl>::failure(
         QStringLiteral("the setting \"%1\" must be an https:// address").arg(settingName));

@@ -35,6 +35,9 @@ public:
     // Refuses anything but https://, except plain http:// to this device, so that credentials and
     // passwords never cross a network unencrypted.
     static Result<QUrl> checkServiceUrl(const QString &text, const QString &settingName);
+    // Where an address stands under that rule; the first two pass.
+    enum class UrlSafety { Https, ThisDevice, PlainHttpElsewhere, OtherScheme, Invalid };
+    static UrlSafety urlSafety(const QUrl &url);
 
 private:
     Result<QString> text(const QString &key) const;

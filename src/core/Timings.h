@@ -28,6 +28,8 @@ struct Timings {
     ms tileRetryMax{60000};
     // An access token is renewed this long before it expires.
     std::chrono::seconds tokenRenewMargin{120};
+    // A sound that has not started playing by then is given up (the screen goes on without it).
+    ms soundStart{1500};
 
     static const Timings &current();
     static void set(const Timings &timings);

@@ -1,9 +1,213 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Talvor
 
-// Not built yet: a page with its title and a way back.
-PlaceholderPage {
+// The culinary challenge: a dish, the grid of its ingredients mixed with decoys, the check and its
+// result, dish after dish.
+PaperPage {
+    id: page
+    objectName: "culinaryChallenge"
+
     title: "Culinary Challenge"
-    showTopBar: true
-    showBack: true
+    barTitle: "Culinary Challenge"
+    screenState: s
+
+    CulinaryChallengeScreenState {
+        id: s
+    }
+    // The result panel comes in below the grid: bring it into view.
+    readonly property bool judged: s.submitted
+    onJudgedChanged: if (judged) column.showEnd()
+
+    // The run's points at the right of the bar.
+    Rectangle {
+        parent: page.bar
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: badgeRow.implicitWidth + 20
+        height: 32
+        radius: 16
+        color: AppTheme.game.badge
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Points: " + s.runScore
+        Row {
+            id: badgeRow
+            anchors.centerIn: parent
+            spacing: 4
+            AppIcon {
+                name: "star"
+                size: 18
+                color: AppTheme.game.gold
+            }
+            Label {
+                text: s.runScore
+                color: "white"
+                font.pixelSize: 15
+                font.weight: Font.Bold
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    GameColumn {
+        id: column
+        anchors.fill: parent
+        maxWidth: 600
+
+        // The dish.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: card.implicitHeight + 24
+            radius: 14
+            color: "#F7EBD3"
+            border.color: AppTheme.game.paperEdge
+            ColumnLayout {
+                id: card
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 6
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: picture.failed ? 150
+                        : Math.max(100, Math.min(page.height * 0.3,
+                                                 picture.aspectRatio > 0 ? width / picture.aspectRatio : 150))
+                    RoundedImage {
+                        id: picture
+                        anchors.fill: parent
+                        source: s.dishImage
+                        crop: false
+                        radius: 10
+                        visible: !failed
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: picture.failed
+                        radius: 10
+                        color: AppTheme.game.placeholder
+                        AppIcon {
+                            anchors.centerIn: parent
+                            name: "restaurant"
+                            size: 48
+                            color: AppTheme.game.inkSoft
+                        }
+                    }
+                }
+                GameText {
+                    Layout.fillWidth: true
+                    display: true
+                    text: s.dishName
+                }
+                GameText {
+                    Layout.fillWidth: true
+                    text: s.dishDescription
+                    font.italic: true
+                }
+                GameText {
+                    Layout.fillWidth: true
+                    text: "Select the correct ingredients:"
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+
+        GridView {
+            id: grid
+            // Wide columns would make tall tiles: the grid keeps tiles of a phone's size.
+            Layout.fillWidth: true
+            Layout.maximumWidth: 440
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 300
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            readonly property real gap: 12
+            cellWidth: width / 2
+            cellHeight: (cellWidth - gap) / 2.5 + gap
+            model: s.offered
+            delegate: Item {
+                id: cell
+                required property string name
+                required property bool picked
+                required property bool belongs
+                width: grid.cellWidth
+                height: grid.cellHeight
+                IngredientTile {
+                    x: cell.x === 0 ? 0 : grid.gap / 2
+                    width: grid.cellWidth - grid.gap / 2
+                    height: grid.cellHeight - grid.gap
+                    name: cell.name
+                    picked: cell.picked
+                    belongs: cell.belongs
+                    onClicked: s._toggleIngredient(cell.name)
+                }
+            }
+        }
+
+        GameText {
+            Layout.fillWidth: true
+            visible: s.selected.length > 0
+            text: s.selectedLine
+        }
+
+        GameButton {
+            Layout.fillWidth: true
+            visible: !s.submitted
+            enabled: s.canSubmit
+            text: s.checkLabel
+            onClicked: s._submitAnswer()
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            visible: s.submitted
+            implicitHeight: result.implicitHeight + 28
+            radius: 14
+            color: s.correct ? AppTheme.game.rightPanel : AppTheme.game.wrongPanel
+            border.color: s.correct ? AppTheme.game.right : AppTheme.game.wrong
+            ColumnLayout {
+                id: result
+                anchors.fill: parent
+                anchors.margins: 14
+                spacing: 8
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: 8
+                    AppIcon {
+                        name: s.correct ? "check_circle" : "error"
+                        size: 28
+                        color: s.correct ? AppTheme.game.right : AppTheme.game.wrong
+                    }
+                    GameText {
+                        display: true
+                        text: s.resultTitle
+                        font.pixelSize: 22
+                    }
+                }
+                GameText {
+                    Layout.fillWidth: true
+                    visible: !s.correct
+                    text: s.correctLine
+                }
+                GameText {
+                    Layout.fillWidth: true
+                    text: s.messageLine
+                    font.weight: Font.DemiBold
+                }
+                GameButton {
+                    Layout.fillWidth: true
+                    text: "Next Dish"
+                    color: s.correct ? AppTheme.game.right : AppTheme.game.wrong
+                    onClicked: s._nextDish()
+                }
+            }
+        }
+
+        PracticeBanner {
+            Layout.fillWidth: true
+            visible: s.completed
+        }
+    }
 }

@@ -1,9 +1,119 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Talvor
 
-// Not built yet: a page with its title and a way back.
-PlaceholderPage {
-    title: "Quiz"
-    showTopBar: true
-    showBack: true
+// The quiz: a start screen, six questions with their answers shuffled, and the end screen.
+PaperPage {
+    id: page
+    objectName: "gameScreen"
+
+    title: "VORQ & TALVOR Challenge"
+    screenState: s
+
+    GameScreenState {
+        id: s
+    }
+
+    // Start.
+    GameColumn {
+        anchors.fill: parent
+        showing: !s.gameStarted
+        GameText {
+            Layout.fillWidth: true
+            display: true
+            text: "VORQ & TALVOR Challenge"
+        }
+        GameText {
+            Layout.fillWidth: true
+            text: "Test your knowledge about VORQ and the TALVOR 2025 Congress!"
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            text: "Start Game"
+            onClicked: s._startGame()
+        }
+    }
+
+    // A question.
+    GameColumn {
+        anchors.fill: parent
+        showing: s.gameStarted && !s.gameOver
+        PracticeBanner {
+            Layout.fillWidth: true
+            visible: s.completed
+        }
+        GameText {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            text: s.questionText
+            font.pixelSize: ResponsiveUtils.fontSize(20, 23, 26)
+            font.weight: Font.DemiBold
+        }
+        Repeater {
+            model: s.answers
+            delegate: GameButton {
+                id: answer
+                required property int index
+                required property string answerText
+                required property bool isCorrect
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(54, implicitContentHeight + 20)
+                text: answer.answerText
+                color: !s.answered ? AppTheme.game.leather
+                     : answer.isCorrect ? AppTheme.game.right : AppTheme.game.wrong
+                Accessible.description: !s.answered ? "" : answer.isCorrect ? "Correct answer" : "Wrong answer"
+                onClicked: s._checkAnswer(answer.index)
+                contentItem: Label {
+                    text: answer.answerText
+                    font: answer.font
+                    color: "white"
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
+            }
+        }
+        GameText {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            visible: s.answered
+            text: s.feedback
+            color: s.lastAnswerCorrect ? AppTheme.game.right : AppTheme.game.wrong
+            font.pixelSize: 20
+            font.weight: Font.Bold
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 220
+            visible: s.answered
+            text: "Next Question"
+            onClicked: s._nextQuestion()
+        }
+    }
+
+    // The end.
+    GameColumn {
+        anchors.fill: parent
+        showing: s.gameOver
+        GameText {
+            Layout.fillWidth: true
+            display: true
+            text: "Congratulations!"
+        }
+        GameText {
+            Layout.fillWidth: true
+            text: s.resultLine
+            font.pixelSize: 20
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            text: "Play Again"
+            onClicked: s._playAgain()
+        }
+    }
 }

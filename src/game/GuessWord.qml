@@ -1,9 +1,169 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Talvor
 
-// Not built yet: a page with its title and a way back.
-PlaceholderPage {
-    title: "Guess the Word"
-    showTopBar: true
-    showBack: true
+// Guess the word: the start screen, a round (counter, marks, blanks, hint, the letter grid) and
+// the end screen. Letters can also be typed.
+PaperPage {
+    id: page
+    objectName: "guessWord"
+
+    title: "Guess the Tunisian Word"
+    screenState: s
+
+    GuessWordState {
+        id: s
+    }
+
+    Keys.onPressed: event => {
+        if (s.gameStarted && /^[a-zA-Z]$/.test(event.text)) {
+            s.handleGuess(event.text.toUpperCase())
+            event.accepted = true
+        }
+    }
+
+    GameColumn {
+        anchors.fill: parent
+        showing: !s.gameOver && !s.gameStarted
+        GameText {
+            Layout.fillWidth: true
+            display: true
+            text: "Guess the Tunisian Word"
+        }
+        GameText {
+            Layout.fillWidth: true
+            text: "Uncover the secrets of the ancient land by guessing the hidden word."
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            text: "Begin Quest"
+            onClicked: s.startGame()
+        }
+    }
+
+    GameColumn {
+        id: round
+        anchors.fill: parent
+        showing: !s.gameOver && s.gameStarted
+        readonly property bool roomy: round.columnWidth >= 350
+
+        GameText {
+            Layout.fillWidth: true
+            text: "Incorrect Guesses: " + s.wrongGuesses + " / " + s.maxWrongGuesses
+            font.pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+            Accessible.ignored: true
+            Repeater {
+                model: s.maxWrongGuesses
+                delegate: Rectangle {
+                    required property int index
+                    width: 16
+                    height: 16
+                    radius: 8
+                    color: index < s.wrongGuesses ? AppTheme.game.wrong : AppTheme.game.right
+                }
+            }
+        }
+        Flow {
+            id: word
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            spacing: 6
+            readonly property real slotWidth: round.roomy ? 35 : 28
+            // Centred: the slots of each line take the width they need.
+            leftPadding: Math.max(0, (width - Math.min(width, s.wordSlots.length * (slotWidth + spacing))) / 2)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: s.wordSpoken
+            Repeater {
+                model: s.wordSlots
+                delegate: Item {
+                    id: slot
+                    required property string modelData
+                    width: word.slotWidth
+                    height: word.slotWidth * 1.4
+                    Label {
+                        anchors.centerIn: parent
+                        text: slot.modelData === "_" ? "" : slot.modelData
+                        color: AppTheme.game.ink
+                        font.family: AppTheme.game.displayFont
+                        font.pixelSize: ResponsiveUtils.fontSize(28, 35, 40) * (round.roomy ? 1 : 0.8)
+                        font.weight: Font.Bold
+                        Accessible.ignored: true
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 3
+                        color: AppTheme.game.ink
+                    }
+                }
+            }
+        }
+        GameText {
+            Layout.fillWidth: true
+            text: "Hint: " + s.hint
+            font.italic: true
+            font.pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
+        }
+        Grid {
+            id: grid
+            Layout.alignment: Qt.AlignHCenter
+            columns: round.columnWidth >= 400 ? 7 : 6
+            spacing: 6
+            readonly property real cellHeight: Math.min(56, (round.columnWidth - (columns - 1) * spacing) / columns)
+            readonly property real cellWidth: round.roomy ? cellHeight : cellHeight * 0.9
+            Repeater {
+                model: s.letters
+                delegate: LetterTile {
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+                    onClicked: s.handleGuess(letter)
+                }
+            }
+        }
+        PracticeBanner {
+            Layout.fillWidth: true
+            visible: s.completed
+        }
+        FeedbackLine {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
+            text: s.feedback
+            textColor: s.feedbackColor
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            text: "Next Word"
+            onClicked: s.startGame()
+        }
+    }
+
+    GameColumn {
+        anchors.fill: parent
+        showing: s.gameOver
+        GameText {
+            Layout.fillWidth: true
+            display: true
+            text: s.endTitle
+            color: s.won ? AppTheme.game.right : AppTheme.game.wrong
+        }
+        GameText {
+            Layout.fillWidth: true
+            text: s.endLine
+            font.pixelSize: 20
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            text: "Play Again"
+            onClicked: s.startGame()
+        }
+    }
 }

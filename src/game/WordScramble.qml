@@ -1,9 +1,138 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
 import Talvor
 
-// Not built yet: a page with its title and a way back.
-PlaceholderPage {
-    title: "Word Scramble"
-    showTopBar: true
-    showBack: true
+// The word scramble: the start screen, ten shuffled words to type back, and the end screen.
+PaperPage {
+    id: page
+    objectName: "wordScramble"
+
+    title: "Tunisian Word Scramble"
+    screenState: s
+
+    WordScrambleState {
+        id: s
+    }
+
+    GameColumn {
+        anchors.fill: parent
+        maxWidth: 500
+        showing: !s.gameOver && !s.gameStarted
+        GameText {
+            Layout.fillWidth: true
+            display: true
+            text: "Tunisian Word Scramble"
+        }
+        GameText {
+            Layout.fillWidth: true
+            text: "Unscramble the letters to find Tunisian-themed words!"
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            text: "Start Game"
+            onClicked: {
+                s.startGame()
+                guess.input.forceActiveFocus()
+            }
+        }
+    }
+
+    GameColumn {
+        id: play
+        anchors.fill: parent
+        maxWidth: 500
+        showing: !s.gameOver && s.gameStarted
+        PracticeBanner {
+            Layout.fillWidth: true
+            visible: s.completed
+        }
+        GameText {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
+            text: s.scrambled
+            font.family: AppTheme.game.displayFont
+            font.pixelSize: ResponsiveUtils.fontSize(30, 35, 40)
+            font.weight: Font.Bold
+            font.letterSpacing: play.columnWidth >= 400 ? 6 : 4
+            Accessible.name: "Scrambled letters: " + s.scrambled.split("").join(" ")
+        }
+        AppTextField {
+            id: guess
+            Layout.fillWidth: true
+            label: "Your guess..."
+            fillColor: "#FFFDF7"
+            borderColor: AppTheme.game.paperEdge
+            focusedBorderColor: AppTheme.game.leather
+            textColor: AppTheme.game.ink
+            text: s.guess
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            input.horizontalAlignment: TextInput.AlignHCenter
+            input.font.family: AppTheme.game.bodyFont
+            input.font.pixelSize: 20
+            onTextChanged: s.guess = text
+            onAccepted: s.submitGuess()
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            GameButton {
+                Layout.fillWidth: true
+                text: "Submit"
+                enabled: !s.answered
+                onClicked: s.submitGuess()
+            }
+            GameButton {
+                Layout.fillWidth: true
+                text: "Skip"
+                color: AppTheme.game.inkSoft
+                enabled: !s.answered
+                onClicked: s.skipWord()
+            }
+        }
+        FeedbackLine {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
+            text: s.feedback
+            textColor: s.feedbackColor
+        }
+        GameText {
+            Layout.fillWidth: true
+            text: s.scoreLine
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            visible: s.answered
+            text: "Next Word"
+            onClicked: {
+                s.moveToNextWord()
+                guess.input.forceActiveFocus()
+            }
+        }
+    }
+
+    GameColumn {
+        anchors.fill: parent
+        maxWidth: 500
+        showing: s.gameOver
+        GameText {
+            Layout.fillWidth: true
+            display: true
+            text: "Game Over!"
+        }
+        GameText {
+            Layout.fillWidth: true
+            text: s.finalLine
+            font.pixelSize: 20
+        }
+        GameButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            text: "Play Again"
+            onClicked: s.startGame()
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "FontLoader.h"
 #include "Logging.h"
+#include "Navigation.h"
 #include "Network.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
@@ -17,6 +18,7 @@
 #endif
 #include <QDir>
 #include <QLocale>
+#include <QMetaEnum>
 #include <QStandardPaths>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -44,6 +46,36 @@ std::optional<QSize> sizeFromEnvironment(const char *name) {
         size.height() < WindowPlacement::minimumSize.height())
         return std::nullopt;
     return size;
+}
+
+// TALVOR_OPEN_SCREEN=MainMenuScreen (a screen's name): demos, screenshots and end-to-end runs open
+// that screen above the home as soon as the home is shown.
+void openScreenFromEnvironment() {
+    const QByteArray name = qgetenv("TALVOR_OPEN_SCREEN");
+    if (name.isEmpty())
+        return;
+    bool ok = false;
+    const auto screen = ScreenId::Id(QMetaEnum::fromType<ScreenId::Id>().keyToValue(name.constData(), &ok));
+    if (!ok) {
+        qCWarning(lcApp).noquote() << "TALVOR_OPEN_SCREEN: no screen is called" << QString::fromUtf8(name);
+        return;
+    }
+    auto opened = std::make_shared<bool>(false);
+    const auto openAbove = [screen, opened](ScreenId::Id shown) {
+        if (shown != ScreenId::HomeScreen || *opened)
+            return;
+        *opened = true;
+        Navigation::instance()->push(screen);
+    };
+    // Queued: the stack has put the home in place by then.
+    QObject::connect(
+        Navigation::instance(), &Navigation::replaceRequested, Navigation::instance(),
+        [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Navigation::instance(), &Navigation::clearAllRequested, Navigation::instance(),
+        [openAbove](ScreenId::Id shown, const QUrl &, const QVariantMap &) { openAbove(shown); },
+        Qt::QueuedConnection);
 }
 
 void configureFromEnvironment() {
@@ -110,6 +142,7 @@ int main(int argc, char *argv[]) {
         WindowPlacement::rememberChanges(window, preferences);
     StartupProbe::watch(window, qEnvironmentVariable("TALVOR_STARTUP_T0").toLongLong());
     AppServices::userProvider().attachWindow(window);
+    openScreenFromEnvironment();
     window->show();
     // Replies still in flight are cleaned up while the event loop runs, not from the destructor.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { Network::shutdown(); });

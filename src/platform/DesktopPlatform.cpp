@@ -1,10 +1,12 @@
 #include "DesktopPlatform.h"
 
 #include "Logging.h"
+#include "Timings.h"
 
 #include <QAudioOutput>
 #include <QClipboard>
 #include <QCoroDBus>
+#include <QCoroSignal>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
@@ -13,6 +15,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMediaPlayer>
+#include <QTimer>
 
 #ifdef TALVOR_TRAY_NOTIFICATIONS
 #include <QIcon>
@@ -130,3 +133,74 @@ void DesktopAudioPlayer::play(const QUrl &source) {
     m_player->setSource(source);
     m_player->play();
 }
+
+std::unique_ptr<SoundPlayer> DesktopAudioPlayer::createPlayer() {
+    return std::make_unique<DesktopSoundPlayer>();
+}
+
+// How one play() ended: started, failed, or given up. Settled once; later news is ignored.
+class SoundStart : public QObject {
+    Q_OBJECT
+public:
+    void settle(Result<bool> outcome) {
+        if (result)
+            return;
+        result = std::move(outcome);
+        emit settled();
+    }
+    std::optional<Result<bool>> result;
+signals:
+    void settled();
+};
+
+DesktopSoundPlayer::DesktopSoundPlayer()
+    : m_player(std::make_unique<QMediaPlayer>())
+    , m_output(std::make_unique<QAudioOutput>()) {
+    m_player->setAudioOutput(m_output.get());
+}
+
+DesktopSoundPlayer::~DesktopSoundPlayer() {
+    if (m_waiting)
+        m_waiting->settle(Result<bool>::failure(QStringLiteral("the player was released")));
+    m_player->stop();
+}
+
+QCoro::Task<Result<bool>> DesktopSoundPlayer::play(QUrl source) {
+    if (m_waiting)
+        m_waiting->settle(Result<bool>::failure(QStringLiteral("another sound was started")));
+    auto start = std::make_shared<SoundStart>();
+    m_waiting = start;
+    SoundStart *raw = start.get();
+    QMediaPlayer *player = m_player.get();
+    QObject::connect(
+        player, &QMediaPlayer::errorOccurred, raw, [raw](QMediaPlayer::Error, const QString &text) {
+            raw->settle(
+                Result<bool>::failure(text.isEmpty() ? QStringLiteral("the sound cannot be played") : text));
+        });
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, raw,
+                     [raw, player](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::InvalidMedia)
+                             raw->settle(Result<bool>::failure(QStringLiteral("the sound cannot be played")));
+                         else if (status == QMediaPlayer::BufferedMedia &&
+                                  player->playbackState() == QMediaPlayer::PlayingState)
+                             raw->settle(true);
+                     });
+    QObject::connect(player, &QMediaPlayer::positionChanged, raw, [raw](qint64 position) {
+        if (position > 0)
+            raw->settle(true);
+    });
+    const int waitMs = int(Timings::current().soundStart.count());
+    QTimer::singleShot(waitMs, raw, [raw, waitMs] {
+        raw->settle(
+            Result<bool>::failure(QStringLiteral("the sound did not start within %1 ms").arg(waitMs)));
+    });
+    player->stop();
+    player->setSource(source);
+    player->play();
+    // The player may be gone when this resumes: only `start` is used from here on.
+    while (!start->result)
+        co_await qCoro(raw, &SoundStart::settled);
+    co_return *start->result;
+}
+
+#include "DesktopPlatform.moc"

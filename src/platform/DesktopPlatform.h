@@ -8,6 +8,7 @@
 
 class QMediaPlayer;
 class QAudioOutput;
+class SoundStart;
 
 class DesktopUrlLauncher : public UrlLauncher {
 public:
@@ -55,8 +56,23 @@ public:
     DesktopAudioPlayer();
     ~DesktopAudioPlayer() override;
     void play(const QUrl &source) override;
+    std::unique_ptr<SoundPlayer> createPlayer() override;
 
 private:
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_output;
+};
+
+// Qt Multimedia's player with an output of its own; both go when the screen that made it goes.
+class DesktopSoundPlayer : public SoundPlayer {
+public:
+    DesktopSoundPlayer();
+    ~DesktopSoundPlayer() override;
+    QCoro::Task<Result<bool>> play(QUrl source) override;
+
+private:
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<QAudioOutput> m_output;
+    // The start play() waits for; told when the player goes away first.
+    std::shared_ptr<SoundStart> m_waiting;
 };

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
 // Fakes that record what was asked of them, for tests.
 
 class FakeUrlLauncher : public UrlLauncher {
@@ -80,6 +82,34 @@ public:
 
 class FakeAudioPlayer : public AudioPlayer {
 public:
+    // What the players of all screens did; shared with them, so a player may outlive this.
+    struct Record {
+        QList<QUrl> played;
+        // While not empty, every play fails with this text.
+        QString failure;
+        int livePlayers = 0;
+    };
+
+    class Player : public SoundPlayer {
+    public:
+        explicit Player(std::shared_ptr<Record> record)
+            : m_record(std::move(record)) {
+            ++m_record->livePlayers;
+        }
+        ~Player() override { --m_record->livePlayers; }
+        QCoro::Task<Result<bool>> play(QUrl source) override {
+            m_record->played.append(source);
+            if (!m_record->failure.isEmpty())
+                co_return Result<bool>::failure(m_record->failure);
+            co_return true;
+        }
+
+    private:
+        std::shared_ptr<Record> m_record;
+    };
+
     void play(const QUrl &source) override { played.append(source); }
+    std::unique_ptr<SoundPlayer> createPlayer() override { return std::make_unique<Player>(record); }
     QList<QUrl> played;
+    std::shared_ptr<Record> record = std::make_shared<Record>();
 };

@@ -46,6 +46,26 @@ AudioPlayer &Platform::audio() {
     return ensure<DesktopAudioPlayer>(m_audio);
 }
 
+namespace {
+// Sounds of a screen handed to the process's player, reported started at once.
+class ForwardingSoundPlayer : public SoundPlayer {
+public:
+    explicit ForwardingSoundPlayer(AudioPlayer *audio)
+        : m_audio(audio) {}
+    QCoro::Task<Result<bool>> play(QUrl source) override {
+        m_audio->play(source);
+        co_return true;
+    }
+
+private:
+    AudioPlayer *m_audio;
+};
+} // namespace
+
+std::unique_ptr<SoundPlayer> AudioPlayer::createPlayer() {
+    return std::make_unique<ForwardingSoundPlayer>(this);
+}
+
 Platform &Platform::useFakes() {
     m_preferences = std::make_unique<MemoryPreferencesStore>();
     m_urlLauncher = std::make_unique<FakeUrlLauncher>();

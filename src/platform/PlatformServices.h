@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QColor>
 #include <QCoroTask>
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 // Small interfaces over what the device offers. Desktop implementations live in DesktopPlatform,
@@ -50,8 +53,18 @@ public:
     virtual void setMode(Mode mode) = 0;
 };
 
+// One screen's player of short sounds: made with the screen and released with it.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Plays `source` once; completes when playback has started, or with what kept it from starting.
+    virtual QCoro::Task<Result<bool>> play(QUrl source) = 0;
+};
+
 class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;
     virtual void play(const QUrl &source) = 0;
+    // A player of a screen's own. By default it hands each sound to play() and reports it started.
+    virtual std::unique_ptr<SoundPlayer> createPlayer();
 };

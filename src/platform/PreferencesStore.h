@@ -22,6 +22,9 @@ public:
     std::optional<qint64> getInt(const QString &key) const;
     std::optional<bool> getBool(const QString &key) const;
     std::optional<QStringList> getStringList(const QString &key) const;
+    // The stored value as it is, whatever its type (undefined when absent): for owners that keep
+    // what they can of a value written in another shape.
+    QJsonValue value(const QString &key) const { return m_values.value(key); }
 
     bool setString(const QString &key, const QString &value);
     bool setInt(const QString &key, qint64 value);

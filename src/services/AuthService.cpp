@@ -1,14 +1,20 @@
 #include "AuthService.h"
 
+#include "CsvParser.h"
 #include "Logging.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "Settings.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <QCoroTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -19,6 +25,47 @@ const QStringList &directoryKeys() {
         QStringLiteral("role"),    QStringLiteral("name"),     QStringLiteral("lastname"),
         QStringLiteral("Country"), QStringLiteral("Branch"),   QStringLiteral("sex")};
     return keys;
+}
+
+QVariantMap userMap(const QStringList &cells) {
+    const QStringList &keys = directoryKeys();
+    QVariantMap user;
+    for (qsizetype k = 0; k < keys.size(); ++k)
+        user.insert(keys[k], cells[k]);
+    return user;
+}
+
+// Calls `visit` with the cells of each user row: the header and rows of fewer than nine cells are
+// skipped, and cells after the ninth are never kept. Completes with the text of what went wrong, or
+// "": text that cannot be read as CSV, and a directory without a single user, which is no directory.
+// A long directory is read in slices with the event loop running between them, so that the window
+// keeps drawing; `text` must outlive the reading.
+template <typename Visit> QCoro::Task<QString> readUsers(QStringView text, Visit visit) {
+    using namespace std::chrono_literals;
+    constexpr qint64 sliceMs = 8;
+    const qsizetype columns = directoryKeys().size();
+    CsvParser::Reader reader(text, columns);
+    QStringList cells;
+    qsizetype rows = 0;
+    qsizetype users = 0;
+    QElapsedTimer slice;
+    slice.start();
+    while (reader.next(cells)) {
+        if (slice.elapsed() >= sliceMs) {
+            co_await QCoro::sleepFor(0ms);
+            slice.restart();
+        }
+        if (++rows == 1 || cells.size() < columns)
+            continue;
+        ++users;
+        visit(std::as_const(cells));
+    }
+    QString problem = reader.error();
+    if (problem.isEmpty() && users == 0)
+        problem = QStringLiteral("the directory holds no users");
+    if (!problem.isEmpty())
+        qCCritical(lcSession).noquote() << QStringLiteral("Error fetching data: ") + problem;
+    co_return problem;
 }
 
 QByteArray jsonString(const QString &text) {
@@ -45,30 +92,42 @@ const QStringList &AuthService::currentUserKeys() {
 }
 
 QCoro::Task<Result<QList<QVariantMap>>> AuthService::fetchUsers() {
-    const Result<QList<QStringList>> rows = co_await m_sheets.fetchSheetData();
-    if (!rows)
-        co_return Result<QList<QVariantMap>>::failure(QStringLiteral("Failed to fetch users: ") +
-                                                      rows.error());
-    const QStringList &keys = directoryKeys();
+    const Result<QString> text = co_await m_sheets.fetchText();
     QList<QVariantMap> users;
-    for (qsizetype i = 1; i < rows->size(); ++i) {
-        const QStringList &row = rows->at(i);
-        if (row.size() < keys.size())
-            continue;
-        QVariantMap user;
-        for (qsizetype k = 0; k < keys.size(); ++k)
-            user.insert(keys[k], row[k]);
-        users.append(user);
-    }
+    QString problem = text ? QString() : text.error();
+    if (text)
+        problem = co_await readUsers(*text, [&](const QStringList &cells) { users.append(userMap(cells)); });
+    if (!problem.isEmpty())
+        co_return Result<QList<QVariantMap>>::failure(QStringLiteral("Failed to fetch users: ") + problem);
     co_return users;
+}
+
+QCoro::Task<Result<std::optional<QVariantMap>>> AuthService::fetchUser(QString username, QString password) {
+    using R = Result<std::optional<QVariantMap>>;
+    const Result<QString> text = co_await m_sheets.fetchText();
+    // Only the matching row is kept: a directory of thousands of rows never becomes thousands of maps.
+    std::optional<QVariantMap> match;
+    QString problem = text ? QString() : text.error();
+    if (text)
+        problem = co_await readUsers(*text, [&](const QStringList &cells) {
+            if (!match && matches(cells[1], cells[2], username, password))
+                match = userMap(cells);
+        });
+    if (!problem.isEmpty())
+        co_return R::failure(QStringLiteral("Failed to fetch users: ") + problem);
+    co_return match;
+}
+
+bool AuthService::matches(const QString &directoryName, const QString &directoryPassword,
+                          const QString &username, const QString &password) {
+    return !directoryName.isEmpty() && directoryName == username && directoryPassword == password;
 }
 
 std::optional<QVariantMap> AuthService::findUser(const QList<QVariantMap> &users, const QString &username,
                                                  const QString &password) {
     for (const QVariantMap &user : users) {
-        const QString name = user.value(QStringLiteral("username")).toString();
-        if (!name.isEmpty() && name == username &&
-            user.value(QStringLiteral("password")).toString() == password)
+        if (matches(user.value(QStringLiteral("username")).toString(),
+                    user.value(QStringLiteral("password")).toString(), username, password))
             return user;
     }
     return std::nullopt;
@@ -102,15 +161,15 @@ QCoro::Task<AuthService::LoginOutcome> AuthService::signIn(QString username, QSt
                                                            QObject *context) {
     const QPointer<QObject> screen(context);
     const QPointer<AuthService> self(this);
-    const Result<QList<QVariantMap>> users = co_await fetchUsers();
+    const Result<std::optional<QVariantMap>> found = co_await fetchUser(username, password);
     if (!self)
         co_return LoginOutcome::Failed;
-    if (!users) {
+    if (!found) {
         if (screen)
-            _showErrorDialog(users.error());
+            _showErrorDialog(found.error());
         co_return LoginOutcome::Failed;
     }
-    const std::optional<QVariantMap> user = findUser(*users, username, password);
+    const std::optional<QVariantMap> &user = *found;
     if (!user) {
         if (screen)
             qCDebug(lcSession) << "Invalid username or password";

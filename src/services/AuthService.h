@@ -37,8 +37,11 @@ public:
     static inline const QString currentUserDataKey = QStringLiteral("currentUserData");
 
     // The directory's users (rows with at least nine cells, header skipped) as maps of the nine
-    // column keys, in directory order.
+    // column keys, in directory order. A directory without users is a failure.
     QCoro::Task<Result<QList<QVariantMap>>> fetchUsers();
+    // The first user that findUser would pick from fetchUsers (nullopt when none matches), keeping no
+    // other row of the directory in memory.
+    QCoro::Task<Result<std::optional<QVariantMap>>> fetchUser(QString username, QString password);
     // True when the name and password match a user; the session is then stored. Never fails: errors
     // give false and, while `context` is still alive, the "oops" dialog.
     QCoro::Task<bool> login(QString username, QString password, QObject *context);
@@ -54,6 +57,9 @@ public:
     // The first user whose user name and password are both exactly equal; empty user names never match.
     static std::optional<QVariantMap> findUser(const QList<QVariantMap> &users, const QString &username,
                                                const QString &password);
+    // The rule of findUser for one directory row.
+    static bool matches(const QString &directoryName, const QString &directoryPassword,
+                        const QString &username, const QString &password);
     // The current user record of a directory user: the eight keys, without the password.
     static QVariantMap currentUserRecord(const QVariantMap &user);
     // The record as one JSON object with its keys in stored order.

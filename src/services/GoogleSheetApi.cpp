@@ -408,3 +408,33 @@ QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, Q
         co_return fail(appended.error());
     co_return true;
 }
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
+    const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
+    if (!sheet)
+        co_return Records::failure(sheet.error());
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
+    if (!rows)
+        co_return Records::failure(rows.error());
+    QList<QVariantMap> players;
+    if (rows->isEmpty())
+        co_return players;
+    const QStringList &header = rows->first();
+    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
+    const int nameColumn = RowMaps::column(header, QStringLiteral("username"));
+    const int scoreColumn = RowMaps::column(header, QStringLiteral("score"));
+    if (idColumn < 0 || scoreColumn < 0)
+        co_return Records::failure(QStringLiteral("Required columns not found in game sheet"));
+    // By column, not as row maps: a row whose trailing cells are empty still counts.
+    for (qsizetype r = 1; r < rows->size(); ++r) {
+        const QStringList &row = rows->at(r);
+        const QString id = cell(row, idColumn).trimmed();
+        if (id.isEmpty())
+            continue;
+        players.append({{QStringLiteral("id"), id},
+                        {QStringLiteral("username"), nameColumn < 0 ? QString() : cell(row, nameColumn)},
+                        {QStringLiteral("score"), cell(row, scoreColumn)}});
+    }
+    co_return players;
+}

@@ -48,6 +48,11 @@ public:
 
     static QCoro::Task<bool> updatePlayerScore(int score, QString userId, QString userName);
 
+    // The leaderboard in one read of the "game" worksheet: {"id", "username", "score"} of every row
+    // with an id, in worksheet order, whatever other columns the worksheet has. Fails when it
+    // cannot be read or has no "id" or "score" column.
+    static QCoro::Task<Records> getLeaderboard();
+
     // The header rows written into an empty row 1.
     static QStringList headerFor(const QString &title);
     // The connection, once made (tests and the request benchmark read it).

@@ -13,12 +13,18 @@
 // Reads the user directory: the CSV export of the users worksheet, fetched with a plain HTTP GET.
 class GoogleSheetsService {
 public:
-    // A directory is a few hundred rows; anything this large is not one and is refused unread.
-    static constexpr qint64 maxBodyBytes = 16 * 1024 * 1024;
+    // A directory is a few thousand rows at most (2 MiB holds some 25,000 of a congress's); anything
+    // larger is not one and is refused unread.
+    static constexpr qint64 maxBodyBytes = 2 * 1024 * 1024;
+    // Google's published link redirects once; a sign-in page a few times more.
+    static constexpr int maxRedirects = 10;
 
     // Waits for the directory as long as Timings::current().directoryTimeout says.
     explicit GoogleSheetsService(Result<QUrl> directoryUrl);
 
+    // The directory's text, once the answer has passed every check: status 200, whole, not a web
+    // page, within the size cap, UTF-8. Failures are logged as they happen.
+    QCoro::Task<Result<QString>> fetchText();
     // Every row of the directory, header row included, each a list of cell texts.
     QCoro::Task<Result<QList<QStringList>>> fetchSheetData();
 

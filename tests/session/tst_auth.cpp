@@ -57,8 +57,8 @@ TEST_F(Auth, FetchUsersSkipsTheHeaderAndShortRowsAndKeepsNineKeys) {
 
     server.serve(200, directoryCsv({}));
     users = awaitTask(auth.fetchUsers());
-    ASSERT_TRUE(users.ok());
-    EXPECT_TRUE(users->isEmpty());
+    ASSERT_FALSE(users.ok());
+    EXPECT_EQ(users.error(), "Failed to fetch users: the directory holds no users");
 }
 
 struct LoginCase {

@@ -46,20 +46,38 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"QuotedNumbersStayAsWritten", "\"007\",\"2.50\",\"-0\"", {{"007", "2.50", "-0"}}},
         CsvCase{"QuoteInsideAnUnquotedCellIsText", "ab\"c,d\"", {{"ab\"c", "d\""}}},
         CsvCase{"TextAfterAClosingQuoteIsKept", "\"a\"b,c", {{"ab", "c"}}},
-        CsvCase{"LoneCarriageReturnIsText", "a\rb,c", {{"a\rb", "c"}}},
+        CsvCase{
+            "LoneCarriageReturnsEndLines", "a\rb,c\r\r\"x\ry\"\r,", {{"a"}, {"b", "c"}, {"x\ry"}, {"", ""}}},
         CsvCase{"Utf8AndByteOrderMark", "\xEF\xBB\xBFna\xC3\xAFma,\xF0\x9F\x99\x82", {{"naïma", "🙂"}}},
         CsvCase{"NothingAtAll", "", {}}),
     [](const ::testing::TestParamInfo<CsvCase> &info) { return std::string(info.param.name); });
 
 TEST(CsvFailures, UnterminatedQuoteOrInvalidUtf8FailTheWholeBody) {
-    const Result<Rows> open = CsvParser::parseUtf8("h\r\n1,ok\r\n2,\"never\r\nclosed,x\r\n");
-    ASSERT_FALSE(open.ok());
-    EXPECT_EQ(open.error(), "the quoted cell starting on line 3 is never closed");
+    for (const QByteArray lineEnd : {"\r\n", "\n", "\r"}) {
+        const Result<Rows> open =
+            CsvParser::parseUtf8("h" + lineEnd + "\"1" + lineEnd + "\"\"\",ok" + lineEnd + "2,\"never" +
+                                 lineEnd + "closed,x" + lineEnd);
+        ASSERT_FALSE(open.ok());
+        EXPECT_EQ(open.error(), "the quoted cell starting on line 4 is never closed")
+            << lineEnd.toHex().toStdString();
+    }
 
     // \xFF and \xFE would both decode to U+FFFD and so compare equal.
     const Result<Rows> junk = CsvParser::parseUtf8("h\r\n1,user,pass\xFF\r\n");
     ASSERT_FALSE(junk.ok());
     EXPECT_EQ(junk.error(), "the directory is not UTF-8 text");
+}
+
+TEST(CsvReader, KeepsAtMostTheCellsAskedForAndReadsPastTheRest) {
+    const QString text = QStringLiteral("a,b,c,\"d,\"\"\"\r\n1,2\r\n,,,,\n\"x\",\"open");
+    CsvParser::Reader reader(text, 3);
+    QStringList row;
+    Rows rows;
+    while (reader.next(row))
+        rows.append(row);
+    EXPECT_EQ(rows, Rows({{"a", "b", "c"}, {"1", "2"}, {"", "", ""}}));
+    // The unterminated cell after the kept ones still fails the text.
+    EXPECT_EQ(reader.error(), "the quoted cell starting on line 4 is never closed");
 }
 
 TEST(CsvFailures, HugeLinesAndJunkNeverCrash) {

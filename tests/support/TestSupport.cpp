@@ -1,10 +1,19 @@
 #include "TestSupport.h"
 
+#include "Network.h"
 #include "Platform.h"
 #include "ProcessState.h"
 #include "Settings.h"
 
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <httplib.h>
@@ -103,7 +112,10 @@ DirectoryServer::DirectoryServer()
         ++m_hits;
         m_released.wait(lock, [this] { return !m_holding || m_stopped; });
         res.status = m_status;
-        res.set_content(m_body.constData(), size_t(m_body.size()), m_contentType.c_str());
+        if (m_contentType.empty())
+            res.body.assign(m_body.constData(), size_t(m_body.size()));
+        else
+            res.set_content(m_body.constData(), size_t(m_body.size()), m_contentType.c_str());
         // Without this the client keeps the connection open and stop() waits for it to time out.
         res.set_header("Connection", "close");
     });
@@ -200,6 +212,122 @@ void RawServer::answer(QTcpSocket *socket) {
         socket->write("0\r\n\r\n");
         return;
     }
+}
+
+// ---- routed server --------------------------------------------------------------------------
+
+namespace {
+
+// A key and a certificate for 127.0.0.1, made by the openssl tool.
+std::optional<QSslConfiguration> localTls() {
+    QTemporaryDir dir;
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+                   "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    QFile keyFile(key), certFile(cert);
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0 || !keyFile.open(QIODevice::ReadOnly) ||
+        !certFile.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    tls.setLocalCertificate(QSslCertificate(certFile.readAll()));
+    return tls;
+}
+
+} // namespace
+
+RoutedServer::RoutedServer(Scheme scheme)
+    : m_scheme(scheme) {
+    if (scheme == Scheme::Https) {
+        const std::optional<QSslConfiguration> tls = localTls();
+        if (!tls)
+            return;
+        auto server = std::make_unique<QSslServer>();
+        server->setSslConfiguration(*tls);
+        m_server = std::move(server);
+        m_trustBefore = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = *m_trustBefore;
+        trusting.addCaCertificate(tls->localCertificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        Network::manager().clearConnectionCache();
+    } else {
+        m_server = std::make_unique<QTcpServer>();
+    }
+    m_server->listen(QHostAddress::LocalHost, 0);
+    QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, m_server.get(), [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                // Requests without bodies, one after the other on a connection that stays open.
+                QByteArray pending = socket->property("pending").toByteArray() + socket->readAll();
+                for (qsizetype end; (end = pending.indexOf("\r\n\r\n")) >= 0;) {
+                    // "GET <target> HTTP/1.1"
+                    const QList<QByteArray> requestLine = pending.left(pending.indexOf("\r\n")).split(' ');
+                    pending.remove(0, end + 4);
+                    respond(socket, requestLine.value(1));
+                }
+                socket->setProperty("pending", pending);
+            });
+        }
+    });
+}
+
+RoutedServer::~RoutedServer() {
+    if (m_trustBefore) {
+        QSslConfiguration::setDefaultConfiguration(*m_trustBefore);
+        Network::manager().clearConnectionCache();
+    }
+}
+
+bool RoutedServer::isListening() const {
+    return m_server && m_server->isListening();
+}
+
+void RoutedServer::answer(const QString &at, Answer answer) {
+    m_answers.insert(at, std::move(answer));
+}
+
+void RoutedServer::redirect(const QString &at, const QString &to, int status) {
+    answer(at, Answer{status,
+                      "<html><body>Moved</body></html>",
+                      {{"Location", to.toUtf8()}, {"Content-Type", "text/html; charset=utf-8"}}});
+}
+
+QUrl RoutedServer::url(const QString &path) const {
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                    .arg(QLatin1String(m_scheme == Scheme::Https ? "https" : "http"))
+                    .arg(m_server ? m_server->serverPort() : 0)
+                    .arg(path));
+}
+
+void RoutedServer::respond(QTcpSocket *socket, const QByteArray &target) {
+    QString at = QString::fromLatin1(target);
+    // A request for this server itself that came through the proxy is one for its own path.
+    const QString own = url(QString()).toString();
+    if (at.startsWith(own + u'/'))
+        at = at.mid(own.size());
+    m_requests.append(at);
+    const auto found = m_answers.constFind(at);
+    const Answer reply = found != m_answers.constEnd() ? *found : Answer{404, "not here", {}};
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Answer\r\n";
+    for (const auto &[name, value] : reply.headers)
+        out += name + ": " + value + "\r\n";
+    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+    socket->write(out + reply.body);
+}
+
+RoutedServer::ProxyScope::ProxyScope(const RoutedServer &server) {
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server.url({}).port()));
+    Network::manager().clearConnectionCache();
+}
+
+RoutedServer::ProxyScope::~ProxyScope() {
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    Network::manager().clearConnectionCache();
 }
 
 QByteArray directoryCsv(const QList<QByteArray> &rows) {

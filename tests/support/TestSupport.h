@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMutex>
+#include <QSslConfiguration>
 #include <QStringList>
 #include <QTcpServer>
 #include <QUrl>
@@ -84,6 +85,7 @@ public:
     DirectoryServer();
     ~DirectoryServer();
 
+    // An empty `contentType` sends none.
     void serve(int status, QByteArray body, const char *contentType = "text/csv");
     // While held, requests wait for release (or for stop).
     void hold(bool holding);
@@ -123,6 +125,53 @@ private:
     void answer(QTcpSocket *socket);
     Mode m_mode;
     QByteArray m_body;
+};
+
+// An HTTP server on 127.0.0.1, on the test's own thread, that answers each address as it was told:
+// a body with the headers given, or a redirect to anywhere. Over TLS, its certificate (made for
+// 127.0.0.1) is trusted by the process while it lives. It can also stand in as the process's HTTP
+// proxy (ProxyScope), so that an address on any other host reaches it too. Addresses it was not
+// told about answer 404.
+class RoutedServer {
+public:
+    enum class Scheme { Http, Https };
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+    };
+    explicit RoutedServer(Scheme scheme = Scheme::Http);
+    ~RoutedServer();
+    RoutedServer(const RoutedServer &) = delete;
+    RoutedServer &operator=(const RoutedServer &) = delete;
+
+    // False when it could not listen (or, over TLS, make its certificate).
+    bool isListening() const;
+    // `at` is a path on this server ("/pub?gid=0") or an absolute address on any host.
+    void answer(const QString &at, Answer answer);
+    // Answers `at` with a redirect to `to` (absolute or relative), with a small page as servers do.
+    void redirect(const QString &at, const QString &to, int status = 302);
+    // This server's own address of `path`.
+    QUrl url(const QString &path) const;
+    // Every address asked for, in order; absolute when it was for another host through the proxy.
+    QStringList requests() const { return m_requests; }
+
+    // While alive, every HTTP request of the process goes through `server` as its proxy.
+    class ProxyScope {
+    public:
+        explicit ProxyScope(const RoutedServer &server);
+        ~ProxyScope();
+        ProxyScope(const ProxyScope &) = delete;
+        ProxyScope &operator=(const ProxyScope &) = delete;
+    };
+
+private:
+    void respond(QTcpSocket *socket, const QByteArray &target);
+    Scheme m_scheme;
+    std::unique_ptr<QTcpServer> m_server;
+    std::optional<QSslConfiguration> m_trustBefore;
+    QHash<QString, Answer> m_answers;
+    QStringList m_requests;
 };
 
 // A directory body: the usual header row, then `rows`, each ended by CR LF.

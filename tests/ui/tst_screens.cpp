@@ -96,6 +96,30 @@ TEST(LoginState, ResultAfterTheScreenWentAwayChangesNothing) {
     QObject::disconnect(connection);
 }
 
+// A page in place of the directory is named in "Oops!" alone: no password was found wrong.
+TEST(LoginState, AWebPageForADirectoryShowsOnlyWhatCameBack) {
+    talvor::test::resetProcess();
+    talvor::test::DirectoryServer directory;
+    directory.serve(200, "<!DOCTYPE html><html><body>Sign in to continue</body></html>", "text/html");
+    talvor::test::useSettings(QJsonObject{{QStringLiteral("directoryUrl"), directory.url().toString()}});
+    AppServices::reset();
+
+    QList<std::pair<Overlay::Dialog, QString>> dialogs;
+    auto connection =
+        QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
+                         [&](int, Overlay::Dialog kind, const QVariantMap &data) {
+                             dialogs.append({kind, data.value(QStringLiteral("message")).toString()});
+                         });
+    LoginScreenState state;
+    QCoro::waitFor(state.handleLogin());
+    EXPECT_FALSE(state.loginRunning());
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].first, Overlay::Dialog::Oops);
+    EXPECT_EQ(dialogs[0].second.toStdString(), "An error occurred: Failed to fetch users: the directory link "
+                                               "returned a web page, not CSV (text/html)");
+    QObject::disconnect(connection);
+}
+
 // The splash hides the system bars while shown; leaving ends its timer and brings the bars back,
 // so a late fallback never opens the login screen over whatever replaced the splash.
 TEST(Splash, LeavingStopsTheFallbackAndRestoresTheBars) {

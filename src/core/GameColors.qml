@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The games corner's colours (AppTheme.game): ink and leather on old paper, and the signal colours
+// of right, wrong and skipped.
+QtObject {
+    readonly property color ink: "#3E2723"
+    readonly property color inkSoft: "#5D4037"
+    readonly property color leather: "#8B5A2B"
+    readonly property color leatherDark: "#6D4C2F"
+    readonly property color gold: "#D4A017"
+    readonly property color paperEdge: "#D2B48C"
+    readonly property color tile: "#FFFFFF"
+    readonly property color right: "#22C55E"
+    readonly property color wrong: "#EF4444"
+    readonly property color skipped: "#FBBF24"
+    readonly property color rightPanel: "#DCFCE7"
+    readonly property color wrongPanel: "#FEE2E2"
+    readonly property color banner: "#FFF3CD"
+    readonly property color bannerInk: "#7A5C00"
+    readonly property color badge: "#CC3E2723"
+    readonly property color placeholder: "#E8D5B5"
+    readonly property color deskFill: "#5A3A22"
+    readonly property color ownRow: "#33FF2057"
+
+    readonly property string displayFont: "Cinzel"
+    readonly property string bodyFont: "Marcellus"
+}

@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// A game's message after a move, in its colour on a dark pill so that green, red and amber all read
+// on the paper. Hidden while empty.
+Rectangle {
+    id: pill
+
+    property string text: ""
+    property color textColor: "white"
+
+    visible: text !== ""
+    implicitWidth: Math.min(label.implicitWidth + 32, parent ? parent.width : label.implicitWidth + 32)
+    implicitHeight: label.implicitHeight + 14
+    radius: height / 2
+    color: "#D93E2723"
+
+    Label {
+        id: label
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, pill.width - 24)
+        text: pill.text
+        color: pill.textColor
+        font.family: AppTheme.game.bodyFont
+        font.pixelSize: 16
+        font.weight: Font.Bold
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+}

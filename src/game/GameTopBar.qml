@@ -1,0 +1,49 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// The transparent bar of a games screen: a back arrow, an optional title in the display face and
+// room for a badge at the right.
+ToolBar {
+    id: bar
+
+    property string title: ""
+    property color inkColor: AppTheme.game.ink
+    default property alias actions: actionsRow.data
+
+    signal back()
+
+    implicitHeight: 56
+    background: Item {}
+
+    IconButton {
+        id: backButton
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "arrow_back"
+        iconSize: 22
+        iconColor: bar.inkColor
+        description: "Back"
+        onClicked: bar.back()
+    }
+    Label {
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 2 * Math.max(56, actionsRow.width + 8))
+        visible: bar.title !== ""
+        text: bar.title
+        color: bar.inkColor
+        font.family: AppTheme.game.displayFont
+        font.pixelSize: 20
+        font.weight: Font.Bold
+        elide: Text.ElideRight
+    }
+    Row {
+        id: actionsRow
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+    }
+}

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// One offered ingredient: white while unpicked; picked, bold with a thicker border, green when it
+// belongs to the dish and red when it does not. Pressing it picks or unpicks it.
+Button {
+    id: tile
+
+    required property string name
+    required property bool picked
+    required property bool belongs
+
+    text: name
+    focusPolicy: Qt.StrongFocus
+    checkable: false
+    padding: 8
+    font.family: AppTheme.game.bodyFont
+    font.pixelSize: 15
+    font.weight: picked ? Font.Bold : Font.Normal
+
+    readonly property color tone: belongs ? AppTheme.game.right : AppTheme.game.wrong
+
+    contentItem: Label {
+        text: tile.name
+        font: tile.font
+        color: AppTheme.game.ink
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+    background: Rectangle {
+        radius: 10
+        color: !tile.picked ? AppTheme.game.tile : Qt.lighter(tile.tone, 1.75)
+        border.width: tile.picked ? 3 : 1
+        border.color: tile.picked ? tile.tone : AppTheme.game.paperEdge
+        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on border.color { ColorAnimation { duration: 200 } }
+        FocusRing {
+            showing: tile.visualFocus
+            cornerRadius: 10
+        }
+    }
+
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: picked
+    Accessible.name: name
+    Accessible.description: !picked ? "" : belongs ? "belongs to the dish" : "does not belong to the dish"
+    Accessible.onPressAction: tile.clicked()
+    Accessible.onToggleAction: tile.clicked()
+}

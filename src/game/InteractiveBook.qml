@@ -1,0 +1,237 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// The open book: a sheet of old paper with one chapter per page, turned by swiping or with the
+// buttons at its foot, a close button at its top right. "Begin Quest" opens the chapter's game.
+Item {
+    id: book
+
+    // Asked by the close button; the menu closes the book.
+    signal closeRequested()
+
+    readonly property alias pages: bookState
+
+    InteractiveBookState {
+        id: bookState
+    }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Book of quests, chapter " + (bookState.currentPage + 1) + " of " + bookState.pageCount
+
+    Keys.onLeftPressed: bookState.previousChapter()
+    Keys.onRightPressed: bookState.nextChapter()
+
+    OnceImage {
+        anchors.fill: parent
+        source: "qrc:/assets/old_paper_2.png"
+        fillMode: Image.Stretch
+        sourceSize.width: Math.ceil(book.width)
+        sourceSize.height: Math.ceil(book.height)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: "transparent"
+        border.color: AppTheme.game.leather
+        border.width: 3
+    }
+
+    ListView {
+        id: pager
+        objectName: "pager"
+        anchors.fill: parent
+        anchors.topMargin: 44
+        anchors.bottomMargin: 56
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 350
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: bookState.chapters
+        // Keys turn the pages through the state, like the buttons; a swipe reports where it ended.
+        keyNavigationEnabled: false
+        onMovementEnded: bookState._onPageSettled(indexAt(contentX + width / 2, height / 2))
+        Connections {
+            target: bookState
+            function onCurrentPageChanged() {
+                if (pager.currentIndex !== bookState.currentPage)
+                    pager.currentIndex = bookState.currentPage
+            }
+        }
+
+        delegate: Flickable {
+            id: chapter
+            required property int index
+            required property string name
+            required property string image
+            required property string description
+            readonly property bool current: ListView.isCurrentItem
+            // Only the page on screen (and its neighbour while turning) is read by a screen reader.
+            readonly property bool onScreen: x + width > pager.contentX + 1 && x < pager.contentX + pager.width - 1
+
+            width: pager.width
+            height: pager.height
+            visible: onScreen
+            contentWidth: width
+            contentHeight: Math.max(height, pageColumn.implicitHeight + 24)
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Accessible.ignored: true
+
+            property bool shownOnce: false
+            onCurrentChanged: if (current && !shownOnce) { shownOnce = true; entrance.start() }
+            Component.onCompleted: if (current) { shownOnce = true; entrance.start() }
+
+            ParallelAnimation {
+                id: entrance
+                Entrance { target: picture; duration: 800 }
+                Entrance { target: title; delay: 300; fromScale: 1 }
+                Entrance { target: line; delay: 600; fromScale: 1 }
+                Entrance { target: begin; delay: 900; fromScale: 0.9 }
+            }
+
+            ColumnLayout {
+                id: pageColumn
+                width: chapter.width - 32
+                x: 16
+                y: Math.max(8, (chapter.height - implicitHeight) / 2)
+                spacing: 14
+                RoundedImage {
+                    id: picture
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: book.width * 0.8
+                    Layout.preferredHeight: book.height * 0.35
+                    source: chapter.image
+                    radius: 14
+                    opacity: 0
+                }
+                Label {
+                    id: title
+                    Layout.fillWidth: true
+                    text: chapter.name
+                    color: AppTheme.game.ink
+                    font.family: AppTheme.game.displayFont
+                    font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
+                    font.weight: Font.Bold
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    opacity: 0
+                }
+                Label {
+                    id: line
+                    Layout.fillWidth: true
+                    text: chapter.description
+                    color: AppTheme.game.inkSoft
+                    font.family: AppTheme.game.bodyFont
+                    font.pixelSize: ResponsiveUtils.fontSize(16, 18, 19)
+                    font.italic: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    opacity: 0
+                }
+                GameButton {
+                    id: begin
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 200
+                    text: "Begin Quest"
+                    Accessible.description: chapter.name
+                    opacity: 0
+                    onClicked: bookState._startChallenge()
+                }
+            }
+        }
+    }
+
+    // The foot of the book: the page turns for buttons, keys and screen readers, and the hint.
+    RowLayout {
+        id: foot
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        height: 44
+        opacity: 0
+        IconButton {
+            iconName: "chevron_left"
+            iconColor: AppTheme.game.ink
+            description: "Previous chapter"
+            enabled: bookState.currentPage > 0
+            opacity: enabled ? 1 : 0.35
+            onClicked: bookState.previousChapter()
+        }
+        Item { Layout.fillWidth: true }
+        AppIcon {
+            name: "swipe"
+            size: 22
+            color: AppTheme.game.inkSoft
+        }
+        Label {
+            text: "Swipe to explore"
+            color: AppTheme.game.inkSoft
+            font.family: AppTheme.game.bodyFont
+            font.pixelSize: 15
+        }
+        Item { Layout.fillWidth: true }
+        IconButton {
+            iconName: "chevron_right"
+            iconColor: AppTheme.game.ink
+            description: "Next chapter"
+            enabled: bookState.currentPage < bookState.pageCount - 1
+            opacity: enabled ? 1 : 0.35
+            onClicked: bookState.nextChapter()
+        }
+    }
+    SequentialAnimation {
+        running: true
+        PauseAnimation { duration: 1200 }
+        NumberAnimation { target: foot; property: "opacity"; to: 1; duration: 400 }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: foot.top
+        spacing: 8
+        Accessible.ignored: true
+        Repeater {
+            model: bookState.pageCount
+            delegate: Rectangle {
+                required property int index
+                width: 8
+                height: 8
+                radius: 4
+                color: index === bookState.currentPage ? AppTheme.game.leather : AppTheme.game.paperEdge
+            }
+        }
+    }
+
+    RoundButton {
+        id: close
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 6
+        width: 40
+        height: 40
+        text: "Close the book"
+        focusPolicy: Qt.StrongFocus
+        contentItem: AppIcon {
+            name: "close"
+            size: 22
+            color: "white"
+        }
+        background: Rectangle {
+            radius: width / 2
+            color: close.down ? AppTheme.game.leatherDark : AppTheme.game.leather
+            FocusRing {
+                showing: close.visualFocus
+                cornerRadius: width / 2
+            }
+        }
+        onClicked: book.closeRequested()
+        Keys.onReturnPressed: close.clicked()
+        Accessible.name: "Close the book"
+        Accessible.onPressAction: close.clicked()
+    }
+}

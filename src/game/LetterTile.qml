@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// One letter of the guess-word grid: brown while untried, then green when in the word and red when
+// not, and no longer pressable.
+Button {
+    id: tile
+
+    required property string letter
+    required property bool tried
+    required property bool inWord
+
+    text: letter
+    enabled: !tried
+    focusPolicy: Qt.StrongFocus
+    font.family: AppTheme.game.bodyFont
+    font.pixelSize: 18
+    font.weight: Font.Bold
+    padding: 0
+
+    contentItem: Label {
+        text: tile.letter
+        font: tile.font
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+    background: Rectangle {
+        radius: 8
+        color: !tile.tried ? (tile.down ? AppTheme.game.leatherDark : AppTheme.game.leather)
+             : tile.inWord ? AppTheme.game.right : AppTheme.game.wrong
+        Behavior on color { ColorAnimation { duration: 150 } }
+        FocusRing {
+            showing: tile.visualFocus
+            cornerRadius: 8
+        }
+    }
+
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+    Accessible.name: letter
+    Accessible.description: !tried ? "" : inWord ? "in the word" : "not in the word"
+    Accessible.onPressAction: tile.clicked()
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ScreenState.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QString>
+
+// What the four games share: the score keeper made ready as the game opens, and practice mode, the
+// `completed` flag of the level on screen (one question, word or dish), which a level that has
+// paid its points keeps from then on.
+class LevelGameState : public ScreenState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each game makes its own state")
+    Q_PROPERTY(bool completed READ completed NOTIFY completedChanged)
+
+public:
+    static constexpr int pointsPerLevel = 10;
+    // The colours of a move's message: right, wrong, skipped.
+    static inline const QColor rightColor{0x22, 0xC5, 0x5E};
+    static inline const QColor wrongColor{0xEF, 0x44, 0x44};
+    static inline const QColor skippedColor{0xFB, 0xBF, 0x24};
+
+    // "#rrggbb" for QML, or "transparent".
+    static QString colorName(const QColor &color) {
+        return color.alpha() == 0 ? QStringLiteral("transparent") : color.name();
+    }
+
+    bool completed() const { return m_completed; }
+    // The level key of one level of this game: the game's prefix and the level's text.
+    QString levelKey(const QString &level) const { return m_prefix + level; }
+
+signals:
+    void completedChanged();
+
+protected:
+    // Starts the score keeper's init (not waited for).
+    LevelGameState(QString prefix, QObject *parent);
+
+    // Asks whether the level has paid; the answer sets `completed` when it arrives, unless the
+    // screen has gone or a later lookup or payment made it out of date. Until then `completed`
+    // keeps its value.
+    void _checkIfLevelCompleted(const QString &level);
+    // Pays the level's points unless `completed` (the award is started, not waited for), and
+    // makes the level completed at once. True when it paid.
+    bool payForLevel(const QString &level);
+
+private:
+    QCoro::Task<void> lookUp(QString key, quint64 lookup);
+    void setCompleted(bool completed);
+
+    QString m_prefix;
+    bool m_completed = false;
+    quint64 m_lookup = 0;
+};

@@ -1,0 +1,251 @@
+#include "ScoreService.h"
+
+#include "Clock.h"
+#include "GoogleSheetApi.h"
+#include "Platform.h"
+#include "ProcessState.h"
+#include "SheetValues.h"
+
+#include <QCoroSignal>
+#include <QJsonArray>
+#include <QPointer>
+
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcGames, "talvor.games")
+
+namespace {
+// The instance is made again on next use; updates still in flight find it gone and stop.
+const bool registered = ProcessState::add("score keeper", &ScoreService::resetForTesting);
+
+// Outcomes of this many recent updates are kept for the callers still waiting on them.
+constexpr quint64 keptOutcomes = 16;
+
+void logUpdateFailure(const QString &cause) {
+    qCDebug(lcGames).noquote() << QStringLiteral("Error updating remote score: ") + cause;
+}
+
+void logSyncFailure(const QString &cause) {
+    qCDebug(lcGames).noquote() << QStringLiteral("Background sync failed: ") + cause;
+}
+
+// "needs_sync" as the retry reads it: true only when stored as true; a value of another type
+// cannot say that the leaderboard is up to date, so it asks for a retry too.
+bool syncWanted(const PreferencesStore &prefs) {
+    const QJsonValue value = prefs.value(ScoreService::needsSyncKey);
+    if (value.isUndefined() || value.isNull())
+        return false;
+    return !value.isBool() || value.toBool();
+}
+} // namespace
+
+ScoreService *&ScoreService::_slot() {
+    static ScoreService *instance = nullptr;
+    return instance;
+}
+
+void ScoreService::resetForTesting() {
+    delete _slot();
+    _slot() = nullptr;
+}
+
+ScoreService &ScoreService::_instance() {
+    ScoreService *&instance = _slot();
+    if (!instance)
+        instance = new ScoreService;
+    return *instance;
+}
+
+ScoreService::ScoreService()
+    : QObject(nullptr) {}
+
+QCoro::Task<void> ScoreService::init() {
+    _prefs = &Platform::instance().preferences();
+    _syncScores();
+    co_return;
+}
+
+int ScoreService::storedScore(const PreferencesStore &prefs) {
+    const QJsonValue value = prefs.value(userScoreKey);
+    qint64 total = 0;
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (number >= 0 && number <= std::numeric_limits<int>::max() && number == double(qint64(number)))
+            total = qint64(number);
+    } else if (value.isString()) {
+        bool ok = false;
+        const qint64 parsed = value.toString().trimmed().toLongLong(&ok);
+        if (ok && parsed >= 0 && parsed <= std::numeric_limits<int>::max())
+            total = parsed;
+    }
+    return int(total);
+}
+
+QStringList ScoreService::completedLevels(const PreferencesStore &prefs) {
+    QStringList levels;
+    const QJsonValue value = prefs.value(completedLevelsKey);
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            if (item.isString() && !levels.contains(item.toString()))
+                levels.append(item.toString());
+    } else if (value.isString() && !value.toString().isEmpty()) {
+        // A single key stored as text rather than as a list.
+        levels.append(value.toString());
+    }
+    return levels;
+}
+
+QCoro::Task<Result<int>> ScoreService::getScore() {
+    if (!_prefs)
+        co_return Result<int>::failure(QStringLiteral("the score keeper is not initialised"));
+    co_return storedScore(*_prefs);
+}
+
+QCoro::Task<Result<bool>> ScoreService::isLevelCompleted(QString levelKey) {
+    if (!_prefs)
+        co_return Result<bool>::failure(QStringLiteral("the score keeper is not initialised"));
+    co_return completedLevels(*_prefs).contains(levelKey);
+}
+
+QCoro::Task<Result<bool>> ScoreService::markLevelAsCompleted(QString levelKey) {
+    if (!_prefs)
+        co_return Result<bool>::failure(QStringLiteral("the score keeper is not initialised"));
+    QStringList levels = completedLevels(*_prefs);
+    if (levels.contains(levelKey))
+        co_return true;
+    levels.append(levelKey);
+    if (!_prefs->setStringList(completedLevelsKey, levels))
+        co_return Result<bool>::failure(QStringLiteral("the completed levels could not be stored"));
+    co_return true;
+}
+
+QCoro::Task<void> ScoreService::addScore(int points, QString levelKey) {
+    if (!_prefs || points < 0 || levelKey.isEmpty()) {
+        qCWarning(lcGames).noquote() << "No points added for" << levelKey
+                                     << (_prefs ? "(not a level that pays)"
+                                                : "(the score keeper is not initialised)");
+        co_return;
+    }
+    // From the check to the mark nothing waits, so two quick awards of one level pay once.
+    const Result<bool> done = co_await isLevelCompleted(levelKey);
+    if (!done || *done)
+        co_return;
+    const int previous = storedScore(*_prefs);
+    const int sum = int(std::min<qint64>(qint64(previous) + points, std::numeric_limits<int>::max()));
+    if (!_prefs->setInt(userScoreKey, sum)) {
+        qCWarning(lcGames).noquote() << "The points for" << levelKey << "could not be stored";
+        co_return;
+    }
+    const Result<bool> marked = co_await markLevelAsCompleted(levelKey);
+    if (!marked) {
+        // A total that counts a level not marked would let it pay again: take the points back.
+        _prefs->setInt(userScoreKey, previous);
+        qCWarning(lcGames).noquote() << "The points for" << levelKey
+                                     << "could not be stored:" << marked.error();
+        co_return;
+    }
+    co_await _updateRemoteScore(sum);
+}
+
+QCoro::Task<ScoreService::Update> ScoreService::_updateRemoteScore(int total) {
+    QPointer<ScoreService> self(this);
+    _wantedTotal = total;
+    // The round that will carry this total: the next one to start, now or after the one in flight.
+    const quint64 mine = _round + 1;
+    if (!_sending)
+        _sendUpdates();
+    while (self && _finishedRound < mine)
+        co_await qCoro(this, &ScoreService::_updateFinished);
+    if (!self)
+        co_return Update::Failed;
+    co_return _outcomes.value(mine, Update::Failed);
+}
+
+QCoro::Task<void> ScoreService::_sendUpdates() {
+    QPointer<ScoreService> self(this);
+    _sending = true;
+    while (_wantedTotal) {
+        const int total = *_wantedTotal;
+        _wantedTotal.reset();
+        const quint64 round = ++_round;
+        const Update outcome = co_await _sendOnce(total);
+        if (!self)
+            co_return;
+        _outcomes.insert(round, outcome);
+        if (round > keptOutcomes)
+            _outcomes.remove(round - keptOutcomes);
+        _finishedRound = round;
+        emit _updateFinished(round, outcome);
+        if (!self)
+            co_return;
+    }
+    _sending = false;
+}
+
+QCoro::Task<ScoreService::Update> ScoreService::_sendOnce(int total) {
+    QPointer<ScoreService> self(this);
+    const Result<std::optional<QVariantMap>> user = co_await _auth.getCurrentUserData();
+    if (!self)
+        co_return Update::Failed;
+    const auto flag = [this] {
+        if (_prefs)
+            _prefs->setBool(needsSyncKey, true);
+        return Update::Failed;
+    };
+    if (!user) {
+        logUpdateFailure(user.error());
+        co_return flag();
+    }
+    const QString id = user->has_value() ? (*user)->value(QStringLiteral("id")).toString() : QString();
+    if (id.isEmpty())
+        co_return Update::NoUser;
+    QString name = (*user)->value(QStringLiteral("username")).toString();
+    if (name.isEmpty())
+        name = QStringLiteral("Unknown");
+
+    const bool sent = co_await GoogleSheetApi::updatePlayerScore(total, id, name);
+    if (!self)
+        co_return Update::Failed;
+    if (!sent)
+        co_return flag();
+    if (!_prefs || !_prefs->setString(lastScoreSyncKey, SheetValues::timestamp(Clock::now()))) {
+        logUpdateFailure(QStringLiteral("the time of the update could not be stored"));
+        co_return flag();
+    }
+    co_return Update::Sent;
+}
+
+QCoro::Task<void> ScoreService::_syncScores() {
+    // Screens call init as they open; one retry at a time is enough.
+    if (_syncRunning)
+        co_return;
+    _syncRunning = true;
+    QPointer<ScoreService> self(this);
+    co_await _runSync();
+    if (self)
+        _syncRunning = false;
+}
+
+QCoro::Task<void> ScoreService::_runSync() {
+    if (!_prefs) {
+        logSyncFailure(QStringLiteral("the score keeper is not initialised"));
+        co_return;
+    }
+    if (!syncWanted(*_prefs))
+        co_return;
+    QPointer<ScoreService> self(this);
+    const Result<std::optional<QVariantMap>> user = co_await _auth.getCurrentUserData();
+    if (!self)
+        co_return;
+    if (!user) {
+        logSyncFailure(user.error());
+        co_return;
+    }
+    if (!user->has_value() || (*user)->value(QStringLiteral("id")).toString().isEmpty())
+        co_return;
+    const Update outcome = co_await _updateRemoteScore(storedScore(*_prefs));
+    if (!self || outcome != Update::Sent)
+        co_return;
+    if (!_prefs->setBool(needsSyncKey, false))
+        logSyncFailure(QStringLiteral("\"needs_sync\" could not be cleared"));
+}
