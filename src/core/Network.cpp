@@ -105,7 +105,7 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
         }
     });
     if (request.cancel) {
-        QObject::connect(request.cancel.get(), &CancelToken::cancelled, raw, [raw, result] {
+        QObject::connect(request.cancel.get(), &Network::CancelToken::cancelled, raw, [raw, result] {
             if (!raw->isFinished()) {
                 result->failure = Reply::Failure::Cancelled;
                 result->body.clear();
