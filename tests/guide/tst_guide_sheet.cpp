@@ -171,6 +171,8 @@ TEST_F(GuideSheet, AFailedLoadTellsInADialogAndKeepsTheList) {
     awaitTask(page.loadGuideItems());
     EXPECT_EQ(page.loadStatus(), ScreenState::LoadStatus::Failed);
     EXPECT_TRUE(page.empty());
+    // The body fades in all the same, or its empty view would never be seen.
+    EXPECT_TRUE(page.entranceStarted());
     ASSERT_EQ(overlay->asked.size(), 1);
     EXPECT_EQ(overlay->asked[0].value("title"), "Something Went Wrong");
     EXPECT_EQ(overlay->asked[0].value("text"), "We couldn't load the guide right now.\nPlease check your connection and try again.");
