@@ -13,6 +13,14 @@
 #include "TestSupport.h"
 #include "TunisiaGuidePageState.h"
 
+#include "AppServices.h"
+#include "InboxScreenState.h"
+#include "NotificationsWidgetState.h"
+#include "Overlay.h"
+#include "ProfileScreenState.h"
+#include "SchedulePageState.h"
+#include "UserProvider.h"
+
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -185,6 +193,166 @@ void measureGames(int iterations) {
 
 } // namespace
 
+// The programme screens' operations as the screens run them (their state classes, without views),
+// on the demo congress: what a screen's creation, a tap on the bell, an add or a delete costs.
+void measureProgrammeScreens(int iterations) {
+    for (const int latency : {0, 50}) {
+        talvor::test::resetProcess();
+        talvor::test::EmulatorProcess::Options options;
+        options.seedFile = talvor::test::EmulatorProcess::demoSeedFile();
+        talvor::test::EmulatorProcess emu(options);
+        if (!emu.start()) {
+            std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
+            return;
+        }
+        useEmulator(emu);
+        emu.setLatency(latency);
+        PreferencesStore &prefs = Platform::instance().preferences();
+        prefs.setString(QStringLiteral("currentUserData"),
+                        QStringLiteral(R"({"id":"1","username":"admin","role":"admin","name":"Amira"})"));
+        await(AppServices::userProvider().loadCurrentUser());
+        // Every confirmation is answered "yes".
+        const auto answering =
+            QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
+                             [](int request, Overlay::Dialog, const QVariantMap &) {
+                                 Overlay::instance()->answer(request, Overlay::Answer::Accepted);
+                             });
+        std::printf("programme screens, latency %d ms, %d iterations\n", latency, iterations);
+
+        const auto openSchedule = [] {
+            SchedulePageState page;
+            await(page.loadEvents());
+            await(page.loadUnreadNotificationCount());
+            return page.dayEvents()->count() > 0;
+        };
+        row("schedule page, first in the process", measure(
+                                                       emu, 1, [] {}, openSchedule));
+        row("schedule page created again", measure(
+                                               emu, iterations, [] {}, openSchedule));
+        row("bell tap", measure(
+                            emu, iterations, [] {},
+                            [] {
+                                SchedulePageState page;
+                                await(page.bellTapped());
+                                return page.unreadCount() == 0;
+                            }));
+        row("notifications screen open", measure(
+                                             emu, iterations, [] {},
+                                             [] {
+                                                 NotificationsWidgetState screen;
+                                                 await(screen.fetchNotifications());
+                                                 return screen.loadStatus() == ScreenState::LoadStatus::Ready;
+                                             }));
+        row("Inbox load", measure(
+                              emu, iterations, [] {},
+                              [] {
+                                  InboxScreenState inbox;
+                                  await(inbox.loadData());
+                                  return inbox.loadStatus() == ScreenState::LoadStatus::Ready;
+                              }));
+
+        SchedulePageState schedule;
+        await(schedule.loadEvents());
+        row("add event (+ the reload)", measure(
+                                            emu, iterations,
+                                            [&] {
+                                                schedule._showAddEventDialog();
+                                                schedule.addEventForm()->setName(QStringLiteral("Bench"));
+                                                schedule.addEventForm()->setTime(QStringLiteral("07:00"));
+                                            },
+                                            [&] {
+                                                await(schedule.addEventForm()->submit());
+                                                return !schedule.addEventForm()->isOpen();
+                                            }));
+        row("delete event (+ the reload)",
+            measure(
+                emu, iterations, [] {},
+                [&] {
+                    const QString id = schedule.dayEvents()->get(0).value(QStringLiteral("id")).toString();
+                    await(schedule.deleteEvent(id));
+                    return true;
+                }));
+
+        NotificationsWidgetState notifications;
+        notifications.setRole(QStringLiteral("admin"));
+        await(notifications.fetchNotifications());
+        const auto settled = [&notifications] {
+            while (notifications.loading())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        };
+        row("post notification (+ the read)",
+            measure(
+                emu, iterations,
+                [&] {
+                    notifications._addNotification();
+                    notifications.addForm()->setTitle(QStringLiteral("Bench"));
+                },
+                [&] {
+                    await(notifications.addForm()->submit());
+                    settled();
+                    return !notifications.addForm()->isOpen();
+                }));
+        row("delete notification (+ the read)", measure(
+                                                    emu, iterations, [] {},
+                                                    [&] {
+                                                        await(notifications.deleteNotification(0));
+                                                        settled();
+                                                        return true;
+                                                    }));
+
+        ProfileScreenState profile;
+        row("send feedback", measure(
+                                 emu, iterations,
+                                 [&] {
+                                     profile._showFeedbackDialog();
+                                     profile.feedbackForm()->setText(QStringLiteral("Bench"));
+                                 },
+                                 [&] {
+                                     await(profile.feedbackForm()->submit());
+                                     return profile.feedbackForm()->text().isEmpty();
+                                 }));
+        row("submit complaint", measure(
+                                    emu, iterations,
+                                    [&] {
+                                        profile._showComplaintDialog();
+                                        profile.complaintForm()->setTitle(QStringLiteral("Bench"));
+                                        profile.complaintForm()->setDescription(QStringLiteral("Bench"));
+                                    },
+                                    [&] {
+                                        await(profile.complaintForm()->submit());
+                                        return !profile.complaintForm()->isOpen();
+                                    }));
+
+        InboxScreenState inbox;
+        await(inbox.loadData());
+        row("complaint status (+ the reload)",
+            measure(
+                emu, iterations, [] {},
+                [&] {
+                    await(inbox.changeComplaintStatus(
+                        inbox.complaints()->get(0).value(QStringLiteral("id")).toString(),
+                        inbox.complaints()->get(0).value(QStringLiteral("status"))));
+                    return true;
+                }));
+        row("delete feedback (+ the reload)", measure(
+                                                  emu, iterations, [] {},
+                                                  [&] {
+                                                      await(inbox.deleteFeedback(0));
+                                                      return true;
+                                                  }));
+        row("delete complaint (+ the reload)", measure(
+                                                   emu, iterations, [] {},
+                                                   [&] {
+                                                       await(inbox.deleteComplaint(0));
+                                                       return true;
+                                                   }));
+
+        QObject::disconnect(answering);
+        Network::manager().clearConnectionCache();
+        talvor::test::resetProcess();
+    }
+}
+
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     int iterations = 5;
@@ -274,5 +442,6 @@ int main(int argc, char **argv) {
         NotificationManager::resetForTesting();
     }
     measureGames(iterations);
+    measureProgrammeScreens(iterations);
     return guideOperations(iterations);
 }

@@ -56,7 +56,12 @@ void RecordListModel::adoptRoles(const QList<QVariantMap> &records) {
 void RecordListModel::setRecords(const QList<QVariantMap> &records) {
     const int before = count();
     adoptRoles(records);
-    if (!m_keyRole.isEmpty() && uniqueKeys(m_records) && uniqueKeys(records))
+    if (m_records.isEmpty() && !records.isEmpty()) {
+        // A list filled from nothing comes in one insertion, not one per row.
+        beginInsertRows({}, 0, int(records.size()) - 1);
+        m_records = records;
+        endInsertRows();
+    } else if (!m_keyRole.isEmpty() && uniqueKeys(m_records) && uniqueKeys(records))
         updateByKey(records);
     else
         updateByPosition(records);

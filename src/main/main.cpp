@@ -95,6 +95,9 @@ void configureFromEnvironment() {
     Timings timings = Timings::current();
     timings.gateWait = msFromEnvironment("TALVOR_GATE_WAIT_MS").value_or(timings.gateWait);
     timings.splashFallback = msFromEnvironment("TALVOR_SPLASH_FALLBACK_MS").value_or(timings.splashFallback);
+    // End-to-end runs check the notification poller without waiting a minute per check.
+    if (const auto period = msFromEnvironment("TALVOR_POLL_PERIOD_MS"); period && period->count() > 0)
+        timings.pollPeriod = *period;
     Timings::set(timings);
 }
 } // namespace

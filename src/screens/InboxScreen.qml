@@ -1,4 +1,172 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Talvor
 
-PlaceholderPage { title: "Inbox" }
+// The organisers' Inbox: feedback and complaints, one list at a time.
+AppPage {
+    id: page
+    objectName: "inboxScreen"
+
+    title: "Inbox"
+    // The tab carries the plain name; the page container is told apart from it.
+    Accessible.name: title + " page"
+    titleSize: 24
+    screenState: s
+
+    InboxScreenState {
+        id: s
+    }
+
+    Component.onCompleted: s._loadData()
+
+    topBarActions: [
+        IconButton {
+            objectName: "refreshButton"
+            iconName: "refresh"
+            iconColor: AppTheme.darkTheme.textSecondary
+            description: "Refresh"
+            tooltip: "Refresh"
+            onClicked: s._loadData()
+        }
+    ]
+
+    readonly property bool showingFeedback: s.selectedList === InboxScreenState.Feedback
+
+    component Half: AbstractButton {
+        id: half
+        required property string label
+        required property string iconName
+        required property bool selected
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                AppIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: half.iconName
+                    size: 20
+                    color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: half.label
+                    color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    Accessible.ignored: true
+                }
+            }
+        }
+        background: Rectangle {
+            radius: 10
+            color: half.selected ? AppTheme.accent : half.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+            FocusRing {
+                showing: half.visualFocus
+                cornerRadius: 10
+            }
+        }
+        Keys.onReturnPressed: half.clicked()
+        Keys.onEnterPressed: half.clicked()
+        Accessible.role: Accessible.PageTab
+        Accessible.name: label
+        Accessible.checkable: true
+        Accessible.checked: selected
+        Accessible.onPressAction: half.clicked()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            implicitHeight: 52
+            radius: 12
+            color: AppTheme.darkTheme.surface
+            border.width: 1
+            border.color: AppTheme.darkTheme.divider
+            Accessible.role: Accessible.PageTabList
+            Accessible.name: "Inbox lists"
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 4
+                spacing: 4
+                Half {
+                    objectName: "feedbackTab"
+                    label: "Feedback"
+                    iconName: "feedback"
+                    selected: page.showingFeedback
+                    onClicked: s._select(InboxScreenState.Feedback)
+                }
+                Half {
+                    objectName: "complaintsTab"
+                    label: "Complaints"
+                    iconName: "warning"
+                    selected: !page.showingFeedback
+                    onClicked: s._select(InboxScreenState.Complaints)
+                }
+            }
+        }
+
+        ScreenBody {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            screenState: s
+            // A failed load keeps the lists and says why in a message.
+            showErrorView: false
+
+            Label {
+                anchors.centerIn: parent
+                visible: page.showingFeedback ? s.feedback.count === 0 : s.complaints.count === 0
+                text: page.showingFeedback ? "No feedback available" : "No complaints available"
+                color: AppTheme.darkTheme.textSecondary
+                font.pixelSize: 16
+            }
+
+            ListView {
+                objectName: "feedbackList"
+                anchors.fill: parent
+                visible: page.showingFeedback && s.feedback.count > 0
+                clip: true
+                spacing: 8
+                bottomMargin: 16
+                model: s.feedback
+                Accessible.role: Accessible.List
+                Accessible.name: "Feedback"
+                delegate: InboxFeedbackCard {
+                    required property int index
+                    // 16 from the screen's sides.
+                    x: 16
+                    width: ListView.view.width - 32
+                    onDeleteClicked: s._deleteFeedback(index)
+                }
+            }
+
+            ListView {
+                objectName: "complaintList"
+                anchors.fill: parent
+                visible: !page.showingFeedback && s.complaints.count > 0
+                clip: true
+                spacing: 8
+                bottomMargin: 16
+                model: s.complaints
+                Accessible.role: Accessible.List
+                Accessible.name: "Complaints"
+                delegate: InboxComplaintCard {
+                    required property int index
+                    x: 16
+                    width: ListView.view.width - 32
+                    onToggleClicked: s._toggleComplaint(index)
+                    onDeleteClicked: s._deleteComplaint(index)
+                }
+            }
+        }
+    }
+}

@@ -1,9 +1,148 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Talvor
 
-// Not built yet: a page with its title and a way back.
-PlaceholderPage {
+// The congress notifications, newest first. Organisers also post (the floating button) and delete
+// them (a button on each card).
+AppPage {
+    id: page
+    objectName: "notificationsWidget"
+
+    // The role of the user who opened the screen.
+    property string role: ""
+
     title: "Notifications"
-    showTopBar: true
     showBack: true
+    screenState: s
+
+    NotificationsWidgetState {
+        id: s
+        role: page.role
+    }
+
+    Component.onCompleted: s._fetchNotifications()
+
+    topBarActions: [
+        IconButton {
+            objectName: "refreshButton"
+            iconName: "refresh"
+            iconColor: AppTheme.darkTheme.textSecondary
+            description: "Refresh Notifications"
+            tooltip: "Refresh Notifications"
+            onClicked: s._refreshNotifications()
+        }
+    ]
+
+    ScreenBody {
+        anchors.fill: parent
+        screenState: s
+
+        Label {
+            anchors.centerIn: parent
+            visible: s.notifications.count === 0
+            text: "No notifications available"
+            color: AppTheme.darkTheme.textSecondary
+            font.pixelSize: 16
+        }
+
+        ListView {
+            objectName: "notificationList"
+            anchors.fill: parent
+            visible: s.notifications.count > 0
+            clip: true
+            topMargin: 6
+            bottomMargin: s.isAdmin ? 88 : 6
+            model: s.notifications
+            Accessible.role: Accessible.List
+            Accessible.name: "Notifications"
+
+            delegate: Item {
+                id: slot
+                required property int index
+                required property string title
+                required property string message
+                required property int glyph
+                required property bool deleting
+
+                width: ListView.view.width
+                implicitHeight: card.implicitHeight + 12
+
+                Rectangle {
+                    id: card
+                    x: 12
+                    y: 6
+                    width: parent.width - 24
+                    implicitHeight: row.implicitHeight + 24
+                    radius: 12
+                    color: AppTheme.darkTheme.surface
+
+                    RowLayout {
+                        id: row
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        spacing: 16
+
+                        Rectangle {
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: 50
+                            implicitHeight: 50
+                            radius: 12
+                            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+                            AppIcon {
+                                anchors.centerIn: parent
+                                glyph: slot.glyph
+                                size: 26
+                                color: AppTheme.accent
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 4
+                            Label {
+                                Layout.fillWidth: true
+                                text: slot.title
+                                color: "white"
+                                font.pixelSize: 16
+                                font.bold: true
+                                wrapMode: Text.Wrap
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: slot.message
+                                color: AppTheme.darkTheme.textSecondary
+                                font.pixelSize: 14
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                        IconButton {
+                            visible: s.isAdmin
+                            enabled: !slot.deleting
+                            iconName: "delete"
+                            iconColor: AppTheme.darkTheme.error
+                            description: "Delete notification " + slot.title
+                            tooltip: "Delete notification"
+                            onClicked: s._deleteNotification(slot.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FloatingButton {
+        objectName: "addNotificationButton"
+        visible: s.isAdmin
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        iconName: "add"
+        text: "Add Notification"
+        onClicked: s._addNotification()
+    }
+
+    AddNotificationDialog {
+        notificationForm: s.addForm
+    }
 }

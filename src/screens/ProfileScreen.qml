@@ -1,4 +1,139 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Talvor
 
-PlaceholderPage { title: "Settings" }
+// The "Settings" tab: who is signed in, the terms, feedback and complaints, and logout.
+AppPage {
+    id: page
+    objectName: "profileScreen"
+
+    title: "Settings"
+    // The tab carries the plain name; the page container is told apart from it.
+    Accessible.name: title + " page"
+    titleSize: ResponsiveUtils.fontSize(20, 22, 24)
+    screenState: s
+
+    ProfileScreenState {
+        id: s
+    }
+
+    component SectionHeading: Label {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        Layout.bottomMargin: 8
+        color: AppTheme.darkTheme.textSecondary
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.5
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * ResponsiveUtils.margin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(flick.width - 2 * ResponsiveUtils.margin, 720)
+            x: (flick.width - width) / 2
+            y: ResponsiveUtils.margin
+            spacing: 0
+
+            Rectangle {
+                objectName: "profileCard"
+                Layout.fillWidth: true
+                implicitHeight: card.implicitHeight + 2 * ResponsiveUtils.padding
+                radius: ResponsiveUtils.borderRadius
+                color: Qt.rgba(1, 1, 1, 0.1)
+                RowLayout {
+                    id: card
+                    anchors.fill: parent
+                    anchors.margins: ResponsiveUtils.padding
+                    spacing: 16
+                    Image {
+                        Layout.preferredWidth: 60
+                        Layout.preferredHeight: 60
+                        source: s.avatarSource
+                        sourceSize.width: 120
+                        sourceSize.height: 120
+                        fillMode: Image.PreserveAspectFit
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: "Avatar"
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Label {
+                            Layout.fillWidth: true
+                            text: s.fullName
+                            color: "white"
+                            font.pixelSize: 18
+                            font.bold: true
+                            wrapMode: Text.Wrap
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: s.branch
+                            color: AppTheme.darkTheme.textSecondary
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+
+            SectionHeading {
+                Layout.topMargin: 24 + 8
+                text: "Account Information"
+            }
+            Repeater {
+                model: s.accountTiles
+                delegate: ProfileTile {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 8
+                    onActivated: key => s._activateTile(key)
+                }
+            }
+
+            SectionHeading {
+                Layout.topMargin: 16 + 8
+                text: "App Information"
+            }
+            Repeater {
+                model: s.appTiles
+                delegate: ProfileTile {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 8
+                    onActivated: key => s._activateTile(key)
+                }
+            }
+
+            AppButton {
+                objectName: "logoutButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 32 - 8
+                text: "Logout"
+                textColor: AppTheme.darkTheme.error
+                color: Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g, AppTheme.darkTheme.error.b, 0.1)
+                borderColor: Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g, AppTheme.darkTheme.error.b, 0.3)
+                radius: 12
+                pixelSize: 16
+                weight: Font.DemiBold
+                onClicked: s._showLogoutConfirmation()
+            }
+        }
+    }
+
+    FeedbackDialog {
+        feedbackForm: s.feedbackForm
+    }
+    ComplaintDialog {
+        complaintForm: s.complaintForm
+    }
+}

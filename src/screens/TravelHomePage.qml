@@ -46,7 +46,7 @@ AppPage {
                 id: header
                 Layout.fillWidth: true
                 Layout.leftMargin: page.pad
-                Layout.rightMargin: page.pad - 8
+                Layout.rightMargin: page.pad
                 Layout.topMargin: page.pad + 8
                 spacing: 8
                 property real appear
@@ -70,16 +70,6 @@ AppPage {
                         font.bold: true
                         wrapMode: Text.Wrap
                     }
-                }
-                IconButton {
-                    objectName: "guideButton"
-                    Layout.alignment: Qt.AlignTop
-                    iconName: "menu_book"
-                    iconSize: 26
-                    iconColor: AppTheme.accent
-                    description: "Tunisia Guide"
-                    tooltip: "Tunisia Guide"
-                    onClicked: s._openGuide()
                 }
             }
 

@@ -80,7 +80,3 @@ void TravelHomePageState::_showDestinationDetail(const QString &title) {
                 return;
             }
 }
-
-void TravelHomePageState::_openGuide() {
-    Navigation::instance()->push(ScreenId::TunisiaGuidePage);
-}

@@ -37,8 +37,6 @@ public:
 
     // Opens the detail page of the destination of that title on top of the home.
     Q_INVOKABLE void _showDestinationDetail(const QString &title);
-    // The guide to Tunisia, reached from this tab too.
-    Q_INVOKABLE void _openGuide();
 
 signals:
     void selectionChanged();

@@ -17,6 +17,7 @@ std::optional<Worksheet> GoogleSheetApi::_guideSheet;
 std::optional<Worksheet> GoogleSheetApi::_complaintsSheet;
 std::optional<Worksheet> GoogleSheetApi::_gameSheet;
 SharedRun<Result<bool>> GoogleSheetApi::_initRun;
+bool GoogleSheetApi::_setUp = false;
 
 namespace {
 const QString initFailure = QStringLiteral("Failed to initialize Google Sheets: ");
@@ -57,9 +58,60 @@ int recordRow(const QList<QStringList> &rows, int idColumn, const QString &id,
     }
     return 0;
 }
+
+// Found on a fresh read and deleted in the next request, so the row number is as current as the
+// service allows (it has no conditional deletion). False when no row matches; the service's
+// failures come through.
+QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
+                                         QVariantMap match) {
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return Result<bool>::failure(rows.error());
+    if (rows->isEmpty())
+        co_return false;
+    const QStringList &header = rows->first();
+    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
+    if (idColumn < 0)
+        co_return false;
+    QList<std::pair<int, QString>> others;
+    for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
+        if (it.key() == QLatin1String("id"))
+            continue;
+        // A column the worksheet does not have holds nothing to compare (it was never stored).
+        const int column = RowMaps::column(header, it.key());
+        if (column < 0)
+            continue;
+        others.append({column, it.value().toString()});
+    }
+    const int row = recordRow(*rows, idColumn, text(match, QStringLiteral("id")), others);
+    if (row == 0)
+        co_return false;
+    co_return co_await connection->deleteRow(sheet, row);
+}
+
+// The complaint's status cell, found by id on a fresh read.
+QCoro::Task<Result<bool>> writeStatus(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
+                                      QString id, QString status) {
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return Result<bool>::failure(rows.error());
+    if (rows->isEmpty())
+        co_return false;
+    const int idColumn = RowMaps::column(rows->first(), QStringLiteral("id"));
+    const int statusColumn = RowMaps::column(rows->first(), QStringLiteral("status"));
+    if (idColumn < 0 || statusColumn < 0)
+        co_return false;
+    const int row = recordRow(*rows, idColumn, id);
+    if (row == 0)
+        co_return false;
+    co_return co_await connection->writeCell(sheet, statusColumn + 1, row, status);
+}
 } // namespace
 
-QList<QVariantMap> RowMaps::fromRows(const QList<QStringList> &rows) {
+namespace {
+// Row maps of the data rows; a row shorter than the header gives one only `keepingShort` (of the
+// cells it has), and a blank row never.
+QList<QVariantMap> rowMaps(const QList<QStringList> &rows, bool keepingShort) {
     QList<QVariantMap> maps;
     if (rows.isEmpty())
         return maps;
@@ -68,14 +120,23 @@ QList<QVariantMap> RowMaps::fromRows(const QList<QStringList> &rows) {
         keys.append(header.toLower());
     for (qsizetype r = 1; r < rows.size(); ++r) {
         const QStringList &row = rows.at(r);
-        if (row.size() < keys.size())
+        if (keepingShort ? row.isEmpty() : row.size() < keys.size())
             continue;
         QVariantMap map;
-        for (qsizetype c = 0; c < keys.size(); ++c)
+        for (qsizetype c = 0; c < keys.size() && c < row.size(); ++c)
             map.insert(keys.at(c), row.at(c));
         maps.append(map);
     }
     return maps;
+}
+} // namespace
+
+QList<QVariantMap> RowMaps::fromRows(const QList<QStringList> &rows) {
+    return rowMaps(rows, false);
+}
+
+QList<QVariantMap> RowMaps::fromRowsKeepingShort(const QList<QStringList> &rows) {
+    return rowMaps(rows, true);
 }
 
 int RowMaps::column(const QStringList &header, const QString &name) {
@@ -105,6 +166,7 @@ QStringList GoogleSheetApi::headerFor(const QString &title) {
 
 void GoogleSheetApi::resetForTesting() {
     _initRun.forget();
+    _setUp = false;
     _gsheets.reset();
     _scheduleSheet.reset();
     _feedbackSheet.reset();
@@ -125,7 +187,38 @@ QCoro::Task<Result<Worksheet>> GoogleSheetApi::_getWorksheet(Spreadsheet spreads
 }
 
 QCoro::Task<Result<bool>> GoogleSheetApi::init() {
-    return _initRun.run(&GoogleSheetApi::_runInit);
+    // The worksheets found by an earlier init of this process are still there unless a request says
+    // otherwise (then _lookUpAgain runs the whole lookup again).
+    if (_setUp && _gsheets && _scheduleSheet && _feedbackSheet && _guideSheet && _complaintsSheet &&
+        _gameSheet)
+        co_return true;
+    co_return co_await _initRun.run(&GoogleSheetApi::_runInit);
+}
+
+QCoro::Task<bool> GoogleSheetApi::_lookUpAgain() {
+    _setUp = false;
+    const Result<bool> found = co_await init();
+    co_return found.ok();
+}
+
+template <typename T>
+QCoro::Task<Result<T>> GoogleSheetApi::_attempt(std::optional<Worksheet> *handle, Operation<T> operation) {
+    const Result<Worksheet> sheet = co_await _openOnDemand(handle);
+    if (!sheet)
+        co_return Result<T>::failure(sheet.error());
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    co_return co_await operation(connection, *sheet);
+}
+
+template <typename T>
+QCoro::Task<Result<T>> GoogleSheetApi::_onWorksheet(std::optional<Worksheet> *handle,
+                                                    Operation<T> operation) {
+    // Named first: g++ 12 destroys a std::function made from a lambda inside a co_await twice.
+    const std::function<QCoro::Task<Result<T>>()> attempt = [handle, operation] {
+        return _attempt<T>(handle, operation);
+    };
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &GoogleSheetApi::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<T>(attempt, lookUpAgain);
 }
 
 QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
@@ -185,6 +278,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     const Result<bool> written = co_await connection->writeRows(headers);
     if (!written)
         co_return R::failure(initFailure + written.error());
+    _setUp = true;
     co_return true;
 }
 
@@ -200,22 +294,19 @@ QCoro::Task<Result<Worksheet>> GoogleSheetApi::_openOnDemand(std::optional<Works
 }
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::_readRecords(std::optional<Worksheet> *handle) {
-    const Result<Worksheet> sheet = co_await _openOnDemand(handle);
-    if (!sheet)
-        co_return Records::failure(sheet.error());
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
+    const Operation<QList<QStringList>> read = [](std::shared_ptr<SheetsConnection> connection,
+                                                  Worksheet sheet) { return connection->readAllRows(sheet); };
+    const Result<QList<QStringList>> rows = co_await _onWorksheet<QList<QStringList>>(handle, read);
     if (!rows)
         co_return Records::failure(rows.error());
     co_return RowMaps::fromRows(*rows);
 }
 
 QCoro::Task<bool> GoogleSheetApi::_appendRecord(std::optional<Worksheet> *handle, QStringList row) {
-    const Result<Worksheet> sheet = co_await _openOnDemand(handle);
-    if (!sheet)
-        co_return false;
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    const Result<int> appended = co_await connection->appendRow(*sheet, row);
+    const Operation<int> append = [row](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return connection->appendRow(sheet, row);
+    };
+    const Result<int> appended = co_await _onWorksheet<int>(handle, append);
     co_return appended.ok();
 }
 
@@ -223,34 +314,11 @@ QCoro::Task<bool> GoogleSheetApi::_appendRecord(std::optional<Worksheet> *handle
 // top and the walk stops at a row without an id cell: the records end there, and what lies below
 // (notes typed into the sheet by hand) is not a record to delete.
 QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle, QVariantMap match) {
-    const Result<Worksheet> sheet = co_await _openOnDemand(handle);
-    if (!sheet)
-        co_return false;
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    // Found on a fresh read and deleted in the next request, so the row number is as current as
-    // the service allows (it has no conditional deletion).
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
-    if (!rows || rows->isEmpty())
-        co_return false;
-    const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
-    if (idColumn < 0)
-        co_return false;
-    QList<std::pair<int, QString>> others;
-    for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
-        if (it.key() == QLatin1String("id"))
-            continue;
-        // A column the worksheet does not have holds nothing to compare (it was never stored).
-        const int column = RowMaps::column(header, it.key());
-        if (column < 0)
-            continue;
-        others.append({column, it.value().toString()});
-    }
-    const int row = recordRow(*rows, idColumn, text(match, QStringLiteral("id")), others);
-    if (row == 0)
-        co_return false;
-    const Result<bool> deleted = co_await connection->deleteRow(*sheet, row);
-    co_return deleted.ok();
+    const Operation<bool> remove = [match](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return deleteMatching(connection, sheet, match);
+    };
+    const Result<bool> deleted = co_await _onWorksheet<bool>(handle, remove);
+    co_return deleted.ok() && *deleted;
 }
 
 // ---- events ---------------------------------------------------------------------------------
@@ -289,13 +357,17 @@ QCoro::Task<bool> GoogleSheetApi::deleteGuideItem(QString id) {
 // ---- complaints -----------------------------------------------------------------------------
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getComplaints() {
-    Records records = co_await _readRecords(&_complaintsSheet);
+    const Records records = co_await _readRecords(&_complaintsSheet);
     if (!records)
         co_return records;
-    // Newest first. Complaints whose stamp cannot be read go last, in worksheet order: treating
-    // them as equal to everything would not be an ordering, and sorting with it is undefined.
+    co_return newestFirst(*records);
+}
+
+QList<QVariantMap> GoogleSheetApi::newestFirst(const QList<QVariantMap> &complaints) {
+    // Complaints whose stamp cannot be read go last, in worksheet order: treating them as equal to
+    // everything would not be an ordering, and sorting with it is undefined.
     QList<std::pair<QDateTime, QVariantMap>> keyed;
-    for (const QVariantMap &record : *records)
+    for (const QVariantMap &record : complaints)
         keyed.append(
             {QDateTime::fromString(text(record, QStringLiteral("timestamp")), Qt::ISODateWithMs), record});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
@@ -306,7 +378,7 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getComplaints() {
     QList<QVariantMap> sorted;
     for (const auto &entry : keyed)
         sorted.append(entry.second);
-    co_return sorted;
+    return sorted;
 }
 
 QCoro::Task<bool> GoogleSheetApi::addComplaint(QString message, QString title, QString type) {
@@ -316,22 +388,12 @@ QCoro::Task<bool> GoogleSheetApi::addComplaint(QString message, QString title, Q
 }
 
 QCoro::Task<bool> GoogleSheetApi::updateComplaintStatus(QString id, QString status) {
-    const Result<Worksheet> sheet = co_await _openOnDemand(&_complaintsSheet);
-    if (!sheet)
-        co_return false;
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
-    if (!rows || rows->isEmpty())
-        co_return false;
-    const int idColumn = RowMaps::column(rows->first(), QStringLiteral("id"));
-    const int statusColumn = RowMaps::column(rows->first(), QStringLiteral("status"));
-    if (idColumn < 0 || statusColumn < 0)
-        co_return false;
-    const int row = recordRow(*rows, idColumn, id);
-    if (row == 0)
-        co_return false;
-    const Result<bool> written = co_await connection->writeCell(*sheet, statusColumn + 1, row, status);
-    co_return written.ok();
+    const Operation<bool> write = [id, status](std::shared_ptr<SheetsConnection> connection,
+                                               Worksheet sheet) {
+        return writeStatus(connection, sheet, id, status);
+    };
+    const Result<bool> written = co_await _onWorksheet<bool>(&_complaintsSheet, write);
+    co_return written.ok() && *written;
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteComplaint(QString id) {
@@ -345,14 +407,13 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getFeedbackData() {
 }
 
 QCoro::Task<bool> GoogleSheetApi::addFeedback(QString id, QString message) {
-    const Result<Worksheet> sheet = co_await _openOnDemand(&_feedbackSheet);
-    if (!sheet)
-        co_return false;
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
     const QVariantMap record{{QStringLiteral("id"), id},
                              {QStringLiteral("message"), message},
                              {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
-    const Result<bool> appended = co_await connection->appendRowMap(*sheet, record);
+    const Operation<bool> append = [record](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return connection->appendRowMap(sheet, record);
+    };
+    const Result<bool> appended = co_await _onWorksheet<bool>(&_feedbackSheet, append);
     co_return appended.ok() && *appended;
 }
 
@@ -437,4 +498,37 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
                         {QStringLiteral("score"), cell(row, scoreColumn)}});
     }
     co_return players;
+}
+
+// ---- inbox ----------------------------------------------------------------------------------
+
+namespace {
+QCoro::Task<Result<QList<QList<QStringList>>>> readBoth(std::shared_ptr<SheetsConnection> connection,
+                                                        Worksheet feedback,
+                                                        std::optional<Worksheet> complaints) {
+    if (!complaints)
+        co_return Result<QList<QList<QStringList>>>::failure(
+            initFailure + QStringLiteral("the worksheet is not available"));
+    const QStringList ranges{SheetValues::quotedTitle(feedback.title),
+                             SheetValues::quotedTitle(complaints->title)};
+    co_return co_await connection->readRanges(ranges);
+}
+} // namespace
+
+QCoro::Task<Result<GoogleSheetApi::InboxRecords>> GoogleSheetApi::getFeedbackAndComplaints() {
+    using R = Result<InboxRecords>;
+    // The two worksheets travel in one batchGet; the complaints handle rides along with the
+    // feedback's (init sets both, and a gone worksheet makes the whole lookup run again).
+    const Operation<QList<QList<QStringList>>> read = [](std::shared_ptr<SheetsConnection> connection,
+                                                         Worksheet feedback) {
+        return readBoth(connection, feedback, _complaintsSheet);
+    };
+    const Result<QList<QList<QStringList>>> both =
+        co_await _onWorksheet<QList<QList<QStringList>>>(&_feedbackSheet, read);
+    if (!both)
+        co_return R::failure(both.error());
+    InboxRecords records;
+    records.feedback = RowMaps::fromRowsKeepingShort(both->value(0));
+    records.complaints = newestFirst(RowMaps::fromRowsKeepingShort(both->value(1)));
+    co_return records;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +21,9 @@ public:
     using Records = Result<QList<QVariantMap>>;
 
     // Opens the spreadsheet, finds or creates the six worksheets and writes the header rows that
-    // are missing (only into an empty row 1). Callers that ask while it runs share that run.
+    // are missing (only into an empty row 1). Callers that ask while it runs share that run. Once it
+    // succeeded, the worksheets it found are trusted for the life of the process and a later init
+    // costs no request; they are looked up again only when a request finds one of them gone.
     static QCoro::Task<Result<bool>> init();
     // The worksheet of that title in the open spreadsheet, created when it does not exist.
     static QCoro::Task<Result<Worksheet>> _getWorksheet(Spreadsheet spreadsheet, QString title);
@@ -53,6 +56,17 @@ public:
     // cannot be read or has no "id" or "score" column.
     static QCoro::Task<Records> getLeaderboard();
 
+    // The Inbox's two lists in one request: feedback in worksheet order, complaints newest first.
+    // Unlike the single reads, a row shorter than its header still counts, without the keys of its
+    // missing trailing cells (a complaint typed without a status, a feedback without a stamp).
+    struct InboxRecords {
+        QList<QVariantMap> feedback;
+        QList<QVariantMap> complaints;
+    };
+    static QCoro::Task<Result<InboxRecords>> getFeedbackAndComplaints();
+    // Complaints by "timestamp", newest first; those whose stamp cannot be read go last.
+    static QList<QVariantMap> newestFirst(const QList<QVariantMap> &complaints);
+
     // The header rows written into an empty row 1.
     static QStringList headerFor(const QString &title);
     // The connection, once made (tests and the request benchmark read it).
@@ -62,6 +76,16 @@ public:
 
 private:
     static QCoro::Task<Result<bool>> _runInit();
+    // Forgets that the worksheets were found and runs init again (a request found one gone).
+    static QCoro::Task<bool> _lookUpAgain();
+    template <typename T>
+    using Operation = std::function<QCoro::Task<Result<T>>(std::shared_ptr<SheetsConnection>, Worksheet)>;
+    // Runs `operation` on the worksheet of `handle`, opening on demand and looking the worksheets up
+    // again once when the request finds it gone.
+    template <typename T>
+    static QCoro::Task<Result<T>> _onWorksheet(std::optional<Worksheet> *handle, Operation<T> operation);
+    template <typename T>
+    static QCoro::Task<Result<T>> _attempt(std::optional<Worksheet> *handle, Operation<T> operation);
     static QCoro::Task<Result<Worksheet>> _openOnDemand(std::optional<Worksheet> *handle);
     static QCoro::Task<Records> _readRecords(std::optional<Worksheet> *handle);
     static QCoro::Task<bool> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
@@ -74,11 +98,15 @@ private:
     static std::optional<Worksheet> _complaintsSheet;
     static std::optional<Worksheet> _gameSheet;
     static SharedRun<Result<bool>> _initRun;
+    // Every worksheet found and every header checked by an init of this process.
+    static bool _setUp;
 };
 
 // Row maps: the header's cells lower-cased as keys; rows shorter than the header give none.
 namespace RowMaps {
 QList<QVariantMap> fromRows(const QList<QStringList> &rows);
+// As above, but a row shorter than the header gives a map of the cells it has; blank rows give none.
+QList<QVariantMap> fromRowsKeepingShort(const QList<QStringList> &rows);
 // Index of the first header cell whose lower-cased text is `name`, or -1.
 int column(const QStringList &header, const QString &name);
 } // namespace RowMaps

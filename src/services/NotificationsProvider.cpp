@@ -10,6 +10,7 @@
 std::shared_ptr<SheetsConnection> NotificationsProvider::_gsheets;
 std::optional<Worksheet> NotificationsProvider::_notificationsSheet;
 bool NotificationsProvider::_headerChecked = false;
+bool NotificationsProvider::_setUp = false;
 
 namespace {
 const QString notificationsTitle = QStringLiteral("notifications");
@@ -25,9 +26,13 @@ void NotificationsProvider::resetForTesting() {
     _gsheets.reset();
     _notificationsSheet.reset();
     _headerChecked = false;
+    _setUp = false;
 }
 
 QCoro::Task<> NotificationsProvider::init() {
+    // Found by an earlier init of this process and not reported gone since.
+    if (_setUp && _gsheets && _notificationsSheet)
+        co_return;
     qCDebug(lcNotifications).noquote() << "Testing Google Sheets credentials...";
     const auto fail = [](const QString &cause) {
         qCDebug(lcNotifications).noquote()
@@ -79,10 +84,46 @@ QCoro::Task<> NotificationsProvider::init() {
         _headerChecked = true;
     }
     _notificationsSheet = chosen;
+    _setUp = true;
     qCDebug(lcNotifications).noquote() << "Successfully initialized notifications sheet";
 }
 
+QCoro::Task<bool> NotificationsProvider::_lookUpAgain() {
+    _setUp = false;
+    co_await init();
+    co_return _setUp;
+}
+
+QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::_readNow() {
+    if (!_notificationsSheet || !_gsheets)
+        co_return Result<QList<QStringList>>::failure(QStringLiteral("Notifications sheet not available"));
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    co_return co_await connection->readAllRows(*_notificationsSheet);
+}
+
+QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::_readAll() {
+    // Named first: g++ 12 destroys a std::function made inside a co_await expression twice.
+    const std::function<QCoro::Task<Result<QList<QStringList>>>()> read = &NotificationsProvider::_readNow;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<QList<QStringList>>(read, lookUpAgain);
+}
+
+QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::readRows() {
+    co_await init();
+    co_return co_await _readAll();
+}
+
 QCoro::Task<Result<bool>> NotificationsProvider::insert(QList<QVariantMap> notifications) {
+    if (!_notificationsSheet || !_gsheets)
+        co_return false;
+    const std::function<QCoro::Task<Result<bool>>()> write = [notifications] {
+        return _insertNow(notifications);
+    };
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
+}
+
+QCoro::Task<Result<bool>> NotificationsProvider::_insertNow(QList<QVariantMap> notifications) {
     if (!_notificationsSheet || !_gsheets)
         co_return false;
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
@@ -96,6 +137,16 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row) {
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVariantMap expected) {
+    if (!_notificationsSheet || !_gsheets)
+        co_return false;
+    const std::function<QCoro::Task<Result<bool>>()> remove = [row, expected] {
+        return _deleteNow(row, expected);
+    };
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
+}
+
+QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap expected) {
     if (!_notificationsSheet || !_gsheets)
         co_return false;
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
@@ -138,47 +189,58 @@ QCoro::Task<QList<QVariantMap>> NotificationsProvider::fetchNotificationsWithInd
         qCDebug(lcNotifications).noquote() << "Notifications sheet not available";
         co_return QList<QVariantMap>();
     }
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*_notificationsSheet);
-    const auto fail = [](const QString &cause) {
-        qCDebug(lcNotifications).noquote() << QStringLiteral("Error fetching notifications: ") + cause;
-        return QList<QVariantMap>();
-    };
-    if (!rows)
-        co_return fail(rows.error());
-    QList<QVariantMap> entries;
-    for (qsizetype r = 1; r < rows->size(); ++r) {
-        const QStringList &cells = rows->at(r);
-        if (cells.size() < 3)
-            co_return fail(QStringLiteral("row %1 has %2 cells, fewer than 3").arg(r + 1).arg(cells.size()));
-        entries.append({{QStringLiteral("id"), int(r) + 1},
-                        {QStringLiteral("title"), cells.at(0)},
-                        {QStringLiteral("message"), cells.at(1)},
-                        {QStringLiteral("type"), cells.at(2)}});
+    const Result<QList<QStringList>> rows = co_await _readAll();
+    if (!rows) {
+        qCDebug(lcNotifications).noquote() << QStringLiteral("Error fetching notifications: ") + rows.error();
+        co_return QList<QVariantMap>();
     }
-    co_return entries;
+    co_return indexedEntries(*rows);
+}
+
+QList<QVariantMap> NotificationsProvider::indexedEntries(const QList<QStringList> &rows) {
+    // A row typed by hand with fewer cells, or one whose last cells are empty (the service leaves
+    // those out), is still a notification: one such row must not hide all the others.
+    QList<QVariantMap> entries;
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &cells = rows.at(r);
+        if (cells.isEmpty())
+            continue;
+        entries.append({{QStringLiteral("id"), int(r) + 1},
+                        {QStringLiteral("title"), cellAt(cells, 0)},
+                        {QStringLiteral("message"), cellAt(cells, 1)},
+                        {QStringLiteral("type"), cellAt(cells, 2)}});
+    }
+    return entries;
 }
 
 QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotifications() {
     using R = Result<QList<QVariantMap>>;
     if (!_notificationsSheet || !_gsheets)
         co_return QList<QVariantMap>();
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*_notificationsSheet);
+    const Result<QList<QStringList>> rows = co_await _readAll();
     if (!rows)
         co_return R::failure(rows.error());
+    co_return newEntries(*rows);
+}
+
+QList<QVariantMap> NotificationsProvider::newEntries(const QList<QStringList> &rows) {
+    // A row without an identifier (its cell D empty, so the service leaves it out) counts with the
+    // empty identifier, as notifications posted without one do; it must not fail every check.
     QList<QVariantMap> entries;
-    for (qsizetype r = 1; r < rows->size(); ++r) {
-        const QStringList &cells = rows->at(r);
-        if (cells.size() < 4)
-            co_return R::failure(
-                QStringLiteral("row %1 has %2 cells, fewer than 4").arg(r + 1).arg(cells.size()));
-        entries.append({{QStringLiteral("id"), cells.at(3)},
-                        {QStringLiteral("title"), cells.at(0)},
-                        {QStringLiteral("message"), cells.at(1)},
-                        {QStringLiteral("type"), cells.at(2)}});
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &cells = rows.at(r);
+        if (cells.isEmpty())
+            continue;
+        QVariantMap entry{{QStringLiteral("id"), cellAt(cells, 3)},
+                          {QStringLiteral("type"), cellAt(cells, 2)}};
+        // Without a title the poller says "New Notification".
+        if (!cellAt(cells, 0).isEmpty())
+            entry.insert(QStringLiteral("title"), cells.at(0));
+        if (!cellAt(cells, 1).isEmpty())
+            entry.insert(QStringLiteral("message"), cells.at(1));
+        entries.append(entry);
     }
-    co_return entries;
+    return entries;
 }
 
 QCoro::Task<bool> NotificationsProvider::requestPermission() {

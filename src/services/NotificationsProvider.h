@@ -14,7 +14,9 @@
 // columns A to D under a header row). Its own connection, separate from GoogleSheetApi's.
 class NotificationsProvider {
 public:
-    // Connects and finds or creates the worksheet; failures are printed and swallowed.
+    // Connects and finds or creates the worksheet; failures are printed and swallowed. Once it
+    // succeeded, the worksheet is trusted for the life of the process and a later init costs no
+    // request; it is looked up again only when a request finds it gone.
     static QCoro::Task<> init();
     // Appends each map (keys "id", "type", "title", "message") as a row placed by header text.
     // Nothing is written before init succeeded (false); the service's failures come through.
@@ -25,11 +27,18 @@ public:
     // indexed entry): when rows moved meanwhile, the row that now holds it is deleted, and
     // nothing when it is gone.
     static QCoro::Task<Result<bool>> deleteNotification(int row, QVariantMap expected);
-    // Entries {"id": row number, "title", "message", "type"} in worksheet order; never fails.
+    // Entries {"id": row number, "title", "message", "type"} in worksheet order; never fails. Cells a
+    // row lacks (typed by hand, or left out by the service when empty at the end) read as "";
+    // blank rows are no notifications.
     static QCoro::Task<QList<QVariantMap>> fetchNotificationsWithIndex();
+    static QList<QVariantMap> indexedEntries(const QList<QStringList> &rows);
+    // Runs init, then reads every row of the worksheet, header included; fails without a worksheet.
+    static QCoro::Task<Result<QList<QStringList>>> readRows();
 
-    // Entries {"id": cell D, "title", "message", "type"} for the poller; empty before init.
+    // Entries {"id": cell D, "title", "message", "type"} for the poller; empty before init. A missing
+    // identifier reads as "", a missing title or message as none; blank rows are skipped.
     QCoro::Task<Result<QList<QVariantMap>>> fetchNewNotifications();
+    static QList<QVariantMap> newEntries(const QList<QStringList> &rows);
 
     // Asks for the notification permission and, once granted, starts the poller. Returns at once.
     static void startNotificationPolling();
@@ -40,7 +49,16 @@ public:
     static void resetForTesting();
 
 private:
+    static QCoro::Task<bool> _lookUpAgain();
+    // Reads all rows through the handle as it is, looking the worksheet up again once when gone.
+    static QCoro::Task<Result<QList<QStringList>>> _readAll();
+    static QCoro::Task<Result<QList<QStringList>>> _readNow();
+    static QCoro::Task<Result<bool>> _insertNow(QList<QVariantMap> notifications);
+    static QCoro::Task<Result<bool>> _deleteNow(int row, QVariantMap expected);
+
     static std::shared_ptr<SheetsConnection> _gsheets;
     static std::optional<Worksheet> _notificationsSheet;
     static bool _headerChecked;
+    // The worksheet was found (and its header checked) by an init of this process.
+    static bool _setUp;
 };

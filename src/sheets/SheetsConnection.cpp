@@ -353,6 +353,12 @@ Worksheet SheetsConnection::known(const Worksheet &sheet) const {
 
 // ---- spreadsheet ----------------------------------------------------------------------------
 
+bool SheetsConnection::namesMissingWorksheet(const QString &error) {
+    // The service's words when a range names an unknown title, or a request an unknown sheet id.
+    return error.startsWith(QLatin1String("Unable to parse range")) ||
+           error.contains(QLatin1String("No grid with id"));
+}
+
 QCoro::Task<Result<Spreadsheet>> SheetsConnection::open() {
     auto self = shared_from_this();
     const ApiCall apiCall{

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -105,6 +106,10 @@ public:
     // Removes row n; the rows below move up.
     QCoro::Task<Result<bool>> deleteRow(Worksheet sheet, int row);
 
+    // True for the service's refusal of a request that names a worksheet the spreadsheet no longer
+    // has: deleted or renamed in the spreadsheet since its metadata was read.
+    static bool namesMissingWorksheet(const QString &error);
+
     // The bearer token, fetched once and reused until shortly before it expires. Concurrent callers
     // share one token request.
     QCoro::Task<Result<QString>> accessToken();
@@ -151,3 +156,18 @@ private:
 
     QHash<qint64, Worksheet> m_grids; // latest known grid size per sheet id
 };
+
+// Runs `operation`; when it fails because its worksheet is gone, runs `lookUpAgain` (which finds or
+// makes the worksheets afresh) and, when that worked, the operation once more. Stores trust the
+// worksheets they found for the life of the process and look them up again only this way.
+template <typename T>
+QCoro::Task<Result<T>> retryingOnMissingWorksheet(std::function<QCoro::Task<Result<T>>()> operation,
+                                                  std::function<QCoro::Task<bool>()> lookUpAgain) {
+    Result<T> first = co_await operation();
+    if (first.ok() || !SheetsConnection::namesMissingWorksheet(first.error()))
+        co_return first;
+    const bool found = co_await lookUpAgain();
+    if (!found)
+        co_return first;
+    co_return co_await operation();
+}

@@ -13,7 +13,8 @@ Button {
     property real radius: AppTheme.darkTheme.buttonRadius
     property int pixelSize: AppTheme.darkTheme.buttonTextSize
     property int weight: Font.DemiBold
-    // An icon before the text (a name of the standard icon set).
+    property color borderColor: "transparent"
+    // An icon of the standard set before the text ("refresh", ...); none when empty.
     property string iconName: ""
 
     implicitHeight: 48
@@ -23,17 +24,37 @@ Button {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
-    contentItem: ButtonContent {
+    // The icon goes just before the text, the two centred together.
+    TextMetrics {
+        id: metrics
+        font: control.font
+        text: control.text
+    }
+    contentItem: Label {
         text: control.text
         font: control.font
-        iconName: control.iconName
         color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        leftPadding: control.iconName !== "" ? 28 : 0
+        Accessible.ignored: true
+        AppIcon {
+            visible: control.iconName !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            x: Math.max(0, (control.availableWidth - 28 - Math.min(metrics.advanceWidth, control.availableWidth - 28)) / 2)
+            name: control.iconName
+            size: 20
+            color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
+        }
     }
     background: Rectangle {
         radius: control.radius
         color: !control.enabled ? Qt.darker(control.color, 1.6)
              : control.down ? Qt.darker(control.color, 1.25)
              : control.hovered ? Qt.lighter(control.color, 1.1) : control.color
+        border.width: control.borderColor.a > 0 ? 1 : 0
+        border.color: control.borderColor
         FocusRing {
             showing: control.visualFocus
             cornerRadius: control.radius

@@ -13,6 +13,7 @@ Page {
     property bool showTopBar: true
     property bool showBack: false
     property color barColor: AppTheme.darkTheme.appBar
+    property int titleSize: AppTheme.darkTheme.appBarTitleSize
     // Buttons at the right end of the top bar.
     property list<Item> topBarActions
 

@@ -3,59 +3,56 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// A filled text field of several lines, drawn like AppTextField: the label moves above the text
-// once there is some, and a hint shows in the empty field. It grows up to `maxLines` lines, then
-// scrolls. Named after its label for screen readers.
+// A multi-line text field of `lines` lines in the look of the app's fields: outlined, the hint in
+// half-white while empty, the outline in the accent colour while typing. Its text scrolls past its
+// height. Named after its label (or hint) for screen readers; Tab leaves it.
 FocusScope {
     id: root
 
     property alias text: area.text
     property string label: ""
     property string hint: ""
-    property int maxLines: 3
+    property int lines: 2
+    property real radius: 12
+    property color fillColor: "transparent"
+    property color borderColor: AppTheme.darkTheme.fieldFill
+    property color focusedBorderColor: AppTheme.accent
     property alias area: area
 
     signal textEdited()
 
-    readonly property real lineHeight: fontMetrics.lineSpacing
     implicitWidth: 280
-    implicitHeight: 24 + 10 + Math.max(1, Math.min(maxLines, area.lineCount)) * lineHeight + 2
-
-    FontMetrics {
-        id: fontMetrics
-        font: area.font
-    }
+    implicitHeight: Math.ceil(area.font.pixelSize * 1.45 * lines) + 28 + (label !== "" ? 18 : 0)
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
-        color: AppTheme.darkTheme.fieldFill
+        radius: root.radius
+        color: root.fillColor
         border.width: area.activeFocus ? 2 : 1
-        border.color: area.activeFocus ? AppTheme.darkTheme.fieldFocusedBorder : AppTheme.darkTheme.fieldBorder
+        border.color: area.activeFocus ? root.focusedBorderColor : root.borderColor
         FocusRing {
             showing: area.activeFocus
-            cornerRadius: 12
+            cornerRadius: root.radius
         }
     }
-
     Label {
-        id: floatingLabel
-        readonly property bool raised: area.activeFocus || area.length > 0
+        id: caption
+        visible: root.label !== ""
+        x: 12
+        y: 8
         text: root.label
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: raised ? 12 : 16
-        x: 12
-        y: raised ? 8 : 20
+        font.pixelSize: 12
         Accessible.ignored: true
     }
 
     ScrollView {
         id: scroller
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 4
-        anchors.topMargin: 24
+        anchors.topMargin: caption.visible ? 22 : 6
         anchors.bottomMargin: 6
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
         clip: true
 
         TextArea {
@@ -64,21 +61,21 @@ FocusScope {
             color: "white"
             font.pixelSize: 16
             wrapMode: TextEdit.Wrap
-            leftPadding: 0
-            rightPadding: 8
-            topPadding: 0
-            bottomPadding: 0
-            background: null
+            placeholderText: root.hint
+            placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
             selectByMouse: true
-            placeholderText: floatingLabel.raised ? root.hint : ""
-            placeholderTextColor: AppTheme.darkTheme.textTertiary
+            background: null
+            leftPadding: 8
+            rightPadding: 8
+            topPadding: 8
+            bottomPadding: 8
+            // Tab moves on, as in every other field; a new line is Return.
+            KeyNavigation.priority: KeyNavigation.BeforeItem
+            Keys.onTabPressed: event => { area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
+            Keys.onBacktabPressed: event => { area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
             onTextChanged: root.textEdited()
-            // Tab moves on to the next control instead of typing a tab.
-            Keys.onTabPressed: area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-            Keys.onBacktabPressed: area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-            Accessible.name: root.label
+            Accessible.name: root.label !== "" ? root.label : root.hint
             Accessible.description: root.hint
-            Accessible.multiLine: true
         }
     }
 }

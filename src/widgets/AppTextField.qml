@@ -10,8 +10,8 @@ FocusScope {
 
     property alias text: input.text
     property string label: ""
-    // Shown in the empty field once the label has moved up ("e.g., ...").
-    property string hint: ""
+    // A hint shown in the empty field while it has focus (the label then sits above it).
+    property string placeholder: ""
     property int leadingGlyph: 0
     property string leadingIcon: ""
     property alias echoMode: input.echoMode
@@ -88,8 +88,8 @@ FocusScope {
         verticalAlignment: TextInput.AlignVCenter
         background: null
         selectByMouse: true
-        placeholderText: floatingLabel.raised ? root.hint : ""
-        placeholderTextColor: AppTheme.darkTheme.textTertiary
+        placeholderText: floatingLabel.raised ? root.placeholder : ""
+        placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
         onAccepted: root.accepted()
         onTextEdited: root.textEdited()
         Accessible.name: root.label

@@ -28,7 +28,7 @@ ToolBar {
         width: Math.min(implicitWidth, parent.width - 2 * Math.max(56, actions.width + 8))
         text: bar.page ? bar.page.title : ""
         color: "white"
-        font.pixelSize: AppTheme.darkTheme.appBarTitleSize
+        font.pixelSize: bar.page ? bar.page.titleSize : AppTheme.darkTheme.appBarTitleSize
         font.weight: Font.DemiBold
         elide: Text.ElideRight
     }

@@ -18,6 +18,7 @@ Dialog {
     property color acceptColor: App.AppTheme.accent
     // An icon in front of the title (a name of the standard icon set), in the accent colour.
     property string iconName: ""
+    property real radius: App.AppTheme.darkTheme.dialogRadius
     default property alias fields: column.data
 
     modal: true
@@ -34,7 +35,7 @@ Dialog {
 
     background: Rectangle {
         color: App.AppTheme.darkTheme.surface
-        radius: App.AppTheme.darkTheme.dialogRadius
+        radius: dialog.radius
     }
 
     header: RowLayout {
@@ -62,16 +63,21 @@ Dialog {
 
     // The one child of the popup's content, so the dialog takes its size.
     Flickable {
+        id: scroller
+        // Room around the fields for their focus rings, which the clip would cut off.
+        readonly property real ringRoom: 6
         implicitWidth: dialog.availableWidth
-        implicitHeight: column.implicitHeight
-        contentHeight: column.implicitHeight
+        implicitHeight: column.implicitHeight + 2 * ringRoom
+        contentHeight: column.implicitHeight + 2 * ringRoom
         contentWidth: width
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         ColumnLayout {
             id: column
-            width: parent.width
+            x: scroller.ringRoom
+            y: scroller.ringRoom
+            width: scroller.width - 2 * scroller.ringRoom
             spacing: 16
         }
     }
@@ -82,6 +88,7 @@ Dialog {
         App.AppButton {
             objectName: "rejectButton"
             Layout.bottomMargin: 20
+            Layout.preferredWidth: Math.max(88, implicitWidth + 24)
             text: dialog.rejectText
             enabled: !dialog.form.submitting
             color: "transparent"
@@ -91,6 +98,7 @@ Dialog {
         App.AppButton {
             objectName: "acceptButton"
             Layout.bottomMargin: 20
+            Layout.preferredWidth: Math.max(88, implicitWidth + 24)
             Layout.rightMargin: 24
             text: dialog.acceptText
             enabled: !dialog.form.submitting

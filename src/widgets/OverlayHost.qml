@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls as Controls
 import Talvor as App
 
 // Draws what C++ asks of the window through the Overlay channel: dialogs by kind, and transient
@@ -49,6 +50,8 @@ Item {
             if (data[key] !== undefined)
                 props[texts[key]] = String(data[key])
         }
+        if (data.radius !== undefined)
+            props.cornerRadius = Number(data.radius)
         if (data.dismissable !== undefined)
             props.dismissable = !!data.dismissable
         if (data.acceptTone !== undefined)
@@ -103,6 +106,9 @@ Item {
 
     App.TransientMessage {
         id: message
+        // Above the dialogs and their dim: a message about a dialog's input (a required field, a
+        // failed add) shows while the dialog stays open.
+        parent: (Controls.Overlay.overlay as Item) ?? host
     }
 
     Connections {

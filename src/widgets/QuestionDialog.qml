@@ -20,6 +20,7 @@ Dialog {
     property string rejectText: "Cancel"
     property color rejectTextColor: App.AppTheme.darkTheme.textSecondary
     property bool dismissable: true
+    property real cornerRadius: App.AppTheme.darkTheme.dialogRadius
     property int answer: App.Overlay.Dismissed
 
     signal answered(int answer)
@@ -38,7 +39,7 @@ Dialog {
 
     background: Rectangle {
         color: App.AppTheme.darkTheme.surface
-        radius: App.AppTheme.darkTheme.dialogRadius
+        radius: dialog.cornerRadius
     }
 
     function finish(how) {

@@ -1,4 +1,199 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Talvor
 
-PlaceholderPage { title: "Home" }
+// The "Home" tab: the congress programme by day. Organisers also add events (the floating button)
+// and delete them (a button on each card).
+AppPage {
+    id: page
+    objectName: "schedulePage"
+
+    title: "Home"
+    // The tab carries the plain name; the page container is told apart from it.
+    Accessible.name: "Schedule"
+    showTopBar: false
+    screenState: s
+
+    readonly property bool wide: ResponsiveUtils.windowWidth > 600
+    readonly property real gap: wide ? 24 : 20
+
+    SchedulePageState {
+        id: s
+    }
+
+    Component.onCompleted: {
+        s._loadEvents()
+        s._loadUnreadNotificationCount()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: page.wide ? 24 : 16
+        spacing: page.gap
+
+        ScheduleHeader {
+            Layout.fillWidth: true
+            unreadCount: s.unreadCount
+            bellBusy: s.bellBusy
+            onGamesClicked: s._openGames()
+            onGuideClicked: s._openGuide()
+            onBellClicked: s._onBellTapped()
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: page.wide ? 12 : 8
+            Label {
+                Layout.fillWidth: true
+                text: "TALVOR 2025 Schedule"
+                color: "white"
+                font.pixelSize: page.wide ? 28 : 24
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "August 27-29, 2025 • Tunis, Tunisia"
+                color: AppTheme.darkTheme.textSecondary
+                font.pixelSize: page.wide ? 16 : 14
+                wrapMode: Text.Wrap
+            }
+        }
+
+        ListView {
+            id: daySelector
+            objectName: "daySelector"
+            Layout.fillWidth: true
+            Layout.preferredHeight: page.wide ? 100 : 80
+            orientation: ListView.Horizontal
+            spacing: 12
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: s.days
+            delegate: ScheduleDayChip {
+                required property int index
+                wide: page.wide
+                onClicked: s._selectDay(index)
+            }
+            Accessible.role: Accessible.List
+            Accessible.name: "Congress days"
+        }
+
+        ScreenBody {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            screenState: s
+            // A failed load without a cache says so in its own dialog.
+            showErrorView: false
+
+            ListView {
+                id: list
+                objectName: "eventList"
+                anchors.fill: parent
+                clip: true
+                spacing: 12
+                bottomMargin: s.isAdmin ? 88 : 8
+                model: s.dayEvents
+                Accessible.role: Accessible.List
+                Accessible.name: "Events"
+
+                // The day's list makes its entrance when it is first shown (and for every other
+                // day): it fades in and rises by a tenth of its height, and its first cards follow
+                // one after the other.
+                property bool entering: false
+                opacity: 1
+                transform: Translate { id: rise; y: 0 }
+                function enter() {
+                    entering = true
+                    entrance.restart()
+                    enteringTimer.restart()
+                }
+                Connections {
+                    target: s
+                    function onListGenerationChanged() { list.enter() }
+                }
+                ParallelAnimation {
+                    id: entrance
+                    NumberAnimation { target: list; property: "opacity"; from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
+                    NumberAnimation { target: rise; property: "y"; from: list.height / 10; to: 0; duration: 400; easing.type: Easing.OutCubic }
+                }
+                Timer {
+                    id: enteringTimer
+                    interval: 1000
+                    onTriggered: list.entering = false
+                }
+
+                delegate: Item {
+                    id: slot
+                    required property int index
+                    required property var record
+                    required property string name
+                    required property string time
+                    required property string description
+                    required property string icon
+                    required property bool deleting
+
+                    width: ListView.view.width
+                    implicitHeight: card.implicitHeight
+
+                    // Card i fades in over 300 ms after i × 100 ms, sliding in from a tenth of its
+                    // width; it also fades in over 500 ms from a fifth of its width.
+                    Item {
+                        id: outer
+                        width: parent.width
+                        height: card.implicitHeight
+                        transform: Translate { id: slideA }
+                        ScheduleItem {
+                            id: card
+                            width: parent.width
+                            name: slot.name
+                            time: slot.time
+                            description: slot.description
+                            icon: slot.icon
+                            deleting: slot.deleting
+                            admin: s.isAdmin
+                            wide: page.wide
+                            transform: Translate { id: slideB }
+                            onDeleteClicked: s._deleteEvent(String(slot.record.id))
+                        }
+                    }
+                    Component.onCompleted: {
+                        if (list.entering)
+                            appear.start()
+                    }
+                    ParallelAnimation {
+                        id: appear
+                        SequentialAnimation {
+                            PropertyAction { target: outer; property: "opacity"; value: 0 }
+                            PropertyAction { target: slideA; property: "x"; value: -slot.width / 10 }
+                            PauseAnimation { duration: slot.index * 100 }
+                            ParallelAnimation {
+                                NumberAnimation { target: outer; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
+                                NumberAnimation { target: slideA; property: "x"; to: 0; duration: 300; easing.type: Easing.OutCubic }
+                            }
+                        }
+                        NumberAnimation { target: card; property: "opacity"; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+                        NumberAnimation { target: slideB; property: "x"; from: -slot.width / 5; to: 0; duration: 500; easing.type: Easing.OutCubic }
+                    }
+                }
+            }
+        }
+    }
+
+    FloatingButton {
+        objectName: "addEventButton"
+        visible: s.isAdmin
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: page.wide ? 24 : 16
+        iconName: "add"
+        description: "Add event"
+        onClicked: s._showAddEventDialog()
+    }
+
+    AddEventDialog {
+        eventForm: s.addEventForm
+    }
+}

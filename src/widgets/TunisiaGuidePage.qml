@@ -322,7 +322,7 @@ AppPage {
             objectName: "titleField"
             Layout.fillWidth: true
             label: "Title"
-            hint: "e.g., Dress Modestly"
+            placeholder: "e.g., Dress Modestly"
             text: s.addForm.title
             onTextChanged: s.addForm.title = text
         }
@@ -331,7 +331,7 @@ AppPage {
             Layout.fillWidth: true
             label: "Description"
             hint: "e.g., Especially when visiting religious places..."
-            maxLines: 3
+            lines: 3
             text: s.addForm.description
             onTextChanged: s.addForm.description = text
         }

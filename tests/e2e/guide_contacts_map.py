@@ -47,10 +47,9 @@ def main():
             return
         time.sleep(1.0)
 
-        # The guide, from the tourism tab; the demo guide has no emergency item, so the page adds them.
-        press(find(root, "Map"))
+        # The guide, from the schedule's header; the demo guide has no emergency item, so the page adds them.
         guide = wait_for(lambda: find(root, "Tunisia Guide"), 10)
-        if not check(guide is not None, "the tourism tab offers the guide"):
+        if not check(guide is not None, "the schedule's header offers the guide"):
             return
         press(guide)
         check(wait_for(lambda: find(root, "Cultural Tips"), 20), "the guide shows its categories")
@@ -65,7 +64,8 @@ def main():
         press(close)
         check(wait_for(lambda: find(root, "Emergency: 190") is None, 10), "\"Close\" closes the quick access")
         press(find(root, "Back"))
-        check(wait_for(lambda: find(root, "Explore Tunisia with us"), 10), "back returns to the tourism tab")
+        check(wait_for(lambda: find(root, "Emergency") is None and find(root, "Contacts"), 10),
+              "back returns to the home")
 
         # A contact added and found again.
         press(find(root, "Contacts"))

@@ -45,9 +45,22 @@ TEST(DemoSeed, HoldsARealisticCongress) {
     EXPECT_EQ(header(notifications), (QJsonArray{"title", "message", "type", "id"}));
     EXPECT_GE(notifications.size(), 3);
 
-    EXPECT_EQ(emu.sheetValues("feedback"), (QJsonArray{QJsonArray{"id", "message", "timestamp"}}));
-    EXPECT_EQ(emu.sheetValues("complaints"),
-              (QJsonArray{QJsonArray{"id", "message", "title", "type", "timestamp", "status"}}));
+    // The Inbox shows every case: two feedbacks of one sender, an anonymous one, complaints in both
+    // states.
+    const QJsonArray feedback = emu.sheetValues("feedback");
+    EXPECT_EQ(header(feedback), (QJsonArray{"id", "message", "timestamp"}));
+    QStringList senders;
+    for (qsizetype i = 1; i < feedback.size(); ++i)
+        senders.append(feedback[i].toArray().at(0).toVariant().toString());
+    EXPECT_GE(senders.count("anonymous"), 1);
+    EXPECT_TRUE(std::any_of(senders.cbegin(), senders.cend(),
+                            [&](const QString &s) { return s != "anonymous" && senders.count(s) >= 2; }));
+    const QJsonArray complaints = emu.sheetValues("complaints");
+    EXPECT_EQ(header(complaints), (QJsonArray{"id", "message", "title", "type", "timestamp", "status"}));
+    QSet<QString> states;
+    for (qsizetype i = 1; i < complaints.size(); ++i)
+        states.insert(complaints[i].toArray().at(5).toString());
+    EXPECT_EQ(states, (QSet<QString>{"ongoing", "finished"}));
     EXPECT_EQ(emu.sheetValues("game"), (QJsonArray{QJsonArray{"id", "username", "score", "date_of_update"}}));
 }
 

@@ -1,6 +1,8 @@
 // NotificationsProvider against the emulator.
 #include "SheetsTestSupport.h"
 
+#include "../emulator/ApiClient.h"
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -38,10 +40,10 @@ TEST_F(Notifications, InitConnectsAndCreatesTheWorksheet) {
     EXPECT_TRUE(lines[1].startsWith("Successfully connected to spreadsheet: ")) << lines[1];
     EXPECT_EQ(lines[2], "Successfully initialized notifications sheet");
 
+    // Found once, trusted for the life of the process: init again costs nothing.
     emu.resetCounters();
     wait(NotificationsProvider::init());
-    EXPECT_EQ(writes(), 0);
-    EXPECT_EQ(emu.requestCount(), 1);
+    EXPECT_EQ(emu.requestCount(), 0);
 
     // A header that differs is left alone.
     NotificationsProvider::resetForTesting();
@@ -116,19 +118,43 @@ TEST_F(Notifications, HeaderOnlyOrNoRowsGiveEmptyLists) {
     EXPECT_TRUE(emu.sheetValues("notifications").isEmpty());
 }
 
-TEST_F(Notifications, RowsWithMissingCells) {
-    seed({header, QJsonArray{"a", "b", "c", "1"}, QJsonArray{"only", "two"}});
-    LogCapture log;
-    EXPECT_TRUE(wait(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty());
-    EXPECT_TRUE(log.contains("talvor.notifications", "Error fetching notifications: "));
-    bool failed = false;
-    fetchNew(&failed);
-    EXPECT_TRUE(failed);
+// Rows typed by hand with fewer cells, or whose last cells are empty (the service leaves those out),
+// are still notifications: one of them must not empty the list or stop the poller on every device.
+TEST_F(Notifications, RowsWithMissingCellsReadAsEmptyCells) {
+    seed({header, QJsonArray{"a", "b", "c", "1"}, QJsonArray{"only", "two"}, QJsonArray{},
+          QJsonArray{"no id", "m", "Event"}, QJsonArray{"", "body only"}});
+    const QList<QVariantMap> indexed = wait(NotificationsProvider::fetchNotificationsWithIndex());
+    ASSERT_EQ(indexed.size(), 4); // the blank row 4 is none
+    EXPECT_EQ(indexed[1], (QVariantMap{{"id", 3}, {"title", "only"}, {"message", "two"}, {"type", ""}}));
+    EXPECT_EQ(indexed[2].value("id"), QVariant(5));
+    EXPECT_EQ(indexed[3].value("id"), QVariant(6));
 
-    seed({header, QJsonArray{"a", "b", "c"}}); // no id: enough for the list, not for the poller
-    EXPECT_EQ(wait(NotificationsProvider::fetchNotificationsWithIndex()).size(), 1);
-    fetchNew(&failed);
-    EXPECT_TRUE(failed);
+    bool failed = true;
+    const QList<QVariantMap> fresh = fetchNew(&failed);
+    EXPECT_FALSE(failed);
+    ASSERT_EQ(fresh.size(), 4);
+    EXPECT_EQ(fresh[1].value("id"), QVariant(QString()));
+    EXPECT_EQ(fresh[1].value("title").toString(), "only");
+    EXPECT_EQ(fresh[2].value("id").toString(), "");
+    EXPECT_EQ(fresh[2].value("type").toString(), "Event");
+    EXPECT_FALSE(fresh[3].contains("title")); // shown as "New Notification"
+    EXPECT_EQ(fresh[3].value("message").toString(), "body only");
+}
+
+// Deleted by hand after init: the next request looks the worksheet up again (making it anew).
+TEST_F(Notifications, AWorksheetGoneSinceInitIsLookedUpAgain) {
+    seed({header, QJsonArray{"a", "b", "c", "1"}});
+    wait(NotificationsProvider::init());
+    ApiClient api(emu);
+    const qint64 id = emu.sheetInfo("notifications").value("sheetId").toInteger();
+    ASSERT_EQ(api.batchUpdate({QJsonObject{{"deleteSheet", QJsonObject{{"sheetId", id}}}}}).status, 200);
+    seed({header, QJsonArray{"again", "b", "c", "2"}}); // another device made it anew
+    const QList<QVariantMap> indexed = wait(NotificationsProvider::fetchNotificationsWithIndex());
+    ASSERT_EQ(indexed.size(), 1);
+    EXPECT_EQ(indexed[0].value("title").toString(), "again");
+    const auto deleted = wait(NotificationsProvider::deleteNotification(2, indexed[0]));
+    ASSERT_TRUE(deleted.ok()) << deleted.error();
+    EXPECT_TRUE(*deleted);
 }
 
 TEST_F(Notifications, DeleteOutOfBoundsPrintsAndDeletesNothing) {

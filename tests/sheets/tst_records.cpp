@@ -1,6 +1,8 @@
 // GoogleSheetApi against the emulator: set-up, the record operations, failures and concurrent writers.
 #include "SheetsTestSupport.h"
 
+#include "../emulator/ApiClient.h"
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -39,10 +41,10 @@ TEST_F(Records, FirstInitSetsUpTheSpreadsheetAndASecondWritesNothing) {
     EXPECT_TRUE(rowsOf("notifications").isEmpty());
     EXPECT_EQ(emu.sheetInfo("schedule").value("rowCount").toInt(), 1000);
 
+    // The worksheets found are trusted from now on: a second init costs nothing.
     emu.resetCounters();
     initOk();
-    EXPECT_EQ(writes(), 0);
-    EXPECT_LE(emu.requestCount(), 2) << QJsonDocument(emu.requestCounts()).toJson().toStdString();
+    EXPECT_EQ(emu.requestCount(), 0) << QJsonDocument(emu.requestCounts()).toJson().toStdString();
     EXPECT_EQ(emu.sheetTitles().size(), 7);
 
     emu.resetCounters();
@@ -470,6 +472,65 @@ TEST_F(Records, DeletionActsOnTheRowThatHoldsTheRecordNow) {
     for (const QStringList &row : rowsOf("schedule").mid(1))
         names.append(row.value(1));
     EXPECT_EQ(names, QStringList({"other", "other", "keep"}));
+}
+
+// Deleted by hand after init: the first request that misses the worksheet has init look again (and
+// make it anew with its header), then runs once more.
+TEST_F(Records, AWorksheetGoneSinceInitIsLookedUpAgain) {
+    initOk();
+    ASSERT_TRUE(wait(GoogleSheetApi::addEvent({{"name", "a"}, {"type", "t"}, {"time", "x"}, {"day", "1"}})));
+    ApiClient api(emu);
+    const qint64 scheduleId = emu.sheetInfo("schedule").value("sheetId").toInteger();
+    ASSERT_EQ(api.batchUpdate({QJsonObject{{"deleteSheet", QJsonObject{{"sheetId", scheduleId}}}}}).status,
+              200);
+
+    emu.resetCounters();
+    const auto events = wait(GoogleSheetApi::getEvents());
+    ASSERT_TRUE(events.ok()) << events.error();
+    EXPECT_TRUE(events->isEmpty());
+    EXPECT_EQ((rowsOf("schedule")), (Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}}));
+    EXPECT_EQ(emu.requestCount("spreadsheets.get"), 1);
+    emu.resetCounters();
+    ASSERT_TRUE(wait(GoogleSheetApi::init()).ok());
+    EXPECT_EQ(emu.requestCount(), 0);
+
+    // Made anew by another device under a new sheet id: a deletion by row still reaches it.
+    ASSERT_TRUE(wait(GoogleSheetApi::addEvent({{"name", "b"}, {"type", "t"}, {"time", "x"}, {"day", "1"}})));
+    const QJsonArray rows = emu.sheetValues("schedule");
+    const qint64 again = emu.sheetInfo("schedule").value("sheetId").toInteger();
+    ASSERT_EQ(api.batchUpdate({QJsonObject{{"deleteSheet", QJsonObject{{"sheetId", again}}}}}).status, 200);
+    ASSERT_TRUE(emu.putSheet("schedule", rows));
+    ASSERT_NE(emu.sheetInfo("schedule").value("sheetId").toInteger(), again);
+    EXPECT_TRUE(wait(GoogleSheetApi::deleteEvent(rows.at(1).toArray().at(0).toVariant().toString())));
+    EXPECT_EQ(rowsOf("schedule").size(), 1);
+}
+
+// The Inbox's lists in one request; rows that lack their last cells still show.
+TEST_F(Records, FeedbackAndComplaintsTogetherInOneRead) {
+    ASSERT_TRUE(
+        emu.putSheet("feedback", QJsonArray{QJsonArray{"id", "message", "timestamp"},
+                                            QJsonArray{"7", "Great", "'2025-08-27T10:00:00.000"},
+                                            QJsonArray{"7", "No stamp"}, QJsonArray{},
+                                            QJsonArray{"anonymous", "Again", "'2025-08-27T11:00:00"}}));
+    ASSERT_TRUE(emu.putSheet(
+        "complaints", QJsonArray{QJsonArray{"id", "message", "title", "type", "timestamp", "status"},
+                                 QJsonArray{"1", "m", "Early", "App Bug", "'2025-08-27T09:00:00", "finished"},
+                                 QJsonArray{"2", "m", "No status", "Other", "'2025-08-27T11:00:00"},
+                                 QJsonArray{"3", "m", "Late", "Other", "'2025-08-27T10:00:00", "ongoing"}}));
+    initOk();
+    emu.resetCounters();
+    const auto inbox = wait(GoogleSheetApi::getFeedbackAndComplaints());
+    ASSERT_TRUE(inbox.ok()) << inbox.error();
+    EXPECT_EQ(emu.requestCount(), 1);
+    EXPECT_EQ(emu.requestCount("values.batchGet"), 1);
+    ASSERT_EQ(inbox->feedback.size(), 3);
+    EXPECT_EQ(inbox->feedback[1].value("message").toString(), "No stamp");
+    EXPECT_FALSE(inbox->feedback[1].contains("timestamp"));
+    EXPECT_EQ(ids(inbox->complaints), QStringList({"2", "3", "1"}));
+    EXPECT_FALSE(inbox->complaints[0].contains("status"));
+
+    emu.failNext(100, 500, "values.batchGet");
+    EXPECT_FALSE(wait(GoogleSheetApi::getFeedbackAndComplaints()).ok());
 }
 
 talvor::test::EmulatorProcess::Options notShared() {

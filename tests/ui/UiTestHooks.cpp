@@ -100,6 +100,10 @@ void UiTestHooks::setToday(int year, int month, int day) {
     Clock::setForTesting([at] { return at; });
 }
 
+void UiTestHooks::setPreference(const QString &key, const QString &value) {
+    Platform::instance().preferences().setString(key, value);
+}
+
 void UiTestHooks::setGateTimings(int gateWaitMs, int splashFallbackMs) {
     Timings timings = Timings::current();
     timings.gateWait = std::chrono::milliseconds(gateWaitMs);

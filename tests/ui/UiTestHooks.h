@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE void stopDirectory();
     Q_INVOKABLE int directoryRequests() const;
     Q_INVOKABLE void setToday(int year, int month, int day);
+    // A text in the device's preferences store (a cache, a mark).
+    Q_INVOKABLE void setPreference(const QString &key, const QString &value);
     // The gate's minimum wait and the splash's fallback, shortened.
     Q_INVOKABLE void setGateTimings(int gateWaitMs, int splashFallbackMs);
     Q_INVOKABLE void startStopwatch() { m_stopwatch.start(); }

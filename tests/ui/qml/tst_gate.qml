@@ -16,7 +16,12 @@ TestCase {
         Harness { initialScreen: ScreenId.AuthWrapper }
     }
 
-    function init() { UiTest.reset() }
+    function init() {
+        UiTest.reset()
+        // The home's schedule has no spreadsheet here: an empty programme in the cache keeps its
+        // load error dialog away.
+        UiTest.setPreference("cached_events", "[]")
+    }
 
     function requestedNames(h) { return h.requested.map(u => u.split("/").pop()) }
 

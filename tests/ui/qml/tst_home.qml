@@ -19,7 +19,12 @@ Item {
             Harness { initialScreen: ScreenId.HomeScreen }
         }
 
-        function init() { UiTest.reset() }
+        function init() {
+            UiTest.reset()
+            // The home's schedule has no spreadsheet here: an empty programme in the cache keeps its
+            // load error dialog away.
+            UiTest.setPreference("cached_events", "[]")
+        }
 
         function open() {
             const h = createTemporaryObject(harness, root)

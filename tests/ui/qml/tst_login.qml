@@ -24,6 +24,9 @@ TestCase {
 
     function init() {
         UiTest.reset()
+        // The home's schedule has no spreadsheet here: an empty programme in the cache keeps its
+        // load error dialog away.
+        UiTest.setPreference("cached_events", "[]")
         UiTest.startDirectory(users)
     }
 

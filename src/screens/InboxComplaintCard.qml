@@ -1,0 +1,140 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// One complaint in the Inbox: its title, message, type and status, when it came, and buttons to
+// toggle its status and delete it. A tap on the card toggles the status too.
+AbstractButton {
+    id: card
+
+    required property string title
+    required property string message
+    required property string typeText
+    required property string status
+    required property bool finished
+    required property string statusAction
+    required property string dateLine
+    required property string idLine
+    required property bool busy
+
+    signal toggleClicked()
+    signal deleteClicked()
+
+    implicitHeight: row.implicitHeight + 24
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    onClicked: toggleClicked()
+
+    background: Rectangle {
+        radius: 12
+        color: card.down ? Qt.lighter(AppTheme.darkTheme.surface, 1.3)
+             : card.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15) : AppTheme.darkTheme.surface
+        border.width: 1
+        border.color: AppTheme.darkTheme.divider
+        FocusRing {
+            showing: card.visualFocus
+            cornerRadius: 12
+        }
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 40
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.warning
+            AppIcon {
+                anchors.centerIn: parent
+                name: "warning"
+                size: 20
+                color: "white"
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Label {
+                Layout.fillWidth: true
+                text: card.title
+                color: "white"
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Label {
+                Layout.fillWidth: true
+                text: card.message
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Flow {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                spacing: 8
+                InboxTag {
+                    text: card.typeText
+                    tone: AppTheme.warning
+                }
+                InboxTag {
+                    text: card.status
+                    tone: card.finished ? AppTheme.success : AppTheme.darkTheme.error
+                }
+                Label {
+                    visible: card.idLine !== ""
+                    height: 22
+                    verticalAlignment: Text.AlignVCenter
+                    text: card.idLine
+                    color: AppTheme.darkTheme.textSecondary
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: card.dateLine !== ""
+                text: card.dateLine
+                color: AppTheme.darkTheme.textSecondary
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
+        }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 0
+            IconButton {
+                enabled: !card.busy
+                iconName: card.finished ? "refresh" : "check_circle"
+                iconColor: card.finished ? AppTheme.warning : AppTheme.success
+                description: card.statusAction + ": " + card.title
+                tooltip: card.statusAction
+                onClicked: card.toggleClicked()
+            }
+            IconButton {
+                enabled: !card.busy
+                iconName: "delete"
+                iconColor: AppTheme.darkTheme.error
+                description: "Delete complaint " + card.title
+                tooltip: "Delete complaint"
+                onClicked: card.deleteClicked()
+            }
+        }
+    }
+
+    Keys.onReturnPressed: card.clicked()
+    Keys.onEnterPressed: card.clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: title + ", " + status
+    Accessible.description: statusAction
+    Accessible.onPressAction: card.clicked()
+}

@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// One feedback in the Inbox: the message, when and from whom, and a delete button.
+Rectangle {
+    id: card
+
+    required property string message
+    required property string dateLine
+    required property string idLine
+    required property bool busy
+
+    signal deleteClicked()
+
+    implicitHeight: row.implicitHeight + 24
+    radius: 12
+    color: AppTheme.darkTheme.surface
+    border.width: 1
+    border.color: AppTheme.darkTheme.divider
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 40
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.accent
+            AppIcon {
+                anchors.centerIn: parent
+                name: "feedback"
+                size: 20
+                color: "white"
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Label {
+                Layout.fillWidth: true
+                text: card.message
+                color: "white"
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: card.dateLine !== ""
+                text: card.dateLine
+                color: AppTheme.darkTheme.textSecondary
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: card.idLine !== ""
+                text: card.idLine
+                color: AppTheme.darkTheme.textSecondary
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
+        }
+        IconButton {
+            enabled: !card.busy
+            iconName: "delete"
+            iconColor: AppTheme.darkTheme.error
+            description: "Delete feedback " + card.message
+            tooltip: "Delete feedback"
+            onClicked: card.deleteClicked()
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "NotificationsWidgetState.h"
+
+#include "Glyph.h"
+#include "Logging.h"
+#include "NotificationsProvider.h"
+
+#include <QRandomGenerator>
+
+namespace {
+const QString notAvailable = QStringLiteral("N/A");
+
+QString cellAt(const QStringList &row, int column) {
+    return column < row.size() ? row.at(column) : QString();
+}
+
+QString orNotAvailable(const QString &text) {
+    return text.isEmpty() ? notAvailable : text;
+}
+} // namespace
+
+NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
+    : ScreenState(parent)
+    , m_notifications({QStringLiteral("row"), QStringLiteral("title"), QStringLiteral("message"),
+                       QStringLiteral("type"), QStringLiteral("glyph"), QStringLiteral("deleting")},
+                      QStringLiteral("row"))
+    , m_addForm(this) {
+    setLoading();
+}
+
+void NotificationsWidgetState::setRole(const QString &role) {
+    if (role == m_role)
+        return;
+    m_role = role;
+    emit roleChanged();
+}
+
+bool NotificationsWidgetState::isAdminRole(const QString &role) {
+    return role.toLower() == QLatin1String("admin");
+}
+
+int NotificationsWidgetState::_getNotificationIcon(const QString &type) {
+    if (type == QLatin1String("System"))
+        return Glyph::System;
+    if (type == QLatin1String("Reminder"))
+        return Glyph::Reminder;
+    if (type == QLatin1String("Event"))
+        return Glyph::Event;
+    return Glyph::Info;
+}
+
+QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList> &rows) {
+    // A row typed by hand with fewer cells (or whose last cells are empty, which the service leaves
+    // out) is shown with "N/A" where it has nothing; it does not hide every other notification.
+    QList<QVariantMap> entries;
+    for (qsizetype r = rows.size() - 1; r >= 1; --r) {
+        const QStringList &cells = rows.at(r);
+        if (cells.isEmpty())
+            continue;
+        const QString type = cellAt(cells, 2);
+        entries.append({{QStringLiteral("row"), int(r) + 1},
+                        {QStringLiteral("title"), orNotAvailable(cellAt(cells, 0))},
+                        {QStringLiteral("message"), orNotAvailable(cellAt(cells, 1))},
+                        {QStringLiteral("type"), type},
+                        {QStringLiteral("glyph"), _getNotificationIcon(type)},
+                        {QStringLiteral("deleting"), false},
+                        // What the row holds, for finding it again when it is deleted.
+                        {QStringLiteral("cells"), QVariantMap{{QStringLiteral("title"), cellAt(cells, 0)},
+                                                              {QStringLiteral("message"), cellAt(cells, 1)},
+                                                              {QStringLiteral("type"), type}}}});
+    }
+    return entries;
+}
+
+QString NotificationsWidgetState::newIdentifier(const QSet<QString> &taken,
+                                                const std::function<int()> &draw) {
+    constexpr int lowest = 10000;
+    constexpr int highest = 99999;
+    const auto next = [&draw] {
+        return draw ? draw() : int(QRandomGenerator::global()->bounded(lowest, highest + 1));
+    };
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString identifier = QString::number(next());
+        if (!taken.contains(identifier))
+            return identifier;
+    }
+    // Nearly every number is taken: the first free one from a random start, if there is any.
+    const int start = next();
+    for (int i = 0; i <= highest - lowest; ++i) {
+        const QString identifier = QString::number(lowest + (start - lowest + i) % (highest - lowest + 1));
+        if (!taken.contains(identifier))
+            return identifier;
+    }
+    return QString::number(start);
+}
+
+QCoro::Task<> NotificationsWidgetState::fetchNotifications() {
+    const int read = ++m_read;
+    setLoading();
+    QPointer<NotificationsWidgetState> self(this);
+    const Result<QList<QStringList>> rows = co_await NotificationsProvider::readRows();
+    if (!stillShown(self) || self->m_read != read)
+        co_return;
+    if (!rows) {
+        qCDebug(lcUi).noquote() << QStringLiteral("Error fetching notifications: ") + rows.error();
+        setFailed(QStringLiteral("We couldn't load notifications right now."));
+        co_return;
+    }
+    m_identifiers.clear();
+    for (qsizetype r = 1; r < rows->size(); ++r)
+        m_identifiers.insert(cellAt(rows->at(r), 3));
+    m_deleting.clear();
+    m_notifications.setRecords(entriesFrom(*rows));
+    setReady();
+}
+
+void NotificationsWidgetState::_addNotification() {
+    if (isAdmin())
+        m_addForm._open();
+}
+
+void NotificationsWidgetState::markDeleting(int row, bool deleting) {
+    if (deleting)
+        m_deleting.insert(row);
+    else
+        m_deleting.remove(row);
+    QList<QVariantMap> records = m_notifications.records();
+    for (QVariantMap &record : records)
+        if (record.value(QStringLiteral("row")).toInt() == row)
+            record.insert(QStringLiteral("deleting"), deleting);
+    m_notifications.setRecords(records);
+}
+
+QCoro::Task<> NotificationsWidgetState::deleteNotification(int position) {
+    const QVariantMap card = m_notifications.get(position);
+    const int row = card.value(QStringLiteral("row")).toInt();
+    if (!isAdmin() || card.isEmpty() || m_deleting.contains(row))
+        co_return;
+    markDeleting(row, true);
+    QPointer<NotificationsWidgetState> self(this);
+    // The row is checked against what the card showed: when the list went stale (another organiser
+    // added or deleted meanwhile), the row that holds it now goes, or nothing.
+    const Result<bool> deleted =
+        co_await NotificationsProvider::deleteNotification(row, card.value(QStringLiteral("cells")).toMap());
+    if (!stillShown(self))
+        co_return;
+    if (!deleted) {
+        // Not reported; the list stays as it is.
+        self->markDeleting(row, false);
+        co_return;
+    }
+    self->fetchNotifications();
+}

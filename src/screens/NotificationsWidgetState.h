@@ -1,0 +1,72 @@
+#pragma once
+
+#include "AddNotificationForm.h"
+#include "RecordListModel.h"
+#include "ScreenState.h"
+
+#include <QCoroTask>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+// The notifications screen: every notification of the worksheet, newest first, for everybody; for
+// organisers also posting and deleting. It reads the worksheet through NotificationsProvider.
+class NotificationsWidgetState : public ScreenState {
+    Q_OBJECT
+    QML_ELEMENT
+    // The role of the user who opened the screen (possibly empty).
+    Q_PROPERTY(QString role READ role WRITE setRole NOTIFY roleChanged)
+    Q_PROPERTY(bool isAdmin READ isAdmin NOTIFY roleChanged)
+    // {row, title, message, type, glyph, deleting}: title and message "N/A" when the row has none.
+    Q_PROPERTY(RecordListModel *notifications READ notifications CONSTANT)
+    Q_PROPERTY(AddNotificationForm *addForm READ addForm CONSTANT)
+
+public:
+    explicit NotificationsWidgetState(QObject *parent = nullptr);
+
+    QString role() const { return m_role; }
+    void setRole(const QString &role);
+    bool isAdmin() const { return isAdminRole(m_role); }
+    RecordListModel *notifications() { return &m_notifications; }
+    AddNotificationForm *addForm() { return &m_addForm; }
+    // The identifiers (column D) of the rows the screen read last.
+    const QSet<QString> &identifiers() const { return m_identifiers; }
+
+    // ---- rules ----
+    // Only this screen lower-cases the role: 'Admin' and 'ADMIN' are organisers here.
+    static bool isAdminRole(const QString &role);
+    // The worksheet's rows (header first) as cards, the last row first.
+    static QList<QVariantMap> entriesFrom(const QList<QStringList> &rows);
+    // The glyph of a type, by exact text; anything else (a missing type too) the information glyph.
+    static int _getNotificationIcon(const QString &type);
+    // A five-digit identifier (10000 to 99999) that is none of `taken`: the poller shows each
+    // identifier once per device, so a repeat would never reach devices that saw the first.
+    static QString newIdentifier(const QSet<QString> &taken, const std::function<int()> &draw = {});
+
+    // ---- operations ----
+    Q_INVOKABLE void _fetchNotifications() { fetchNotifications(); }
+    QCoro::Task<> fetchNotifications();
+    // A new read replaces the one shown (the spinner shows again).
+    Q_INVOKABLE void _refreshNotifications() { fetchNotifications(); }
+    void _reload() override { fetchNotifications(); }
+    Q_INVOKABLE void _addNotification();
+    // Deletes the notification of the card at list position `position`: the row that holds it
+    // now, or nothing when it is gone (the list may be stale).
+    Q_INVOKABLE void _deleteNotification(int position) { deleteNotification(position); }
+    QCoro::Task<> deleteNotification(int position);
+
+signals:
+    void roleChanged();
+
+private:
+    void markDeleting(int row, bool deleting);
+
+    QString m_role;
+    RecordListModel m_notifications;
+    AddNotificationForm m_addForm;
+    QSet<QString> m_identifiers;
+    QSet<int> m_deleting;
+    // The newest read; the body follows it alone.
+    int m_read = 0;
+};

@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// One row of the profile: an icon, a title above a second line, and at the end a picture, a short
+// text or, when the row leads somewhere, a chevron. Rows with an action are buttons (Space and
+// Return press them); the others only show.
+AbstractButton {
+    id: tile
+
+    required property string key
+    required property string title
+    required property string subtitle
+    required property string iconName
+    required property string image
+    required property string trailing
+    required property bool actionable
+
+    signal activated(string key)
+
+    implicitHeight: Math.max(64, content.implicitHeight + 24)
+    enabled: true
+    hoverEnabled: actionable
+    focusPolicy: actionable ? Qt.StrongFocus : Qt.NoFocus
+    onClicked: if (actionable) activated(key)
+
+    background: Rectangle {
+        radius: 12
+        color: tile.actionable && tile.down ? Qt.rgba(1, 1, 1, 0.1)
+             : tile.actionable && tile.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.05)
+        FocusRing {
+            showing: tile.visualFocus
+            cornerRadius: 12
+        }
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 16
+        AppIcon {
+            name: tile.iconName
+            color: AppTheme.accent
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                Layout.fillWidth: true
+                text: tile.title
+                color: "white"
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                Accessible.ignored: tile.actionable
+            }
+            Label {
+                Layout.fillWidth: true
+                text: tile.subtitle
+                color: AppTheme.darkTheme.textSecondary
+                font.pixelSize: 14
+                elide: Text.ElideRight
+                Accessible.ignored: tile.actionable
+            }
+        }
+        Image {
+            visible: tile.image !== ""
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            source: tile.image
+            sourceSize.width: 48
+            sourceSize.height: 48
+            fillMode: Image.PreserveAspectFit
+            Accessible.role: Accessible.Graphic
+            Accessible.name: tile.subtitle + " flag"
+        }
+        Label {
+            visible: tile.trailing !== ""
+            text: tile.trailing
+            color: AppTheme.darkTheme.textSecondary
+            font.pixelSize: 14
+        }
+        AppIcon {
+            visible: tile.actionable
+            name: "chevron_right"
+            color: AppTheme.darkTheme.textSecondary
+        }
+    }
+
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+    Accessible.role: actionable ? Accessible.Button : Accessible.Grouping
+    Accessible.name: actionable ? title : title + ": " + subtitle
+    Accessible.description: subtitle
+    Accessible.focusable: actionable
+    Accessible.onPressAction: tile.clicked()
+}

@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Talvor
+
+// "Add New Event": the fields of an event over the schedule's AddEventForm.
+FormDialog {
+    id: dialog
+
+    required property AddEventForm eventForm
+
+    form: eventForm
+    title: "Add New Event"
+    acceptText: "Add"
+    rejectText: "Cancel"
+
+    AppTextField {
+        objectName: "eventNameField"
+        Layout.fillWidth: true
+        label: "Event Name"
+        placeholder: "e.g., Opening Ceremony"
+        text: dialog.eventForm.name
+        onTextChanged: dialog.eventForm.name = text
+        focus: true
+    }
+    AppTextArea {
+        objectName: "eventDescriptionField"
+        Layout.fillWidth: true
+        label: "Description"
+        hint: "Event description..."
+        lines: 2
+        fillColor: AppTheme.darkTheme.fieldFill
+        borderColor: AppTheme.darkTheme.fieldBorder
+        text: dialog.eventForm.description
+        onTextChanged: dialog.eventForm.description = text
+    }
+    AppTextField {
+        objectName: "eventTimeField"
+        Layout.fillWidth: true
+        label: "Time"
+        placeholder: "e.g., 09:00 - 10:30"
+        text: dialog.eventForm.time
+        onTextChanged: dialog.eventForm.time = text
+    }
+    AppComboBox {
+        objectName: "eventTypeBox"
+        Layout.fillWidth: true
+        label: "Type"
+        model: dialog.eventForm.typeLabels
+        currentIndex: dialog.eventForm.typeIndex
+        onActivated: index => dialog.eventForm.typeIndex = index
+    }
+    AppComboBox {
+        objectName: "eventDayBox"
+        Layout.fillWidth: true
+        label: "Day"
+        model: dialog.eventForm.dayLabels
+        currentIndex: dialog.eventForm.dayIndex
+        onActivated: index => dialog.eventForm.dayIndex = index
+    }
+}

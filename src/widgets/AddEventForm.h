@@ -1,0 +1,68 @@
+#pragma once
+
+#include "FormState.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <utility>
+
+class SchedulePageState;
+
+// "Add New Event" on the schedule: name, description, time, type and day. Every opening starts
+// afresh; a failed add keeps the dialog open with its input. "Add" is disabled while the append
+// runs, so a second tap cannot add the event twice.
+class AddEventForm : public FormState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The schedule page makes its form")
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY fieldsChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY fieldsChanged)
+    Q_PROPERTY(QString time READ time WRITE setTime NOTIFY fieldsChanged)
+    Q_PROPERTY(int typeIndex READ typeIndex WRITE setTypeIndex NOTIFY fieldsChanged)
+    Q_PROPERTY(int dayIndex READ dayIndex WRITE setDayIndex NOTIFY fieldsChanged)
+    Q_PROPERTY(QStringList typeLabels READ typeLabels CONSTANT)
+    Q_PROPERTY(QStringList dayLabels READ dayLabels CONSTANT)
+
+public:
+    using Choice = std::pair<QString, QString>; // label, stored value
+
+    explicit AddEventForm(SchedulePageState *page);
+
+    static const QList<Choice> &types();
+    static const QList<Choice> &days();
+
+    QString name() const { return m_name; }
+    void setName(const QString &text);
+    QString description() const { return m_description; }
+    void setDescription(const QString &text);
+    QString time() const { return m_time; }
+    void setTime(const QString &text);
+    int typeIndex() const { return m_typeIndex; }
+    void setTypeIndex(int index);
+    int dayIndex() const { return m_dayIndex; }
+    void setDayIndex(int index);
+    QStringList typeLabels() const;
+    QStringList dayLabels() const;
+
+    // The map addEvent takes: "name", "description", "type", "time", "day".
+    QVariantMap event() const;
+
+    QCoro::Task<> submit() override;
+
+signals:
+    void fieldsChanged();
+
+protected:
+    void aboutToOpen() override;
+
+private:
+    QPointer<SchedulePageState> m_page;
+    QString m_name;
+    QString m_description;
+    QString m_time;
+    int m_typeIndex = 0;
+    int m_dayIndex = 0;
+};

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// The floating action button: a circle in the accent colour with a white icon, or, with a `text`,
+// the extended kind (icon and label on a rounded bar). `description` names it for screen readers
+// when it has no text.
+AbstractButton {
+    id: control
+
+    property string iconName: "add"
+    property color color: AppTheme.accent
+    property string description: text
+
+    implicitHeight: 56
+    implicitWidth: text === "" ? 56 : implicitContentWidth + 40
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+
+    contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: control.iconName
+                size: 24
+                color: "white"
+            }
+            Label {
+                visible: control.text !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.text
+                color: "white"
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
+        }
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: control.down ? Qt.darker(control.color, 1.2) : control.hovered ? Qt.lighter(control.color, 1.1) : control.color
+        // A soft shadow under the button.
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 3
+            anchors.bottomMargin: -3
+            radius: parent.radius
+            color: Qt.rgba(0, 0, 0, 0.35)
+        }
+        FocusRing {
+            showing: control.visualFocus
+            cornerRadius: height / 2
+        }
+    }
+
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: description
+    Accessible.onPressAction: control.clicked()
+}

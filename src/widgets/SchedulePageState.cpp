@@ -1,0 +1,459 @@
+#include "SchedulePageState.h"
+
+#include "AppServices.h"
+#include "GoogleSheetApi.h"
+#include "Logging.h"
+#include "Navigation.h"
+#include "NotificationsProvider.h"
+#include "Overlay.h"
+#include "Platform.h"
+#include "UserProvider.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+struct Day {
+    QString label;
+    QString date;
+};
+
+const QList<Day> &congressDays() {
+    static const QList<Day> days{{QStringLiteral("Day 1"), QStringLiteral("27 Aug")},
+                                 {QStringLiteral("Day 2"), QStringLiteral("28 Aug")},
+                                 {QStringLiteral("Day 3"), QStringLiteral("29 Aug")}};
+    return days;
+}
+
+// A decimal integer, optionally signed, with blanks around it allowed ('09 ', ' +9').
+std::optional<qint64> parseInteger(const QString &text, QString *failure) {
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qint64 value = integer.match(trimmed).hasMatch() ? trimmed.toLongLong(&ok) : 0;
+    if (!ok) {
+        *failure = QStringLiteral("invalid number \"%1\"").arg(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct StartTime {
+    qint64 hour = 0;
+    qint64 minute = 0;
+};
+
+// The start of a time span text: before the first " - ", else before the first "-", else all of it;
+// then hour before the first ":" and minute up to the second (or the whole text as the hour).
+std::optional<StartTime> startOf(const QString &time, QString *failure) {
+    QString start = time;
+    const qsizetype spaced = time.indexOf(QLatin1String(" - "));
+    if (spaced >= 0)
+        start = time.left(spaced);
+    else if (const qsizetype dash = time.indexOf(QLatin1Char('-')); dash >= 0)
+        start = time.left(dash);
+    if (start.isEmpty()) {
+        *failure = QStringLiteral("no start time");
+        return std::nullopt;
+    }
+    const QStringList parts = start.split(QLatin1Char(':'));
+    const std::optional<qint64> hour = parseInteger(parts.at(0), failure);
+    if (!hour)
+        return std::nullopt;
+    if (parts.size() == 1)
+        return StartTime{*hour, 0};
+    const std::optional<qint64> minute = parseInteger(parts.at(1), failure);
+    if (!minute)
+        return std::nullopt;
+    return StartTime{*hour, *minute};
+}
+
+int compareNumbers(qint64 a, qint64 b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// A stable merge sort that takes any comparison, even one that is not an ordering (an unreadable
+// time equals every other): it only ever asks "does the right one go first?", so it can neither
+// fail nor leave the range, whatever the answers.
+template <typename T, typename Compare> void stableMergeSort(QList<T> &items, Compare compare) {
+    const qsizetype n = items.size();
+    QList<T> buffer(n);
+    for (qsizetype width = 1; width < n; width *= 2) {
+        for (qsizetype low = 0; low < n; low += 2 * width) {
+            const qsizetype mid = std::min(low + width, n);
+            const qsizetype high = std::min(low + 2 * width, n);
+            qsizetype left = low;
+            qsizetype right = mid;
+            qsizetype out = low;
+            while (left < mid && right < high)
+                buffer[out++] =
+                    compare(items.at(right), items.at(left)) < 0 ? items.at(right++) : items.at(left++);
+            while (left < mid)
+                buffer[out++] = items.at(left++);
+            while (right < high)
+                buffer[out++] = items.at(right++);
+        }
+        items.swap(buffer);
+    }
+}
+
+QString text(const QVariantMap &record, const QString &key) {
+    return record.value(key).toString();
+}
+
+} // namespace
+
+SchedulePageState::SchedulePageState(QObject *parent)
+    : SchedulePageState(&AppServices::userProvider(), parent) {}
+
+SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
+    : ScreenState(parent)
+    , m_users(users)
+    , m_days({QStringLiteral("label"), QStringLiteral("date"), QStringLiteral("selected")},
+             QStringLiteral("label"))
+    , m_dayEvents({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("description"),
+                   QStringLiteral("type"), QStringLiteral("time"), QStringLiteral("day"),
+                   QStringLiteral("icon"), QStringLiteral("deleting")},
+                  QStringLiteral("id"))
+    , m_addEventForm(this) {
+    // Loading until the first load has an answer: the page opens on its spinner.
+    setLoading();
+    if (m_users)
+        connect(m_users, &UserProvider::changed, this, &SchedulePageState::readRole);
+    readRole();
+    showDay(false);
+}
+
+// ---- rules ----------------------------------------------------------------------------------
+
+namespace {
+// A time text read once: its start, or why it cannot be read.
+struct ParsedTime {
+    QString text;
+    std::optional<StartTime> start;
+    QString failure;
+};
+
+ParsedTime parsedTime(const QString &text) {
+    ParsedTime parsed{text, std::nullopt, QString()};
+    parsed.start = startOf(text, &parsed.failure);
+    return parsed;
+}
+
+int compareParsed(const ParsedTime &a, const ParsedTime &b) {
+    if (!a.start || !b.start) {
+        qCDebug(lcUi).noquote() << QStringLiteral("Error parsing time: %1 or %2 - %3")
+                                       .arg(a.text, b.text, a.start ? b.failure : a.failure);
+        return 0;
+    }
+    // No clock arithmetic: '25:99' is simply later than '14:00'.
+    if (a.start->hour != b.start->hour)
+        return compareNumbers(a.start->hour, b.start->hour);
+    return compareNumbers(a.start->minute, b.start->minute);
+}
+} // namespace
+
+int SchedulePageState::_compareTime(const QString &a, const QString &b) {
+    return compareParsed(parsedTime(a), parsedTime(b));
+}
+
+QList<QVariantMap> SchedulePageState::eventsOfDay(const QList<QVariantMap> &events, int dayIndex) {
+    const QString day = QString::number(dayIndex + 1);
+    // Each time is read once; the sort then compares what was read, exactly as _compareTime would.
+    QList<std::pair<ParsedTime, QVariantMap>> ofDay;
+    for (const QVariantMap &event : events)
+        if (text(event, QStringLiteral("day")) == day)
+            ofDay.append({parsedTime(text(event, QStringLiteral("time"))), event});
+    stableMergeSort(ofDay, [](const auto &a, const auto &b) { return compareParsed(a.first, b.first); });
+    QList<QVariantMap> sorted;
+    sorted.reserve(ofDay.size());
+    for (const auto &entry : ofDay)
+        sorted.append(entry.second);
+    return sorted;
+}
+
+QString SchedulePageState::_getIconForType(const QVariant &type) {
+    const QString kind = type.isNull() ? QStringLiteral("general") : type.toString();
+    if (kind == QLatin1String("food"))
+        return QStringLiteral("restaurant");
+    if (kind == QLatin1String("transport"))
+        return QStringLiteral("directions_bus");
+    if (kind == QLatin1String("workshop"))
+        return QStringLiteral("workspaces");
+    if (kind == QLatin1String("ceremony"))
+        return QStringLiteral("celebration");
+    return QStringLiteral("event");
+}
+
+std::optional<QList<QVariantMap>> SchedulePageState::decodeCache(const QString &text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    QList<QVariantMap> events;
+    for (const QJsonValue &value : document.array()) {
+        if (!value.isObject())
+            return std::nullopt;
+        QVariantMap event;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            // The page writes texts; a number typed into the store by hand reads as its text.
+            event.insert(it.key(), it->isString() || it->isDouble() || it->isBool()
+                                       ? it->toVariant().toString()
+                                       : QString());
+        events.append(event);
+    }
+    return events;
+}
+
+QString SchedulePageState::encodeCache(const QList<QVariantMap> &events) {
+    QJsonArray array;
+    for (const QVariantMap &event : events) {
+        QJsonObject object;
+        for (auto it = event.constBegin(); it != event.constEnd(); ++it)
+            object.insert(it.key(), it.value().toString());
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+int SchedulePageState::countUnread(const QList<QVariantMap> &entries, qint64 lastSeen) {
+    int count = 0;
+    for (const QVariantMap &entry : entries)
+        if (entry.value(QStringLiteral("id")).toLongLong() > lastSeen)
+            ++count;
+    return count;
+}
+
+qint64 SchedulePageState::highestIdentifier(const QList<QVariantMap> &entries) {
+    qint64 highest = 0;
+    for (const QVariantMap &entry : entries)
+        highest = std::max(highest, entry.value(QStringLiteral("id")).toLongLong());
+    return highest;
+}
+
+// ---- days -----------------------------------------------------------------------------------
+
+void SchedulePageState::_selectDay(int index) {
+    if (index < 0 || index >= congressDays().size() || index == m_selectedDay)
+        return;
+    m_selectedDay = index;
+    emit selectedDayChanged();
+    showDay(true);
+}
+
+void SchedulePageState::setEvents(const QList<QVariantMap> &events) {
+    m_events = events;
+    emit eventsChanged();
+    // The first list shown makes its entrance; a later reload keeps the cards that stayed.
+    showDay(!m_listShown);
+    m_listShown = true;
+}
+
+void SchedulePageState::showDay(bool newList) {
+    QList<QVariantMap> chips;
+    for (int i = 0; i < congressDays().size(); ++i)
+        chips.append({{QStringLiteral("label"), congressDays().at(i).label},
+                      {QStringLiteral("date"), congressDays().at(i).date},
+                      {QStringLiteral("selected"), i == m_selectedDay}});
+    m_days.setRecords(chips);
+
+    QList<QVariantMap> rows;
+    for (const QVariantMap &event : eventsOfDay(m_events, m_selectedDay)) {
+        QVariantMap row;
+        for (const QString &key :
+             {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("description"),
+              QStringLiteral("type"), QStringLiteral("time"), QStringLiteral("day")})
+            row.insert(key, text(event, key));
+        row.insert(QStringLiteral("icon"), _getIconForType(event.value(QStringLiteral("type"))));
+        row.insert(QStringLiteral("deleting"), m_deleting.contains(text(event, QStringLiteral("id"))));
+        rows.append(row);
+    }
+    if (newList) {
+        // Another day: the old cards go at once and the new ones make their entrance.
+        m_dayEvents.setRecords({});
+        ++m_listGeneration;
+        emit listGenerationChanged();
+    }
+    m_dayEvents.setRecords(rows);
+}
+
+void SchedulePageState::readRole() {
+    const bool admin = m_users && m_users->isAdmin();
+    if (admin == m_isAdmin)
+        return;
+    m_isAdmin = admin;
+    emit isAdminChanged();
+}
+
+// ---- loading --------------------------------------------------------------------------------
+
+QCoro::Task<> SchedulePageState::loadEvents() {
+    if (!shown())
+        co_return;
+    const int load = ++m_load;
+    setLoading();
+    QPointer<SchedulePageState> self(this);
+    GoogleSheetApi::Records events = GoogleSheetApi::Records::failure(QString());
+    const Result<bool> opened = co_await GoogleSheetApi::init();
+    if (!stillShown(self))
+        co_return;
+    if (opened)
+        events = co_await GoogleSheetApi::getEvents();
+    else
+        events = GoogleSheetApi::Records::failure(opened.error());
+    if (!stillShown(self) || self->m_load != load)
+        co_return;
+
+    PreferencesStore &preferences = Platform::instance().preferences();
+    if (events) {
+        setEvents(*events);
+        setReady();
+        // Written after the list is shown: the store is never in the way of the programme. An
+        // unchanged programme is not written again (each write rewrites the whole store).
+        const QString encoded = encodeCache(*events);
+        if (preferences.getString(cacheKey) != encoded)
+            preferences.setString(cacheKey, encoded);
+        co_return;
+    }
+    qCDebug(lcUi).noquote() << QStringLiteral("Error loading events: ") + events.error();
+    // A cache this page did not write (not a JSON array of objects) is no cache at all.
+    const std::optional<QString> cachedText = preferences.getString(cacheKey);
+    const std::optional<QList<QVariantMap>> cached =
+        cachedText ? decodeCache(*cachedText) : std::optional<QList<QVariantMap>>();
+    if (cached) {
+        setEvents(*cached);
+        setReady();
+        co_return;
+    }
+    setFailed(QStringLiteral("We couldn't load the schedule right now."));
+    co_await _showErrorDialog();
+}
+
+QCoro::Task<> SchedulePageState::_showErrorDialog() {
+    if (!shown())
+        co_return;
+    QPointer<SchedulePageState> self(this);
+    const QString title = QStringLiteral("Something Went Wrong");
+    const QString text = QStringLiteral(
+        "We couldn't load the schedule right now.\nPlease check your connection and try again.");
+    const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("sentiment_dissatisfied")},
+                              {QStringLiteral("iconTone"), int(Overlay::Tone::Error)},
+                              {QStringLiteral("rejectText"), QStringLiteral("Close")},
+                              {QStringLiteral("acceptText"), QStringLiteral("Try Again")},
+                              {QStringLiteral("acceptIcon"), QStringLiteral("refresh")},
+                              {QStringLiteral("acceptTone"), int(Overlay::Tone::Accent)},
+                              {QStringLiteral("dismissable"), false}};
+    const bool again = co_await Overlay::confirm(title, text, options);
+    if (again && stillShown(self))
+        self->loadEvents();
+}
+
+// ---- editing --------------------------------------------------------------------------------
+
+void SchedulePageState::_showAddEventDialog() {
+    if (m_isAdmin)
+        m_addEventForm._open();
+}
+
+QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
+    if (!m_isAdmin || m_deleting.contains(id))
+        co_return;
+    m_deleting.insert(id);
+    showDay(false);
+    QPointer<SchedulePageState> self(this);
+    const bool deleted = co_await GoogleSheetApi::deleteEvent(id);
+    if (!self)
+        co_return;
+    m_deleting.remove(id);
+    if (!stillShown(self))
+        co_return;
+    // Whatever the result: the list then shows what the worksheet holds now.
+    co_await loadEvents();
+    if (!stillShown(self))
+        co_return;
+    self->showDay(false);
+    if (!deleted)
+        Overlay::instance()->showMessage(
+            QStringLiteral("Failed to delete event: ") +
+                QStringLiteral("it is no longer in the schedule, or the schedule could not be reached."),
+            Overlay::Tone::Error);
+}
+
+// ---- header ---------------------------------------------------------------------------------
+
+void SchedulePageState::setUnreadCount(int count) {
+    if (count == m_unreadCount)
+        return;
+    m_unreadCount = count;
+    emit unreadCountChanged();
+}
+
+void SchedulePageState::setBellBusy(bool busy) {
+    if (busy == m_bellBusy)
+        return;
+    m_bellBusy = busy;
+    emit bellBusyChanged();
+}
+
+QCoro::Task<> SchedulePageState::loadUnreadNotificationCount() {
+    const qint64 lastSeen = Platform::instance().preferences().getInt(lastSeenKey).value_or(0);
+    QPointer<SchedulePageState> self(this);
+    // Never fails: an unreachable worksheet reads as no notifications, and the badge as 0.
+    const QList<QVariantMap> entries = co_await NotificationsProvider::fetchNotificationsWithIndex();
+    if (stillShown(self))
+        self->setUnreadCount(countUnread(entries, lastSeen));
+}
+
+bool SchedulePageState::_markNotificationsAsSeen(qint64 identifier) {
+    if (!Platform::instance().preferences().setInt(lastSeenKey, identifier))
+        return false;
+    if (shown())
+        setUnreadCount(0);
+    return true;
+}
+
+QCoro::Task<> SchedulePageState::bellTapped() {
+    // One tap at a time: a second would open the notifications screen twice.
+    if (m_bellBusy)
+        co_return;
+    setBellBusy(true);
+    const QString role = m_users ? m_users->role() : QString();
+    const bool hasRole = m_users && m_users->currentUser().contains(QStringLiteral("role"));
+    QPointer<SchedulePageState> self(this);
+    const QList<QVariantMap> entries = co_await NotificationsProvider::fetchNotificationsWithIndex();
+    if (!self)
+        co_return;
+    setBellBusy(false);
+    // The list read for the mark also gives the count: nothing is above the new mark.
+    const qint64 mark = highestIdentifier(entries);
+    if (!_markNotificationsAsSeen(mark)) {
+        qCDebug(lcUi).noquote() << QStringLiteral("Error loading notifications: ") +
+                                       QStringLiteral("the seen mark could not be stored");
+        if (shown())
+            Overlay::instance()->showMessage(
+                QStringLiteral("Unable to load notifications. Please try again later."),
+                Overlay::Tone::Warning);
+        co_return;
+    }
+    if (!shown())
+        co_return;
+    setUnreadCount(countUnread(entries, mark));
+    QVariantMap arguments;
+    if (hasRole)
+        arguments.insert(QStringLiteral("role"), role);
+    Navigation::instance()->push(ScreenId::NotificationsWidget, arguments);
+}
+
+void SchedulePageState::_openGames() {
+    Navigation::instance()->push(ScreenId::MainMenuScreen);
+}
+
+void SchedulePageState::_openGuide() {
+    Navigation::instance()->push(ScreenId::TunisiaGuidePage);
+}

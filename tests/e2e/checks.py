@@ -1,0 +1,23 @@
+"""The pass/fail lines of an end-to-end walk: each check prints one line; the walk fails at the end
+if any did."""
+import sys
+
+
+class Checks:
+    def __init__(self):
+        self.passes = 0
+        self.failures = []
+
+    def __call__(self, condition, what):
+        if condition:
+            self.passes += 1
+            print(f"ok   {what}")
+        else:
+            self.failures.append(what)
+            print(f"FAIL {what}")
+        return condition
+
+    def finish(self):
+        print(f"{self.passes} passed, {len(self.failures)} failed")
+        if self.failures:
+            sys.exit(1)
