@@ -22,11 +22,9 @@ Item {
 
         function init() { UiTest.reset() }
 
-        function open(screen, args) {
-            const h = createTemporaryObject(harness, root, { initialScreen: ScreenId.HomeScreen })
+        function open(screen) {
+            const h = createTemporaryObject(harness, root, { initialScreen: screen })
             tryVerify(() => h.stack.currentItem && !h.stack.busy, 5000)
-            Navigation.push(screen, args || {})
-            tryVerify(() => h.stack.depth === 2 && !h.stack.busy, 5000)
             waitForRendering(h)
             return h
         }
