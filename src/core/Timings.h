@@ -14,6 +14,9 @@ struct Timings {
     ms splashFallback{4000};
     // One check of the notifications worksheet per period.
     ms pollPeriod{60000};
+    // A wait for a moment (the next reminder, the next change of what runs now) looks at the clock
+    // again at least this often, so a device clock set forwards or back is noticed.
+    ms clockRecheck{30000};
     // One deadline for a whole HTTP answer, body included.
     ms directoryTimeout{10000};
     ms sheetsTimeout{30000};

@@ -1,10 +1,13 @@
 #include "AppServices.h"
+#include "Clock.h"
+#include "CongressTime.h"
 #include "FontLoader.h"
 #include "Logging.h"
 #include "Navigation.h"
 #include "Network.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
+#include "ProgrammeModel.h"
 #include "Settings.h"
 #include "StartupProbe.h"
 #include "TileCache.h"
@@ -99,6 +102,17 @@ void configureFromEnvironment() {
     if (const auto period = msFromEnvironment("TALVOR_POLL_PERIOD_MS"); period && period->count() > 0)
         timings.pollPeriod = *period;
     Timings::set(timings);
+
+    // Demos start at a chosen moment of the congress ("2025-08-27T10:05", congress time); the clock
+    // runs on from there.
+    const QString now = qEnvironmentVariable("TALVOR_NOW");
+    if (!now.isEmpty()) {
+        if (const std::optional<QDateTime> moment = CongressTime::parseMoment(now))
+            Clock::startAt(*moment);
+        else
+            qCWarning(lcApp).noquote()
+                << "TALVOR_NOW is not an ISO 8601 moment, such as 2025-08-27T10:05:" << now;
+    }
 }
 } // namespace
 
@@ -116,6 +130,8 @@ int main(int argc, char *argv[]) {
 
     // 2. The notification poller, in the background: nobody waits for the permission or the first poll.
     NotificationsProvider::startNotificationPolling();
+    // Reminders of the starred events, from the cached schedule, before the schedule is ever opened.
+    ProgrammeModel::instance().start();
 
     // 3. Portrait only, and 4. the system bars (no-ops on a desktop).
     SystemUi &systemUi = Platform::instance().systemUi();
