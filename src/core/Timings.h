@@ -24,6 +24,11 @@ struct Timings {
     ms backoffBase{1000};
     ms backoffMax{32000};
     int maxRetries = 4;
+    // A map tile that has not fully arrived by then counts as failed; a failed tile is asked for
+    // again after 2^n * tileRetryBase (n failures so far), at most tileRetryMax.
+    ms tileTimeout{15000};
+    ms tileRetryBase{2000};
+    ms tileRetryMax{60000};
     // An access token is renewed this long before it expires.
     std::chrono::seconds tokenRenewMargin{120};
     // A sound that has not started playing by then is given up (the screen goes on without it).

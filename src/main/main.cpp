@@ -10,6 +10,7 @@
 #include "ProgrammeModel.h"
 #include "Settings.h"
 #include "StartupProbe.h"
+#include "TileCache.h"
 #include "Timings.h"
 #include "UserProvider.h"
 #include "WindowPlacement.h"
@@ -18,8 +19,10 @@
 #ifdef TALVOR_TRAY_NOTIFICATIONS
 #include <QApplication>
 #endif
+#include <QDir>
 #include <QLocale>
 #include <QMetaEnum>
+#include <QStandardPaths>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -86,6 +89,10 @@ void configureFromEnvironment() {
     if (!dataDir.isEmpty())
         Platform::instance().setPreferences(
             std::make_unique<FilePreferencesStore>(FilePreferencesStore::pathIn(dataDir)));
+    // Map tiles kept across runs: beside the device's state when it has a folder of its own.
+    TileCache::instance().setDirectory(
+        dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/tiles")
+                          : QDir(dataDir).filePath(QStringLiteral("tile-cache")));
 
     // Demos and end-to-end runs may shorten the gate's and the splash's waits.
     Timings timings = Timings::current();
