@@ -214,7 +214,7 @@ TEST_F(PollerOnSheets, StartsAfterPermissionAndShowsRowsOnceTheWorksheetIsKnown)
     spin(200ms);
     EXPECT_EQ(shown().shown.size(), 1);
     // One read per tick, no more.
-    EXPECT_EQ(emu.requestCount(), emu.requestCount("values.get"));
+    EXPECT_EQ(emu.requestCount(), emu.requestCount("values.get")) << QJsonDocument(emu.requestLog()).toJson(QJsonDocument::Compact).toStdString();
     NotificationManager::instance().stopPollingForTesting();
     EXPECT_TRUE(eventually([] { return !NotificationManager::instance().isChecking(); }));
 }
