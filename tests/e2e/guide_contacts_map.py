@@ -9,19 +9,9 @@ import argparse, json, os, sys, time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "a11y"))
 from talvor_driver import DemoApp, find, key, press, type_into, unnamed_controls, wait_for  # noqa: E402
 
-failures = []
-passes = 0
+from checks import Checks  # noqa: E402
 
-
-def check(condition, what):
-    global passes
-    if condition:
-        passes += 1
-        print(f"ok   {what}")
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
-    return condition
+check = Checks()
 
 
 def description_of(node):
@@ -114,9 +104,7 @@ def main():
               f"the tiles came from the tile server with the app's User-Agent ({tiles['userAgents']})")
     finally:
         demo.close()
-        print(f"{passes} passed, {len(failures)} failed")
-        if failures:
-            sys.exit(1)
+        check.finish()
 
 
 if __name__ == "__main__":

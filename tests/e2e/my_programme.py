@@ -12,21 +12,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import pyatspi  # noqa: E402
 from talvor_driver import DemoApp, find, find_all, press, role_of, wait_for  # noqa: E402
 
-failures = []
-passes = 0
+from checks import Checks  # noqa: E402
+
+check = Checks()
 FIRST = "Workshop: Data visualisation"
 SECOND = "Workshop: Grant applications"
-
-
-def check(condition, what):
-    global passes
-    if condition:
-        passes += 1
-        print(f"ok   {what}")
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
-    return condition
 
 
 def star_of(root, name):
@@ -82,9 +72,7 @@ def main():
         check(stored == ["1756281613017", "1756281614017"], f"the device keeps them under \"favourite_events\" ({stored})")
     finally:
         demo.close()
-        print(f"{passes} passed, {len(failures)} failed")
-        if failures:
-            sys.exit(1)
+        check.finish()
 
 
 if __name__ == "__main__":
