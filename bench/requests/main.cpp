@@ -11,6 +11,7 @@
 #include "ScoreService.h"
 #include "Settings.h"
 #include "TestSupport.h"
+#include "TunisiaGuidePageState.h"
 
 #include "AppServices.h"
 #include "InboxScreenState.h"
@@ -70,6 +71,63 @@ void useEmulator(const talvor::test::EmulatorProcess &emu) {
 
 void row(const char *name, const Measure &m) {
     std::printf("  %-38s %6.1f requests (%4.1f token) %9.1f ms\n", name, m.requests, m.tokens, m.ms);
+}
+
+// The guide page's requests: its load, adding an item, deleting one, and the seeding pass on an empty
+// guide worksheet (after init, which the measures leave out).
+int guideOperations(int iterations) {
+    for (const int latency : {0, 50}) {
+        talvor::test::EmulatorProcess emu;
+        if (!emu.start()) {
+            std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
+            return 1;
+        }
+        useEmulator(emu);
+        GoogleSheetApi::resetForTesting();
+        await(GoogleSheetApi::init());
+        emu.setLatency(latency);
+        std::printf("guide, latency %d ms, %d iterations\n", latency, iterations);
+
+        // The first visit of an empty guide: five appends, one after another, then the reload.
+        const Measure seeding = measure(
+            emu, 1, [] {},
+            [] {
+                TunisiaGuidePageState page(static_cast<UserProvider *>(nullptr));
+                talvor::test::awaitTask(page.loadGuideItems());
+                return page.guideItems().size() == 5;
+            });
+        row("guide seeding pass (empty worksheet)", seeding);
+        const Measure load = measure(
+            emu, iterations, [] {},
+            [] {
+                TunisiaGuidePageState page(static_cast<UserProvider *>(nullptr));
+                talvor::test::awaitTask(page.loadGuideItems());
+                return !page.guideItems().isEmpty();
+            });
+        row("guide load (after init)", load);
+        TunisiaGuidePageState page(static_cast<UserProvider *>(nullptr));
+        talvor::test::awaitTask(page.loadGuideItems());
+        const Measure add = measure(
+            emu, iterations, [&] { page.addForm()->_open(); },
+            [&] {
+                page.addForm()->setTitle("Bench");
+                page.addForm()->setDescription("A tip");
+                talvor::test::awaitTask(page.addForm()->submit());
+                return !page.addForm()->isOpen();
+            });
+        row("guide add item (append + reload)", add);
+        const Measure removal = measure(
+            emu, iterations, [] {},
+            [&] {
+                const QString id = page.guideItems().last().value("id").toString();
+                talvor::test::awaitTask(page.deleteItem(id));
+                return true;
+            });
+        row("guide delete item", removal);
+        Network::manager().clearConnectionCache();
+        GoogleSheetApi::resetForTesting();
+    }
+    return 0;
 }
 
 // The games corner: an award (the player's first, then one more), the retry at init after a failed
@@ -385,5 +443,5 @@ int main(int argc, char **argv) {
     }
     measureGames(iterations);
     measureProgrammeScreens(iterations);
-    return 0;
+    return guideOperations(iterations);
 }

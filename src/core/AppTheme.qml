@@ -11,6 +11,14 @@ QtObject {
     readonly property color success: "#4CAF50"
     readonly property color warning: "#FF9800"
 
+    // Calls and deletions on the guide, contacts and tourism screens.
+    readonly property color callBlue: "#2196F3"
+    readonly property color blueAccent: "#448AFF"
+    readonly property color redAccent: "#FF5252"
+    // Cards drawn on the dark background: a gradient from the lighter to the darker shade.
+    readonly property color cardTop: "#262628"
+    readonly property color cardBottom: "#1A1A1C"
+
     // The ring around whatever has keyboard focus: light, and drawn outside the control, so it shows
     // on accent fills and on the dark background alike.
     readonly property color focusRing: "#F2F2F2"

@@ -105,6 +105,15 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
             raw->abort();
         }
     });
+    if (request.cancel) {
+        QObject::connect(request.cancel.get(), &Network::CancelToken::cancelled, raw, [raw, result] {
+            if (!raw->isFinished()) {
+                result->failure = Reply::Failure::Cancelled;
+                result->body.clear();
+                raw->abort();
+            }
+        });
+    }
     if (cap > 0) {
         QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, result, cap, refuse] {
             const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
@@ -176,6 +185,11 @@ bool isRedirect(int status) {
 } // namespace
 
 QCoro::Task<Network::Reply> Network::fetch(Request request) {
+    if (request.cancel && request.cancel->isCancelled()) {
+        Reply cancelled;
+        cancelled.failure = Reply::Failure::Cancelled;
+        co_return cancelled;
+    }
     // Followed by hand rather than by Qt, whose own following loses the answer after the second
     // redirect on one connection.
     const int maxRedirects = request.verb == "GET" ? std::max(0, request.maxRedirects) : 0;

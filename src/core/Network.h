@@ -5,9 +5,11 @@
 #include <QHash>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QObject>
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -19,6 +21,25 @@ namespace Network {
 QNetworkAccessManager &manager();
 // Deletes the manager while the event loop still runs, so abandoned replies are cleaned up.
 void shutdown();
+
+// Lets a caller give up on an answer it no longer needs (a map tile scrolled out of view): the fetch
+// ends at once with Failure::Cancelled and the connection is freed.
+class CancelToken : public QObject {
+    Q_OBJECT
+public:
+    void cancel() {
+        if (m_cancelled)
+            return;
+        m_cancelled = true;
+        emit cancelled();
+    }
+    bool isCancelled() const { return m_cancelled; }
+signals:
+    void cancelled();
+
+private:
+    bool m_cancelled = false;
+};
 
 struct Request {
     QNetworkRequest request;
@@ -34,11 +55,13 @@ struct Request {
     // or plain http:// only to this device) and never leaves https:// for http://; a loop is not
     // followed.
     int maxRedirects = 0;
+    // When set, cancelling it ends the request.
+    std::shared_ptr<CancelToken> cancel;
 };
 
 struct Reply {
-    // Redirect: a redirect was not followed (errorText says why).
-    enum class Failure { None, TimedOut, TooLarge, Transfer, Redirect };
+    // Redirect: a redirect was not followed (errorText says why). Cancelled: the caller gave up.
+    enum class Failure { None, TimedOut, TooLarge, Transfer, Redirect, Cancelled };
 
     // 0 when no HTTP status arrived.
     int status = 0;

@@ -27,9 +27,9 @@ public:
         LoginFailed,
         // A question with two answers: data holds "title", "text" and optionally "iconName",
         // "iconTone", "acceptText" (default "Delete"), "acceptTone" (default Error), "acceptIcon",
-        // "rejectText" (default "Cancel"), "radius" (the corners, default the theme's) and "dismissable"
-        // (default true: a tap outside, Escape
-        // and back close it unanswered).
+        // "rejectText" (default "Cancel"), "rejectTone" (the colour of its text), "radius" (the
+        // corners, default the theme's) and "dismissable" (default true: a tap outside, Escape and
+        // back close it unanswered).
         Question,
     };
     Q_ENUM(Dialog)

@@ -14,6 +14,9 @@ struct Timings {
     ms splashFallback{4000};
     // One check of the notifications worksheet per period.
     ms pollPeriod{60000};
+    // A wait for a moment (the next reminder, the next change of what runs now) looks at the clock
+    // again at least this often, so a device clock set forwards or back is noticed.
+    ms clockRecheck{30000};
     // One deadline for a whole HTTP answer, body included.
     ms directoryTimeout{10000};
     ms sheetsTimeout{30000};
@@ -24,6 +27,11 @@ struct Timings {
     // Google counts requests per minute: a request refused for quota is sent again until its waits add
     // up to more than this, so that a new quota minute has surely begun.
     ms quotaWindow{60000};
+    // A map tile that has not fully arrived by then counts as failed; a failed tile is asked for
+    // again after 2^n * tileRetryBase (n failures so far), at most tileRetryMax.
+    ms tileTimeout{15000};
+    ms tileRetryBase{2000};
+    ms tileRetryMax{60000};
     // An access token is renewed this long before it expires.
     std::chrono::seconds tokenRenewMargin{120};
     // A sound that has not started playing by then is given up (the screen goes on without it).

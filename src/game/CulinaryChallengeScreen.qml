@@ -76,6 +76,7 @@ PaperPage {
                                                  picture.aspectRatio > 0 ? width / picture.aspectRatio : 150))
                     RoundedImage {
                         id: picture
+                        objectName: "dishPicture"
                         anchors.fill: parent
                         source: s.dishImage
                         crop: false
@@ -115,6 +116,7 @@ PaperPage {
 
         GridView {
             id: grid
+            objectName: "ingredientGrid"
             // Wide columns would make tall tiles: the grid keeps tiles of a phone's size.
             Layout.fillWidth: true
             Layout.maximumWidth: 440

@@ -1,12 +1,16 @@
 #include "AppServices.h"
+#include "Clock.h"
+#include "CongressTime.h"
 #include "FontLoader.h"
 #include "Logging.h"
 #include "Navigation.h"
 #include "Network.h"
 #include "NotificationsProvider.h"
 #include "Platform.h"
+#include "ProgrammeModel.h"
 #include "Settings.h"
 #include "StartupProbe.h"
+#include "TileCache.h"
 #include "Timings.h"
 #include "UserProvider.h"
 #include "WindowPlacement.h"
@@ -15,8 +19,10 @@
 #ifdef TALVOR_TRAY_NOTIFICATIONS
 #include <QApplication>
 #endif
+#include <QDir>
 #include <QLocale>
 #include <QMetaEnum>
+#include <QStandardPaths>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -83,6 +89,10 @@ void configureFromEnvironment() {
     if (!dataDir.isEmpty())
         Platform::instance().setPreferences(
             std::make_unique<FilePreferencesStore>(FilePreferencesStore::pathIn(dataDir)));
+    // Map tiles kept across runs: beside the device's state when it has a folder of its own.
+    TileCache::instance().setDirectory(
+        dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/tiles")
+                          : QDir(dataDir).filePath(QStringLiteral("tile-cache")));
 
     // Demos and end-to-end runs may shorten the gate's and the splash's waits.
     Timings timings = Timings::current();
@@ -92,6 +102,17 @@ void configureFromEnvironment() {
     if (const auto period = msFromEnvironment("TALVOR_POLL_PERIOD_MS"); period && period->count() > 0)
         timings.pollPeriod = *period;
     Timings::set(timings);
+
+    // Demos start at a chosen moment of the congress ("2025-08-27T10:05", congress time); the clock
+    // runs on from there.
+    const QString now = qEnvironmentVariable("TALVOR_NOW");
+    if (!now.isEmpty()) {
+        if (const std::optional<QDateTime> moment = CongressTime::parseMoment(now))
+            Clock::startAt(*moment);
+        else
+            qCWarning(lcApp).noquote()
+                << "TALVOR_NOW is not an ISO 8601 moment, such as 2025-08-27T10:05:" << now;
+    }
 }
 } // namespace
 
@@ -109,6 +130,8 @@ int main(int argc, char *argv[]) {
 
     // 2. The notification poller, in the background: nobody waits for the permission or the first poll.
     NotificationsProvider::startNotificationPolling();
+    // Reminders of the starred events, from the cached schedule, before the schedule is ever opened.
+    ProgrammeModel::instance().start();
 
     // 3. Portrait only, and 4. the system bars (no-ops on a desktop).
     SystemUi &systemUi = Platform::instance().systemUi();

@@ -1,4 +1,239 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls as Controls
+import QtQuick.Layouts
 import Talvor
 
-PlaceholderPage { title: "Contacts" }
+// The contacts tab: the organising committee's phone book on this device.
+AppPage {
+    id: page
+    objectName: "contactsScreen"
+
+    title: "Contacts"
+    showTopBar: false
+    screenState: s
+    // The tab carries the plain name; the page container is told apart from it.
+    Accessible.name: "Contacts page"
+
+    ContactsScreenState {
+        id: s
+    }
+
+    // The directory is read just after the screen is built, which shows the spinner first.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: s._loadContacts()
+    }
+
+    ScreenBody {
+        anchors.fill: parent
+        screenState: s
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            // The bar: the title, the emergency numbers and "add".
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                Layout.leftMargin: ResponsiveUtils.padding
+                Layout.rightMargin: 4
+                spacing: 4
+                Label {
+                    id: heading
+                    Layout.fillWidth: true
+                    text: "Contacts"
+                    color: "white"
+                    font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
+                    font.bold: true
+                    NumberAnimation on opacity { running: !s.loading; from: 0; to: 1; duration: 500 }
+                    Accessible.role: Accessible.Heading
+                }
+                IconButton {
+                    objectName: "emergencyButton"
+                    iconName: "emergency"
+                    iconColor: AppTheme.darkTheme.error
+                    description: "Emergency Numbers"
+                    tooltip: description
+                    onClicked: s._showEmergencyNumbersDialog()
+                }
+                IconButton {
+                    objectName: "addContactButton"
+                    iconName: "add"
+                    iconColor: AppTheme.accent
+                    description: "Add contact"
+                    tooltip: description
+                    onClicked: s._addNewContact()
+                }
+            }
+
+            // The search, sliding in from the left as it fades in.
+            AppTextField {
+                id: search
+                objectName: "contactSearch"
+                Layout.fillWidth: true
+                Layout.leftMargin: ResponsiveUtils.padding
+                Layout.rightMargin: ResponsiveUtils.padding
+                Layout.topMargin: 4
+                Layout.bottomMargin: 8
+                label: "Search contacts..."
+                leadingIcon: "search"
+                fillColor: AppTheme.darkTheme.surface
+                text: s.searchText
+                onTextChanged: s.searchText = text
+                property real appear
+                opacity: appear
+                transform: Translate { x: -(1 - search.appear) * search.width / 5 }
+                NumberAnimation on appear { running: !s.loading; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+                trailing: IconButton {
+                    visible: search.text !== ""
+                    iconName: "close"
+                    iconSize: 18
+                    iconColor: AppTheme.darkTheme.textSecondary
+                    description: "Clear search"
+                    onClicked: search.text = ""
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "contactList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: s.rows
+                leftMargin: ResponsiveUtils.padding
+                rightMargin: ResponsiveUtils.padding
+                bottomMargin: 16
+                spacing: 8
+                ScrollBar.vertical: ScrollBar {}
+                delegate: ContactRow {
+                    width: list.width - list.leftMargin - list.rightMargin
+                    onOpened: s._navigateToContactDetails(contactIndex)
+                    onCalled: s._callContactNumber(phone)
+                    onStarToggled: s._toggleStar(contactIndex)
+                    onDeleteRequested: s._deleteContact(contactIndex)
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: list.count === 0
+                    width: parent.width - 48
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: s.contactCount === 0 ? "No contacts yet. Add one with the + button."
+                                               : "No contact matches your search"
+                    color: AppTheme.darkTheme.textTertiary
+                    font.pixelSize: 15
+                }
+            }
+        }
+    }
+
+    FocusFollower {
+        flickable: list
+    }
+
+    // The four national emergency numbers.
+    Dialog {
+        id: emergencyDialog
+        objectName: "contactsEmergencyDialog"
+        title: "Emergency Numbers"
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        width: Math.min(page.width - 24, 560)
+        x: (page.width - width) / 2
+        y: Math.max(24, (page.height - height) / 2)
+        padding: 20
+        Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+        background: Rectangle {
+            color: AppTheme.darkTheme.surface
+            radius: AppTheme.darkTheme.dialogRadius
+        }
+        header: RowLayout {
+            spacing: 10
+            AppIcon {
+                Layout.leftMargin: 20
+                Layout.topMargin: 20
+                name: "emergency"
+                size: 22
+                color: AppTheme.darkTheme.error
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 20
+                text: emergencyDialog.title
+                color: "white"
+                font.pixelSize: AppTheme.darkTheme.dialogTitleSize
+                font.weight: Font.DemiBold
+            }
+        }
+        ColumnLayout {
+            width: emergencyDialog.availableWidth
+            spacing: 10
+            Repeater {
+                model: s.emergencyNumbers
+                EmergencyNumberButton {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    name: modelData.name
+                    number: modelData.number
+                    onTapped: s._callEmergencyNumber(number)
+                }
+            }
+        }
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            AppButton {
+                objectName: "closeEmergencyNumbers"
+                Layout.rightMargin: 20
+                Layout.bottomMargin: 16
+                text: "Close"
+                color: AppTheme.darkTheme.fieldFill
+                onClicked: emergencyDialog.close()
+            }
+        }
+        onClosed: s._closeEmergencyNumbersDialog()
+    }
+    Connections {
+        target: s
+        function onEmergencyDialogOpenChanged() {
+            if (s.emergencyDialogOpen)
+                emergencyDialog.open()
+            else
+                emergencyDialog.close()
+        }
+    }
+
+    FormDialog {
+        objectName: "addContactDialog"
+        form: s.addForm
+        title: "Add New Contact"
+
+        AppTextField {
+            objectName: "nameField"
+            Layout.fillWidth: true
+            label: "Name"
+            text: s.addForm.name
+            onTextChanged: s.addForm.name = text
+        }
+        AppTextField {
+            objectName: "roleField"
+            Layout.fillWidth: true
+            label: "Role"
+            text: s.addForm.role
+            onTextChanged: s.addForm.role = text
+        }
+        AppTextField {
+            objectName: "phoneField"
+            Layout.fillWidth: true
+            label: "Phone Number"
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            text: s.addForm.phone
+            onTextChanged: s.addForm.phone = text
+        }
+    }
+}

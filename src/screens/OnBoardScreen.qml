@@ -18,7 +18,9 @@ Item {
         anchors.fill: parent
         source: "qrc:/assets/background.jpg"
         fillMode: Image.PreserveAspectCrop
-        sourceSize.height: splash.height > 0 ? splash.height : 860
+        // Half the picture's height (960 of 1920) where that covers the window: the decoder halves a
+        // JPEG as it reads it, and nothing needs scaling again at whatever height the window has.
+        sourceSize.height: splash.height <= 960 ? 960 : 1920
         asynchronous: false
     }
     Rectangle {

@@ -103,6 +103,22 @@ AppPage {
 
             SectionHeading {
                 Layout.topMargin: 16 + 8
+                text: "My programme"
+            }
+            AppComboBox {
+                objectName: "reminderBox"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 8
+                label: "Reminder for starred events"
+                fillColor: Qt.rgba(1, 1, 1, 0.05)
+                borderColor: "transparent"
+                model: s.reminderChoices
+                currentIndex: s.reminderIndex
+                onActivated: index => s._setReminderIndex(index)
+            }
+
+            SectionHeading {
+                Layout.topMargin: 16 + 8
                 text: "App Information"
             }
             Repeater {

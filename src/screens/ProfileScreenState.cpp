@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "Navigation.h"
 #include "Overlay.h"
+#include "ProgrammeModel.h"
 #include "Settings.h"
 #include "UserProvider.h"
 
@@ -193,4 +194,26 @@ QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
         co_return;
     // A fresh gate as the only screen: back cannot return to the home.
     Navigation::instance()->clearAll(ScreenId::AuthWrapper);
+}
+
+// ---- reminders ------------------------------------------------------------------------------
+
+QStringList ProfileScreenState::reminderChoices() {
+    QStringList labels;
+    for (const int minutes : ReminderPlan::choices())
+        labels.append(minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes before").arg(minutes));
+    return labels;
+}
+
+int ProfileScreenState::reminderIndex() const {
+    return int(ReminderPlan::choices().indexOf(ProgrammeModel::instance().reminderMinutes()));
+}
+
+void ProfileScreenState::_setReminderIndex(int index) {
+    if (index < 0 || index >= ReminderPlan::choices().size() || index == reminderIndex())
+        return;
+    if (!ProgrammeModel::instance().setReminderMinutes(ReminderPlan::choices().at(index)))
+        Overlay::instance()->showMessage(QStringLiteral("Your reminder choice could not be saved on this device."),
+                                         Overlay::Tone::Error);
+    emit reminderIndexChanged();
 }

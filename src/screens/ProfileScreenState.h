@@ -30,6 +30,9 @@ class ProfileScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *appTiles READ appTiles CONSTANT)
     Q_PROPERTY(FeedbackForm *feedbackForm READ feedbackForm CONSTANT)
     Q_PROPERTY(ComplaintForm *complaintForm READ complaintForm CONSTANT)
+    // How long before a starred event its reminder comes: "Off", "5 minutes before", ...
+    Q_PROPERTY(QStringList reminderChoices READ reminderChoices CONSTANT)
+    Q_PROPERTY(int reminderIndex READ reminderIndex NOTIFY reminderIndexChanged)
 
 public:
     // One row of the screen. A tile with an action shows a chevron; `image` (a picture at the end,
@@ -56,6 +59,10 @@ public:
     RecordListModel *appTiles() { return &m_appTiles; }
     FeedbackForm *feedbackForm() { return &m_feedbackForm; }
     ComplaintForm *complaintForm() { return &m_complaintForm; }
+    static QStringList reminderChoices();
+    int reminderIndex() const;
+    // Chooses one of reminderChoices(); the choice is kept on the device.
+    Q_INVOKABLE void _setReminderIndex(int index);
     // Who feedback is sent as: the record's "id", or "anonymous".
     QString senderId() const;
 
@@ -75,6 +82,7 @@ public:
 
 signals:
     void recordChanged();
+    void reminderIndexChanged();
 
 private:
     void rebuild();

@@ -40,6 +40,7 @@ QCoro::Task<Result<QList<QStringList>>> PublishedCopy::read(QString title) {
         co_return R::failure(QStringLiteral("%1 is larger than %2 MiB").arg(what).arg(maxBodyBytes >> 20));
     case Network::Reply::Failure::Transfer:
     case Network::Reply::Failure::Redirect:
+    case Network::Reply::Failure::Cancelled:
         co_return R::failure(QStringLiteral("%1 could not be read: %2").arg(what, reply.errorText));
     case Network::Reply::Failure::None:
         break;

@@ -16,6 +16,8 @@ Dialog {
     property string acceptText: "Add"
     property string rejectText: "Cancel"
     property color acceptColor: App.AppTheme.accent
+    // An icon in front of the title (a name of the standard icon set), in the accent colour.
+    property string iconName: ""
     property real radius: App.AppTheme.darkTheme.dialogRadius
     default property alias fields: column.data
 
@@ -36,14 +38,27 @@ Dialog {
         radius: dialog.radius
     }
 
-    header: Label {
-        text: dialog.title
-        color: "white"
-        font.pixelSize: App.AppTheme.darkTheme.dialogTitleSize
-        font.weight: Font.DemiBold
-        padding: 24
-        bottomPadding: 0
-        wrapMode: Text.Wrap
+    header: RowLayout {
+        spacing: 10
+        App.AppIcon {
+            visible: dialog.iconName !== ""
+            Layout.leftMargin: 24
+            Layout.topMargin: 24
+            name: dialog.iconName
+            size: 26
+            color: App.AppTheme.accent
+        }
+        Label {
+            Layout.fillWidth: true
+            text: dialog.title
+            color: "white"
+            font.pixelSize: App.AppTheme.darkTheme.dialogTitleSize
+            font.weight: Font.DemiBold
+            padding: 24
+            leftPadding: dialog.iconName !== "" ? 0 : 24
+            bottomPadding: 0
+            wrapMode: Text.Wrap
+        }
     }
 
     // The one child of the popup's content, so the dialog takes its size.

@@ -58,6 +58,8 @@ Item {
             props.acceptColor = toneColor(data.acceptTone)
         if (data.iconTone !== undefined)
             props.iconColor = toneColor(data.iconTone)
+        if (data.rejectTone !== undefined)
+            props.rejectTextColor = toneColor(data.rejectTone)
         return props
     }
 

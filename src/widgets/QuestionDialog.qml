@@ -18,6 +18,7 @@ Dialog {
     property color acceptColor: App.AppTheme.darkTheme.error
     property string acceptIcon: ""
     property string rejectText: "Cancel"
+    property color rejectTextColor: App.AppTheme.darkTheme.textSecondary
     property bool dismissable: true
     property real cornerRadius: App.AppTheme.darkTheme.dialogRadius
     property int answer: App.Overlay.Dismissed
@@ -90,7 +91,7 @@ Dialog {
                 Layout.fillWidth: true
                 text: dialog.rejectText
                 color: App.AppTheme.darkTheme.fieldFill
-                textColor: App.AppTheme.darkTheme.textSecondary
+                textColor: dialog.rejectTextColor
                 onClicked: dialog.finish(App.Overlay.Rejected)
             }
             App.AppButton {

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Talvor
 
 // One event of the day: the type's icon on a tinted tile, the time, the name and the description;
-// for organisers a delete button at the right.
+// the star that puts it in My programme, marks when it overlaps another starred event or moved
+// since the user last looked, and for organisers a delete button at the right.
 Rectangle {
     id: card
 
@@ -16,8 +17,15 @@ Rectangle {
     property bool admin: false
     property bool deleting: false
     property bool wide: false
+    property bool starred: false
+    property bool canStar: false
+    property bool overlaps: false
+    property bool changed: false
 
     signal deleteClicked()
+    signal starClicked()
+    // The user looked at the "changed" mark.
+    signal changeOpened()
 
     implicitHeight: row.implicitHeight + 2 * (wide ? 20 : 16)
     radius: wide ? 20 : 16
@@ -45,13 +53,63 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
-            Label {
+            RowLayout {
                 Layout.fillWidth: true
-                visible: card.time !== ""
-                text: card.time
-                color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: card.wide ? 14 : 12
-                elide: Text.ElideRight
+                spacing: 8
+                visible: card.time !== "" || card.overlaps || card.changed
+                Label {
+                    Layout.fillWidth: true
+                    text: card.time
+                    color: AppTheme.darkTheme.textSecondary
+                    font.pixelSize: card.wide ? 14 : 12
+                    elide: Text.ElideRight
+                }
+                Label {
+                    visible: card.overlaps
+                    text: "Overlaps"
+                    color: AppTheme.warning
+                    font.pixelSize: card.wide ? 13 : 11
+                    font.bold: true
+                    leftPadding: 6
+                    rightPadding: 6
+                    topPadding: 2
+                    bottomPadding: 2
+                    background: Rectangle {
+                        radius: height / 2
+                        color: Qt.rgba(AppTheme.warning.r, AppTheme.warning.g, AppTheme.warning.b, 0.18)
+                    }
+                }
+                AbstractButton {
+                    id: changedMark
+                    visible: card.changed
+                    focusPolicy: Qt.StrongFocus
+                    padding: 0
+                    contentItem: Label {
+                        text: "Changed"
+                        color: "white"
+                        font.pixelSize: card.wide ? 13 : 11
+                        font.bold: true
+                        leftPadding: 6
+                        rightPadding: 6
+                        topPadding: 2
+                        bottomPadding: 2
+                        Accessible.ignored: true
+                    }
+                    background: Rectangle {
+                        radius: height / 2
+                        color: AppTheme.accent
+                        FocusRing {
+                            showing: changedMark.visualFocus
+                            cornerRadius: height / 2
+                        }
+                    }
+                    Keys.onReturnPressed: changedMark.clicked()
+                    Keys.onEnterPressed: changedMark.clicked()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Changed: " + (card.name !== "" ? card.name : "event")
+                    Accessible.onPressAction: changedMark.clicked()
+                    onClicked: card.changeOpened()
+                }
             }
             Label {
                 Layout.fillWidth: true
@@ -69,6 +127,14 @@ Rectangle {
                 font.pixelSize: card.wide ? 14 : 12
                 wrapMode: Text.Wrap
             }
+        }
+        StarToggle {
+            Layout.alignment: Qt.AlignVCenter
+            visible: card.canStar
+            eventName: card.name !== "" ? card.name : "Untitled event"
+            starred: card.starred
+            iconSize: card.wide ? 28 : 24
+            onToggleRequested: card.starClicked()
         }
         IconButton {
             Layout.alignment: Qt.AlignVCenter

@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
-// The "Home" tab: the congress programme by day. Organisers also add events (the floating button)
-// and delete them (a button on each card).
+// The "Home" tab: the congress programme by day. Participants star events into My programme,
+// search all three days, see what runs now and next and add their programme to a calendar.
+// Organisers also add events (the floating button) and delete them (a button on each card).
 AppPage {
     id: page
     objectName: "schedulePage"
@@ -62,6 +63,40 @@ AppPage {
             }
         }
 
+        AppTextField {
+            id: search
+            objectName: "searchField"
+            Layout.fillWidth: true
+            label: "Search events"
+            placeholder: "Name, description or type"
+            leadingIcon: "search"
+            onTextEdited: s.myProgramme._search(text)
+            Keys.onEscapePressed: s.myProgramme._clearSearch()
+            trailing: IconButton {
+                visible: search.text !== ""
+                iconName: "close"
+                iconSize: 20
+                iconColor: AppTheme.darkTheme.textSecondary
+                description: "Clear search"
+                onClicked: s.myProgramme._clearSearch()
+            }
+            Connections {
+                target: s.myProgramme
+                function onSearchTextChanged() {
+                    if (search.text !== s.myProgramme.searchText)
+                        search.text = s.myProgramme.searchText
+                }
+            }
+        }
+
+        NowNextStrip {
+            objectName: "nowNextStrip"
+            Layout.fillWidth: true
+            rows: s.myProgramme.nowNext
+            wide: page.wide
+            onDayChosen: dayIndex => s.myProgramme._openDay(dayIndex)
+        }
+
         ListView {
             id: daySelector
             objectName: "daySelector"
@@ -81,6 +116,38 @@ AppPage {
             Accessible.name: "Congress days"
         }
 
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: -page.gap / 2
+            Layout.bottomMargin: -page.gap / 2
+            spacing: 8
+            Switch {
+                id: mine
+                objectName: "myProgrammeSwitch"
+                text: "My programme"
+                checked: s.myProgramme.myProgrammeOnly
+                font.pixelSize: page.wide ? 16 : 14
+                focusPolicy: Qt.StrongFocus
+                // A screen reader's toggle changes `checked` without a click.
+                onCheckedChanged: s.myProgramme._setMyProgrammeOnly(checked)
+                Keys.onReturnPressed: toggle()
+                Keys.onEnterPressed: toggle()
+                Accessible.name: text
+                FocusRing {
+                    showing: mine.visualFocus
+                    cornerRadius: 8
+                }
+            }
+            Item { Layout.fillWidth: true }
+            AppButton {
+                objectName: "addToCalendarButton"
+                text: "Add to calendar"
+                iconName: "event_available"
+                pixelSize: page.wide ? 15 : 13
+                onClicked: s.myProgramme._exportCalendar()
+            }
+        }
+
         ScreenBody {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -88,10 +155,33 @@ AppPage {
             // A failed load without a cache says so in its own dialog.
             showErrorView: false
 
+            ProgrammeSearchResults {
+                objectName: "searchResults"
+                anchors.fill: parent
+                visible: s.myProgramme.searching
+                rows: s.myProgramme.searchResults
+                query: s.myProgramme.searchText
+                wide: page.wide
+                onDayChosen: dayIndex => s.myProgramme._openDay(dayIndex)
+                onStarToggled: id => s.myProgramme._toggleFavourite(id)
+            }
+
+            Label {
+                anchors.centerIn: parent
+                width: parent.width
+                visible: !s.myProgramme.searching && s.myProgramme.myProgrammeOnly && list.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "No starred events on this day. Star an event to add it to My programme."
+                color: AppTheme.darkTheme.textSecondary
+                font.pixelSize: page.wide ? 16 : 14
+            }
+
             ListView {
                 id: list
                 objectName: "eventList"
                 anchors.fill: parent
+                visible: !s.myProgramme.searching
                 clip: true
                 spacing: 12
                 bottomMargin: s.isAdmin ? 88 : 8
@@ -134,6 +224,10 @@ AppPage {
                     required property string description
                     required property string icon
                     required property bool deleting
+                    required property bool starred
+                    required property bool canStar
+                    required property bool overlaps
+                    required property bool changed
 
                     width: ListView.view.width
                     implicitHeight: card.implicitHeight
@@ -156,7 +250,13 @@ AppPage {
                             admin: s.isAdmin
                             wide: page.wide
                             transform: Translate { id: slideB }
+                            starred: slot.starred
+                            canStar: slot.canStar
+                            overlaps: slot.overlaps
+                            changed: slot.changed
                             onDeleteClicked: s._deleteEvent(String(slot.record.id))
+                            onStarClicked: s.myProgramme._toggleFavourite(String(slot.record.id))
+                            onChangeOpened: s.myProgramme._openEvent(String(slot.record.id))
                         }
                     }
                     Component.onCompleted: {
@@ -195,5 +295,9 @@ AppPage {
 
     AddEventDialog {
         eventForm: s.addEventForm
+    }
+
+    SaveCalendarDialog {
+        programme: s.myProgramme
     }
 }

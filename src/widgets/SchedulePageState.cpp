@@ -1,6 +1,7 @@
 #include "SchedulePageState.h"
 
 #include "AppServices.h"
+#include "CongressTime.h"
 #include "GoogleSheetApi.h"
 #include "Logging.h"
 #include "Navigation.h"
@@ -8,12 +9,14 @@
 #include "Overlay.h"
 #include "Platform.h"
 #include "PublishedCopy.h"
+#include "ProgrammeModel.h"
+#include "StableMergeSort.h"
 #include "UserProvider.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include <optional>
 
@@ -31,76 +34,8 @@ const QList<Day> &congressDays() {
     return days;
 }
 
-// A decimal integer, optionally signed, with blanks around it allowed ('09 ', ' +9').
-std::optional<qint64> parseInteger(const QString &text, QString *failure) {
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const qint64 value = integer.match(trimmed).hasMatch() ? trimmed.toLongLong(&ok) : 0;
-    if (!ok) {
-        *failure = QStringLiteral("invalid number \"%1\"").arg(text);
-        return std::nullopt;
-    }
-    return value;
-}
-
-struct StartTime {
-    qint64 hour = 0;
-    qint64 minute = 0;
-};
-
-// The start of a time span text: before the first " - ", else before the first "-", else all of it;
-// then hour before the first ":" and minute up to the second (or the whole text as the hour).
-std::optional<StartTime> startOf(const QString &time, QString *failure) {
-    QString start = time;
-    const qsizetype spaced = time.indexOf(QLatin1String(" - "));
-    if (spaced >= 0)
-        start = time.left(spaced);
-    else if (const qsizetype dash = time.indexOf(QLatin1Char('-')); dash >= 0)
-        start = time.left(dash);
-    if (start.isEmpty()) {
-        *failure = QStringLiteral("no start time");
-        return std::nullopt;
-    }
-    const QStringList parts = start.split(QLatin1Char(':'));
-    const std::optional<qint64> hour = parseInteger(parts.at(0), failure);
-    if (!hour)
-        return std::nullopt;
-    if (parts.size() == 1)
-        return StartTime{*hour, 0};
-    const std::optional<qint64> minute = parseInteger(parts.at(1), failure);
-    if (!minute)
-        return std::nullopt;
-    return StartTime{*hour, *minute};
-}
-
 int compareNumbers(qint64 a, qint64 b) {
     return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-// A stable merge sort that takes any comparison, even one that is not an ordering (an unreadable
-// time equals every other): it only ever asks "does the right one go first?", so it can neither
-// fail nor leave the range, whatever the answers.
-template <typename T, typename Compare> void stableMergeSort(QList<T> &items, Compare compare) {
-    const qsizetype n = items.size();
-    QList<T> buffer(n);
-    for (qsizetype width = 1; width < n; width *= 2) {
-        for (qsizetype low = 0; low < n; low += 2 * width) {
-            const qsizetype mid = std::min(low + width, n);
-            const qsizetype high = std::min(low + 2 * width, n);
-            qsizetype left = low;
-            qsizetype right = mid;
-            qsizetype out = low;
-            while (left < mid && right < high)
-                buffer[out++] =
-                    compare(items.at(right), items.at(left)) < 0 ? items.at(right++) : items.at(left++);
-            while (left < mid)
-                buffer[out++] = items.at(left++);
-            while (right < high)
-                buffer[out++] = items.at(right++);
-        }
-        items.swap(buffer);
-    }
 }
 
 QString text(const QVariantMap &record, const QString &key) {
@@ -117,11 +52,14 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
     , m_users(users)
     , m_days({QStringLiteral("label"), QStringLiteral("date"), QStringLiteral("selected")},
              QStringLiteral("label"))
-    , m_dayEvents({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("description"),
-                   QStringLiteral("type"), QStringLiteral("time"), QStringLiteral("day"),
-                   QStringLiteral("icon"), QStringLiteral("deleting")},
+    , m_dayEvents(QStringList{QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("description"),
+                              QStringLiteral("type"), QStringLiteral("time"), QStringLiteral("day"),
+                              QStringLiteral("icon"), QStringLiteral("deleting")} +
+                      MyProgramme::rowRoles(),
                   QStringLiteral("id"))
     , m_addEventForm(this) {
+    connect(&m_myProgramme, &MyProgramme::rowsChanged, this, [this] { showDay(false); });
+    connect(&m_myProgramme, &MyProgramme::dayRequested, this, &SchedulePageState::_selectDay);
     // Loading until the first load has an answer: the page opens on its spinner.
     setLoading();
     if (m_users)
@@ -133,16 +71,17 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
 // ---- rules ----------------------------------------------------------------------------------
 
 namespace {
-// A time text read once: its start, or why it cannot be read.
+// A time text read once: its start, or why it cannot be read. The reading is the one the
+// participant's programme takes its intervals from, so the two never disagree.
 struct ParsedTime {
     QString text;
-    std::optional<StartTime> start;
+    std::optional<CongressTime::ClockTime> start;
     QString failure;
 };
 
 ParsedTime parsedTime(const QString &text) {
     ParsedTime parsed{text, std::nullopt, QString()};
-    parsed.start = startOf(text, &parsed.failure);
+    parsed.start = CongressTime::readStart(text, &parsed.failure);
     return parsed;
 }
 
@@ -250,6 +189,11 @@ void SchedulePageState::_selectDay(int index) {
 
 void SchedulePageState::setEvents(const QList<QVariantMap> &events) {
     m_events = events;
+    {
+        // Stars, reminders and programme changes follow every load; the list is drawn once, below.
+        const QSignalBlocker once(&m_myProgramme);
+        ProgrammeModel::instance().setEvents(events);
+    }
     emit eventsChanged();
     // The first list shown makes its entrance; a later reload keeps the cards that stayed.
     showDay(!m_listShown);
@@ -266,6 +210,8 @@ void SchedulePageState::showDay(bool newList) {
 
     QList<QVariantMap> rows;
     for (const QVariantMap &event : eventsOfDay(m_events, m_selectedDay)) {
+        if (!m_myProgramme.shows(event))
+            continue;
         QVariantMap row;
         for (const QString &key :
              {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("description"),
@@ -273,7 +219,7 @@ void SchedulePageState::showDay(bool newList) {
             row.insert(key, text(event, key));
         row.insert(QStringLiteral("icon"), _getIconForType(event.value(QStringLiteral("type"))));
         row.insert(QStringLiteral("deleting"), m_deleting.contains(text(event, QStringLiteral("id"))));
-        rows.append(row);
+        rows.append(m_myProgramme.decorate(row));
     }
     if (newList) {
         // Another day: the old cards go at once and the new ones make their entrance.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddEventForm.h"
+#include "MyProgramme.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
 
@@ -24,8 +25,8 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(int selectedDay READ selectedDay NOTIFY selectedDayChanged)
     // {label, date, selected} per congress day.
     Q_PROPERTY(RecordListModel *days READ days CONSTANT)
-    // The selected day's events in time order: {id, name, description, type, time, day, icon,
-    // deleting}.
+    // The selected day's events in time order (only the starred ones in "My programme"): {id, name,
+    // description, type, time, day, icon, deleting, starred, canStar, overlaps, changed}.
     Q_PROPERTY(RecordListModel *dayEvents READ dayEvents CONSTANT)
     // Counts up whenever another day's list (or the first list) is shown, so the view replays its
     // entrance; a reload of the same day keeps the cards that stayed.
@@ -34,6 +35,8 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged)
     Q_PROPERTY(bool bellBusy READ bellBusy NOTIFY bellBusyChanged)
     Q_PROPERTY(AddEventForm *addEventForm READ addEventForm CONSTANT)
+    // Stars, "My programme", search, now and next, and "Add to calendar".
+    Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
 
 public:
     static inline const QString cacheKey = QStringLiteral("cached_events");
@@ -52,6 +55,7 @@ public:
     int unreadCount() const { return m_unreadCount; }
     bool bellBusy() const { return m_bellBusy; }
     AddEventForm *addEventForm() { return &m_addEventForm; }
+    MyProgramme *myProgramme() { return &m_myProgramme; }
 
     // ---- the rules of the page, without any view ----
     // Negative, zero or positive as the start of time text `a` is before, equal to or after `b`'s.
@@ -122,4 +126,5 @@ private:
     // Events whose deletion runs (a second tap on the same card waits for the first).
     QSet<QString> m_deleting;
     AddEventForm m_addEventForm;
+    MyProgramme m_myProgramme;
 };

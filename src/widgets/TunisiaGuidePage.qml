@@ -1,9 +1,339 @@
 pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls as Controls
+import QtQuick.Layouts
 import Talvor
 
-// Not built yet: a page with its title and a way back.
-PlaceholderPage {
+// The guide to Tunisia: tips by category, emergency numbers that dial when pressed, and for
+// organisers adding and deleting items.
+AppPage {
+    id: page
+    objectName: "tunisiaGuidePage"
+
     title: "Tunisia Guide"
-    showTopBar: true
     showBack: true
+    screenState: s
+
+    TunisiaGuidePageState {
+        id: s
+    }
+
+    // The entrance, played once after the first load: the body fades in and rises into place.
+    property real fade: 0
+    property real slide: 0.3
+
+    Component.onCompleted: s._loadGuideItems()
+
+    ParallelAnimation {
+        id: entrance
+        NumberAnimation { target: page; property: "fade"; from: 0; to: 1; duration: 800; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: page; property: "slide"; from: 0.3; to: 0; duration: 600; easing.type: Easing.OutCubic }
+    }
+    Connections {
+        target: s
+        function onEntranceStartedChanged() {
+            if (s.entranceStarted)
+                entrance.start()
+        }
+    }
+
+    topBarActions: [
+        IconButton {
+            objectName: "addButton"
+            visible: s.isAdmin
+            iconName: "add"
+            iconColor: AppTheme.accent
+            description: "Add new guide item"
+            tooltip: description
+            onClicked: s._showAddGuideItemDialog()
+        },
+        IconButton {
+            objectName: "refreshButton"
+            iconName: "refresh"
+            description: "Refresh guide"
+            tooltip: description
+            onClicked: s._loadGuideItems()
+        }
+    ]
+
+    ScreenBody {
+        id: body
+        anchors.fill: parent
+        screenState: s
+        // A failed load tells in its own dialog; the page keeps what it showed.
+        showErrorView: false
+
+        Item {
+            anchors.fill: parent
+            opacity: page.fade
+            transform: Translate { y: page.slide * body.height }
+
+            GuideEmptyView {
+                anchors.fill: parent
+                visible: s.empty
+                heading: s.emptyHeading
+                help: s.emptyHelp
+                onRefresh: s._loadGuideItems()
+            }
+
+            ListView {
+                id: list
+                objectName: "guideList"
+                anchors.fill: parent
+                visible: !s.empty
+                model: s.rows
+                clip: true
+                topMargin: 12
+                bottomMargin: 96
+                leftMargin: ResponsiveUtils.padding
+                rightMargin: ResponsiveUtils.padding
+                spacing: 0
+                reuseItems: true
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: GuideRow {
+                    id: row
+                    width: list.width - list.leftMargin - list.rightMargin
+                    admin: s.isAdmin
+                    fade: page.fade
+                    onDial: number => s._callEmergencyNumber(number)
+                    onDeleteRequested: s._confirmDelete(row.itemId)
+                    Connections {
+                        target: s
+                        function onDeleteCancelled(id) {
+                            if (id === row.itemId)
+                                row.putBack()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FocusFollower {
+        flickable: list
+        margin: 16
+    }
+
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: 48
+        visible: s.loading
+        text: "Loading Tunisia Guide..."
+        color: AppTheme.darkTheme.textSecondary
+        font.pixelSize: 15
+    }
+
+    // Organisers add; everyone else reaches the emergency numbers.
+    RoundButton {
+        id: addFab
+        objectName: "addFab"
+        visible: s.isAdmin && !s.loading
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        width: 60
+        height: 60
+        focusPolicy: Qt.StrongFocus
+        contentItem: AppIcon { name: "add"; size: 28; color: "white" }
+        background: Rectangle {
+            radius: width / 2
+            color: addFab.down ? Qt.darker(AppTheme.accent, 1.2) : AppTheme.accent
+            FocusRing { showing: addFab.visualFocus; cornerRadius: width / 2 }
+        }
+        onClicked: s._showAddGuideItemDialog()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Accessible.name: "Add guide item"
+        Accessible.onPressAction: clicked()
+    }
+    AbstractButton {
+        id: emergencyFab
+        objectName: "emergencyFab"
+        visible: !s.isAdmin && !s.loading
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        implicitHeight: 56
+        leftPadding: 18
+        rightPadding: 20
+        text: "Emergency"
+        focusPolicy: Qt.StrongFocus
+        contentItem: RowLayout {
+            spacing: 8
+            AppIcon { name: "emergency"; size: 22; color: "white" }
+            Label {
+                text: emergencyFab.text
+                color: "white"
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
+        }
+        background: Rectangle {
+            radius: 18
+            color: emergencyFab.down ? Qt.darker(AppTheme.darkTheme.error, 1.2) : AppTheme.darkTheme.error
+            FocusRing { showing: emergencyFab.visualFocus; cornerRadius: 18 }
+        }
+        onClicked: s._showEmergencyNumbersQuickAccess()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+    }
+
+    // The quick access: every emergency item's numbers at once.
+    Dialog {
+        id: quickAccess
+        objectName: "emergencyQuickAccess"
+        title: "Emergency Numbers"
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        width: Math.min(page.width - 32, 520)
+        height: Math.min(implicitHeight, page.height - 48)
+        x: (page.width - width) / 2
+        y: Math.max(24, (page.height - height) / 2)
+        padding: 20
+        Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+        background: Rectangle {
+            color: AppTheme.darkTheme.surface
+            radius: AppTheme.darkTheme.dialogRadius
+        }
+        header: RowLayout {
+            spacing: 10
+            AppIcon {
+                Layout.leftMargin: 20
+                Layout.topMargin: 20
+                name: "emergency"
+                size: 26
+                color: AppTheme.darkTheme.error
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 20
+                Layout.rightMargin: 20
+                text: quickAccess.title
+                color: "white"
+                font.pixelSize: AppTheme.darkTheme.dialogTitleSize
+                font.weight: Font.DemiBold
+            }
+        }
+        Flickable {
+            implicitWidth: quickAccess.availableWidth
+            implicitHeight: numbers.implicitHeight
+            contentHeight: numbers.implicitHeight
+            contentWidth: width
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            ColumnLayout {
+                id: numbers
+                width: parent.width
+                spacing: 18
+                Repeater {
+                    model: s.quickAccess
+                    EmergencyNumberContent {
+                        Layout.fillWidth: true
+                        onDial: number => s._callEmergencyNumber(number)
+                    }
+                }
+            }
+        }
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            AppButton {
+                objectName: "closeQuickAccess"
+                Layout.rightMargin: 20
+                Layout.bottomMargin: 16
+                text: "Close"
+                color: AppTheme.darkTheme.fieldFill
+                onClicked: quickAccess.close()
+            }
+        }
+        onClosed: s._closeQuickAccess()
+    }
+    Connections {
+        target: s
+        function onQuickAccessOpenChanged() {
+            if (s.quickAccessOpen)
+                quickAccess.open()
+            else
+                quickAccess.close()
+        }
+    }
+
+    FormDialog {
+        objectName: "addGuideItemDialog"
+        form: s.addForm
+        title: "Add New Guide Item"
+        iconName: "add_circle"
+
+        Label {
+            text: "Category"
+            color: AppTheme.darkTheme.textSecondary
+            font.pixelSize: 12
+            Accessible.ignored: true
+        }
+        ComboBox {
+            id: categoryBox
+            Layout.fillWidth: true
+            model: s.addForm.categories
+            textRole: "name"
+            currentIndex: s.addForm.categoryIndex
+            onActivated: index => s.addForm.categoryIndex = index
+            Accessible.name: "Category"
+            delegate: ItemDelegate {
+                id: choice
+                required property var modelData
+                required property int index
+                width: categoryBox.width
+                highlighted: categoryBox.highlightedIndex === index
+                text: modelData.name
+                contentItem: RowLayout {
+                    spacing: 12
+                    Rectangle {
+                        implicitWidth: 32
+                        implicitHeight: 32
+                        radius: 16
+                        color: Qt.alpha(choice.modelData.color, 0.2)
+                        AppIcon {
+                            anchors.centerIn: parent
+                            name: choice.modelData.icon
+                            size: 18
+                            color: choice.modelData.color
+                        }
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: choice.text
+                        color: "white"
+                        Accessible.ignored: true
+                    }
+                }
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+            }
+        }
+        AppTextField {
+            objectName: "titleField"
+            Layout.fillWidth: true
+            label: "Title"
+            placeholder: "e.g., Dress Modestly"
+            text: s.addForm.title
+            onTextChanged: s.addForm.title = text
+        }
+        AppTextArea {
+            objectName: "descriptionField"
+            Layout.fillWidth: true
+            label: "Description"
+            hint: "e.g., Especially when visiting religious places..."
+            lines: 3
+            text: s.addForm.description
+            onTextChanged: s.addForm.description = text
+        }
+    }
 }

@@ -10,18 +10,9 @@ import argparse, json, os, subprocess, sys, time, urllib.parse
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "a11y"))
 from talvor_driver import DemoApp, find, name_of, press, role_of, showing, unnamed_controls, wait_for  # noqa: E402
 
-failures = []
-passes = 0
+from checks import Checks  # noqa: E402
 
-
-def check(condition, what):
-    global passes
-    if condition:
-        passes += 1
-        print(f"ok   {what}")
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
+check = Checks()
 
 
 def panel_named(root, prefix):
@@ -124,9 +115,7 @@ def main():
               f"the leaderboard worksheet holds leila's 10 points ({leila})")
     finally:
         demo.close()
-        print(f"{passes} passed, {len(failures)} failed")
-        if failures:
-            sys.exit(1)
+        check.finish()
 
 
 if __name__ == "__main__":

@@ -9,18 +9,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import pyatspi  # noqa: E402
 from talvor_driver import DemoApp, find, name_of, press, role_of, showing, type_into, unnamed_controls, wait_for  # noqa: E402
 
-failures = []
-passes = 0
+from checks import Checks  # noqa: E402
 
-
-def check(condition, what):
-    global passes
-    if condition:
-        passes += 1
-        print(f"ok   {what}")
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
+check = Checks()
 
 
 def main():
@@ -68,9 +59,7 @@ def main():
               "the login screen is gone")
     finally:
         demo.close()
-        print(f"{passes} passed, {len(failures)} failed")
-        if failures:
-            sys.exit(1)
+        check.finish()
 
 
 if __name__ == "__main__":

@@ -1,9 +1,14 @@
+#include "Clock.h"
 #include "DesktopPlatform.h"
+#include "Platform.h"
+#include "ProgrammeModel.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QTimeZone>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -37,16 +42,25 @@ bool onSessionBus() {
     return QDBusConnection::sessionBus().isConnected();
 }
 
+// Puts the stand-in server on the session bus under the desktop service's name.
+bool offer(NotificationServer &server) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                              QDBusConnection::ExportAllSlots) &&
+           bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+}
+
+void withdraw() {
+    QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+}
+
 } // namespace
 
 TEST(DesktopNotifications, ReachTheDesktopNotificationService) {
     if (!onSessionBus())
         GTEST_SKIP() << "no session bus (run under dbus-run-session)";
     NotificationServer server;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                   QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    ASSERT_TRUE(offer(server));
 
     // A second connection plays the app, so the call really crosses the bus.
     DesktopLocalNotifications notifications;
@@ -57,7 +71,7 @@ TEST(DesktopNotifications, ReachTheDesktopNotificationService) {
     EXPECT_EQ(server.calls[0].summary, QStringLiteral("Keynote moved"));
     EXPECT_EQ(server.calls[0].body, QStringLiteral("Now in hall B"));
     EXPECT_EQ(server.calls[0].app, QStringLiteral("TALVOR 2025"));
-    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    withdraw();
 }
 
 TEST(DesktopNotifications, WithoutAServiceTheyGoToTheLogAndStartUpGoesOn) {
@@ -65,6 +79,45 @@ TEST(DesktopNotifications, WithoutAServiceTheyGoToTheLogAndStartUpGoesOn) {
     DesktopLocalNotifications notifications;
     EXPECT_TRUE(QCoro::waitFor(notifications.initialize()));
     EXPECT_TRUE(QCoro::waitFor(notifications.show(1, QStringLiteral("t"), QStringLiteral("b"), QString())));
+}
+
+TEST(DesktopNotifications, RemindersAndProgrammeChangesReachTheDesktop) {
+    if (!onSessionBus())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    NotificationServer server;
+    ASSERT_TRUE(offer(server));
+    Platform::instance().useFakes().setNotifications(std::make_unique<DesktopLocalNotifications>());
+    auto waitForCalls = [&](qsizetype count) {
+        QElapsedTimer waited;
+        waited.start();
+        while (server.calls.size() < count && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return server.calls.size();
+    };
+    const QTimeZone tunis(QByteArrayLiteral("Africa/Tunis"));
+    Clock::standAtForTesting(QDateTime(QDate(2025, 8, 27), QTime(8, 0), tunis));
+    auto event = [](const char *time) {
+        return QVariantMap{
+            {"id", "1756281601017"}, {"name", "Opening ceremony"}, {"time", time}, {"day", "1"}};
+    };
+
+    ProgrammeModel &model = ProgrammeModel::instance();
+    model.setEvents({event("09:00 - 10:00")});
+    model.setFavourite(QStringLiteral("1756281601017"), true);
+    Clock::standAtForTesting(QDateTime(QDate(2025, 8, 27), QTime(8, 50), tunis));
+    ASSERT_EQ(waitForCalls(1), 1);
+    EXPECT_EQ(server.calls[0].summary, QStringLiteral("Opening ceremony"));
+    EXPECT_EQ(server.calls[0].body, QStringLiteral("Starts in 10 minutes \u00b7 Day 1, 09:00 - 10:00"));
+
+    model.setEvents({event("10:00 - 11:00")});
+    ASSERT_EQ(waitForCalls(2), 2);
+    EXPECT_EQ(server.calls[1].summary, QStringLiteral("Programme change"));
+    EXPECT_EQ(server.calls[1].body, QStringLiteral("Moved: Opening ceremony is now Day 1, 10:00 - 11:00"));
+
+    ProgrammeModel::resetForTesting();
+    Clock::reset();
+    Platform::instance().reset();
+    withdraw();
 }
 
 int main(int argc, char **argv) {

@@ -343,6 +343,14 @@ bool EmulatorProcess::failNextWithRetryAfter(int count, int status, const QStrin
     return d->post(QStringLiteral("/__emulator/fail"), b);
 }
 
+QJsonObject EmulatorProcess::tileStats() const {
+    return d->get(QStringLiteral("/__emulator/tiles"));
+}
+
+bool EmulatorProcess::setTiles(const QJsonObject &settings) {
+    return d->post(QStringLiteral("/__emulator/tiles"), settings);
+}
+
 bool EmulatorProcess::clearFaults() {
     return d->post(QStringLiteral("/__emulator/faults/clear"));
 }

@@ -12,7 +12,8 @@
 // Endpoint names used by the counters, the request log and the fault filters:
 //     token, spreadsheets.get, spreadsheets.batchUpdate, values.get, values.batchGet, values.update,
 //     values.append, values.batchUpdate, values.clear, values.batchClear,
-//     csv.published (the /pub link), csv.export (/export?format=csv), csv.content (the redirect target).
+//     csv.published (the /pub link), csv.export (/export?format=csv), csv.content (the redirect target),
+//     tiles (the demo map's /{z}/{x}/{y}.png).
 //
 // The emulator is killed when the thread that started it ends (PR_SET_PDEATHSIG), so start it from the
 // test's main thread. Every control call is synchronous (its own blocking HTTP client, no Qt event loop
@@ -125,6 +126,13 @@ public:
     // (USER_ENTERED) unless `raw`.
     bool putSheet(const QString &sheetTitle, const QJsonArray &rows, int rowCount = 1000,
                   int columnCount = 26, bool raw = false);
+
+    // ---- map tiles ----
+    // {"served","notModified","bytes","userAgents","lastUserAgent"} of the tile server.
+    QJsonObject tileStats() const;
+    // {"maxAge": s, "noStore": b} for the answers to come, {"truncate": N} or {"html": N} to spoil the
+    // next N tiles, {"reset": true} (tools/sheets-emulator/Tiles.h).
+    bool setTiles(const QJsonObject &settings);
 
     // ---- life cycle ----
     bool stop();    // SIGTERM, wait

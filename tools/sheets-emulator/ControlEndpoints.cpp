@@ -287,6 +287,12 @@ struct Server::ControlEndpoints {
         return persisted(c.server, QJsonObject{{str("ok"), true}});
     }
 
+    static Reply tiles(Call &c) {
+        int status = 200;
+        const QJsonObject answer = c.server.m_tiles->control(qstr(c.req.method), c.body, &status);
+        return json(status, answer);
+    }
+
     static constexpr Route kRoutes[] = {
         {nullptr, "health", health},
         {nullptr, "info", info},
@@ -304,6 +310,7 @@ struct Server::ControlEndpoints {
         {"GET", "sheet", readSheet},
         {"POST", "sheet", putSheet},
         {"POST", "spreadsheet", putSpreadsheet},
+        {nullptr, "tiles", tiles},
     };
 };
 

@@ -64,6 +64,8 @@ void classify(QString &endpoint, QString &spreadsheetId, QString &range, const Q
         endpoint = path.endsWith(QLatin1String("/export")) ? str("csv.export") : str("csv.published");
     } else if (path.startsWith(QLatin1String("/sheets-content/"))) {
         endpoint = str("csv.content");
+    } else if (TileServer::isTilePath(path)) {
+        endpoint = str("tiles");
     } else {
         endpoint = str("unknown");
     }
@@ -127,6 +129,7 @@ const Account *Server::account(const QString &email) const {
 }
 
 void Server::prepare() {
+    m_tiles = std::make_unique<TileServer>();
     const bool haveState = !m_config.statePath.isEmpty() && QFileInfo::exists(m_config.statePath);
     if (haveState && !m_config.reset) {
         // A state that cannot be read is left untouched for the user to inspect.
@@ -364,6 +367,8 @@ Server::Reply Server::dispatch(Call &call) {
     }
     if (call.endpoint.startsWith(QLatin1String("csv.")))
         return published(call);
+    if (call.endpoint == QLatin1String("tiles"))
+        return tile(call);
     if (call.endpoint == QLatin1String("unknown") || call.path.startsWith(QLatin1String("/v4/")) == false)
         return error(apiError(404, str("Method not found.")), call.pretty);
     return api(call);

@@ -9,6 +9,7 @@
 #include "Auth.h"
 #include "RequestSchema.h"
 #include "Store.h"
+#include "Tiles.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -103,6 +104,7 @@ private:
     Reply token(const Call &call);
     Reply api(Call &call);
     Reply published(const Call &call);
+    Reply tile(const Call &call); // Tiles.cpp
     bool persist(QString *error);
     qint64 now() const;
     // Emulated time for the quota windows and the published copies (Acceleration.h).
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<httplib::Server> m_http;
     std::mutex m_mutex;
     Store m_store;
+    std::unique_ptr<TileServer> m_tiles;
     std::map<QByteArray, TokenInfo> m_tokens; // by SHA-256 of the token: tokens are never stored in the clear
     qint64 m_clockOffset = 0;
     // observation and faults

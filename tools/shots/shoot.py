@@ -15,6 +15,16 @@ def print_tree(root):
         print(f"{role}: {drive.name_of(node)!r}")
 
 
+CONTROLS = ("push button", "toggle button", "check box", "radio button", "combo box", "page tab", "list item",
+            "menu item")
+
+
+def pressable(root, name):
+    """The first showing control of that name (a card's star, not the card's title), else any item."""
+    named = drive.find_all(root, name)
+    return next((n for n in named if drive.role_of(n) in CONTROLS), named[0] if named else None)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--app", required=True)
@@ -35,7 +45,7 @@ def main():
             if kind == "wait":
                 time.sleep(float(arg))
             elif kind == "press":
-                node = drive.wait_for(lambda: drive.find(root, arg), 10)
+                node = drive.wait_for(lambda: pressable(root, arg), 10)
                 if node is None:
                     sys.exit(f"nothing showing is named {arg!r}")
                 drive.press(node)

@@ -95,6 +95,17 @@ Item {
 
             const dishes = open(ScreenId.CulinaryChallengeScreen)
             compare(dishes.stack.currentItem.screenState.offered.count, 9)
+            // The dish's picture sets the height above the tiles once it has loaded, and the tiles
+            // come in a shuffled order: the one to tap may be below the grid's fold.
+            const picture = findChild(dishes.stack.currentItem, "dishPicture")
+            tryVerify(() => picture.aspectRatio > 0 || picture.failed, 5000)
+            const offered = dishes.stack.currentItem.screenState.offered
+            const grid = findChild(dishes.stack.currentItem, "ingredientGrid")
+            for (let i = 0; i < offered.count; ++i) {
+                if (offered.get(i).name === "Semolina")
+                    grid.positionViewAtIndex(i, GridView.Contain)
+            }
+            waitForRendering(dishes)
             press(dishes, "Semolina")
             tryCompare(dishes.stack.currentItem.screenState, "selected", ["Semolina"])
         }

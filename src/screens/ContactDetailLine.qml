@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// A line of the contact details card: an icon in a tinted circle, a small grey label, the value;
+// a tappable line ends with a chevron.
+AbstractButton {
+    id: line
+
+    property color tint: AppTheme.accent
+    property string iconName: ""
+    property string label: ""
+    property string value: ""
+    property bool tappable: false
+
+    signal tapped()
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(68, implicitContentHeight + 20)
+    enabled: true
+    hoverEnabled: tappable
+    focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
+    text: label
+    onClicked: if (tappable) tapped()
+    Keys.onReturnPressed: if (tappable) tapped()
+    Keys.onEnterPressed: if (tappable) tapped()
+    Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: label + ": " + value
+    Accessible.onPressAction: if (tappable) tapped()
+
+    background: Rectangle {
+        radius: ResponsiveUtils.borderRadius
+        color: line.tappable && line.down ? "#262626" : line.tappable && line.hovered ? "#222222" : "transparent"
+        FocusRing {
+            showing: line.visualFocus
+            cornerRadius: parent.radius
+        }
+    }
+    contentItem: RowLayout {
+        spacing: 14
+        Rectangle {
+            Layout.leftMargin: 14
+            implicitWidth: 40
+            implicitHeight: 40
+            radius: 20
+            color: Qt.alpha(line.tint, 0.18)
+            AppIcon {
+                anchors.centerIn: parent
+                name: line.iconName
+                size: 20
+                color: line.tint
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                text: line.label
+                color: AppTheme.darkTheme.textTertiary
+                font.pixelSize: 12
+                Accessible.ignored: true
+            }
+            Label {
+                Layout.fillWidth: true
+                text: line.value
+                color: "white"
+                font.pixelSize: 16
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+        }
+        AppIcon {
+            visible: line.tappable
+            Layout.rightMargin: 14
+            name: "chevron_right"
+            size: 22
+            color: AppTheme.darkTheme.textTertiary
+        }
+    }
+}

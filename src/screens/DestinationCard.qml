@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Talvor
+
+// A card of the recommended strip: the picture, darkened towards the bottom, with the title and
+// the location. It slides in from the left as it fades in, `delay` ms after the strip appears.
+AbstractButton {
+    id: card
+
+    required property string title
+    required property string location
+    required property string image
+    property int delay: 0
+    property real appear
+
+    signal tapped()
+
+    text: title
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    onClicked: tapped()
+    Keys.onReturnPressed: tapped()
+    Keys.onEnterPressed: tapped()
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: location
+    Accessible.onPressAction: tapped()
+
+    opacity: appear
+    transform: Translate { x: -(1 - card.appear) * card.width / 2 }
+    SequentialAnimation on appear {
+        PauseAnimation { duration: Math.max(0, card.delay) }
+        NumberAnimation { from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+    }
+
+    readonly property real radius: 20
+
+    background: Item {
+        // A soft shadow below the card.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 4
+            anchors.leftMargin: 2
+            anchors.rightMargin: -2
+            radius: card.radius
+            color: Qt.rgba(0, 0, 0, 0.5)
+        }
+    }
+    contentItem: DestinationCardFace {
+        title: card.title
+        location: card.location
+        image: card.image
+        radius: card.radius
+        pressed: card.down
+        focused: card.visualFocus
+    }
+}

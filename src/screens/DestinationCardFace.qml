@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// The face of a recommended card (DestinationCard): the picture with its rounded corners, the dark
+// gradient and the texts.
+Item {
+    id: face
+
+    property string title: ""
+    property string location: ""
+    property string image: ""
+    property real radius: 20
+    property bool pressed: false
+    property bool focused: false
+
+    DestinationPicture {
+        anchors.fill: parent
+        source: face.image !== "" ? "qrc:/" + face.image : ""
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.35; color: "transparent" }
+            GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.8) }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: face.pressed
+        color: Qt.rgba(0, 0, 0, 0.2)
+    }
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 14
+        spacing: 4
+        Label {
+            Layout.fillWidth: true
+            text: face.title
+            color: "white"
+            font.pixelSize: 17
+            font.bold: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        RowLayout {
+            spacing: 4
+            AppIcon { name: "location_on"; size: 16; color: AppTheme.accent }
+            Label {
+                Layout.fillWidth: true
+                text: face.location
+                color: Qt.rgba(1, 1, 1, 0.85)
+                font.pixelSize: 13
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+        }
+    }
+    // Rounds the corners on the page's background: a frame in its colour, curved inside.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -8
+        radius: face.radius + 8
+        color: "transparent"
+        border.width: 8
+        border.color: AppTheme.darkTheme.background
+    }
+    FocusRing {
+        showing: face.focused
+        cornerRadius: face.radius
+        gap: 2
+    }
+}

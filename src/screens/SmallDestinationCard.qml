@@ -1,0 +1,83 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// A card of the top strip: a square tile with the category's icon, the title and the location.
+// It slides in from the right as it fades in, `delay` ms after the strip appears.
+AbstractButton {
+    id: card
+
+    required property string title
+    required property string location
+    required property string iconName
+    property bool large: false
+    property int delay: 0
+    property real appear
+    property color tileColor: AppTheme.darkTheme.surface
+    property color iconColor: AppTheme.accent
+
+    signal tapped()
+
+    text: title
+    implicitWidth: large ? 110 : 90
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    onClicked: tapped()
+    Keys.onReturnPressed: tapped()
+    Keys.onEnterPressed: tapped()
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: location
+    Accessible.onPressAction: tapped()
+
+    opacity: appear
+    transform: Translate { x: (1 - card.appear) * card.width / 2 }
+    SequentialAnimation on appear {
+        PauseAnimation { duration: Math.max(0, card.delay) }
+        NumberAnimation { from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+    }
+
+    background: Item {}
+    contentItem: ColumnLayout {
+        spacing: 4
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: card.large ? 70 : 60
+            implicitHeight: implicitWidth
+            radius: 16
+            color: card.down ? Qt.lighter(card.tileColor, 1.3) : card.hovered ? Qt.lighter(card.tileColor, 1.15) : card.tileColor
+            AppIcon {
+                anchors.centerIn: parent
+                name: card.iconName
+                size: card.large ? 32 : 28
+                color: card.iconColor
+            }
+            FocusRing {
+                showing: card.visualFocus
+                cornerRadius: 16
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: card.title
+            color: "white"
+            font.pixelSize: 13
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        Label {
+            Layout.fillWidth: true
+            text: card.location
+            color: AppTheme.darkTheme.textSecondary
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

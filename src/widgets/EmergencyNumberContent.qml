@@ -1,0 +1,104 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// The inside of an emergency card: the emergency line as a red chip, the general line as a blue
+// chip (each dials its number when pressed) and the note in grey italics. Empty lines are left out.
+ColumnLayout {
+    id: content
+
+    required property string emergencyLine
+    required property string emergencyNumber
+    required property string generalLine
+    required property string generalNumber
+    required property string noteLine
+
+    signal dial(string number)
+
+    spacing: 8
+
+    component Chip: AbstractButton {
+        id: chip
+        property color tint: AppTheme.darkTheme.error
+        property string iconName: "phone"
+        property bool trailingPhone: false
+        property string number: ""
+
+        Layout.fillWidth: true
+        implicitHeight: Math.max(40, implicitContentHeight + 16)
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        onClicked: content.dial(number)
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.description: "Call"
+        Accessible.onPressAction: clicked()
+
+        background: Rectangle {
+            radius: 10
+            color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, chip.down ? 0.35 : chip.hovered ? 0.25 : 0.18)
+            border.color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.6)
+            border.width: 1
+            FocusRing {
+                showing: chip.visualFocus
+                cornerRadius: 10
+            }
+        }
+        contentItem: RowLayout {
+            spacing: 8
+            AppIcon {
+                Layout.leftMargin: 10
+                name: chip.iconName
+                size: 18
+                color: chip.tint
+            }
+            Label {
+                Layout.fillWidth: true
+                text: chip.text
+                color: "white"
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+            AppIcon {
+                visible: chip.trailingPhone
+                Layout.rightMargin: 10
+                name: "phone"
+                size: 16
+                color: chip.tint
+            }
+        }
+    }
+
+    Chip {
+        visible: content.emergencyLine !== ""
+        text: content.emergencyLine
+        number: content.emergencyNumber
+        tint: AppTheme.darkTheme.error
+        iconName: "emergency"
+        trailingPhone: true
+    }
+    Chip {
+        visible: content.generalLine !== ""
+        text: content.generalLine
+        number: content.generalNumber
+        tint: AppTheme.callBlue
+        iconName: "phone"
+    }
+    Label {
+        visible: content.noteLine !== ""
+        Layout.fillWidth: true
+        text: content.noteLine
+        color: AppTheme.darkTheme.textSecondary
+        font.pixelSize: 13
+        font.italic: true
+        wrapMode: Text.Wrap
+    }
+}

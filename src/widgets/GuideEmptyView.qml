@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// What the guide shows when it holds no item: a heading, a line of help and "Refresh".
+Item {
+    id: view
+
+    property string heading: ""
+    property string help: ""
+
+    signal refresh()
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 400)
+        spacing: 14
+
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 110
+            implicitHeight: 110
+            radius: 55
+            color: Qt.rgba(1, 1, 1, 0.05)
+            AppIcon {
+                anchors.centerIn: parent
+                name: "explore_off"
+                size: 56
+                color: AppTheme.darkTheme.textTertiary
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: view.heading
+            color: "white"
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            text: view.help
+            color: AppTheme.darkTheme.textSecondary
+            font.pixelSize: 14
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        AppButton {
+            objectName: "emptyRefresh"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 6
+            text: "Refresh"
+            iconName: "refresh"
+            color: AppTheme.accent
+            onClicked: view.refresh()
+        }
+    }
+}

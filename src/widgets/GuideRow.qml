@@ -1,0 +1,161 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// One row of the guide's list: a category header, or an item's card. Organisers swipe a card from
+// the end edge (or press its bin) to delete it; the page asks first and puts the card back on no.
+Item {
+    id: row
+
+    required property string kind
+    required property string name
+    required property string icon
+    required property string color
+    required property string categoryHint
+    required property string itemId
+    required property string title
+    required property string description
+    required property bool emergency
+    required property int indexInGroup
+    required property string emergencyLine
+    required property string emergencyNumber
+    required property string generalLine
+    required property string generalNumber
+    required property string noteLine
+
+    property bool admin: false
+    // The page's entrance (0 to 1): groups fade and rise into place, later cards a little later.
+    property real fade: 1
+
+    signal dial(string number)
+    signal deleteRequested()
+
+    function putBack() { card.swipe.close() }
+
+    readonly property bool isHeader: kind === "header"
+    readonly property color tint: color
+
+    implicitHeight: isHeader ? header.implicitHeight + 24 : card.implicitHeight + 12
+    opacity: isHeader ? fade : fade * fade
+    transform: Translate {
+        y: 20 * (1 - row.fade) + (row.isHeader ? 0 : 15 * (1 - row.fade) * (row.indexInGroup + 1))
+    }
+
+    ListView.onReused: card.swipe.close()
+
+    // The category's band: its icon, name and one line about it.
+    Rectangle {
+        id: header
+        visible: row.isHeader
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        implicitHeight: headerRow.implicitHeight + 20
+        radius: 14
+        color: Qt.alpha(row.tint, 0.12)
+        border.color: Qt.alpha(row.tint, 0.45)
+        border.width: 1
+
+        RowLayout {
+            id: headerRow
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 12
+            Rectangle {
+                implicitWidth: 40
+                implicitHeight: 40
+                radius: 20
+                color: Qt.alpha(row.tint, 0.25)
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: row.icon
+                    size: 22
+                    color: row.tint
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: row.name
+                    color: "white"
+                    font.pixelSize: 17
+                    font.bold: true
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    Accessible.role: Accessible.Heading
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: row.categoryHint
+                    color: AppTheme.darkTheme.textSecondary
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+    }
+
+    SwipeDelegate {
+        id: card
+        visible: !row.isHeader
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        padding: 0
+        // Tab walks the cards (the list follows); an organiser deletes the focused one with Delete.
+        focusPolicy: Qt.TabFocus
+        swipe.enabled: row.admin
+        text: row.title
+        Keys.onDeletePressed: if (row.admin) row.deleteRequested()
+        Accessible.name: row.title
+        Accessible.description: row.emergency ? row.noteLine : row.description
+
+        swipe.right: Rectangle {
+            width: card.width
+            height: card.height
+            radius: 16
+            color: AppTheme.darkTheme.error
+            AppIcon {
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                name: "delete"
+                size: 26
+                color: "white"
+            }
+        }
+        swipe.onCompleted: row.deleteRequested()
+
+        background: Item {
+            // A soft shadow and a thin edge in the category's colour.
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: 3
+                radius: 16
+                color: Qt.alpha(row.tint, 0.10)
+            }
+        }
+        contentItem: GuideCard {
+            title: row.title
+            description: row.description
+            icon: row.icon
+            tint: row.tint
+            emergency: row.emergency
+            emergencyLine: row.emergencyLine
+            emergencyNumber: row.emergencyNumber
+            generalLine: row.generalLine
+            generalNumber: row.generalNumber
+            noteLine: row.noteLine
+            admin: row.admin
+            focused: card.visualFocus
+            onDial: number => row.dial(number)
+            onDeleteRequested: row.deleteRequested()
+        }
+    }
+}

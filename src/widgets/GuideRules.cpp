@@ -1,0 +1,117 @@
+#include "GuideRules.h"
+
+namespace GuideRules {
+
+const QList<GuideCategory> &categories() {
+    static const QList<GuideCategory> table{
+        {QStringLiteral("Cultural Tips"), QStringLiteral("people"), QColor(0xFF9800),
+         QStringLiteral("Important cultural information and etiquette")},
+        {QStringLiteral("Essential Phrases"), QStringLiteral("translate"), QColor(0xFF2057),
+         QStringLiteral("Useful Arabic and French phrases")},
+        {QStringLiteral("Emergency Numbers"), QStringLiteral("emergency"), QColor(0xF44336),
+         QStringLiteral("Important emergency contact numbers")},
+        {QStringLiteral("Transportation"), QStringLiteral("directions_bus"), QColor(0x2196F3),
+         QStringLiteral("Getting around Tunisia")},
+        {QStringLiteral("Food & Dining"), QStringLiteral("restaurant"), QColor(0x4CAF50),
+         QStringLiteral("Local cuisine and dining tips")},
+        {QStringLiteral("Shopping"), QStringLiteral("shopping_bag"), QColor(0x9C27B0),
+         QStringLiteral("Shopping tips and recommendations")},
+        {QStringLiteral("Weather & Climate"), QStringLiteral("wb_sunny"), QColor(0xFFC107),
+         QStringLiteral("Weather information and best times to visit")},
+        {QStringLiteral("Historical Sites"), QStringLiteral("history_edu"), QColor(0x795548),
+         QStringLiteral("Must-visit historical locations")},
+        {QStringLiteral("Safety Tips"), QStringLiteral("security"), QColor(0x3F51B5),
+         QStringLiteral("Important safety information")},
+        {QStringLiteral("General"), QStringLiteral("info_outline"), QColor(0x9E9E9E),
+         QStringLiteral("General information and tips")},
+    };
+    return table;
+}
+
+GuideCategory getCategoryInfo(const QString &category) {
+    const QString wanted = category.toLower();
+    for (const GuideCategory &entry : categories())
+        if (entry.name.toLower() == wanted)
+            return entry;
+    return categories().constLast();
+}
+
+QString categoryOf(const QVariantMap &item) {
+    const auto found = item.constFind(QStringLiteral("category"));
+    return found == item.constEnd() ? QStringLiteral("General") : found->toString();
+}
+
+QList<std::pair<QString, QList<QVariantMap>>> groupedItems(const QList<QVariantMap> &items) {
+    QList<std::pair<QString, QList<QVariantMap>>> groups;
+    QHash<QString, qsizetype> at;
+    for (const QVariantMap &item : items) {
+        const QString category = categoryOf(item);
+        auto found = at.constFind(category);
+        if (found == at.constEnd()) {
+            found = at.insert(category, groups.size());
+            groups.append({category, {}});
+        }
+        groups[*found].second.append(item);
+    }
+    return groups;
+}
+
+bool isEmergencyItem(const QVariantMap &item) {
+    return item.value(QStringLiteral("category")).toString().toLower() == QLatin1String("emergency numbers");
+}
+
+EmergencyLines emergencyLines(const QString &description) {
+    EmergencyLines lines;
+    bool haveEmergency = false;
+    bool haveGeneral = false;
+    for (const QString &line : description.split(QLatin1Char('\n'))) {
+        const QString lower = line.toLower();
+        const bool emergency = lower.contains(QLatin1String("emergency:"));
+        const bool general = lower.contains(QLatin1String("general:"));
+        if (emergency && !haveEmergency) {
+            lines.emergency = line;
+            haveEmergency = true;
+        }
+        if (general && !haveGeneral) {
+            lines.general = line;
+            haveGeneral = true;
+        }
+        if (!emergency && !general)
+            lines.note = line;
+    }
+    return lines;
+}
+
+QString numberOf(const QString &line) {
+    return line.mid(line.lastIndexOf(QLatin1Char(':')) + 1).trimmed();
+}
+
+QString dialableDigits(const QString &number) {
+    QString digits;
+    for (const QChar c : number)
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+'))
+            digits.append(c);
+    return digits;
+}
+
+QUrl telLink(const QString &number) {
+    const QString digits = dialableDigits(number);
+    return digits.isEmpty() ? QUrl() : QUrl(QStringLiteral("tel:") + digits);
+}
+
+const QList<std::pair<QString, QString>> &defaultEmergencyNumbers() {
+    static const QList<std::pair<QString, QString>> items{
+        {QStringLiteral("Police (Police Nationale)"),
+         QStringLiteral("Emergency: 197\nGeneral: 717-800-00\nFor immediate police assistance and emergency situations.")},
+        {QStringLiteral("National Guard (Garde Nationale)"),
+         QStringLiteral("Emergency: 198\nGeneral: 717-800-00\nFor security and border control emergencies.")},
+        {QStringLiteral("Firefighters (Pompiers)"),
+         QStringLiteral("Emergency: 198\nGeneral: 717-800-00\nFor fire emergencies and rescue operations.")},
+        {QStringLiteral("Medical Emergency (SAMU)"),
+         QStringLiteral("Emergency: 190\nFor medical emergencies and ambulance services.")},
+        {QStringLiteral("Tourist Police"), QStringLiteral("Emergency: 197\nSpecialized assistance for tourists in Tunisia.")},
+    };
+    return items;
+}
+
+} // namespace GuideRules

@@ -1,0 +1,231 @@
+#include "MyProgramme.h"
+
+#include "CongressTime.h"
+#include "Overlay.h"
+#include "Platform.h"
+#include "ProgrammeModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+QString text(const QVariantMap &record, const QString &key) {
+    return record.value(key).toString();
+}
+
+ProgrammeModel &model() {
+    return ProgrammeModel::instance();
+}
+
+} // namespace
+
+MyProgramme::MyProgramme(QObject *parent)
+    : QObject(parent)
+    , m_searchResults({QStringLiteral("key"), QStringLiteral("id"), QStringLiteral("name"),
+                       QStringLiteral("description"), QStringLiteral("time"), QStringLiteral("type"),
+                       QStringLiteral("dayIndex"), QStringLiteral("section"), QStringLiteral("first"),
+                       QStringLiteral("starred")},
+                      QStringLiteral("key"))
+    , m_nowNext({QStringLiteral("key"), QStringLiteral("kind"), QStringLiteral("id"), QStringLiteral("name"),
+                 QStringLiteral("time"), QStringLiteral("dayIndex"), QStringLiteral("starred"), QStringLiteral("more")},
+                QStringLiteral("key")) {
+    ProgrammeModel &programme = model();
+    connect(&programme, &ProgrammeModel::programmeChanged, this, [this] {
+        updateSearch();
+        updateNowNext();
+        emit rowsChanged();
+    });
+    connect(&programme, &ProgrammeModel::favouritesChanged, this, [this] {
+        updateSearch();
+        updateNowNext();
+        emit favouritesChanged();
+        emit rowsChanged();
+    });
+    connect(&programme, &ProgrammeModel::changedMarksChanged, this, &MyProgramme::rowsChanged);
+    connect(&programme, &ProgrammeModel::nowNextChanged, this, &MyProgramme::updateNowNext);
+    updateNowNext();
+}
+
+QStringList MyProgramme::rowRoles() {
+    return {QStringLiteral("starred"), QStringLiteral("canStar"), QStringLiteral("overlaps"),
+            QStringLiteral("changed")};
+}
+
+QVariantMap MyProgramme::decorate(const QVariantMap &event) const {
+    QVariantMap row = event;
+    const QString id = text(event, QStringLiteral("id"));
+    const ProgrammeModel &programme = model();
+    row.insert(QStringLiteral("starred"), programme.isFavourite(id));
+    row.insert(QStringLiteral("canStar"), !id.isEmpty());
+    row.insert(QStringLiteral("overlaps"), programme.overlaps(id));
+    row.insert(QStringLiteral("changed"), programme.isChanged(id));
+    return row;
+}
+
+bool MyProgramme::shows(const QVariantMap &event) const {
+    return !m_myProgrammeOnly || model().isFavourite(text(event, QStringLiteral("id")));
+}
+
+bool MyProgramme::hasFavourites() const {
+    return !model().favourites().isEmpty();
+}
+
+bool MyProgramme::exportAsksForFile() {
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    return false;
+#else
+    return true;
+#endif
+}
+
+QString MyProgramme::dayTitle(int dayIndex) {
+    return QStringLiteral("Day %1 \u00b7 %2").arg(dayIndex + 1).arg(CongressTime::dateOfDay(dayIndex).day()) +
+           QStringLiteral(" Aug");
+}
+
+void MyProgramme::_setMyProgrammeOnly(bool on) {
+    if (on == m_myProgrammeOnly)
+        return;
+    m_myProgrammeOnly = on;
+    emit myProgrammeOnlyChanged();
+    emit rowsChanged();
+}
+
+void MyProgramme::_toggleFavourite(const QString &id) {
+    ProgrammeModel &programme = model();
+    const ProgrammeModel::Starring result = programme.setFavourite(id, !programme.isFavourite(id));
+    if (!result.stored)
+        Overlay::instance()->showMessage(QStringLiteral("Your programme could not be saved on this device."),
+                                         Overlay::Tone::Error);
+    else if (!result.overlaps.isEmpty())
+        Overlay::instance()->showMessage(programme.overlapMessage(result.overlaps), Overlay::Tone::Warning);
+}
+
+void MyProgramme::_openEvent(const QString &id) {
+    ProgrammeModel &programme = model();
+    if (!programme.isChanged(id))
+        return;
+    programme.markSeen(id);
+    // Where it is now, in the words of the notification.
+    const QList<qsizetype> positions = programme.programme().withId(id);
+    if (positions.isEmpty())
+        return;
+    const ProgrammeEvent &event = programme.programme().at(positions.first());
+    const ProgrammeChanges::Change moved{ProgrammeChanges::Change::Kind::Moved, id, event.name, event.day, event.time};
+    Overlay::instance()->showMessage(moved.text(), Overlay::Tone::Accent);
+}
+
+void MyProgramme::_search(const QString &text) {
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    updateSearch();
+    emit searchTextChanged();
+}
+
+void MyProgramme::_openDay(int dayIndex) {
+    if (dayIndex < 0 || dayIndex > 2)
+        return;
+    _clearSearch();
+    emit dayRequested(dayIndex);
+}
+
+void MyProgramme::updateSearch() {
+    const ProgrammeModel &programme = model();
+    QList<QVariantMap> rows;
+    for (const SearchIndex::Group &group : programme.search(m_searchText)) {
+        for (const qsizetype position : group.events) {
+            const bool first = position == group.events.first();
+            const ProgrammeEvent &event = programme.programme().at(position);
+            rows.append({{QStringLiteral("key"), QString::number(position)},
+                         {QStringLiteral("id"), event.id},
+                         {QStringLiteral("name"), event.name},
+                         {QStringLiteral("description"), event.description},
+                         {QStringLiteral("time"), event.time},
+                         {QStringLiteral("type"), event.type},
+                         {QStringLiteral("dayIndex"), group.dayIndex},
+                         {QStringLiteral("section"), dayTitle(group.dayIndex)},
+                         {QStringLiteral("first"), first},
+                         {QStringLiteral("starred"), programme.isFavourite(event.id)}});
+        }
+    }
+    m_searchResults.setRecords(rows);
+}
+
+void MyProgramme::updateNowNext() {
+    const ProgrammeModel &programme = model();
+    const NowNext answer = programme.nowNext();
+    QList<QVariantMap> rows;
+    // A glance, not a list: at most two lines of what runs now and one of what comes next, the last
+    // of each saying how many more there are. Starred events come first.
+    auto add = [&](const QString &kind, QList<qsizetype> positions, int lines) {
+        std::stable_sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
+            return programme.isFavourite(programme.programme().at(a).id) &&
+                   !programme.isFavourite(programme.programme().at(b).id);
+        });
+        const qsizetype shown = std::min<qsizetype>(lines, positions.size());
+        for (qsizetype i = 0; i < shown; ++i) {
+            const ProgrammeEvent &event = programme.programme().at(positions[i]);
+            rows.append({{QStringLiteral("key"), kind + QString::number(positions[i])},
+                         {QStringLiteral("kind"), kind},
+                         {QStringLiteral("id"), event.id},
+                         {QStringLiteral("name"), eventTitle(event.name)},
+                         {QStringLiteral("time"), event.time.trimmed()},
+                         {QStringLiteral("dayIndex"), event.dayIndex},
+                         {QStringLiteral("starred"), programme.isFavourite(event.id)},
+                         {QStringLiteral("more"), i + 1 == shown ? int(positions.size() - shown) : 0}});
+        }
+    };
+    add(QStringLiteral("Now"), answer.now, 2);
+    add(QStringLiteral("Next"), answer.next, 1);
+    m_nowNext.setRecords(rows);
+}
+
+void MyProgramme::_exportCalendar() {
+    const QString name = model().suggestedFileName();
+    if (exportAsksForFile()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        emit exportFileRequested(name,
+                                 QUrl::fromLocalFile(documents.isEmpty() ? QDir::homePath() : documents));
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    exportTo(QDir(folder).filePath(name));
+}
+
+void MyProgramme::_exportTo(const QUrl &file) {
+    if (!file.isLocalFile()) {
+        Overlay::instance()->showMessage(
+            QStringLiteral("The calendar can only be saved to a file on this device."), Overlay::Tone::Error);
+        return;
+    }
+    QString path = file.toLocalFile();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".ics");
+    exportTo(path);
+}
+
+bool MyProgramme::exportTo(const QString &path) {
+    const Result<int> written = model().exportCalendar(path);
+    if (!written) {
+        Overlay::instance()->showMessage(written.error(), Overlay::Tone::Error);
+        return false;
+    }
+    const QString events =
+        *written == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(*written);
+    const QString file = QFileInfo(path).fileName();
+    if (Platform::instance().urlLauncher().openUrl(QUrl::fromLocalFile(path)))
+        Overlay::instance()->showMessage(
+            QStringLiteral("Saved %1 to %2; opening it in your calendar").arg(events, file),
+            Overlay::Tone::Success);
+    else
+        Overlay::instance()->showMessage(QStringLiteral("Saved %1 to %2; no calendar app could open it")
+                                             .arg(events, QDir::toNativeSeparators(path)),
+                                         Overlay::Tone::Success);
+    return true;
+}

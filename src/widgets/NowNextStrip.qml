@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// What runs now and what starts next, during the congress: one line per event, "Now" or "Next"
+// before its name and time. Choosing a line opens its day.
+Rectangle {
+    id: strip
+
+    // Rows {key, kind, id, name, time, dayIndex, starred, more}.
+    required property RecordListModel rows
+    property bool wide: false
+
+    signal dayChosen(int dayIndex)
+
+    visible: rows.count > 0
+    implicitHeight: column.implicitHeight + 2 * (wide ? 12 : 8)
+    radius: wide ? 16 : 12
+    color: AppTheme.darkTheme.surface
+    border.color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.5)
+    border.width: 1
+    Accessible.role: Accessible.List
+    Accessible.name: "Now and next"
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: strip.wide ? 12 : 8
+        spacing: 2
+
+        Repeater {
+            model: strip.rows
+            delegate: ItemDelegate {
+                id: line
+                required property string kind
+                required property string name
+                required property string time
+                required property int dayIndex
+                required property bool starred
+                required property int more
+
+                Layout.fillWidth: true
+                padding: 6
+                focusPolicy: Qt.StrongFocus
+                contentItem: RowLayout {
+                    spacing: 8
+                    Label {
+                        text: line.kind
+                        color: line.kind === "Now" ? AppTheme.accent : AppTheme.darkTheme.textSecondary
+                        font.bold: true
+                        font.pixelSize: strip.wide ? 14 : 12
+                        Layout.preferredWidth: strip.wide ? 44 : 38
+                    }
+                    AppIcon {
+                        visible: line.starred
+                        name: "star"
+                        size: strip.wide ? 16 : 14
+                        color: AppTheme.accent
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: line.name
+                        color: "white"
+                        font.pixelSize: strip.wide ? 15 : 13
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        visible: line.more > 0
+                        text: "+" + line.more
+                        color: AppTheme.darkTheme.textSecondary
+                        font.pixelSize: strip.wide ? 13 : 11
+                        font.bold: true
+                    }
+                    Label {
+                        text: (line.kind === "Next" ? "Day " + (line.dayIndex + 1) + ", " : "") + line.time
+                        color: AppTheme.darkTheme.textSecondary
+                        font.pixelSize: strip.wide ? 14 : 12
+                    }
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: line.down ? Qt.rgba(1, 1, 1, 0.12) : line.hovered ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+                    FocusRing {
+                        showing: line.visualFocus
+                        cornerRadius: 8
+                    }
+                }
+                Keys.onReturnPressed: line.clicked()
+                Keys.onEnterPressed: line.clicked()
+                Accessible.name: line.kind + ": " + line.name + (line.more > 0 ? " and " + line.more + " more" : "")
+                                 + ", Day " + (line.dayIndex + 1) + ", " + line.time
+                Accessible.onPressAction: line.clicked()
+                onClicked: strip.dayChosen(line.dayIndex)
+            }
+        }
+    }
+}

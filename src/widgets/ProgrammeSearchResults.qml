@@ -1,0 +1,125 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// The events the search found, under a heading per day, in time order. Choosing one opens its day;
+// each has its star.
+ListView {
+    id: results
+
+    // Rows {key, id, name, description, time, type, dayIndex, section, first, starred}.
+    required property RecordListModel rows
+    required property string query
+    property bool wide: false
+
+    signal dayChosen(int dayIndex)
+    signal starToggled(string id)
+
+    model: rows
+    clip: true
+    spacing: 8
+    boundsBehavior: Flickable.StopAtBounds
+    Accessible.role: Accessible.List
+    Accessible.name: "Search results"
+
+    delegate: Column {
+        id: entry
+        required property string id
+        required property string name
+        required property string time
+        required property string description
+        required property string section
+        required property bool first
+        required property int dayIndex
+        required property bool starred
+
+        width: ListView.view.width
+        spacing: 4
+
+        // The day's heading above its first result.
+        Label {
+            visible: entry.first
+            topPadding: 8
+            text: entry.section
+            color: AppTheme.accent
+            font.bold: true
+            font.pixelSize: results.wide ? 16 : 14
+        }
+
+        ItemDelegate {
+            id: result
+            width: entry.width
+            padding: results.wide ? 16 : 12
+            focusPolicy: Qt.StrongFocus
+            contentItem: RowLayout {
+                spacing: 12
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        visible: entry.time !== ""
+                        text: entry.time
+                        color: AppTheme.darkTheme.textSecondary
+                        font.pixelSize: results.wide ? 14 : 12
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.name
+                        color: "white"
+                        font.bold: true
+                        font.pixelSize: results.wide ? 17 : 15
+                        wrapMode: Text.Wrap
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        visible: entry.description !== ""
+                        text: entry.description
+                        color: AppTheme.darkTheme.textSecondary
+                        font.pixelSize: results.wide ? 14 : 12
+                        elide: Text.ElideRight
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                    }
+                }
+                StarToggle {
+                    visible: entry.id !== ""
+                    eventName: entry.name !== "" ? entry.name : "Untitled event"
+                    starred: entry.starred
+                    onToggleRequested: results.starToggled(entry.id)
+                }
+                AppIcon {
+                    name: "chevron_right"
+                    size: 22
+                    color: AppTheme.darkTheme.textTertiary
+                }
+            }
+            background: Rectangle {
+                radius: results.wide ? 16 : 12
+                color: result.down ? Qt.rgba(1, 1, 1, 0.12) : AppTheme.darkTheme.surface
+                FocusRing {
+                    showing: result.visualFocus
+                    cornerRadius: results.wide ? 16 : 12
+                }
+            }
+            Keys.onReturnPressed: result.clicked()
+            Keys.onEnterPressed: result.clicked()
+            Accessible.name: entry.name + ", " + entry.section + (entry.time !== "" ? ", " + entry.time : "")
+            Accessible.onPressAction: result.clicked()
+            onClicked: results.dayChosen(entry.dayIndex)
+        }
+    }
+
+    Label {
+        anchors.centerIn: parent
+        width: parent.width
+        visible: results.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: "No event matches \u201c" + results.query.trim() + "\u201d"
+        color: AppTheme.darkTheme.textSecondary
+        font.pixelSize: results.wide ? 16 : 14
+    }
+}

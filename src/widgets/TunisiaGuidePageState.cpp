@@ -1,0 +1,359 @@
+#include "TunisiaGuidePageState.h"
+
+#include "AppServices.h"
+#include "GoogleSheetApi.h"
+#include "Logging.h"
+#include "Overlay.h"
+#include "Platform.h"
+#include "UserProvider.h"
+
+namespace {
+QString text(const QVariantMap &item, const char *key) {
+    return item.value(QLatin1String(key)).toString();
+}
+
+// The chips and note of an emergency card, as row keys.
+void putEmergencyLines(QVariantMap &row, const QString &description) {
+    const EmergencyLines lines = GuideRules::emergencyLines(description);
+    row.insert(QStringLiteral("emergencyLine"), lines.emergency);
+    row.insert(QStringLiteral("emergencyNumber"), GuideRules::numberOf(lines.emergency));
+    row.insert(QStringLiteral("generalLine"), lines.general);
+    row.insert(QStringLiteral("generalNumber"), GuideRules::numberOf(lines.general));
+    row.insert(QStringLiteral("noteLine"), lines.note);
+}
+
+const QStringList rowRoles{
+    QStringLiteral("key"),          QStringLiteral("kind"),          QStringLiteral("group"),
+    QStringLiteral("category"),     QStringLiteral("name"),          QStringLiteral("icon"),
+    QStringLiteral("color"),        QStringLiteral("categoryHint"),  QStringLiteral("itemId"),
+    QStringLiteral("title"),        QStringLiteral("description"),   QStringLiteral("emergency"),
+    QStringLiteral("indexInGroup"), QStringLiteral("emergencyLine"), QStringLiteral("emergencyNumber"),
+    QStringLiteral("generalLine"),  QStringLiteral("generalNumber"), QStringLiteral("noteLine"),
+};
+} // namespace
+
+// ---- the add dialog ----------------------------------------------------------------------------
+
+AddGuideItemForm::AddGuideItemForm(TunisiaGuidePageState *page)
+    : FormState(page)
+    , m_page(page) {}
+
+void AddGuideItemForm::setCategoryIndex(int index) {
+    if (index < 0 || index >= GuideRules::categories().size() || index == m_categoryIndex)
+        return;
+    m_categoryIndex = index;
+    emit changed();
+}
+
+QString AddGuideItemForm::category() const {
+    return GuideRules::categories().at(m_categoryIndex).name;
+}
+
+void AddGuideItemForm::setTitle(const QString &title) {
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit changed();
+}
+
+void AddGuideItemForm::setDescription(const QString &description) {
+    if (description == m_description)
+        return;
+    m_description = description;
+    emit changed();
+}
+
+QVariantList AddGuideItemForm::categories() const {
+    QVariantList out;
+    for (const GuideCategory &c : GuideRules::categories())
+        out.append(QVariantMap{{QStringLiteral("name"), c.name},
+                               {QStringLiteral("icon"), c.icon},
+                               {QStringLiteral("color"), c.color.name()}});
+    return out;
+}
+
+void AddGuideItemForm::aboutToOpen() {
+    m_categoryIndex = 0;
+    m_title.clear();
+    m_description.clear();
+    emit changed();
+}
+
+QCoro::Task<> AddGuideItemForm::submit() {
+    if (m_title.isEmpty() || m_description.isEmpty()) {
+        Overlay::instance()->showMessage(QStringLiteral("Please fill all fields"), Overlay::Tone::Accent);
+        co_return;
+    }
+    QPointer<AddGuideItemForm> self(this);
+    setSubmitting(true);
+    const bool added = co_await GoogleSheetApi::addGuideItem(category(), m_title, m_description);
+    if (!self)
+        co_return;
+    setSubmitting(false);
+    QPointer<TunisiaGuidePageState> page = m_page;
+    if (!added) {
+        // The dialog keeps what was typed, so "Add" can be pressed again.
+        if (ScreenState::stillShown(page))
+            page->_showSnackBar(QStringLiteral("Failed to add item"), true);
+        co_return;
+    }
+    close();
+    if (!ScreenState::stillShown(page))
+        co_return;
+    co_await page->loadGuideItems();
+    if (ScreenState::stillShown(page))
+        page->_showSnackBar(QStringLiteral("Item added successfully"));
+}
+
+// ---- the page ----------------------------------------------------------------------------------
+
+TunisiaGuidePageState::TunisiaGuidePageState(QObject *parent)
+    : TunisiaGuidePageState(&AppServices::userProvider(), parent) {}
+
+TunisiaGuidePageState::TunisiaGuidePageState(UserProvider *users, QObject *parent)
+    : ScreenState(parent)
+    , m_users(users)
+    , m_rows(rowRoles, QStringLiteral("key"))
+    , m_quickAccess({QStringLiteral("key"), QStringLiteral("emergencyLine"), QStringLiteral("emergencyNumber"),
+                     QStringLiteral("generalLine"), QStringLiteral("generalNumber"), QStringLiteral("noteLine")},
+                    QStringLiteral("key"))
+    , m_addForm(this) {
+    if (m_users)
+        connect(m_users, &UserProvider::changed, this, &TunisiaGuidePageState::adminChanged);
+    // The page starts on its spinner; the view starts the first load.
+    setLoading();
+}
+
+bool TunisiaGuidePageState::isAdmin() const {
+    return m_users && m_users->isAdmin();
+}
+
+QString TunisiaGuidePageState::emptyHeading() const {
+    return isAdmin() ? QStringLiteral("No guide items yet") : QStringLiteral("No guide items available");
+}
+
+QString TunisiaGuidePageState::emptyHelp() const {
+    return isAdmin() ? QStringLiteral("Tap the \"+\" button to add useful tips for Tunisia")
+                     : QStringLiteral("Check back later for helpful information");
+}
+
+QList<std::pair<QString, QList<QVariantMap>>> TunisiaGuidePageState::_groupedItems() const {
+    return GuideRules::groupedItems(m_items);
+}
+
+void TunisiaGuidePageState::setItems(QList<QVariantMap> items) {
+    m_items = std::move(items);
+    rebuildRows();
+    emit itemsChanged();
+}
+
+void TunisiaGuidePageState::rebuildRows() {
+    QList<QVariantMap> rows;
+    QHash<QString, int> seenIds;
+    const auto groups = _groupedItems();
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const QString &category = groups.at(g).first;
+        const GuideCategory info = GuideRules::getCategoryInfo(category);
+        const QVariantMap look{{QStringLiteral("group"), int(g)},
+                               {QStringLiteral("category"), category},
+                               {QStringLiteral("name"), info.name},
+                               {QStringLiteral("icon"), info.icon},
+                               {QStringLiteral("color"), info.color.name()},
+                               {QStringLiteral("categoryHint"), info.description}};
+        QList<QVariantMap> cards;
+        for (const QVariantMap &item : groups.at(g).second) {
+            const QString id = text(item, "id");
+            if (m_leaving.contains(id))
+                continue;
+            QVariantMap card = look;
+            card.insert(QStringLiteral("kind"), QStringLiteral("card"));
+            // Ids may repeat in a worksheet typed by hand; the row key stays unique.
+            card.insert(QStringLiteral("key"), QStringLiteral("c%1|%2").arg(seenIds[id]++).arg(id));
+            card.insert(QStringLiteral("itemId"), id);
+            card.insert(QStringLiteral("title"), text(item, "title"));
+            const QString description = text(item, "description");
+            card.insert(QStringLiteral("description"), description);
+            const bool emergency = info.name == GuideRules::emergencyCategory;
+            card.insert(QStringLiteral("emergency"), emergency);
+            card.insert(QStringLiteral("indexInGroup"), int(cards.size()));
+            if (emergency)
+                putEmergencyLines(card, description);
+            cards.append(card);
+        }
+        if (cards.isEmpty())
+            continue;
+        QVariantMap header = look;
+        header.insert(QStringLiteral("kind"), QStringLiteral("header"));
+        header.insert(QStringLiteral("key"), QStringLiteral("h%1|%2").arg(g).arg(category));
+        rows.append(header);
+        rows.append(cards);
+    }
+    m_rows.setRecords(rows);
+}
+
+void TunisiaGuidePageState::_loadGuideItems() {
+    loadGuideItems();
+}
+
+QCoro::Task<void> TunisiaGuidePageState::loadGuideItems() {
+    if (!shown())
+        co_return;
+    QPointer<TunisiaGuidePageState> self(this);
+    const quint64 load = ++m_loadsStarted;
+    const GoogleSheetApi::Records items = co_await GoogleSheetApi::getGuideItems();
+    if (!stillShown(self))
+        co_return;
+    if (!items) {
+        qCDebug(lcUi).noquote() << QStringLiteral("Error loading guide items: ") + items.error();
+        if (!m_loadedOnce)
+            setFailed(QStringLiteral("We couldn't load the guide right now."));
+        // The body fades in after a failed first load too, or its empty view would stay unseen.
+        startEntrance();
+        showErrorDialog();
+        co_return;
+    }
+    // A load that started before the one on screen brings older rows: it is not shown.
+    if (load < m_newestShown)
+        co_return;
+    m_newestShown = load;
+    m_loadedOnce = true;
+    setItems(*items);
+    setReady();
+    startEntrance();
+    co_await ensureEmergencyNumbersExist();
+}
+
+void TunisiaGuidePageState::startEntrance() {
+    if (m_entranceStarted)
+        return;
+    m_entranceStarted = true;
+    emit entranceStartedChanged();
+}
+
+void TunisiaGuidePageState::showErrorDialog() {
+    const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("sentiment_dissatisfied")},
+                              {QStringLiteral("iconTone"), int(Overlay::Tone::Error)},
+                              {QStringLiteral("acceptText"), QStringLiteral("Try Again")},
+                              {QStringLiteral("acceptIcon"), QStringLiteral("refresh")},
+                              {QStringLiteral("acceptTone"), int(Overlay::Tone::Accent)},
+                              {QStringLiteral("rejectText"), QStringLiteral("Close")},
+                              {QStringLiteral("dismissable"), false}};
+    [](QPointer<TunisiaGuidePageState> self, QVariantMap options) -> QCoro::Task<> {
+        QCoro::Task<Overlay::Answer> asked = Overlay::ask(
+            QStringLiteral("Something Went Wrong"),
+            QStringLiteral("We couldn't load the guide right now.\nPlease check your connection and try again."),
+            options);
+        const Overlay::Answer answer = co_await std::move(asked);
+        if (answer == Overlay::Answer::Accepted && stillShown(self))
+            self->_loadGuideItems();
+    }(QPointer<TunisiaGuidePageState>(this), options);
+}
+
+QCoro::Task<void> TunisiaGuidePageState::ensureEmergencyNumbersExist() {
+    if (std::any_of(m_items.cbegin(), m_items.cend(), &GuideRules::isEmergencyItem))
+        co_return;
+    // A worksheet that takes the appends but never shows them would otherwise seed on every reload.
+    if (m_seedingPassMade)
+        co_return;
+    m_seedingPassMade = true;
+    co_await addDefaultEmergencyNumbers();
+}
+
+QCoro::Task<void> TunisiaGuidePageState::addDefaultEmergencyNumbers() {
+    QPointer<TunisiaGuidePageState> self(this);
+    for (const auto &[title, description] : GuideRules::defaultEmergencyNumbers()) {
+        const bool added = co_await GoogleSheetApi::addGuideItem(GuideRules::emergencyCategory, title, description);
+        if (!added)
+            qCDebug(lcUi).noquote() << QStringLiteral("Error adding emergency numbers: the guide worksheet "
+                                                      "did not take \"%1\"")
+                                           .arg(title);
+        if (!stillShown(self))
+            co_return;
+    }
+    co_await loadGuideItems();
+}
+
+void TunisiaGuidePageState::callEmergencyNumber(const QString &number) {
+    const QUrl link = GuideRules::telLink(number);
+    if (link.isEmpty())
+        return;
+    if (!Platform::instance().urlLauncher().openUrl(link))
+        _showSnackBar(QStringLiteral("Could not launch phone dialer"), true);
+}
+
+void TunisiaGuidePageState::_showEmergencyNumbersQuickAccess() {
+    QList<QVariantMap> entries;
+    for (const QVariantMap &item : std::as_const(m_items)) {
+        if (!GuideRules::isEmergencyItem(item))
+            continue;
+        QVariantMap entry{{QStringLiteral("key"), QString::number(entries.size())}};
+        putEmergencyLines(entry, text(item, "description"));
+        entries.append(entry);
+    }
+    if (entries.isEmpty()) {
+        _showSnackBar(QStringLiteral("No emergency numbers found in the guide."), true);
+        return;
+    }
+    m_quickAccess.setRecords(entries);
+    if (!m_quickAccessOpen) {
+        m_quickAccessOpen = true;
+        emit quickAccessOpenChanged();
+    }
+}
+
+void TunisiaGuidePageState::_closeQuickAccess() {
+    if (!m_quickAccessOpen)
+        return;
+    m_quickAccessOpen = false;
+    emit quickAccessOpenChanged();
+}
+
+void TunisiaGuidePageState::_showSnackBar(const QString &message, bool isError) {
+    if (!shown())
+        return;
+    Overlay::instance()->showMessage(message, isError ? Overlay::Tone::Accent : Overlay::Tone::Success);
+}
+
+QCoro::Task<void> TunisiaGuidePageState::confirmDelete(QString id) {
+    QPointer<TunisiaGuidePageState> self(this);
+    const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("warning")},
+                              {QStringLiteral("iconTone"), int(Overlay::Tone::Warning)},
+                              {QStringLiteral("acceptText"), QStringLiteral("Delete")}};
+    QCoro::Task<bool> asked = Overlay::confirm(
+        QStringLiteral("Confirm Delete"), QStringLiteral("Are you sure you want to delete this item?"), options);
+    const bool confirmed = co_await std::move(asked);
+    if (!stillShown(self))
+        co_return;
+    if (!confirmed) {
+        emit deleteCancelled(id);
+        co_return;
+    }
+    m_leaving.insert(id);
+    rebuildRows();
+    co_await deleteItem(id);
+    if (!self)
+        co_return;
+    m_leaving.remove(id);
+    rebuildRows();
+}
+
+QCoro::Task<void> TunisiaGuidePageState::deleteItem(QString id) {
+    QPointer<TunisiaGuidePageState> self(this);
+    const bool deleted = co_await GoogleSheetApi::deleteGuideItem(id);
+    if (!stillShown(self))
+        co_return;
+    if (!deleted) {
+        _showSnackBar(QStringLiteral("Failed to delete item"), true);
+        // The worksheet's rows as they are now: the card comes back if its row is still there.
+        co_await loadGuideItems();
+        co_return;
+    }
+    QList<QVariantMap> kept;
+    for (const QVariantMap &item : std::as_const(m_items))
+        if (text(item, "id") != id)
+            kept.append(item);
+    setItems(kept);
+    // A load started before the deletion would bring the row back.
+    m_newestShown = m_loadsStarted + 1;
+    _showSnackBar(QStringLiteral("Item deleted successfully"));
+}
