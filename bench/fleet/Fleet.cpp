@@ -381,7 +381,9 @@ FleetFigures Fleet::run() {
     });
     watcher.start(m_clock.realMs(0.25));
 
-    at(m_options.busyUntil, nullptr, [this] {
+    // Counted from a little after the last touch, once what it started has finished.
+    const double idleFrom = m_options.busyUntil + FleetOptions::idleSettle;
+    at(idleFrom, nullptr, [this] {
         for (const auto &device : m_devices)
             device->idleStart = device->device->traffic();
     });
@@ -391,7 +393,7 @@ FleetFigures Fleet::run() {
     watcher.stop();
 
     // Idle cost, then the end: pollers stop and what is under way finishes.
-    const double idleMinutes = m_options.minutes - m_options.busyUntil;
+    const double idleMinutes = m_options.minutes - idleFrom;
     double idleSum = 0;
     for (const auto &device : m_devices) {
         const Device::Traffic now = device->device->traffic();

@@ -17,8 +17,11 @@ struct FleetOptions {
     // Simulated minutes per real minute (60: an hour runs in a minute).
     double timeScale = 60;
     double minutes = 60;
-    // Participants act until this minute; afterwards the devices are idle.
+    // Participants act until this minute; afterwards the devices are idle. Their idle cost is counted
+    // from idleSettle minutes later, when the last loads have finished; a window of whole minutes can
+    // still hold one check more than it has minutes (a check at each of its ends).
     double busyUntil = 40;
+    static constexpr double idleSettle = 2;
     // Everyone opens the app within the first minutes of the day.
     double startWithin = 2;
     // The organiser posts one notification in each slot of this many minutes, at a random moment of it.
