@@ -1,5 +1,6 @@
 #include "Network.h"
 
+#include "Device.h"
 #include "ProcessState.h"
 #include "Settings.h"
 
@@ -148,8 +149,13 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
             refuse();
     });
 
+    const Device::Resumption resumption;
+    Device *device = Device::current();
+    if (device)
+        ++device->traffic().exchanges;
     if (!raw->isFinished())
         co_await qCoro(raw).waitForFinished();
+    resumption.resume();
 
     if (result->ok()) {
         result->body += raw->readAll();
@@ -158,6 +164,8 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
     }
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result->status = status.isValid() ? status.toInt() : 0;
+    if (device && result->status == 429)
+        ++device->traffic().tooManyRequests;
     for (const QNetworkReply::RawHeaderPair &header : raw->rawHeaderPairs())
         result->headers.insert(header.first.toLower(), header.second);
     // Any other transfer error, even after a status, means the body may be cut short; beside a status
@@ -185,6 +193,8 @@ QCoro::Task<Network::Reply> Network::fetch(Request request) {
     // Followed by hand rather than by Qt, whose own following loses the answer after the second
     // redirect on one connection.
     const int maxRedirects = request.verb == "GET" ? std::max(0, request.maxRedirects) : 0;
+    if (Device *device = Device::current())
+        ++device->traffic().requests;
     const auto end = std::chrono::steady_clock::now() + request.deadline;
     QList<QUrl> visited{request.request.url().adjusted(QUrl::RemoveFragment)};
     for (;;) {

@@ -1,16 +1,16 @@
 #include "Overlay.h"
 
+#include "Device.h"
 #include "ProcessState.h"
 
-#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QJSEngine>
 #include <QPointer>
 
 namespace {
 QPointer<Overlay> &slot() {
-    static QPointer<Overlay> overlay;
-    return overlay;
+    static PerDevice<QPointer<Overlay>> overlay;
+    return overlay.current();
 }
 } // namespace
 
@@ -25,7 +25,7 @@ const bool registered = ProcessState::add("overlay", &resetOverlay);
 
 Overlay *Overlay::instance() {
     if (!slot())
-        slot() = new Overlay(QCoreApplication::instance());
+        slot() = new Overlay(Device::owner());
     return slot();
 }
 
@@ -69,8 +69,10 @@ QCoro::Task<Overlay::Answer> Overlay::ask(QString title, QString text, QVariantM
     overlay->m_awaited.insert(request);
     overlay->open(request, Dialog::Question, options);
     // The answer may come at once (a test answering from the request signal), or later.
+    const Device::Resumption resumption;
     while (overlay && !overlay->m_answers.contains(request))
         co_await qCoro(overlay.data(), &Overlay::answered);
+    resumption.resume();
     if (!overlay)
         co_return Answer::Dismissed;
     co_return overlay->m_answers.take(request);

@@ -234,3 +234,19 @@ Result<QUrl> Settings::directionsServiceUrl() const {
 Result<QString> Settings::mapApplicationId() const {
     return text(QStringLiteral("mapApplicationId"));
 }
+
+Result<QUrl> Settings::publishedWorksheetUrl(const QString &title) const {
+    const QString key = QStringLiteral("publishedWorksheets");
+    const QJsonValue links = m_json.value(key);
+    const QString name = QStringLiteral("%1.%2").arg(key, title);
+    if (links.isUndefined() || links.isNull())
+        return Result<QUrl>::failure(missing(QStringLiteral("\"%1\"").arg(name)));
+    if (!links.isObject())
+        return Result<QUrl>::failure(QStringLiteral("the setting \"%1\" must be an object").arg(key));
+    const QJsonValue link = links.toObject().value(title);
+    if (link.isUndefined() || link.isNull())
+        return Result<QUrl>::failure(missing(QStringLiteral("\"%1\"").arg(name)));
+    if (!link.isString())
+        return Result<QUrl>::failure(QStringLiteral("the setting \"%1\" must be a text").arg(name));
+    return checkServiceUrl(link.toString().trimmed(), name);
+}

@@ -31,6 +31,9 @@ public:
     Result<QUrl> tileServerUrl() const;
     Result<QUrl> directionsServiceUrl() const;
     Result<QString> mapApplicationId() const;
+    // The published CSV link ("Publish to web") of a worksheet, from "publishedWorksheets":
+    // {"schedule": "https://…/pub?gid=…&single=true&output=csv", …}; a failure when none is set.
+    Result<QUrl> publishedWorksheetUrl(const QString &title) const;
 
     // Refuses anything but https://, except plain http:// to this device, so that credentials and
     // passwords never cross a network unencrypted.

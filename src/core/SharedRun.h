@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Device.h"
+
 #include <QCoroSignal>
 #include <QCoroTask>
 #include <QObject>
@@ -21,8 +23,10 @@ template <typename T> class SharedRun {
 public:
     QCoro::Task<T> run(std::function<QCoro::Task<T>()> start) {
         if (std::shared_ptr<State> running = m_running) {
+            const Device::Resumption resumption;
             while (!running->result)
                 co_await qCoro(&running->signal, &SharedRunSignal::finished);
+            resumption.resume();
             co_return T(*running->result);
         }
         auto state = std::make_shared<State>();

@@ -24,6 +24,9 @@ struct Timings {
     ms backoffBase{1000};
     ms backoffMax{32000};
     int maxRetries = 4;
+    // Google counts requests per minute: a request refused for quota is sent again until its waits add
+    // up to more than this, so that a new quota minute has surely begun.
+    ms quotaWindow{60000};
     // A map tile that has not fully arrived by then counts as failed; a failed tile is asked for
     // again after 2^n * tileRetryBase (n failures so far), at most tileRetryMax.
     ms tileTimeout{15000};

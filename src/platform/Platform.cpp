@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include "DesktopPlatform.h"
+#include "Device.h"
 #include "FakePlatform.h"
 #include "ProcessState.h"
 
@@ -13,8 +14,8 @@ template <typename Impl, typename Iface> Iface &ensure(std::unique_ptr<Iface> &s
 } // namespace
 
 Platform &Platform::instance() {
-    static Platform platform;
-    return platform;
+    static PerDevice<Platform> platform;
+    return platform.current();
 }
 
 namespace {

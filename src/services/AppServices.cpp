@@ -1,20 +1,20 @@
 #include "AppServices.h"
 
+#include "Device.h"
 #include "ProcessState.h"
 #include "Settings.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
 QPointer<AuthService> &auth() {
-    static QPointer<AuthService> service;
-    return service;
+    static PerDevice<QPointer<AuthService>> service;
+    return service.current();
 }
 
 QPointer<UserProvider> &users() {
-    static QPointer<UserProvider> provider;
-    return provider;
+    static PerDevice<QPointer<UserProvider>> provider;
+    return provider.current();
 }
 
 const bool registered = ProcessState::add("root services", &AppServices::reset);
@@ -22,13 +22,13 @@ const bool registered = ProcessState::add("root services", &AppServices::reset);
 
 AuthService &AppServices::authService() {
     if (!auth())
-        auth() = new AuthService(Settings::current().directoryUrl(), QCoreApplication::instance());
+        auth() = new AuthService(Settings::current().directoryUrl(), Device::owner());
     return *auth();
 }
 
 UserProvider &AppServices::userProvider() {
     if (!users())
-        users() = new UserProvider(Settings::current().directoryUrl(), QCoreApplication::instance());
+        users() = new UserProvider(Settings::current().directoryUrl(), Device::owner());
     return *users();
 }
 

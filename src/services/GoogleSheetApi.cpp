@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Logging.h"
 #include "ProcessState.h"
+#include "PublishedCopy.h"
 #include "Settings.h"
 #include "SheetValues.h"
 
@@ -10,14 +11,14 @@
 
 #include <algorithm>
 
-std::shared_ptr<SheetsConnection> GoogleSheetApi::_gsheets;
-std::optional<Worksheet> GoogleSheetApi::_scheduleSheet;
-std::optional<Worksheet> GoogleSheetApi::_feedbackSheet;
-std::optional<Worksheet> GoogleSheetApi::_guideSheet;
-std::optional<Worksheet> GoogleSheetApi::_complaintsSheet;
-std::optional<Worksheet> GoogleSheetApi::_gameSheet;
-SharedRun<Result<bool>> GoogleSheetApi::_initRun;
-bool GoogleSheetApi::_setUp = false;
+PerDevice<std::shared_ptr<SheetsConnection>> GoogleSheetApi::_gsheets;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_scheduleSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_feedbackSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_guideSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_complaintsSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_gameSheet;
+PerDevice<SharedRun<Result<bool>>> GoogleSheetApi::_initRun;
+PerDevice<bool> GoogleSheetApi::_setUp;
 
 namespace {
 const QString initFailure = QStringLiteral("Failed to initialize Google Sheets: ");
@@ -165,7 +166,7 @@ QStringList GoogleSheetApi::headerFor(const QString &title) {
 }
 
 void GoogleSheetApi::resetForTesting() {
-    _initRun.forget();
+    _initRun.current().forget();
     _setUp = false;
     _gsheets.reset();
     _scheduleSheet.reset();
@@ -192,7 +193,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::init() {
     if (_setUp && _gsheets && _scheduleSheet && _feedbackSheet && _guideSheet && _complaintsSheet &&
         _gameSheet)
         co_return true;
-    co_return co_await _initRun.run(&GoogleSheetApi::_runInit);
+    co_return co_await _initRun.current().run(&GoogleSheetApi::_runInit);
 }
 
 QCoro::Task<bool> GoogleSheetApi::_lookUpAgain() {
@@ -324,7 +325,7 @@ QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle
 // ---- events ---------------------------------------------------------------------------------
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getEvents() {
-    return _readRecords(&_scheduleSheet);
+    return _readRecordsOrCopy(&_scheduleSheet, scheduleTitle);
 }
 
 QCoro::Task<bool> GoogleSheetApi::addEvent(QVariantMap event) {
@@ -531,4 +532,22 @@ QCoro::Task<Result<GoogleSheetApi::InboxRecords>> GoogleSheetApi::getFeedbackAnd
     records.feedback = RowMaps::fromRowsKeepingShort(both->value(0));
     records.complaints = newestFirst(RowMaps::fromRowsKeepingShort(both->value(1)));
     co_return records;
+}
+
+// ---- published copies ---------------------------------------------------------------------------
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::_readRecordsOrCopy(std::optional<Worksheet> *handle,
+                                                                        QString title) {
+    // Named first: g++ 12 destroys a std::function made from a lambda inside a co_await twice.
+    const std::function<QCoro::Task<PublishedCopy::Rows>()> throughApi = [handle] {
+        const Operation<QList<QStringList>> read = [](std::shared_ptr<SheetsConnection> connection,
+                                                      Worksheet sheet) {
+            return connection->readAllRows(sheet);
+        };
+        return _onWorksheet<QList<QStringList>>(handle, read);
+    };
+    const PublishedCopy::Rows rows = co_await PublishedCopy::readEither(title, throughApi);
+    if (!rows)
+        co_return Records::failure(rows.error());
+    co_return RowMaps::fromRows(*rows);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Device.h"
 #include "Result.h"
 #include "SharedRun.h"
 #include "SheetsConnection.h"
@@ -28,6 +29,8 @@ public:
     // The worksheet of that title in the open spreadsheet, created when it does not exist.
     static QCoro::Task<Result<Worksheet>> _getWorksheet(Spreadsheet spreadsheet, QString title);
 
+    // From the published copy first on a participant's device where one is configured (PublishedCopy);
+    // an organiser's device reads through the API and falls back to the copy when the API refuses.
     static QCoro::Task<Records> getEvents();
     static QCoro::Task<bool> addEvent(QVariantMap event);
     static QCoro::Task<bool> deleteEvent(QString id);
@@ -90,16 +93,17 @@ private:
     static QCoro::Task<Records> _readRecords(std::optional<Worksheet> *handle);
     static QCoro::Task<bool> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
     static QCoro::Task<bool> _deleteRecord(std::optional<Worksheet> *handle, QVariantMap match);
+    static QCoro::Task<Records> _readRecordsOrCopy(std::optional<Worksheet> *handle, QString title);
 
-    static std::shared_ptr<SheetsConnection> _gsheets;
-    static std::optional<Worksheet> _scheduleSheet;
-    static std::optional<Worksheet> _feedbackSheet;
-    static std::optional<Worksheet> _guideSheet;
-    static std::optional<Worksheet> _complaintsSheet;
-    static std::optional<Worksheet> _gameSheet;
-    static SharedRun<Result<bool>> _initRun;
+    static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
+    static PerDevice<std::optional<Worksheet>> _scheduleSheet;
+    static PerDevice<std::optional<Worksheet>> _feedbackSheet;
+    static PerDevice<std::optional<Worksheet>> _guideSheet;
+    static PerDevice<std::optional<Worksheet>> _complaintsSheet;
+    static PerDevice<std::optional<Worksheet>> _gameSheet;
+    static PerDevice<SharedRun<Result<bool>>> _initRun;
     // Every worksheet found and every header checked by an init of this process.
-    static bool _setUp;
+    static PerDevice<bool> _setUp;
 };
 
 // Row maps: the header's cells lower-cased as keys; rows shorter than the header give none.

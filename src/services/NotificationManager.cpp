@@ -5,10 +5,10 @@
 #include "ProcessState.h"
 #include "Timings.h"
 
-#include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QTimer>
 
-QPointer<NotificationManager> NotificationManager::_instance;
+PerDevice<QPointer<NotificationManager>> NotificationManager::_instance;
 
 namespace {
 const QString seenKey = QStringLiteral("seen_notifications");
@@ -17,17 +17,18 @@ const bool registered = ProcessState::add("notification manager", &NotificationM
 } // namespace
 
 NotificationManager::NotificationManager(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , m_device(Device::currentShared()) {}
 
 NotificationManager &NotificationManager::instance() {
     if (!_instance)
-        _instance = new NotificationManager(QCoreApplication::instance());
+        _instance = new NotificationManager(Device::owner());
     return *_instance;
 }
 
 void NotificationManager::resetForTesting() {
-    delete _instance.data();
-    _instance.clear();
+    delete _instance.current().data();
+    _instance.reset();
 }
 
 quint32 NotificationManager::notificationNumber(const QString &id) {
@@ -58,10 +59,28 @@ void NotificationManager::startPolling(Fetch fetch) {
     else
         m_timer = new QTimer(this);
     m_timer->disconnect(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, [this, fetch]() {
+        const Device::Scope scope(m_device.lock());
+        _checkForNewNotifications(fetch);
+        scheduleNextCheck();
+    });
+    m_period = Timings::current().pollPeriod;
+    m_slot = -1;
+    m_sinceStart.start();
     _checkForNewNotifications(fetch);
-    m_timer->setInterval(Timings::current().pollPeriod);
-    connect(m_timer, &QTimer::timeout, this, [this, fetch]() { _checkForNewNotifications(fetch); });
-    m_timer->start();
+    scheduleNextCheck();
+}
+
+void NotificationManager::scheduleNextCheck() {
+    // One check in every period, at a random moment of it: devices started together (the first
+    // morning, the end of a network outage) spread their checks over the period, and no device
+    // keeps the same second of every quota minute, where the others would always find it spent.
+    const qint64 period = std::max<qint64>(1, m_period.count());
+    // Periods that went by unseen (the device asleep, the app suspended) are not made up for.
+    m_slot = std::max(m_slot + 1, m_sinceStart.elapsed() / period);
+    const qint64 at = m_slot * period + QRandomGenerator::global()->bounded(period);
+    m_timer->start(std::chrono::milliseconds(std::max<qint64>(0, at - m_sinceStart.elapsed())));
 }
 
 QCoro::Task<> NotificationManager::_checkForNewNotifications(Fetch fetch) {

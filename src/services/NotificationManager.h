@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Device.h"
 #include "Result.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,12 +13,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
-// Turns new notification rows into system notifications: one check when polling starts, then one
-// per period (Timings::pollPeriod, a minute), each showing every entry whose identifier this device has not
-// shown yet. The identifiers shown are kept under "seen_notifications".
+// Turns new notification rows into system notifications: one check when polling starts, then one in
+// every period (Timings::pollPeriod, a minute) at a random moment of it, each showing every entry whose
+// identifier this device has not shown yet. The identifiers shown are kept under "seen_notifications".
 class NotificationManager : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +38,7 @@ public:
     QCoro::Task<Result<bool>> showNotification(QString id, QString title, QString body);
 
     QCoro::Task<> _checkForNewNotifications(Fetch fetch);
+    void scheduleNextCheck();
     QSet<QString> _getSeenNotificationIds() const;
     void _saveSeenNotificationId(const QString &id);
 
@@ -50,9 +54,15 @@ public:
 private:
     explicit NotificationManager(QObject *parent);
 
-    static QPointer<NotificationManager> _instance;
+    static PerDevice<QPointer<NotificationManager>> _instance;
 
+    // The device whose poller this is: the timer's checks run for it.
+    std::weak_ptr<Device> m_device;
     QTimer *m_timer = nullptr;
+    std::chrono::milliseconds m_period{0};
+    // Periods since polling started; the check of period n comes at a random moment of it.
+    qint64 m_slot = 0;
+    QElapsedTimer m_sinceStart;
     bool m_checking = false;
     int m_skippedChecks = 0;
     // Shown in this process, in case the store could not record one; and being shown right now.

@@ -4,23 +4,34 @@
 #include "Logging.h"
 #include "NotificationManager.h"
 #include "Platform.h"
+#include "PollPacing.h"
 #include "ProcessState.h"
+#include "PublishedCopy.h"
 #include "Settings.h"
 
-std::shared_ptr<SheetsConnection> NotificationsProvider::_gsheets;
-std::optional<Worksheet> NotificationsProvider::_notificationsSheet;
-bool NotificationsProvider::_headerChecked = false;
-bool NotificationsProvider::_setUp = false;
+#include <QRandomGenerator>
+
+PerDevice<std::shared_ptr<SheetsConnection>> NotificationsProvider::_gsheets;
+PerDevice<std::optional<Worksheet>> NotificationsProvider::_notificationsSheet;
+PerDevice<bool> NotificationsProvider::_headerChecked;
+PerDevice<bool> NotificationsProvider::_setUp;
 
 namespace {
 const QString notificationsTitle = QStringLiteral("notifications");
 
 const bool registered = ProcessState::add("notifications store", &NotificationsProvider::resetForTesting);
 
+QCoro::Task<Result<QList<QStringList>>> failedRead(QString why) {
+    co_return Result<QList<QStringList>>::failure(why);
+}
+
 QString cellAt(const QStringList &row, int column) {
     return column < row.size() ? row.at(column) : QString();
 }
 } // namespace
+
+NotificationsProvider::NotificationsProvider() = default;
+NotificationsProvider::~NotificationsProvider() = default;
 
 void NotificationsProvider::resetForTesting() {
     _gsheets.reset();
@@ -38,16 +49,12 @@ QCoro::Task<> NotificationsProvider::init() {
         qCDebug(lcNotifications).noquote()
             << QStringLiteral("Failed to initialize NotificationsProvider: ") + cause;
     };
-    if (!_gsheets) {
-        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
-        if (!made) {
-            fail(made.error());
-            co_return;
-        }
-        _gsheets = *made;
-        _headerChecked = false;
+    const Result<std::shared_ptr<SheetsConnection>> made = _connection();
+    if (!made) {
+        fail(made.error());
+        co_return;
     }
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const std::shared_ptr<SheetsConnection> connection = *made;
     const Result<Spreadsheet> spreadsheet = co_await connection->open();
     if (!spreadsheet) {
         fail(spreadsheet.error());
@@ -109,8 +116,12 @@ QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::_readAll() {
 }
 
 QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::readRows() {
-    co_await init();
-    co_return co_await _readAll();
+    const std::function<QCoro::Task<PublishedCopy::Rows>()> throughApi =
+        []() -> QCoro::Task<PublishedCopy::Rows> {
+        co_await init();
+        co_return co_await _readAll();
+    };
+    co_return co_await PublishedCopy::readEither(notificationsTitle, throughApi);
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::insert(QList<QVariantMap> notifications) {
@@ -184,6 +195,17 @@ QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap
 }
 
 QCoro::Task<QList<QVariantMap>> NotificationsProvider::fetchNotificationsWithIndex() {
+    // Where a published copy is configured, a participant's badge and bell read it: no init, no quota.
+    // Row numbers are the same in the copy as in the worksheet.
+    if (PublishedCopy::configured(notificationsTitle)) {
+        const Result<QList<QStringList>> rows = co_await readRows();
+        if (!rows) {
+            qCDebug(lcNotifications).noquote()
+                << QStringLiteral("Error fetching notifications: ") + rows.error();
+            co_return QList<QVariantMap>();
+        }
+        co_return indexedEntries(*rows);
+    }
     co_await init();
     if (!_notificationsSheet || !_gsheets) {
         qCDebug(lcNotifications).noquote() << "Notifications sheet not available";
@@ -213,11 +235,73 @@ QList<QVariantMap> NotificationsProvider::indexedEntries(const QList<QStringList
     return entries;
 }
 
+Result<std::shared_ptr<SheetsConnection>> NotificationsProvider::_connection() {
+    if (!_gsheets) {
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
+        if (!made)
+            return made;
+        _gsheets = *made;
+        _headerChecked = false;
+    }
+    return _gsheets.current();
+}
+
 QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotifications() {
     using R = Result<QList<QVariantMap>>;
-    if (!_notificationsSheet || !_gsheets)
+    const bool copy = PublishedCopy::configured(notificationsTitle);
+    if (!m_pacing || m_pacing->publishedCopy() != copy)
+        m_pacing = std::make_shared<PollPacing>(
+            copy, [](int n) { return int(QRandomGenerator::global()->bounded(n)); });
+    // Nothing of `this` after the first wait: the poller may be gone by then.
+    const std::shared_ptr<PollPacing> pacing = m_pacing;
+    switch (pacing->next()) {
+    case PollPacing::Source::Nothing:
         co_return QList<QVariantMap>();
-    const Result<QList<QStringList>> rows = co_await _readAll();
+    case PollPacing::Source::PublishedCopy: {
+        const Result<QList<QStringList>> copied = co_await PublishedCopy::read(notificationsTitle);
+        if (copied)
+            co_return newEntries(*copied);
+        // Through the API instead, this once.
+        qCDebug(lcNotifications).noquote()
+            << QStringLiteral("Error checking for notifications: ") + copied.error();
+        break;
+    }
+    case PollPacing::Source::Api:
+        break;
+    }
+    std::optional<Worksheet> sheet = _notificationsSheet;
+    std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const bool byTitle = !sheet || !connection;
+    if (byTitle) {
+        // Without a copy, nothing until a screen has found the worksheet. With one, the API read
+        // names the worksheet by its title: it needs neither the spreadsheet's metadata nor init.
+        if (!copy)
+            co_return QList<QVariantMap>();
+        const Result<std::shared_ptr<SheetsConnection>> made = _connection();
+        if (!made)
+            co_return R::failure(made.error());
+        connection = *made;
+        sheet = Worksheet{0, notificationsTitle, 0, 0};
+    }
+    // One attempt: a refusal waits for a later check rather than for a retry. A worksheet found by
+    // init and gone since is looked up again, as for every other read of it.
+    const quint64 pushbacks = connection->pushbacks();
+    Result<QList<QStringList>> rows;
+    if (byTitle) {
+        rows = co_await connection->readAllRows(*sheet, SheetsConnection::Patience::Once);
+    } else {
+        // Named first: g++ 12 destroys a std::function made inside a co_await expression twice.
+        const std::function<QCoro::Task<Result<QList<QStringList>>>()> read = [] {
+            const std::shared_ptr<SheetsConnection> current = _gsheets;
+            const std::optional<Worksheet> handle = _notificationsSheet;
+            if (!current || !handle)
+                return failedRead(QStringLiteral("Notifications sheet not available"));
+            return current->readAllRows(*handle, SheetsConnection::Patience::Once);
+        };
+        const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+        rows = co_await retryingOnMissingWorksheet<QList<QStringList>>(read, lookUpAgain);
+    }
+    pacing->apiAnswered(connection->pushbacks() != pushbacks);
     if (!rows)
         co_return R::failure(rows.error());
     co_return newEntries(*rows);

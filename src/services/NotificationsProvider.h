@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Device.h"
 #include "Result.h"
 #include "SheetsConnection.h"
 
@@ -10,10 +11,15 @@
 #include <memory>
 #include <optional>
 
+class PollPacing;
+
 // The organisers' notifications: rows of the "notifications" worksheet (title, message, type, id in
 // columns A to D under a header row). Its own connection, separate from GoogleSheetApi's.
 class NotificationsProvider {
 public:
+    NotificationsProvider();
+    ~NotificationsProvider();
+
     // Connects and finds or creates the worksheet; failures are printed and swallowed. Once it
     // succeeded, the worksheet is trusted for the life of the process and a later init costs no
     // request; it is looked up again only when a request finds it gone.
@@ -33,10 +39,13 @@ public:
     static QCoro::Task<QList<QVariantMap>> fetchNotificationsWithIndex();
     static QList<QVariantMap> indexedEntries(const QList<QStringList> &rows);
     // Runs init, then reads every row of the worksheet, header included; fails without a worksheet.
+    // A participant reads the published copy instead where one is configured (PublishedCopy).
     static QCoro::Task<Result<QList<QStringList>>> readRows();
 
     // Entries {"id": cell D, "title", "message", "type"} for the poller; empty before init. A missing
-    // identifier reads as "", a missing title or message as none; blank rows are skipped.
+    // identifier reads as "", a missing title or message as none; blank rows are skipped. Each call
+    // is one check of the poller, paced by PollPacing: through the API, from the published copy where
+    // one is configured (which also needs no init), or nothing while the quota asks for patience.
     QCoro::Task<Result<QList<QVariantMap>>> fetchNewNotifications();
     static QList<QVariantMap> newEntries(const QList<QStringList> &rows);
 
@@ -55,10 +64,15 @@ private:
     static QCoro::Task<Result<QList<QStringList>>> _readNow();
     static QCoro::Task<Result<bool>> _insertNow(QList<QVariantMap> notifications);
     static QCoro::Task<Result<bool>> _deleteNow(int row, QVariantMap expected);
+    // The connection, made from the settings when there is none yet.
+    static Result<std::shared_ptr<SheetsConnection>> _connection();
 
-    static std::shared_ptr<SheetsConnection> _gsheets;
-    static std::optional<Worksheet> _notificationsSheet;
-    static bool _headerChecked;
+    // The poller's pacing; shared with its checks under way.
+    std::shared_ptr<PollPacing> m_pacing;
+
+    static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
+    static PerDevice<std::optional<Worksheet>> _notificationsSheet;
+    static PerDevice<bool> _headerChecked;
     // The worksheet was found (and its header checked) by an init of this process.
-    static bool _setUp;
+    static PerDevice<bool> _setUp;
 };

@@ -1,5 +1,6 @@
 #include "SheetsConnection.h"
 
+#include "Device.h"
 #include "Logging.h"
 #include "Network.h"
 #include "Settings.h"
@@ -38,6 +39,7 @@ struct HttpReply {
     int status = 0; // 0: no HTTP answer at all
     QByteArray body;
     QString networkError;
+    QByteArray retryAfter; // the Retry-After header, when the service sent one
 };
 
 QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteArray body,
@@ -55,6 +57,7 @@ QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteA
     HttpReply result;
     result.status = reply.failure == Network::Reply::Failure::TimedOut ? 0 : reply.status;
     result.body = reply.body;
+    result.retryAfter = reply.headers.value(QByteArrayLiteral("retry-after"));
     if (result.status == 0)
         result.networkError = reply.failure == Network::Reply::Failure::TimedOut
                                   ? QStringLiteral("no answer from %1 within %2 s")
@@ -189,8 +192,10 @@ QCoro::Task<Result<QString>> SheetsConnection::accessToken() {
     auto self = shared_from_this();
     if (m_tokenFetching) {
         const quint64 generation = m_tokenGeneration;
+        const Device::Resumption resumption;
         while (m_tokenFetching)
             co_await qCoro(this, &SheetsConnection::tokenSettled);
+        resumption.resume();
         // The request this caller waited for failed: share its answer rather than ask again.
         if (m_token.isEmpty() && m_tokenGeneration != generation)
             co_return Result<QString>::failure(m_tokenError);
@@ -259,14 +264,51 @@ QCoro::Task<Result<QString>> SheetsConnection::fetchToken() {
 
 // ---- requests -------------------------------------------------------------------------------
 
+namespace {
+// Up to the base wait (at most a second) at random, so that devices refused at the same moment do not
+// all come back at the same moment.
+std::chrono::milliseconds jitter(const Timings &timings) {
+    const qint64 bound = std::min<qint64>(timings.backoffBase.count(), 1000);
+    return std::chrono::milliseconds(bound > 0 ? QRandomGenerator::global()->bounded(bound + 1) : 0);
+}
+} // namespace
+
+std::chrono::milliseconds SheetsConnection::backoffWait(const Timings &timings, int attempt) {
+    // The cap holds for the growing part only: waits at the cap keep their jitter.
+    const qint64 grown = std::min<qint64>(
+        timings.backoffBase.count() * (qint64(1) << std::clamp(attempt, 0, 20)), timings.backoffMax.count());
+    return std::chrono::milliseconds(grown) + jitter(timings);
+}
+
+std::optional<std::chrono::milliseconds> SheetsConnection::retryAfter(const QByteArray &value,
+                                                                      const QDateTime &now) {
+    const QByteArray text = value.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool number = false;
+    const qint64 seconds = text.toLongLong(&number);
+    if (number)
+        return seconds >= 0
+                   ? std::optional(std::chrono::milliseconds(std::min<qint64>(seconds, 86400) * 1000))
+                   : std::nullopt;
+    // An HTTP date names its zone "GMT", which Qt's RFC 2822 reading does not take.
+    QString date = QString::fromLatin1(text);
+    if (date.endsWith(QLatin1String(" GMT")))
+        date = date.chopped(4) + QStringLiteral(" +0000");
+    const QDateTime at = QDateTime::fromString(date, Qt::RFC2822Date);
+    if (!at.isValid())
+        return std::nullopt;
+    return std::chrono::milliseconds(std::clamp<qint64>(now.msecsTo(at), 0, qint64(86400) * 1000));
+}
+
+QCoro::Task<> SheetsConnection::pause(std::chrono::milliseconds wait) {
+    const Device::Resumption resumption;
+    co_await QCoro::sleepFor(wait);
+    resumption.resume();
+}
+
 QCoro::Task<> SheetsConnection::backoff(int attempt) {
-    using namespace std::chrono;
-    const milliseconds base = m_options.backoffBase;
-    const qint64 jitterBound = std::min<qint64>(base.count(), 1000);
-    const qint64 jitter = jitterBound > 0 ? QRandomGenerator::global()->bounded(jitterBound + 1) : 0;
-    const qint64 wait = std::min<qint64>(base.count() * (qint64(1) << std::min(attempt, 20)) + jitter,
-                                         m_options.backoffMax.count());
-    co_await QCoro::sleepFor(milliseconds(wait));
+    co_await pause(backoffWait(m_options, attempt));
 }
 
 QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
@@ -275,6 +317,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
     const Query query = apiCall.query;
     const std::optional<QJsonObject> body = apiCall.body;
     const Kind kind = apiCall.kind;
+    const bool once = apiCall.patience == Patience::Once;
     using R = Result<QJsonObject>;
     auto self = shared_from_this();
 
@@ -292,7 +335,23 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
     const QByteArray payload = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
 
     bool renewedToken = false;
+    std::chrono::milliseconds waitedForQuota{0};
     for (int attempt = 0;; ++attempt) {
+        // The service asked this connection to wait (Retry-After): nothing is sent before then. A caller
+        // that cannot wait that long hears so at once.
+        if (!m_quietUntil.hasExpired()) {
+            const std::chrono::milliseconds left(m_quietUntil.remainingTime());
+            if (once || left > m_options.backoffMax) {
+                ++m_pushbacks;
+                co_return R::failure(
+                    QStringLiteral("the Sheets service asked to wait %1 s before the next request")
+                        .arg((left.count() + 999) / 1000));
+            }
+            co_await pause(left + jitter(m_options));
+            // A timer may end a little early.
+            while (!m_quietUntil.hasExpired())
+                co_await pause(std::chrono::milliseconds(m_quietUntil.remainingTime() + 1));
+        }
         const Result<QString> token = co_await accessToken();
         if (!token)
             co_return R::failure(token.error());
@@ -302,8 +361,19 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
         if (body)
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         const HttpReply reply = co_await transfer(request, verb, payload, m_options.sheetsTimeout);
-        const bool canRetry = attempt < m_options.maxRetries;
+        // A quota refusal is worth waiting for until a new quota minute has begun.
+        const bool canRetry = !once && (attempt < m_options.maxRetries ||
+                                        (reply.status == 429 && waitedForQuota <= m_options.quotaWindow));
 
+        if (reply.status == 429)
+            ++m_pushbacks;
+        if (reply.status == 429 || reply.status == 503) {
+            if (const auto wait = retryAfter(reply.retryAfter, QDateTime::currentDateTimeUtc()))
+                if (m_quietUntil.remainingTimeAsDuration() < *wait)
+                    m_quietUntil.setRemainingTime(*wait);
+        }
+        // Sent again after the wait the service asked for, if it is not too long for this caller.
+        const bool quiet = !m_quietUntil.hasExpired();
         if (reply.status == 0) {
             // A write that got no answer may have been applied: sending it again could write twice.
             if (kind == Kind::Read && canRetry) {
@@ -319,7 +389,18 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
             continue;
         }
         if (canRetry && (reply.status == 429 || (kind == Kind::Read && retryableStatus(reply.status)))) {
-            co_await backoff(attempt);
+            if (quiet) {
+                const std::chrono::milliseconds left(m_quietUntil.remainingTime());
+                if (left > m_options.backoffMax)
+                    co_return R::failure(serviceMessage(reply));
+                if (reply.status == 429)
+                    waitedForQuota += left;
+                continue;
+            }
+            const std::chrono::milliseconds wait = backoffWait(m_options, attempt);
+            if (reply.status == 429)
+                waitedForQuota += wait;
+            co_await pause(wait);
             continue;
         }
         if (reply.status != 200)
@@ -499,14 +580,15 @@ QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStr
     co_return result;
 }
 
-QCoro::Task<Result<QList<QStringList>>> SheetsConnection::readAllRows(Worksheet sheet) {
+QCoro::Task<Result<QList<QStringList>>> SheetsConnection::readAllRows(Worksheet sheet, Patience patience) {
     auto self = shared_from_this();
     const ApiCall apiCall{QByteArrayLiteral("GET"),
                           QStringLiteral("/values/") + percentEncoded(quotedTitle(sheet.title)),
                           {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
                            {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
                           std::nullopt,
-                          Kind::Read};
+                          Kind::Read,
+                          patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return Result<QList<QStringList>>::failure(answer.error());

@@ -5,6 +5,7 @@
 #include "Timings.h"
 
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class QDateTime;
 class Settings;
 
 // One worksheet of the open spreadsheet as its metadata described it.
@@ -51,6 +53,12 @@ class SheetsConnection : public QObject, public std::enable_shared_from_this<She
 public:
     static const QStringList scopes;
 
+    // How long a request may take to go through. Retry: refusals worth another try (quota, a busy
+    // service, a lost answer to a read) are sent again after a jittered, growing wait, or after the
+    // wait the service asked for with Retry-After. Once: one attempt, and a refusal comes back at once,
+    // for callers that try again on their own schedule (the poller).
+    enum class Patience { Retry, Once };
+
     static Result<std::shared_ptr<SheetsConnection>> fromSettings(const Settings &settings);
     static std::shared_ptr<SheetsConnection> create(std::shared_ptr<const ServiceAccount> account,
                                                     QUrl apiBase, QString spreadsheetId,
@@ -74,7 +82,7 @@ public:
     // Cells of row n from column A; trailing empty cells left out.
     QCoro::Task<Result<QStringList>> readRow(Worksheet sheet, int row);
     // Row 1 down to the last row with content.
-    QCoro::Task<Result<QList<QStringList>>> readAllRows(Worksheet sheet);
+    QCoro::Task<Result<QList<QStringList>>> readAllRows(Worksheet sheet, Patience patience = Patience::Retry);
     // Several A1 ranges in one request, each as its rows.
     QCoro::Task<Result<QList<QList<QStringList>>>> readRanges(QStringList ranges);
 
@@ -115,6 +123,15 @@ public:
     QCoro::Task<Result<QString>> accessToken();
     void dropAccessToken();
 
+    // How often the service pushed back: answers with status 429, and requests held back because the
+    // service had asked to wait (Retry-After) and the caller could not.
+    quint64 pushbacks() const { return m_pushbacks; }
+    // The jittered wait before retry number `attempt` (0 for the first): backoffBase * 2^attempt, at most
+    // backoffMax, plus up to backoffBase (at most a second) at random.
+    static std::chrono::milliseconds backoffWait(const Timings &timings, int attempt);
+    // A Retry-After value (delta-seconds, or an HTTP date) as a wait from `now`; nullopt when unreadable.
+    static std::optional<std::chrono::milliseconds> retryAfter(const QByteArray &value, const QDateTime &now);
+
 Q_SIGNALS:
     void tokenSettled();
 
@@ -132,6 +149,7 @@ private:
         Query query;
         std::optional<QJsonObject> body;
         Kind kind;
+        Patience patience = Patience::Retry;
     };
     QCoro::Task<Result<QJsonObject>> call(ApiCall apiCall);
     QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data);
@@ -139,6 +157,7 @@ private:
     QCoro::Task<Result<QJsonObject>> batchUpdate(QJsonArray requests);
     QCoro::Task<Result<QString>> fetchToken();
     QCoro::Task<> backoff(int attempt);
+    QCoro::Task<> pause(std::chrono::milliseconds wait);
     QCoro::Task<Result<bool>> growGrid(Worksheet sheet, int rows, int columns);
     void remember(const Worksheet &sheet);
     Worksheet known(const Worksheet &sheet) const;
@@ -155,6 +174,10 @@ private:
     QString m_tokenError;
 
     QHash<qint64, Worksheet> m_grids; // latest known grid size per sheet id
+
+    // Until when the service asked this connection to send nothing (Retry-After).
+    QDeadlineTimer m_quietUntil{0};
+    quint64 m_pushbacks = 0;
 };
 
 // Runs `operation`; when it fails because its worksheet is gone, runs `lookUpAgain` (which finds or

@@ -9,12 +9,11 @@
 #include "SchedulePageState.h"
 #include "Timings.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSaveFile>
 
-QPointer<ProgrammeModel> ProgrammeModel::_instance;
+PerDevice<QPointer<ProgrammeModel>> ProgrammeModel::_instance;
 
 namespace {
 
@@ -54,13 +53,13 @@ ProgrammeModel::ProgrammeModel(QObject *parent)
 
 ProgrammeModel &ProgrammeModel::instance() {
     if (!_instance)
-        _instance = new ProgrammeModel(QCoreApplication::instance());
+        _instance = new ProgrammeModel(Device::owner());
     return *_instance;
 }
 
 void ProgrammeModel::resetForTesting() {
-    delete _instance.data();
-    _instance.clear();
+    delete _instance.current().data();
+    _instance.reset();
 }
 
 void ProgrammeModel::readStore() {
@@ -95,7 +94,11 @@ void ProgrammeModel::setEvents(const QList<QVariantMap> &events) {
     m_programme = Programme(events);
     m_search = SearchIndex(m_programme, &m_search);
 
-    const ProgrammeChanges::Outcome outcome = ProgrammeChanges::check(m_programme, m_favourites, m_seen);
+    // A programme without a single event is a worksheet being rewritten, not every starred event
+    // cancelled: the stars and their slots wait for the next load.
+    const ProgrammeChanges::Outcome outcome =
+        events.isEmpty() ? ProgrammeChanges::Outcome{{}, m_favourites, m_seen}
+                         : ProgrammeChanges::check(m_programme, m_favourites, m_seen);
     m_lastChanges = outcome.changes;
     const bool favouritesDropped = outcome.favourites != m_favourites;
     const bool seenChanged = outcome.seen != m_seen;

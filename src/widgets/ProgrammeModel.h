@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Device.h"
 #include "Programme.h"
 #include "ProgrammeChanges.h"
 #include "ReminderPlan.h"
@@ -104,7 +105,8 @@ private:
     void planReminders();
     void notify(const ProgrammeChanges::Change &change);
 
-    static QPointer<ProgrammeModel> _instance;
+    // Each device's own: favourites, reminders and changes belong to its participant.
+    static PerDevice<QPointer<ProgrammeModel>> _instance;
 
     bool m_hasProgramme = false;
     Programme m_programme;

@@ -8,6 +8,7 @@
 #include "NotificationsProvider.h"
 #include "Overlay.h"
 #include "Platform.h"
+#include "PublishedCopy.h"
 #include "ProgrammeModel.h"
 #include "StableMergeSort.h"
 #include "UserProvider.h"
@@ -246,7 +247,12 @@ QCoro::Task<> SchedulePageState::loadEvents() {
     setLoading();
     QPointer<SchedulePageState> self(this);
     GoogleSheetApi::Records events = GoogleSheetApi::Records::failure(QString());
-    const Result<bool> opened = co_await GoogleSheetApi::init();
+    // A participant's programme comes from the schedule's published copy where one is configured:
+    // nothing needs opening for it, and a whole congress opening the app at 09:00 costs the shared
+    // read quota nothing (getEvents still opens the spreadsheet itself if the copy fails).
+    Result<bool> opened(true);
+    if (!PublishedCopy::preferred(QStringLiteral("schedule")))
+        opened = co_await GoogleSheetApi::init();
     if (!stillShown(self))
         co_return;
     if (opened)

@@ -181,3 +181,37 @@ TEST(Settings, OnlyRegularFilesAreOpened) {
         << error.toStdString();
 }
 #endif
+
+TEST(Settings, PublishedWorksheetLinksByTitle) {
+    struct Case {
+        const char *json;
+        const char *title;
+        const char *url;   // expected, or nullptr for a failure ...
+        const char *error; // ... whose text holds this
+    };
+    const Case cases[] = {
+        {R"({})", "schedule", nullptr, "\"publishedWorksheets.schedule\" is missing"},
+        {R"({"publishedWorksheets": {"notifications": "https://docs.google.com/x/pub?gid=3&output=csv"}})",
+         "notifications", "https://docs.google.com/x/pub?gid=3&output=csv", nullptr},
+        {R"({"publishedWorksheets": {"notifications": "https://docs.google.com/x"}})", "schedule", nullptr,
+         "\"publishedWorksheets.schedule\" is missing"},
+        {R"({"publishedWorksheets": ["https://docs.google.com/x"]})", "schedule", nullptr,
+         "must be an object"},
+        {R"({"publishedWorksheets": {"schedule": 7}})", "schedule", nullptr, "must be a text"},
+        {R"({"publishedWorksheets": {"schedule": "http://docs.google.com/x"}})", "schedule", nullptr,
+         "plain http://"},
+        {R"({"publishedWorksheets": {"schedule": "http://127.0.0.1:8080/x"}})", "schedule",
+         "http://127.0.0.1:8080/x", nullptr},
+    };
+    for (const Case &c : cases) {
+        const Settings s = Settings::fromJson(QJsonDocument::fromJson(c.json).object(), "/tmp");
+        const auto url = s.publishedWorksheetUrl(c.title);
+        if (c.url) {
+            ASSERT_TRUE(url.ok()) << c.json << " " << url.error().toStdString();
+            EXPECT_EQ(url->toString(), c.url);
+        } else {
+            ASSERT_FALSE(url.ok()) << c.json;
+            EXPECT_TRUE(url.error().contains(c.error)) << url.error().toStdString();
+        }
+    }
+}

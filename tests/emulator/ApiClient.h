@@ -20,6 +20,7 @@ struct Reply {
     std::string body;
     std::string contentType;
     std::string location;
+    std::string retryAfter;
 };
 
 inline std::ostream &operator<<(std::ostream &os, const QJsonValue &v) {
@@ -105,6 +106,7 @@ private:
         out.body = r->body;
         out.contentType = r->get_header_value("Content-Type");
         out.location = r->get_header_value("Location");
+        out.retryAfter = r->get_header_value("Retry-After");
         out.json = QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).object();
         return out;
     }

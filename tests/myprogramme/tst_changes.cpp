@@ -137,6 +137,28 @@ TEST_F(MyProgrammeTest, AChangeIsToldOnceAndMarkedUntilOpened) {
     EXPECT_EQ(model().lastChanges().size(), 1);
 }
 
+// A programme that loads with no event at all (a worksheet emptied while it is being re-pasted) is
+// not every starred event cancelled: nothing is told and the stars stay for the next load.
+TEST_F(MyProgrammeTest, AnEmptyProgrammeCancelsNothing) {
+    model().setEvents(smallDay());
+    model().setFavourite(QStringLiteral("a"), true);
+    model().setFavourite(QStringLiteral("c"), true);
+    const std::optional<QString> seen = store().getString(ProgrammeModel::seenSlotsKey);
+
+    model().setEvents({});
+    EXPECT_TRUE(notifications().shown.isEmpty());
+    EXPECT_EQ(model().favourites(), (QStringList{"a", "c"}));
+    EXPECT_EQ(store().getStringList(ProgrammeModel::favouritesKey), (QStringList{"a", "c"}));
+    EXPECT_EQ(store().getString(ProgrammeModel::seenSlotsKey), seen);
+
+    QList<QVariantMap> back = smallDay();
+    back[0][QStringLiteral("time")] = QStringLiteral("10:00 - 11:00");
+    model().setEvents(back);
+    ASSERT_EQ(notifications().shown.size(), 1);
+    EXPECT_EQ(notifications().shown[0].body,
+              QStringLiteral("Moved: Opening Ceremony is now Day 1, 10:00 - 11:00"));
+}
+
 TEST_F(MyProgrammeTest, SlotsOfAnotherTypeTellNothing) {
     Platform::instance().setPreferences(
         std::make_unique<MemoryPreferencesStore>(QJsonObject{{ProgrammeModel::favouritesKey, QJsonArray{"a"}},

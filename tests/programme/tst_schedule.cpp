@@ -468,3 +468,41 @@ TEST_F(ScheduleHeader, CreatingThePageStaysWithinItsRequests) {
 }
 
 } // namespace
+
+// With the schedule and the notifications published, a participant's page reads both copies: the
+// programme, its cache and the badge, without a token or a single request to the API. An organiser's
+// page reads through the API.
+TEST_F(ScheduleHeader, APublishedProgrammeCostsAParticipantNoApiRequest) {
+    putNotifications(2);
+    put("schedule", Rows{scheduleHeader, {"1", "Opening", "", "ceremony", "09:00", "1"}});
+    talvor::test::useSettings(
+        QJsonObject{
+            {"spreadsheetId", emu.spreadsheetId()},
+            {"serviceAccount", emu.serviceAccountJson()},
+            {"sheetsApiUrl", emu.baseUrl()},
+            {"publishedWorksheets", QJsonObject{{"schedule", emu.directoryUrl("schedule")},
+                                                {"notifications", emu.directoryUrl("notifications")}}}},
+        dir.path());
+    signInAs("participant");
+    emu.resetCounters();
+    SchedulePageState page;
+    wait(page.loadEvents());
+    wait(page.loadUnreadNotificationCount());
+    EXPECT_EQ(page.loadStatus(), ScreenState::LoadStatus::Ready);
+    EXPECT_EQ(page.dayEvents()->count(), 1);
+    EXPECT_EQ(page.unreadCount(), 2);
+    EXPECT_TRUE(prefs().getString("cached_events"));
+    const QJsonObject counts = emu.requestCounts();
+    EXPECT_EQ(counts.value("total"),
+              counts.value("byEndpoint").toObject().value("csv.published").toDouble() +
+                  counts.value("byEndpoint").toObject().value("csv.content").toDouble())
+        << QJsonDocument(counts).toJson().toStdString();
+
+    signInAs("admin");
+    emu.resetCounters();
+    SchedulePageState organisers;
+    wait(organisers.loadEvents());
+    EXPECT_EQ(organisers.dayEvents()->count(), 1);
+    EXPECT_GT(emu.requestCount("values.get"), 0);
+    EXPECT_EQ(emu.requestCount("csv.content"), 0);
+}

@@ -213,8 +213,10 @@ TEST_F(PollerOnSheets, StartsAfterPermissionAndShowsRowsOnceTheWorksheetIsKnown)
     emu.resetCounters();
     spin(200ms);
     EXPECT_EQ(shown().shown.size(), 1);
-    // One read per tick, no more.
-    EXPECT_EQ(emu.requestCount(), emu.requestCount("values.get")) << QJsonDocument(emu.requestLog()).toJson(QJsonDocument::Compact).toStdString();
+    // One read per tick, no more (counted at one moment: the poller goes on meanwhile).
+    const QJsonObject counts = emu.requestCounts();
+    EXPECT_EQ(counts.value("total"), counts.value("byEndpoint").toObject().value("values.get"))
+        << QJsonDocument(emu.requestLog()).toJson(QJsonDocument::Compact).toStdString();
     NotificationManager::instance().stopPollingForTesting();
     EXPECT_TRUE(eventually([] { return !NotificationManager::instance().isChecking(); }));
 }

@@ -97,9 +97,10 @@ struct EmulatorProcess::Private {
     }
 
     bool launch(quint16 wantedPort) {
-        QStringList args{QStringLiteral("--port"),        QString::number(wantedPort),
-                         QStringLiteral("--state"),       statePath(),
+        QStringList args{QStringLiteral("--port"), QString::number(wantedPort),
                          QStringLiteral("--credentials"), credentialsPath()};
+        if (options.persistent)
+            args << QStringLiteral("--state") << statePath();
         if (!configured) {
             // The first start decides the content; restarts only reload the state.
             QString seedPath = options.seedFile;
@@ -332,6 +333,16 @@ bool EmulatorProcess::failNextWithBody(int count, int status, const QByteArray &
     return d->post(QStringLiteral("/__emulator/fail"), b);
 }
 
+bool EmulatorProcess::failNextWithRetryAfter(int count, int status, const QString &retryAfter,
+                                             const QString &endpoint) {
+    QJsonObject b{{QStringLiteral("count"), count},
+                  {QStringLiteral("status"), status},
+                  {QStringLiteral("retryAfter"), retryAfter}};
+    if (!endpoint.isEmpty())
+        b.insert(QStringLiteral("endpoint"), endpoint);
+    return d->post(QStringLiteral("/__emulator/fail"), b);
+}
+
 QJsonObject EmulatorProcess::tileStats() const {
     return d->get(QStringLiteral("/__emulator/tiles"));
 }
@@ -361,6 +372,22 @@ bool EmulatorProcess::expireTokens() {
 bool EmulatorProcess::advanceClock(qint64 seconds) {
     return d->post(QStringLiteral("/__emulator/clock"),
                    QJsonObject{{QStringLiteral("advanceSeconds"), double(seconds)}});
+}
+
+bool EmulatorProcess::setTimeScale(double scale) {
+    return d->post(QStringLiteral("/__emulator/time"), QJsonObject{{QStringLiteral("scale"), scale}});
+}
+
+bool EmulatorProcess::setPublishInterval(qint64 seconds) {
+    return d->post(QStringLiteral("/__emulator/time"),
+                   QJsonObject{{QStringLiteral("publishIntervalSeconds"), double(seconds)}});
+}
+
+qint64 EmulatorProcess::emulatedMs() const {
+    const QJsonObject time = d->get(QStringLiteral("/__emulator/time"));
+    return time.contains(QLatin1String("emulatedMs"))
+               ? qint64(time.value(QLatin1String("emulatedMs")).toDouble())
+               : -1;
 }
 
 QJsonObject EmulatorProcess::sheetInfo(const QString &sheetTitle) const {

@@ -45,6 +45,9 @@ public:
         bool shared = true;
         // Google's default per-minute quotas (60 per user, 300 per project, reads and writes) from the start.
         bool quotas = false;
+        // false: the emulator keeps its state in memory only (no state file, nothing written per token or
+        // change; restart() then starts from the seed again). For benchmarks of many devices.
+        bool persistent = true;
         // Further command-line arguments, e.g. "--verbose".
         QStringList extraArguments;
     };
@@ -81,8 +84,9 @@ public:
 
     // ---- observation ----
     qint64 requestCount(const QString &endpoint = {}) const; // total, or of one endpoint
-    QJsonObject requestCounts() const;                       // {"total":N,"byEndpoint":{"values.get":N,...}}
-    bool resetCounters();                                    // also clears the request log
+    // {"total":N,"byEndpoint":{"values.get":N,...},"byStatus":{"200":N,"429":N,...}}
+    QJsonObject requestCounts() const;
+    bool resetCounters(); // also clears the request log
     // [{"seq","time","method","path","endpoint","status","injected","ms"}...], oldest first.
     QJsonArray requestLog() const;
 
@@ -92,12 +96,23 @@ public:
     // body for it (429 quota, 500 internal, 503 unavailable, ...), or with `rawBody` sent as is.
     bool failNext(int count, int status, const QString &endpoint = {});
     bool failNextWithBody(int count, int status, const QByteArray &rawBody, const QString &endpoint = {});
+    // As failNext, with a Retry-After header ("30", or an HTTP date).
+    bool failNextWithRetryAfter(int count, int status, const QString &retryAfter,
+                                const QString &endpoint = {});
     bool clearFaults(); // faults and latency
     // Per-minute quotas; the limits default to Google's (60 per user, 300 per project).
     bool setQuotas(bool enabled, int readsPerMinutePerUser = 60, int writesPerMinutePerUser = 60,
                    int readsPerMinutePerProject = 300, int writesPerMinutePerProject = 300);
     bool expireTokens();               // every issued access token is now expired (API calls get 401)
     bool advanceClock(qint64 seconds); // the emulator's clock, for token lifetimes and quota minutes
+    // Quota minutes and publishing intervals run `scale` times as fast as real time (60: an hour in a
+    // minute).
+    bool setTimeScale(double scale);
+    // The published CSV copies are refreshed every `seconds` of emulated time (0: always live), as Google's
+    // are every few minutes.
+    bool setPublishInterval(qint64 seconds);
+    // The emulator's time for quota minutes and publishing intervals, in milliseconds (-1 without an answer).
+    qint64 emulatedMs() const;
 
     // ---- content ----
     // The stored cells of a worksheet, as UNFORMATTED values (numbers, booleans, texts; "" for empty

@@ -38,6 +38,7 @@ Timings fastTimings() {
     timings.backoffBase = std::chrono::milliseconds(5);
     timings.backoffMax = std::chrono::milliseconds(50);
     timings.maxRetries = 3;
+    timings.quotaWindow = std::chrono::milliseconds(120);
     timings.tileRetryBase = std::chrono::milliseconds(20);
     timings.tileRetryMax = std::chrono::milliseconds(200);
     return timings;

@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <QDateTime>
 #include <QJsonDocument>
 
 #include <stdexcept>
@@ -111,12 +112,18 @@ struct Server::ControlEndpoints {
         QJsonObject by;
         for (const auto &[k, v] : c.server.m_byEndpoint)
             by.insert(k, double(v));
-        return json(200, QJsonObject{{str("total"), double(c.server.m_total)}, {str("byEndpoint"), by}});
+        QJsonObject byStatus;
+        for (const auto &[status, n] : c.server.m_byStatus)
+            byStatus.insert(QString::number(status), double(n));
+        return json(200, QJsonObject{{str("total"), double(c.server.m_total)},
+                                     {str("byEndpoint"), by},
+                                     {str("byStatus"), byStatus}});
     }
 
     static Reply resetStats(Call &c) {
         c.server.m_total = 0;
         c.server.m_byEndpoint.clear();
+        c.server.m_byStatus.clear();
         c.server.m_log.clear();
         return ok();
     }
@@ -143,10 +150,12 @@ struct Server::ControlEndpoints {
     }
 
     static Reply fail(Call &c) {
-        const Fault f{std::max(1, c.bodyInt("count", 1)), c.bodyInt("status", 500),
+        const Fault f{std::max(1, c.bodyInt("count", 1)),
+                      c.bodyInt("status", 500),
                       c.body.value(QLatin1String("endpoint")).toString(),
                       c.body.value(QLatin1String("body")).toString().toUtf8(),
-                      c.body.contains(QLatin1String("body"))};
+                      c.body.contains(QLatin1String("body")),
+                      c.body.value(QLatin1String("retryAfter")).toVariant().toString().toStdString()};
         if (f.status < 100 || f.status > 599)
             return failure(400, str("status must be an HTTP status"));
         c.server.m_faults.append(f);
@@ -180,6 +189,24 @@ struct Server::ControlEndpoints {
     static Reply clock(Call &c) {
         c.server.m_clockOffset += qint64(c.body.value(QLatin1String("advanceSeconds")).toDouble());
         return ok();
+    }
+
+    // How fast emulated time runs, and how often the published copies are refreshed (Acceleration.h).
+    static Reply time(Call &c) {
+        Server &server = c.server;
+        if (c.body.contains(QLatin1String("scale"))) {
+            const double scale = c.body.value(QLatin1String("scale")).toDouble();
+            if (!(scale > 0))
+                return failure(400, str("scale must be a positive number"));
+            server.m_acceleration.setScale(scale, QDateTime::currentMSecsSinceEpoch());
+            server.m_windows.clear();
+        }
+        if (c.body.contains(QLatin1String("publishIntervalSeconds")))
+            server.m_published.setInterval(
+                qint64(c.body.value(QLatin1String("publishIntervalSeconds")).toDouble()));
+        return json(200, QJsonObject{{str("scale"), server.m_acceleration.scale()},
+                                     {str("publishIntervalSeconds"), double(server.m_published.interval())},
+                                     {str("emulatedMs"), double(server.emulatedMs())}});
     }
 
     // ---- content ----
@@ -279,6 +306,7 @@ struct Server::ControlEndpoints {
         {"POST", "quotas", quotas},
         {"POST", "tokens/expire", expireTokens},
         {"POST", "clock", clock},
+        {nullptr, "time", time},
         {"GET", "sheet", readSheet},
         {"POST", "sheet", putSheet},
         {"POST", "spreadsheet", putSpreadsheet},

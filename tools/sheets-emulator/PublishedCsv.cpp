@@ -42,11 +42,7 @@ Server::Reply Server::published(const Call &call) {
     const qint64 gid = gidText.toLongLong(&gidOk);
     if (call.endpoint == QLatin1String("csv.content")) {
         target = parts.size() == 2 ? byPublishId(parts[1]) : nullptr;
-        const Sheet *sheet = nullptr;
-        if (target && gidOk)
-            for (const Sheet &sh : target->sheets)
-                if (sh.sheetId == gid)
-                    sheet = &sh;
+        const Sheet *sheet = target && gidOk ? m_published.sheet(*target, gid, emulatedMs()) : nullptr;
         if (!sheet)
             return notFound();
         Reply r;

@@ -105,12 +105,20 @@ void loadFile(Store &store, const QString &path, const QJsonObject &doc) {
 Server::Server(Config config)
     : m_config(std::move(config))
     , m_http(std::make_unique<HttpServer>(
-          HttpServer::Limits{std::chrono::seconds(m_config.requestTimeoutSeconds), 64, 512})) {}
+          HttpServer::Limits{std::chrono::seconds(m_config.requestTimeoutSeconds), 64, 512})) {
+    if (m_config.timeScale != 1.0)
+        m_acceleration.setScale(m_config.timeScale, QDateTime::currentMSecsSinceEpoch());
+    m_published.setInterval(m_config.publishIntervalSeconds);
+}
 
 Server::~Server() = default;
 
 qint64 Server::now() const {
     return QDateTime::currentSecsSinceEpoch() + m_clockOffset;
+}
+
+qint64 Server::emulatedMs() const {
+    return m_acceleration.nowMs(QDateTime::currentMSecsSinceEpoch()) + m_clockOffset * 1000;
 }
 
 const Account *Server::account(const QString &email) const {
@@ -152,6 +160,17 @@ int Server::bind() {
     m_http->set_keep_alive_timeout(5);
     m_http->set_tcp_nodelay(true); // headers and body go out in separate writes: no Nagle delay between them
     m_http->set_payload_max_length(64 * 1024 * 1024);
+    if (!m_config.brotli) {
+        // The library compresses with brotli whenever the client takes it: offer it gzip instead.
+        m_http->set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+            auto &headers = const_cast<httplib::Request &>(req).headers; // the library's own request object
+            for (auto it = headers.find("Accept-Encoding");
+                 it != headers.end() && it->first == "Accept-Encoding"; ++it)
+                if (it->second.find("br") != std::string::npos)
+                    it->second = it->second.find("gzip") != std::string::npos ? "gzip" : "identity";
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+    }
     auto h = [this](const httplib::Request &req, httplib::Response &res) { handle(req, res); };
     m_http->Get(".*", h);
     m_http->Post(".*", h);
@@ -280,6 +299,7 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
                 reply = error(e, call.pretty);
             }
         }
+        ++m_byStatus[reply.status];
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         m_log.append(QJsonObject{{str("seq"), double(++m_sequence)},
@@ -330,6 +350,8 @@ std::optional<Server::Reply> Server::injectedFault(const Call &call) {
             reply =
                 error(apiError(f.status, QString::fromLatin1(statusMessage(f.status)), details), call.pretty);
         }
+        if (!f.retryAfter.empty())
+            reply.headers.emplace("Retry-After", f.retryAfter);
         if (--f.remaining <= 0)
             m_faults.removeAt(i);
         return reply;

@@ -5,6 +5,7 @@
 // SheetsApi.cpp, PublishedCsv.cpp and ControlEndpoints.cpp.
 #pragma once
 
+#include "Acceleration.h"
 #include "Auth.h"
 #include "RequestSchema.h"
 #include "Store.h"
@@ -36,7 +37,10 @@ struct Config {
     QList<Account> accounts;
     QStringList spreadsheetIds;
     bool verbose = false;
-    int requestTimeoutSeconds = 10; // a request must arrive in full within this time
+    int requestTimeoutSeconds = 10;    // a request must arrive in full within this time
+    double timeScale = 1.0;            // quota minutes and publishing intervals run this much faster
+    qint64 publishIntervalSeconds = 0; // emulated seconds between refreshes of the published copies
+    bool brotli = true;                // answers may be compressed with brotli when the client takes it
 };
 
 class Server {
@@ -63,6 +67,7 @@ private:
         QString endpoint;
         QByteArray body;
         bool rawBody;
+        std::string retryAfter; // a Retry-After header to send with it, when not empty
     };
     struct Window {
         qint64 minute = -1;
@@ -102,6 +107,8 @@ private:
     Reply tile(const Call &call); // Tiles.cpp
     bool persist(QString *error);
     qint64 now() const;
+    // Emulated time for the quota windows and the published copies (Acceleration.h).
+    qint64 emulatedMs() const;
     const Account *account(const QString &email) const;
     std::optional<Reply> quotaCheck(const QString &email, bool write);
     QString baseUrl() const; // http://127.0.0.1:PORT, the address the emulator is bound to
@@ -121,6 +128,7 @@ private:
     // observation and faults
     qint64 m_total = 0;
     std::map<QString, qint64> m_byEndpoint;
+    std::map<int, qint64> m_byStatus;
     QList<QJsonObject> m_log;
     qint64 m_sequence = 0;
     QList<Fault> m_faults;
@@ -129,6 +137,8 @@ private:
     bool m_quotas = false;
     int m_readsPerUser = 60, m_readsPerProject = 300, m_writesPerUser = 60, m_writesPerProject = 300;
     std::map<QString, Window> m_windows;
+    Acceleration m_acceleration;
+    PublishedCopies m_published;
 };
 
 } // namespace emu

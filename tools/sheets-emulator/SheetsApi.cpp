@@ -21,7 +21,7 @@ std::optional<Server::Reply> Server::quotaCheck(const QString &email, bool write
     const Account *acc = account(email);
     const QString project = acc ? acc->projectId : QString();
     const QString number = acc && !acc->clientId.isEmpty() ? acc->clientId.left(12) : str("000000000000");
-    const qint64 minute = now() / 60;
+    const qint64 minute = emulatedMs() / 60000;
     const char *kind = write ? "Write" : "Read";
     struct Limit {
         QString key;

@@ -31,12 +31,18 @@ const char kUsage[] =
     "                        accounts, when it does not exist (repeatable)\n"
     "  --request-timeout S   close a connection whose request has not arrived in full within S\n"
     "                        seconds (default 10)\n"
+    "  --time-scale F        run quota minutes and publishing intervals F times as fast as real\n"
+    "                        time (60: an hour in a minute; token lifetimes stay real)\n"
+    "  --publish-interval S  refresh the published CSV copies every S (emulated) seconds, as Google\n"
+    "                        does every few minutes (default 0: always the live content)\n"
+    "  --no-brotli           compress answers with gzip even for clients that take brotli\n"
     "  --verbose             log every request to standard error\n"
     "  --help                show this text\n"
     "\n"
     "Control endpoints: GET health, info, publish-url?sheet=T, stats, log, sheet?title=T;\n"
-    "POST stats/reset, latency {ms,endpoint}, fail {count,status,endpoint,body},\n"
-    "faults/clear, quotas {enabled,...}, tokens/expire, clock {advanceSeconds}, sheet {...},\n"
+    "POST stats/reset, latency {ms,endpoint}, fail {count,status,endpoint,body,retryAfter},\n"
+    "faults/clear, quotas {enabled,...}, tokens/expire, clock {advanceSeconds},\n"
+    "time {scale,publishIntervalSeconds}, sheet {...},\n"
     "spreadsheet {spreadsheetId,sharedWith,sharedWithTrusted}; GET and POST tiles (see Tiles.h).\n"
     "\n"
     "Exit status: 0 after SIGTERM or SIGINT, 2 for bad options or an unreadable state, seed or\n"
@@ -67,9 +73,12 @@ int main(int argc, char **argv) {
             config.reset = true;
         } else if (a == QLatin1String("--verbose")) {
             config.verbose = true;
+        } else if (a == QLatin1String("--no-brotli")) {
+            config.brotli = false;
         } else if (a == QLatin1String("--port") || a == QLatin1String("--state") ||
                    a == QLatin1String("--seed") || a == QLatin1String("--credentials") ||
-                   a == QLatin1String("--spreadsheet-id") || a == QLatin1String("--request-timeout")) {
+                   a == QLatin1String("--spreadsheet-id") || a == QLatin1String("--request-timeout") ||
+                   a == QLatin1String("--time-scale") || a == QLatin1String("--publish-interval")) {
             const auto v = value();
             if (!v)
                 return fail(a + QStringLiteral(" needs a value"));
@@ -83,6 +92,16 @@ int main(int argc, char **argv) {
                 config.requestTimeoutSeconds = v->toInt(&ok);
                 if (!ok || config.requestTimeoutSeconds < 1)
                     return fail(QStringLiteral("--request-timeout: not a number of seconds: ") + *v);
+            } else if (a == QLatin1String("--time-scale")) {
+                bool ok = false;
+                config.timeScale = v->toDouble(&ok);
+                if (!ok || !(config.timeScale > 0))
+                    return fail(QStringLiteral("--time-scale: not a positive number: ") + *v);
+            } else if (a == QLatin1String("--publish-interval")) {
+                bool ok = false;
+                config.publishIntervalSeconds = v->toLongLong(&ok);
+                if (!ok || config.publishIntervalSeconds < 0)
+                    return fail(QStringLiteral("--publish-interval: not a number of seconds: ") + *v);
             } else if (a == QLatin1String("--state")) {
                 config.statePath = *v;
             } else if (a == QLatin1String("--seed")) {
