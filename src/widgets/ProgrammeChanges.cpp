@@ -26,6 +26,10 @@ QString Change::text() const {
 }
 
 Outcome check(const Programme &programme, const QStringList &favourites, const SeenSlots &seen) {
+    // A programme without a single event is a worksheet being rewritten, not every starred event
+    // cancelled: the stars and their slots wait for the next load.
+    if (programme.size() == 0)
+        return Outcome{{}, favourites, seen};
     Outcome outcome;
     for (const QString &id : favourites) {
         const QList<qsizetype> positions = programme.withId(id);

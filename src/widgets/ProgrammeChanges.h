@@ -43,7 +43,7 @@ struct Outcome {
 
 // Compares the starred events with the programme. A favourite never seen before is only recorded; a
 // rename alone is no change; '09:00-10:00' and '09:00 - 10:00' are the same time. Events that share
-// an id are judged by the first of them.
+// an id are judged by the first of them. An empty programme changes nothing.
 Outcome check(const Programme &programme, const QStringList &favourites, const SeenSlots &seen);
 
 // The last-seen slots as stored: a JSON object from id to {"day", "time", "name"}. Anything else

@@ -94,11 +94,7 @@ void ProgrammeModel::setEvents(const QList<QVariantMap> &events) {
     m_programme = Programme(events);
     m_search = SearchIndex(m_programme, &m_search);
 
-    // A programme without a single event is a worksheet being rewritten, not every starred event
-    // cancelled: the stars and their slots wait for the next load.
-    const ProgrammeChanges::Outcome outcome =
-        events.isEmpty() ? ProgrammeChanges::Outcome{{}, m_favourites, m_seen}
-                         : ProgrammeChanges::check(m_programme, m_favourites, m_seen);
+    const ProgrammeChanges::Outcome outcome = ProgrammeChanges::check(m_programme, m_favourites, m_seen);
     m_lastChanges = outcome.changes;
     const bool favouritesDropped = outcome.favourites != m_favourites;
     const bool seenChanged = outcome.seen != m_seen;
