@@ -1,7 +1,6 @@
 #include "GoogleSheetsService.h"
 
 #include "CsvParser.h"
-#include "Network.h"
 #include "Timings.h"
 
 #include <algorithm>
@@ -45,6 +44,17 @@ GoogleSheetsService::GoogleSheetsService(Result<QUrl> directoryUrl)
     : m_directoryUrl(std::move(directoryUrl))
     , m_timeoutMs(int(Timings::current().directoryTimeout.count())) {}
 
+Network::Request GoogleSheetsService::publishedCsvRequest(const QUrl &url,
+                                                          std::chrono::milliseconds deadline) {
+    Network::Request request;
+    request.request = QNetworkRequest(url);
+    request.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.deadline = deadline;
+    request.maxBodyBytes = maxBodyBytes;
+    request.maxRedirects = maxRedirects;
+    return request;
+}
+
 QCoro::Task<Result<QString>> GoogleSheetsService::fetchText() {
     // Nothing of `this` is used after the first suspension: the owner may be gone by then.
     const int timeoutMs = m_timeoutMs;
@@ -56,13 +66,8 @@ QCoro::Task<Result<QString>> GoogleSheetsService::fetchText() {
     if (!m_directoryUrl)
         co_return fail(m_directoryUrl.error());
 
-    Network::Request request;
-    request.request = QNetworkRequest(*m_directoryUrl);
-    request.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.deadline = std::chrono::milliseconds(timeoutMs);
-    request.maxBodyBytes = maxBodyBytes;
-    request.maxRedirects = maxRedirects;
-    Network::Reply reply = co_await Network::fetch(std::move(request));
+    Network::Reply reply =
+        co_await Network::fetch(publishedCsvRequest(*m_directoryUrl, std::chrono::milliseconds(timeoutMs)));
 
     if (reply.failure == Network::Reply::Failure::TimedOut)
         co_return fail(timeoutText(timeoutMs));

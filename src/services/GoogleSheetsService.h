@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Logging.h"
+#include "Network.h"
 #include "Result.h"
 
 #include <QList>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QUrl>
+
+#include <chrono>
 
 #include <QCoroTask>
 
@@ -18,6 +21,10 @@ public:
     static constexpr qint64 maxBodyBytes = 2 * 1024 * 1024;
     // Google's published link redirects once; a sign-in page a few times more.
     static constexpr int maxRedirects = 10;
+
+    // The request for a published CSV link ("Publish to web"), the directory's or a worksheet's: always
+    // from the network, within `deadline`, the body capped and Google's redirects followed.
+    static Network::Request publishedCsvRequest(const QUrl &url, std::chrono::milliseconds deadline);
 
     // Waits for the directory as long as Timings::current().directoryTimeout says.
     explicit GoogleSheetsService(Result<QUrl> directoryUrl);

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "CsvParser.h"
+#include "GoogleSheetsService.h"
 #include "Logging.h"
 #include "Network.h"
 #include "Settings.h"
@@ -23,21 +24,18 @@ QCoro::Task<Result<QList<QStringList>>> PublishedCopy::read(QString title) {
     if (!url)
         co_return R::failure(url.error());
     const QString what = QStringLiteral("the published copy of \"%1\"").arg(title);
-    Network::Request request;
-    request.request = QNetworkRequest(*url);
-    request.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.deadline = Timings::current().directoryTimeout;
-    request.maxBodyBytes = maxBodyBytes;
-    // The link answers with a redirect to the content, as Google's do.
-    request.maxRedirects = maxRedirects;
-    const Network::Reply reply = co_await Network::fetch(std::move(request));
+    // A published link like the directory's, read the same way.
+    const Network::Reply reply = co_await Network::fetch(
+        GoogleSheetsService::publishedCsvRequest(*url, Timings::current().directoryTimeout));
     switch (reply.failure) {
     case Network::Reply::Failure::TimedOut:
         co_return R::failure(QStringLiteral("%1 did not come within %2 s")
                                  .arg(what)
                                  .arg(double(Timings::current().directoryTimeout.count()) / 1000.0));
     case Network::Reply::Failure::TooLarge:
-        co_return R::failure(QStringLiteral("%1 is larger than %2 MiB").arg(what).arg(maxBodyBytes >> 20));
+        co_return R::failure(QStringLiteral("%1 is larger than %2 MiB")
+                                 .arg(what)
+                                 .arg(GoogleSheetsService::maxBodyBytes >> 20));
     case Network::Reply::Failure::Transfer:
     case Network::Reply::Failure::Redirect:
     case Network::Reply::Failure::Cancelled:

@@ -29,8 +29,4 @@ public:
     // first fails: a copy that cannot be read gives way to the API, and an API that refuses (the quota,
     // most likely) to the copy, a few minutes old, which is better than nothing.
     static QCoro::Task<Rows> readEither(QString title, std::function<QCoro::Task<Rows>()> throughApi);
-
-    // A copy is a few hundred rows; anything much larger is not one and is refused as it arrives.
-    static constexpr qint64 maxBodyBytes = 2 * 1024 * 1024;
-    static constexpr int maxRedirects = 10;
 };
