@@ -11,7 +11,8 @@ const QStringList &FontLoader::expectedFiles() {
         QStringLiteral("Montserrat-SemiBold.ttf"), QStringLiteral("Montserrat-Bold.ttf"),
         QStringLiteral("Cinzel-Regular.ttf"),      QStringLiteral("Cinzel-Bold.ttf"),
         QStringLiteral("Marcellus-Regular.ttf"),   QStringLiteral("MaterialIcons-Regular.ttf"),
-        QStringLiteral("TalvorIcons.ttf"),
+        QStringLiteral("TalvorIcons.ttf"),         QStringLiteral("TalvorQuest-Regular.ttf"),
+        QStringLiteral("NotoColorEmoji-Subset.ttf"),
     };
     return files;
 }

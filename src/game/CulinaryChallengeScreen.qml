@@ -209,7 +209,7 @@ PaperPage {
 
         PracticeBanner {
             Layout.fillWidth: true
-            visible: s.completed
+            visible: s.practice
         }
     }
 }

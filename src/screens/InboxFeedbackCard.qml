@@ -37,7 +37,7 @@ Rectangle {
                 anchors.centerIn: parent
                 name: "feedback"
                 size: 20
-                color: "white"
+                color: AppTheme.textOn(AppTheme.accent)
             }
         }
         ColumnLayout {
