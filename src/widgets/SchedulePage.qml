@@ -268,7 +268,7 @@ AppPage {
                         SequentialAnimation {
                             PropertyAction { target: outer; property: "opacity"; value: 0 }
                             PropertyAction { target: slideA; property: "x"; value: -slot.width / 10 }
-                            PauseAnimation { duration: slot.index * 100 }
+                            PauseAnimation { duration: Math.max(0, slot.index) * 100 }
                             ParallelAnimation {
                                 NumberAnimation { target: outer; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
                                 NumberAnimation { target: slideA; property: "x"; to: 0; duration: 300; easing.type: Easing.OutCubic }
