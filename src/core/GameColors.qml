@@ -9,6 +9,9 @@ QtObject {
     readonly property color leather: "#8B5A2B"
     readonly property color leatherDark: "#6D4C2F"
     readonly property color gold: "#D4A017"
+    // The leaderboard's second and third places, light enough for ink on them.
+    readonly property color silver: "#A8A9AD"
+    readonly property color bronze: "#CD8C52"
     readonly property color paperEdge: "#D2B48C"
     readonly property color tile: "#FFFFFF"
     // Deep enough for white text on them and for their large text on the paper.

@@ -4,21 +4,20 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
-// The leaderboard: the best players of the congress by points, this device's player marked.
-AppPage {
+// The leaderboard: the best players of the congress by points, this device's player marked. Drawn
+// on the games corner's paper, each player on a light plate in ink.
+PaperPage {
     id: page
     objectName: "leaderboardScreen"
 
     title: "Leaderboard"
-    showTopBar: true
-    showBack: true
+    barTitle: "Leaderboard"
     screenState: s
 
     LeaderboardScreenState {
         id: s
     }
     Component.onCompleted: s._loadLeaderboard()
-    Keys.onEscapePressed: page.backClicked()
 
     component PlayerRow: Rectangle {
         id: row
@@ -29,9 +28,9 @@ AppPage {
 
         implicitHeight: 56
         radius: 12
-        color: own ? AppTheme.game.ownRow : AppTheme.darkTheme.surface
-        border.color: own ? AppTheme.accent : "transparent"
-        border.width: own ? 1 : 0
+        color: own ? AppTheme.game.banner : AppTheme.game.plate
+        border.color: own ? AppTheme.game.leather : AppTheme.game.paperEdge
+        border.width: own ? 2 : 1
         Accessible.role: Accessible.ListItem
         Accessible.name: row.rank + ". " + row.name + (row.own ? " (you)" : "") + ", " + row.score + " points"
 
@@ -44,12 +43,13 @@ AppPage {
                 Layout.preferredWidth: 34
                 Layout.preferredHeight: 34
                 radius: 17
-                color: row.rank === 1 ? "#D4A017" : row.rank === 2 ? "#A8A9AD" : row.rank === 3 ? "#B87333"
-                                                                                                : "#2E2E2E"
+                color: row.rank === 1 ? AppTheme.game.gold : row.rank === 2 ? AppTheme.game.silver
+                     : row.rank === 3 ? AppTheme.game.bronze : AppTheme.game.placeholder
                 Label {
                     anchors.centerIn: parent
                     text: row.rank
-                    color: "white"
+                    color: AppTheme.game.ink
+                    font.family: AppTheme.game.bodyFont
                     font.weight: Font.Bold
                     Accessible.ignored: true
                 }
@@ -57,7 +57,8 @@ AppPage {
             Label {
                 Layout.fillWidth: true
                 text: row.name + (row.own ? "  (you)" : "")
-                color: "white"
+                color: AppTheme.game.ink
+                font.family: AppTheme.game.bodyFont
                 font.pixelSize: 16
                 font.weight: row.own ? Font.Bold : Font.Normal
                 elide: Text.ElideRight
@@ -66,11 +67,12 @@ AppPage {
             AppIcon {
                 name: "star"
                 size: 18
-                color: AppTheme.game.gold
+                color: AppTheme.game.leather
             }
             Label {
                 text: row.score
-                color: "white"
+                color: AppTheme.game.ink
+                font.family: AppTheme.game.bodyFont
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
@@ -90,8 +92,9 @@ AppPage {
             Label {
                 Layout.fillWidth: true
                 text: "Top players of TALVOR 2025"
-                color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 14
+                color: AppTheme.game.ink
+                font.family: AppTheme.game.bodyFont
+                font.pixelSize: 16
                 horizontalAlignment: Text.AlignHCenter
             }
             ListView {
@@ -118,12 +121,13 @@ AppPage {
                     Layout.alignment: Qt.AlignHCenter
                     name: "emoji_events"
                     size: 56
-                    color: AppTheme.game.gold
+                    color: AppTheme.game.leather
                 }
                 Label {
                     Layout.fillWidth: true
                     text: "No scores yet. Be the first to play!"
-                    color: "white"
+                    color: AppTheme.game.ink
+                    font.family: AppTheme.game.bodyFont
                     font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -134,8 +138,9 @@ AppPage {
                 Layout.fillWidth: true
                 visible: s.hasOwnRow
                 text: "Your place"
-                color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 13
+                color: AppTheme.game.ink
+                font.family: AppTheme.game.bodyFont
+                font.pixelSize: 14
             }
             PlayerRow {
                 Layout.fillWidth: true

@@ -66,6 +66,11 @@ TestCase {
             ["banner ink on the banner", game.bannerInk, game.banner, false],
             ["gold on ink", game.gold, game.ink, false],
             ["ink on the plate", game.ink, game.plate, false],
+            ["ink on the own row", game.ink, game.banner, false],
+            ["ink on gold", game.ink, game.gold, false],
+            ["ink on silver", game.ink, game.silver, false],
+            ["ink on bronze", game.ink, game.bronze, false],
+            ["ink on the placeholder", game.ink, game.placeholder, false],
             ["right title on the paper", game.right, game.paperShade, true],
             ["wrong title on the paper", game.wrong, game.paperShade, true],
         ]

@@ -124,10 +124,10 @@ Item {
             tryVerify(() => picture.aspectRatio > 0 || picture.failed, 5000)
             const offered = dishes.stack.currentItem.screenState.offered
             const grid = findChild(dishes.stack.currentItem, "ingredientGrid")
-            for (let i = 0; i < offered.count; ++i) {
-                if (offered.get(i).name === "Semolina")
-                    grid.positionViewAtIndex(i, GridView.Contain)
-            }
+            // The grid is as tall as its tiles: none hides inside it, it never scrolls by itself.
+            tryVerify(() => grid.contentHeight > 0)
+            verify(grid.height >= grid.contentHeight - 0.5, `grid ${grid.height} for tiles ${grid.contentHeight}`)
+            verify(!grid.interactive)
             waitForRendering(dishes)
             press(dishes, "Semolina")
             tryCompare(dishes.stack.currentItem.screenState, "selected", ["Semolina"])
