@@ -60,6 +60,7 @@ AbstractButton {
             }
         }
         Label {
+            objectName: "destinationTitle"
             Layout.fillWidth: true
             text: card.title
             color: "white"
