@@ -146,6 +146,7 @@ AppPage {
                     x: 16
                     width: ListView.view.width - 32
                     onDeleteClicked: s._deleteFeedback(index)
+                    onOpened: s._openFeedback(index)
                 }
             }
 
@@ -168,5 +169,10 @@ AppPage {
                 }
             }
         }
+    }
+
+    InboxFeedbackDialog {
+        feedback: s.openedFeedback
+        onClosed: s._closeFeedback()
     }
 }

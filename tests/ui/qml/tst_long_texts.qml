@@ -80,6 +80,10 @@ Item {
         }
     }
     Component {
+        id: feedbackDialog
+        InboxFeedbackDialog {}
+    }
+    Component {
         id: topDestination
         SmallDestinationCard { title: "Sidi Bou Said"; location: "Tunis"; iconName: "landscape"; appear: 1 }
     }
@@ -154,6 +158,32 @@ Item {
             const row = createTemporaryObject(playerRow, root)
             waitForRendering(row)
             textsStayIn(row)
+        }
+
+        // A feedback card opens on a tap and on Return; its dialog shows the whole text with its date
+        // and sender, and closes on Escape.
+        function test_aFeedbackCardOpensItsWholeText() {
+            const card = createTemporaryObject(feedbackCard, root)
+            waitForRendering(card)
+            let opened = 0
+            card.opened.connect(() => ++opened)
+            mouseClick(card, 100, 20)
+            compare(opened, 1)
+            card.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(opened, 2)
+            compare(card.Accessible.role, Accessible.Button)
+
+            const dialog = createTemporaryObject(feedbackDialog, root)
+            const text = root.longName.repeat(10)
+            dialog.feedback = { message: text, dateLine: "Date: 2025-08-27 10:00:00", idLine: "ID: 7" }
+            tryVerify(() => dialog.opened)
+            const label = findChild(dialog.contentItem, "feedbackText")
+            compare(label.text, text)
+            verify(!label.truncated)
+            verify(label.lineCount > 2)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !dialog.visible)
         }
 
         function test_topDestinationNamesAreNotCut() {
