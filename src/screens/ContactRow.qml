@@ -97,7 +97,7 @@ Item {
                 Label {
                     anchors.centerIn: parent
                     text: row.avatarText
-                    color: "white"
+                    color: AppTheme.textOn(row.avatarColor)
                     font.pixelSize: 18
                     font.bold: true
                     Accessible.ignored: true

@@ -25,7 +25,7 @@ AbstractButton {
     Keys.onEnterPressed: opened()
     Accessible.role: Accessible.Button
     Accessible.name: message
-    Accessible.description: [dateLine, idLine].filter(line => line !== "").join(", ")
+    Accessible.description: dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
     Accessible.onPressAction: opened()
 
     background: Rectangle {

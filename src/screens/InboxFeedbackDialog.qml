@@ -54,18 +54,16 @@ Dialog {
             }
         }
         Flickable {
-            id: scroller
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: Math.min(contentHeight, 520)
-            contentHeight: message.implicitHeight
+            contentHeight: contentItem.childrenRect.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+            ScrollBar.vertical: ScrollBar {}
             Label {
-                id: message
                 objectName: "feedbackText"
-                width: scroller.width - 8
+                width: parent.width - 8
                 text: dialog.holding ? dialog.feedback.message : ""
                 color: AppTheme.darkTheme.textPrimary
                 font.pixelSize: 16
