@@ -195,8 +195,23 @@ AppPage {
             spacing: page.gap
             // What scrolls away: everything above the day chips.
             readonly property real collapsible: daySelector.y
-            readonly property real scrolled: Math.max(0, list.contentY + list.topMargin)
-            y: s.myProgramme.searching ? 0 : -Math.min(collapsible, scrolled)
+            // Placed on each change rather than bound: the list's top margin follows the header's
+            // height, and a layout pass while a binding read it would count as a loop.
+            function place() {
+                const scrolled = Math.max(0, list.contentY + list.topMargin)
+                y = s.myProgramme.searching ? 0 : -Math.min(collapsible, scrolled)
+            }
+            onCollapsibleChanged: place()
+            Component.onCompleted: place()
+            Connections {
+                target: list
+                function onContentYChanged() { top.place() }
+                function onTopMarginChanged() { top.place() }
+            }
+            Connections {
+                target: s.myProgramme
+                function onSearchTextChanged() { top.place() }
+            }
 
             ScheduleHeader {
                 Layout.fillWidth: true
