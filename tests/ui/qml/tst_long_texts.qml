@@ -128,6 +128,8 @@ Item {
                     continue
                 const box = control.mapToItem(row, 0, 0, control.width, control.height)
                 const label = control.Accessible.name || control.text || control.toString()
+                // Icon-only controls too: every control is named for a screen reader.
+                verify(String(control.Accessible.name) !== "", `${label} has no accessible name`)
                 verify(control.width >= 16 && control.height >= 16, `${label}: ${control.width} × ${control.height}`)
                 verify(box.x >= -0.5 && box.x + box.width <= row.width + 0.5,
                        `${label}: from ${box.x} to ${box.x + box.width} in a row of ${row.width}`)
