@@ -18,6 +18,11 @@ ApplicationWindow {
     title: "TALVOR 2025"
     color: AppTheme.darkTheme.background
 
+    // Arabic is written right to left: the whole layout mirrors (dialogs and messages too, which
+    // live in the window's overlay), while pictures and the map keep their sides.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     Material.theme: Material.Dark
     Material.accent: AppTheme.accent
     Material.primary: AppTheme.darkTheme.primary

@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "Timings.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -72,8 +73,7 @@ QString title(const ProgrammeEvent &event) {
 
 QString body(const ProgrammeEvent &event, qint64 startMs, qint64 nowMs) {
     const qint64 left = std::max<qint64>(1, (startMs - nowMs + 59999) / 60000);
-    const QString when =
-        left == 1 ? QStringLiteral("Starts in 1 minute") : QStringLiteral("Starts in %1 minutes").arg(left);
+    const QString when = QCoreApplication::translate("ReminderPlan", "Starts in %n minute(s)", nullptr, int(left));
     return when + QStringLiteral(" \u00b7 ") + CongressTime::describe(event.day, event.time);
 }
 
