@@ -20,7 +20,10 @@ ApplicationWindow {
 
     // Arabic is written right to left: the whole layout mirrors (dialogs and messages too, which
     // live in the window's overlay), while pictures and the map keep their sides.
+    // qmllint disable
+    // (Qt.application is Qt Quick's Application, which qmllint 6.4 takes for the plain QML one.)
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // qmllint enable
     LayoutMirroring.childrenInherit: true
 
     Material.theme: Material.Dark

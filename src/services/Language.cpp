@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include "Logging.h"
+#include "Plural.h"
 #include "PreferencesStore.h"
 #include "ProcessState.h"
 
@@ -94,7 +95,7 @@ void Language::start(PreferencesStore &preferences, const QStringList &systemLan
 void Language::choose(Code code) {
     if (m_preferences && m_preferences->getString(kLanguageKey) != tag(code))
         m_preferences->setString(kLanguageKey, tag(code));
-    if (code == m_current && m_translator)
+    if (code == m_current && (code == English || m_translator))
         return;
     install(code);
 }
@@ -110,8 +111,9 @@ void Language::install(Code code) {
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
-    // English too: its catalogue holds the plural forms of the source texts.
-    {
+    // English is the source text; its plural forms are always installed beneath the others.
+    SourcePlurals::install();
+    if (code != English) {
         auto translator = std::make_unique<QTranslator>();
         const QString file = QStringLiteral(":/i18n/talvor_%1.qm").arg(tag(code));
         if (translator->load(file) && QCoreApplication::installTranslator(translator.get()))
