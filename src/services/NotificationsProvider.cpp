@@ -7,9 +7,12 @@
 #include "PollPacing.h"
 #include "ProcessState.h"
 #include "PublishedCopy.h"
+#include "Record.h"
 #include "Settings.h"
 
 #include <QRandomGenerator>
+
+namespace Key = Record::Key;
 
 PerDevice<std::shared_ptr<SheetsConnection>> NotificationsProvider::_gsheets;
 PerDevice<std::optional<Worksheet>> NotificationsProvider::_notificationsSheet;
@@ -80,8 +83,8 @@ QCoro::Task<> NotificationsProvider::init() {
             co_return;
         }
         if (firstRow->isEmpty()) {
-            const QStringList header{QStringLiteral("title"), QStringLiteral("message"),
-                                     QStringLiteral("type"), QStringLiteral("id")};
+            const QStringList header{Key::title, Key::message,
+                                     Key::type, Key::id};
             const Result<bool> written = co_await connection->writeRow(sheet, 1, header);
             if (!written) {
                 fail(written.error());
@@ -171,9 +174,9 @@ QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap
     int target = inBounds ? row : 0;
     if (!expected.isEmpty()) {
         const auto holds = [&expected](const QStringList &cells) {
-            return cellAt(cells, 0) == expected.value(QStringLiteral("title")).toString() &&
-                   cellAt(cells, 1) == expected.value(QStringLiteral("message")).toString() &&
-                   cellAt(cells, 2) == expected.value(QStringLiteral("type")).toString();
+            return cellAt(cells, 0) == expected.value(Key::title).toString() &&
+                   cellAt(cells, 1) == expected.value(Key::message).toString() &&
+                   cellAt(cells, 2) == expected.value(Key::type).toString();
         };
         if (!inBounds || row < 2 || !holds(rows->at(row - 1))) {
             target = 0;
@@ -227,10 +230,10 @@ QList<QVariantMap> NotificationsProvider::indexedEntries(const QList<QStringList
         const QStringList &cells = rows.at(r);
         if (cells.isEmpty())
             continue;
-        entries.append({{QStringLiteral("id"), int(r) + 1},
-                        {QStringLiteral("title"), cellAt(cells, 0)},
-                        {QStringLiteral("message"), cellAt(cells, 1)},
-                        {QStringLiteral("type"), cellAt(cells, 2)}});
+        entries.append({{Key::id, int(r) + 1},
+                        {Key::title, cellAt(cells, 0)},
+                        {Key::message, cellAt(cells, 1)},
+                        {Key::type, cellAt(cells, 2)}});
     }
     return entries;
 }
@@ -315,13 +318,13 @@ QList<QVariantMap> NotificationsProvider::newEntries(const QList<QStringList> &r
         const QStringList &cells = rows.at(r);
         if (cells.isEmpty())
             continue;
-        QVariantMap entry{{QStringLiteral("id"), cellAt(cells, 3)},
-                          {QStringLiteral("type"), cellAt(cells, 2)}};
+        QVariantMap entry{{Key::id, cellAt(cells, 3)},
+                          {Key::type, cellAt(cells, 2)}};
         // Without a title the poller says "New Notification".
         if (!cellAt(cells, 0).isEmpty())
-            entry.insert(QStringLiteral("title"), cells.at(0));
+            entry.insert(Key::title, cells.at(0));
         if (!cellAt(cells, 1).isEmpty())
-            entry.insert(QStringLiteral("message"), cells.at(1));
+            entry.insert(Key::message, cells.at(1));
         entries.append(entry);
     }
     return entries;
