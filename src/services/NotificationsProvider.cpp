@@ -127,14 +127,29 @@ QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::readRows() {
     co_return co_await PublishedCopy::readEither(notificationsTitle, throughApi);
 }
 
+namespace {
+// A write that did not happen says in the log what it was and why (never a credential).
+void reportUnwritten(const QString &what, const Result<bool> &written, const QString &unchanged) {
+    if (written.ok() && *written)
+        return;
+    qCWarning(lcNotifications).noquote()
+        << QStringLiteral("Failed to %1: %2").arg(what, written.ok() ? unchanged : written.error());
+}
+} // namespace
+
 QCoro::Task<Result<bool>> NotificationsProvider::insert(QList<QVariantMap> notifications) {
-    if (!_notificationsSheet || !_gsheets)
+    const QString what = QStringLiteral("post %1 notification(s)").arg(notifications.size());
+    if (!_notificationsSheet || !_gsheets) {
+        reportUnwritten(what, false, QStringLiteral("the notifications worksheet is not open"));
         co_return false;
+    }
     const std::function<QCoro::Task<Result<bool>>()> write = [notifications] {
         return _insertNow(notifications);
     };
     const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
-    co_return co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
+    const Result<bool> inserted = co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
+    reportUnwritten(what, inserted, QStringLiteral("the service changed nothing"));
+    co_return inserted;
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::_insertNow(QList<QVariantMap> notifications) {
@@ -151,13 +166,18 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row) {
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVariantMap expected) {
-    if (!_notificationsSheet || !_gsheets)
+    const QString what = QStringLiteral("delete the notification in row %1").arg(row);
+    if (!_notificationsSheet || !_gsheets) {
+        reportUnwritten(what, false, QStringLiteral("the notifications worksheet is not open"));
         co_return false;
+    }
     const std::function<QCoro::Task<Result<bool>>()> remove = [row, expected] {
         return _deleteNow(row, expected);
     };
     const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
-    co_return co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
+    const Result<bool> deleted = co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
+    reportUnwritten(what, deleted, QStringLiteral("the worksheet no longer holds it"));
+    co_return deleted;
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap expected) {
