@@ -21,8 +21,3 @@ void install() {
     installedFor = app;
 }
 } // namespace SourcePlurals
-
-QString plural(PluralText text, int count) {
-    SourcePlurals::install();
-    return QCoreApplication::translate(text.context, text.text, nullptr, count);
-}

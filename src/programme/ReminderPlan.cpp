@@ -74,7 +74,8 @@ QString title(const ProgrammeEvent &event) {
 
 QString body(const ProgrammeEvent &event, qint64 startMs, qint64 nowMs) {
     const qint64 left = std::max<qint64>(1, (startMs - nowMs + 59999) / 60000);
-    const QString when = plural(QT_TRANSLATE_N_NOOP("ReminderPlan", "Starts in %n minute(s)"), int(left));
+    SourcePlurals::install();
+    const QString when = QCoreApplication::translate("ReminderPlan", "Starts in %n minute(s)", nullptr, int(left));
     return when + QStringLiteral(" \u00b7 ") + CongressTime::describe(event.day, event.time);
 }
 

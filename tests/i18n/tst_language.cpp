@@ -134,9 +134,3 @@ TEST_F(LanguageTest, PluralTextsTakeTheirLanguagesForms) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
