@@ -10,15 +10,15 @@ FormDialog {
     required property AddNotificationForm notificationForm
 
     form: notificationForm
-    title: "Add Notification"
-    acceptText: "Add"
-    rejectText: "Cancel"
+    title: qsTr("Add Notification")
+    acceptText: qsTr("Add", "button: adds the notification")
+    rejectText: qsTr("Cancel", "button")
     radius: 16
 
     AppTextField {
         objectName: "notificationTitleField"
         Layout.fillWidth: true
-        label: "Title"
+        label: qsTr("Title", "a notification's title")
         leadingIcon: "title"
         fillColor: "transparent"
         borderColor: Qt.rgba(1, 1, 1, 0.24)
@@ -30,7 +30,7 @@ FormDialog {
     AppTextField {
         objectName: "notificationMessageField"
         Layout.fillWidth: true
-        label: "Message"
+        label: qsTr("Message", "a notification's text")
         leadingIcon: "message"
         fillColor: "transparent"
         borderColor: Qt.rgba(1, 1, 1, 0.24)
@@ -41,10 +41,10 @@ FormDialog {
     AppComboBox {
         objectName: "notificationTypeBox"
         Layout.fillWidth: true
-        label: "Type"
+        label: qsTr("Type", "a notification's kind")
         fillColor: "transparent"
         borderColor: Qt.rgba(1, 1, 1, 0.24)
-        model: dialog.notificationForm.types
+        model: Array.from(dialog.notificationForm.types, type => qsTranslate("AddNotificationForm", type))
         currentIndex: dialog.notificationForm.typeIndex
         onActivated: index => dialog.notificationForm.typeIndex = index
     }

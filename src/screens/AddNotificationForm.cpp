@@ -8,7 +8,13 @@ AddNotificationForm::AddNotificationForm(NotificationsWidgetState *screen)
     , m_screen(screen) {}
 
 QStringList AddNotificationForm::types() {
-    return {QStringLiteral("System"), QStringLiteral("Reminder"), QStringLiteral("Event")};
+    // The values stored with the notification; the dialog draws each in the language in force.
+    return {//: A notification's type
+            QStringLiteral(QT_TRANSLATE_NOOP("AddNotificationForm", "System")),
+            //: A notification's type
+            QStringLiteral(QT_TRANSLATE_NOOP("AddNotificationForm", "Reminder")),
+            //: A notification's type
+            QStringLiteral(QT_TRANSLATE_NOOP("AddNotificationForm", "Event"))};
 }
 
 void AddNotificationForm::setTitle(const QString &text) {

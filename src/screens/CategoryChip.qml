@@ -26,7 +26,7 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.description: selected ? "selected" : ""
+    Accessible.description: selected ? qsTr("selected", "a category chip that is chosen") : ""
     Accessible.onPressAction: tapped()
 
     background: Rectangle {

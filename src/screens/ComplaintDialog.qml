@@ -10,14 +10,14 @@ FormDialog {
     required property ComplaintForm complaintForm
 
     form: complaintForm
-    title: "Submit Complaint"
-    acceptText: "Submit"
-    rejectText: "Cancel"
+    title: qsTr("Submit Complaint")
+    acceptText: qsTr("Submit", "button")
+    rejectText: qsTr("Cancel", "button")
 
     AppTextField {
         objectName: "complaintTitleField"
         Layout.fillWidth: true
-        label: "Complaint Title"
+        label: qsTr("Complaint Title")
         fillColor: "transparent"
         borderColor: AppTheme.darkTheme.fieldFill
         focusedBorderColor: AppTheme.accent
@@ -28,18 +28,18 @@ FormDialog {
     AppComboBox {
         objectName: "complaintTypeBox"
         Layout.fillWidth: true
-        hint: "Select Type"
-        label: "Type"
+        hint: qsTr("Select Type")
+        label: qsTr("Type", "a complaint's kind")
         fillColor: "transparent"
         borderColor: AppTheme.darkTheme.fieldFill
-        model: dialog.complaintForm.types
+        model: Array.from(dialog.complaintForm.types, type => qsTranslate("ComplaintForm", type))
         currentIndex: dialog.complaintForm.typeIndex
         onActivated: index => dialog.complaintForm.typeIndex = index
     }
     AppTextArea {
         objectName: "complaintDescriptionField"
         Layout.fillWidth: true
-        hint: "Describe your complaint in detail..."
+        hint: qsTr("Describe your complaint in detail...")
         lines: 5
         text: dialog.complaintForm.description
         onTextChanged: dialog.complaintForm.description = text

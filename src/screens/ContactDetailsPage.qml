@@ -12,7 +12,7 @@ AppPage {
     // The contact as it was when the page was opened (a navigation argument): name, role, phone.
     property var contact: ({})
 
-    title: "Contact Details"
+    title: qsTr("Contact Details")
     showBack: true
     screenState: s
 
@@ -103,7 +103,7 @@ AppPage {
                     ContactDetailLine {
                         tint: AppTheme.accent
                         iconName: "phone"
-                        label: "Phone Number"
+                        label: qsTr("Phone Number")
                         value: s.phone
                         tappable: true
                         onTapped: s._callContactNumber()
@@ -112,7 +112,7 @@ AppPage {
                     ContactDetailLine {
                         tint: AppTheme.blueAccent
                         iconName: "badge"
-                        label: "Position"
+                        label: qsTr("Position", "a contact's role in the committee")
                         value: s.role
                     }
                 }
@@ -127,7 +127,7 @@ AppPage {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     implicitHeight: 54
-                    text: "Call"
+                    text: qsTr("Call", "button: phones the contact")
                     iconName: "phone"
                     color: AppTheme.accent
                     onClicked: s._callContactNumber()
@@ -137,7 +137,7 @@ AppPage {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     implicitHeight: 54
-                    text: "Copy Number"
+                    text: qsTr("Copy Number")
                     iconName: "message"
                     color: AppTheme.blueAccent
                     onClicked: s._copyNumber()

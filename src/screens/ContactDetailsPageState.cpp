@@ -29,5 +29,5 @@ void ContactDetailsPageState::_callContactNumber() {
 
 void ContactDetailsPageState::_copyNumber() {
     Platform::instance().clipboard().setText(phone());
-    Overlay::instance()->showMessage(QStringLiteral("Phone number copied for messaging"), Overlay::Tone::Plain);
+    Overlay::instance()->showMessage(tr("Phone number copied for messaging"), Overlay::Tone::Plain);
 }

@@ -20,7 +20,7 @@ AbstractButton {
     Keys.onReturnPressed: called()
     Keys.onEnterPressed: called()
     Accessible.role: Accessible.Button
-    Accessible.name: "Call " + phone
+    Accessible.name: qsTr("Call %1", "%1 is a phone number").arg(phone)
     Accessible.onPressAction: called()
 
     background: Item {

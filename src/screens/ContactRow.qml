@@ -39,7 +39,7 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
-        text: row.name
+        text: row.kind === "heading" ? qsTranslate("ContactsScreenState", row.name) : ""
         color: "#D0D0D0"
         font.pixelSize: 16
         font.bold: true
@@ -60,7 +60,7 @@ Item {
         implicitHeight: Math.max(84, implicitContentHeight + 24)
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
-        text: row.name
+        text: row.kind === "heading" ? qsTranslate("ContactsScreenState", row.name) : ""
         onClicked: row.opened()
         Keys.onReturnPressed: row.opened()
         Keys.onEnterPressed: row.opened()
@@ -108,7 +108,7 @@ Item {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
-                    text: row.name
+                    text: row.kind === "heading" ? qsTranslate("ContactsScreenState", row.name) : ""
                     color: "white"
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
@@ -136,16 +136,16 @@ Item {
             IconButton {
                 iconName: row.starred ? "star" : "star_border"
                 iconColor: row.starred ? AppTheme.accent : AppTheme.darkTheme.textTertiary
-                description: (row.starred ? "Remove from favorites: " : "Add to favorites: ") + row.name
-                tooltip: row.starred ? "Remove from favorites" : "Add to favorites"
+                description: (row.starred ? qsTr("Remove from favorites: %1") : qsTr("Add to favorites: %1")).arg(row.name)
+                tooltip: row.starred ? qsTr("Remove from favorites") : qsTr("Add to favorites")
                 onClicked: row.starToggled()
             }
             IconButton {
                 Layout.rightMargin: 6
                 iconName: "delete_outline"
                 iconColor: AppTheme.redAccent
-                description: "Delete " + row.name
-                tooltip: "Delete"
+                description: qsTr("Delete %1", "%1 is a contact's name").arg(row.name)
+                tooltip: qsTr("Delete", "button: deletes the contact")
                 onClicked: row.deleteRequested()
             }
         }

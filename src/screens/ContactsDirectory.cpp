@@ -3,6 +3,7 @@
 #include "Overlay.h"
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextBoundaryFinder>
@@ -191,7 +192,7 @@ bool matches(const Contact &contact, const QString &search) {
 
 void call(const QString &number, bool tellWhenRefused) {
     if (!Platform::instance().urlLauncher().openUrl(QUrl(QStringLiteral("tel:") + number)) && tellWhenRefused)
-        Overlay::instance()->showMessage(QStringLiteral("Cannot make call. Please check phone permissions."),
+        Overlay::instance()->showMessage(QCoreApplication::translate("ContactsDirectory", "Cannot make call. Please check phone permissions."),
                                          Overlay::Tone::Plain);
 }
 

@@ -10,11 +10,11 @@ AppPage {
     id: page
     objectName: "contactsScreen"
 
-    title: "Contacts"
+    title: qsTr("Contacts")
     showTopBar: false
     screenState: s
     // The tab carries the plain name; the page container is told apart from it.
-    Accessible.name: "Contacts page"
+    Accessible.name: qsTr("Contacts page")
 
     ContactsScreenState {
         id: s
@@ -45,7 +45,7 @@ AppPage {
                 Label {
                     id: heading
                     Layout.fillWidth: true
-                    text: "Contacts"
+                    text: qsTr("Contacts")
                     color: "white"
                     font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
                     font.bold: true
@@ -56,7 +56,7 @@ AppPage {
                     objectName: "emergencyButton"
                     iconName: "emergency"
                     iconColor: AppTheme.darkTheme.error
-                    description: "Emergency Numbers"
+                    description: qsTr("Emergency Numbers")
                     tooltip: description
                     onClicked: s._showEmergencyNumbersDialog()
                 }
@@ -64,7 +64,7 @@ AppPage {
                     objectName: "addContactButton"
                     iconName: "add"
                     iconColor: AppTheme.accent
-                    description: "Add contact"
+                    description: qsTr("Add contact")
                     tooltip: description
                     onClicked: s._addNewContact()
                 }
@@ -79,7 +79,7 @@ AppPage {
                 Layout.rightMargin: ResponsiveUtils.padding
                 Layout.topMargin: 4
                 Layout.bottomMargin: 8
-                label: "Search contacts..."
+                label: qsTr("Search contacts...")
                 leadingIcon: "search"
                 fillColor: AppTheme.darkTheme.surface
                 text: s.searchText
@@ -93,7 +93,7 @@ AppPage {
                     iconName: "close"
                     iconSize: 18
                     iconColor: AppTheme.darkTheme.textSecondary
-                    description: "Clear search"
+                    description: qsTr("Clear search")
                     onClicked: search.text = ""
                 }
             }
@@ -123,8 +123,8 @@ AppPage {
                     width: parent.width - 48
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: s.contactCount === 0 ? "No contacts yet. Add one with the + button."
-                                               : "No contact matches your search"
+                    text: s.contactCount === 0 ? qsTr("No contacts yet. Add one with the + button.")
+                                               : qsTr("No contact matches your search")
                     color: AppTheme.darkTheme.textTertiary
                     font.pixelSize: 15
                 }
@@ -140,7 +140,7 @@ AppPage {
     Dialog {
         id: emergencyDialog
         objectName: "contactsEmergencyDialog"
-        title: "Emergency Numbers"
+        title: qsTr("Emergency Numbers")
         modal: true
         focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
@@ -191,7 +191,7 @@ AppPage {
                 objectName: "closeEmergencyNumbers"
                 Layout.rightMargin: 20
                 Layout.bottomMargin: 16
-                text: "Close"
+                text: qsTr("Close", "button: closes the dialog")
                 color: AppTheme.darkTheme.fieldFill
                 onClicked: emergencyDialog.close()
             }
@@ -211,26 +211,26 @@ AppPage {
     FormDialog {
         objectName: "addContactDialog"
         form: s.addForm
-        title: "Add New Contact"
+        title: qsTr("Add New Contact")
 
         AppTextField {
             objectName: "nameField"
             Layout.fillWidth: true
-            label: "Name"
+            label: qsTr("Name", "a contact's name")
             text: s.addForm.name
             onTextChanged: s.addForm.name = text
         }
         AppTextField {
             objectName: "roleField"
             Layout.fillWidth: true
-            label: "Role"
+            label: qsTr("Role", "a contact's role")
             text: s.addForm.role
             onTextChanged: s.addForm.role = text
         }
         AppTextField {
             objectName: "phoneField"
             Layout.fillWidth: true
-            label: "Phone Number"
+            label: qsTr("Phone Number")
             inputMethodHints: Qt.ImhDialableCharactersOnly
             text: s.addForm.phone
             onTextChanged: s.addForm.phone = text

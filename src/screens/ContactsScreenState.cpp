@@ -50,7 +50,7 @@ void AddContactForm::aboutToOpen() {
 QCoro::Task<> AddContactForm::submit() {
     const QString name = m_name.trimmed();
     if (name.isEmpty()) {
-        Overlay::instance()->showMessage(QStringLiteral("Name cannot be empty"), Overlay::Tone::Plain);
+        Overlay::instance()->showMessage(tr("Name cannot be empty"), Overlay::Tone::Plain);
         co_return;
     }
     QPointer<ContactsScreenState> screen = m_screen;
@@ -144,7 +144,8 @@ void ContactsScreenState::rebuildRows() {
     if (!favourites.isEmpty()) {
         rows.append({{QStringLiteral("key"), QStringLiteral("heading")},
                      {QStringLiteral("kind"), QStringLiteral("heading")},
-                     {QStringLiteral("name"), QStringLiteral("Favorites")}});
+                     // The view draws the heading in the language in force.
+                     {QStringLiteral("name"), QStringLiteral(QT_TRANSLATE_NOOP("ContactsScreenState", "Favorites"))}});
         rows.append(favourites);
         if (!others.isEmpty())
             rows.append({{QStringLiteral("key"), QStringLiteral("divider")}, {QStringLiteral("kind"), QStringLiteral("divider")}});
@@ -208,11 +209,11 @@ void ContactsScreenState::call(const QString &number) {
 }
 
 QCoro::Task<std::optional<bool>> ContactsScreenState::showDeleteDialog() {
-    const QVariantMap options{{QStringLiteral("acceptText"), QStringLiteral("Delete")},
-                              {QStringLiteral("rejectText"), QStringLiteral("Cancel")},
+    const QVariantMap options{{QStringLiteral("acceptText"), tr("Delete", "button")},
+                              {QStringLiteral("rejectText"), tr("Cancel", "button")},
                               {QStringLiteral("rejectTone"), int(Overlay::Tone::Accent)}};
     QCoro::Task<Overlay::Answer> asked = Overlay::ask(
-        QStringLiteral("Delete Contact"), QStringLiteral("Are you sure you want to delete this contact?"), options);
+        tr("Delete Contact"), tr("Are you sure you want to delete this contact?"), options);
     const Overlay::Answer answer = co_await std::move(asked);
     if (answer == Overlay::Answer::Dismissed)
         co_return std::nullopt;

@@ -106,11 +106,11 @@ AppPage {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 0
-                        DetailInfoRow { icon: "schedule"; label: "Opening Hours"; value: s.openingHours }
+                        DetailInfoRow { icon: "schedule"; label: qsTr("Opening Hours"); value: s.openingHours }
                         Rectangle { Layout.fillWidth: true; Layout.leftMargin: 56; implicitHeight: 1; color: AppTheme.darkTheme.divider }
-                        DetailInfoRow { icon: "payments"; label: "Entrance Fee"; value: s.entranceFee }
+                        DetailInfoRow { icon: "payments"; label: qsTr("Entrance Fee"); value: s.entranceFee }
                         Rectangle { Layout.fillWidth: true; Layout.leftMargin: 56; implicitHeight: 1; color: AppTheme.darkTheme.divider }
-                        DetailInfoRow { icon: "category"; label: "Category"; value: s.category }
+                        DetailInfoRow { icon: "category"; label: qsTr("Category", "a destination's kind"); value: s.category }
                     }
                 }
 
@@ -118,7 +118,7 @@ AppPage {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    SectionHeading { text: "About" }
+                    SectionHeading { text: qsTr("About", "heading: the destination's description") }
                     Label {
                         Layout.fillWidth: true
                         text: s.longDescription
@@ -134,7 +134,7 @@ AppPage {
                     Layout.fillWidth: true
                     spacing: 12
                     visible: s.highlights.length > 0
-                    SectionHeading { text: "Highlights" }
+                    SectionHeading { text: qsTr("Highlights") }
                     Flow {
                         Layout.fillWidth: true
                         spacing: 8
@@ -169,7 +169,7 @@ AppPage {
                     Layout.fillWidth: true
                     spacing: 12
                     visible: s.tips.length > 0
-                    SectionHeading { text: "Travel Tips" }
+                    SectionHeading { text: qsTr("Travel Tips") }
                     Repeater {
                         model: s.tips
                         RowLayout {
@@ -198,7 +198,7 @@ AppPage {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 12
-                    SectionHeading { text: "Location" }
+                    SectionHeading { text: qsTr("Location", "heading: where the destination is") }
                     DestinationMap {
                         objectName: "destinationMap"
                         Layout.fillWidth: true
@@ -221,18 +221,18 @@ AppPage {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    SectionHeading { text: "Contact & Information" }
+                    SectionHeading { text: qsTr("Contact & Information") }
                     DetailLinkRow {
                         visible: s.website !== ""
                         iconName: "language"
-                        label: "Website"
+                        label: qsTr("Website")
                         value: s.website
                         onTapped: s._launchUrl(s.website)
                     }
                     DetailLinkRow {
                         iconName: "directions"
-                        label: "Get Directions"
-                        value: "Open in Maps"
+                        label: qsTr("Get Directions")
+                        value: qsTr("Open in Maps")
                         onTapped: s._openInMaps()
                     }
                 }
@@ -270,7 +270,7 @@ AppPage {
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             iconName: "arrow_back"
-            description: "Back"
+            description: qsTr("Back", "button: the previous screen")
             onClicked: Navigation.pop()
         }
         Label {
@@ -298,8 +298,8 @@ AppPage {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             iconName: "share"
-            description: "Share"
-            tooltip: "Share"
+            description: qsTr("Share", "button")
+            tooltip: qsTr("Share", "button")
             onClicked: s._shareDestination()
         }
     }

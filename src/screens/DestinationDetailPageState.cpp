@@ -59,7 +59,8 @@ QUrl DestinationDetailPageState::directionsUrl() const {
 }
 
 QString DestinationDetailPageState::shareText() const {
-    return QStringLiteral("Check out %1 in %2, Tunisia!").arg(title(), location());
+    return //: The text shared about a destination: %1 its name, %2 its town
+    tr("Check out %1 in %2, Tunisia!").arg(title(), location());
 }
 
 void DestinationDetailPageState::_launchUrl(const QString &address) {
@@ -89,5 +90,5 @@ void DestinationDetailPageState::_openInMaps() {
 
 void DestinationDetailPageState::_shareDestination() {
     Platform::instance().clipboard().setText(shareText());
-    Overlay::instance()->showMessage(QStringLiteral("Copied to the clipboard, ready to share"), Overlay::Tone::Plain);
+    Overlay::instance()->showMessage(tr("Copied to the clipboard, ready to share"), Overlay::Tone::Plain);
 }

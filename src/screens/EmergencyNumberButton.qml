@@ -23,7 +23,7 @@ AbstractButton {
     Keys.onEnterPressed: tapped()
     Accessible.role: Accessible.Button
     Accessible.name: name.trim() + " " + number
-    Accessible.description: "Call"
+    Accessible.description: qsTr("Call", "button: phones the number")
     Accessible.onPressAction: tapped()
 
     background: Rectangle {

@@ -10,14 +10,14 @@ FormDialog {
     required property FeedbackForm feedbackForm
 
     form: feedbackForm
-    title: "Send Feedback"
-    acceptText: "Submit"
-    rejectText: "Cancel"
+    title: qsTr("Send Feedback")
+    acceptText: qsTr("Submit", "button")
+    rejectText: qsTr("Cancel", "button")
 
     AppTextArea {
         objectName: "feedbackField"
         Layout.fillWidth: true
-        hint: "Enter your feedback here..."
+        hint: qsTr("Enter your feedback here...")
         lines: 5
         text: dialog.feedbackForm.text
         onTextChanged: dialog.feedbackForm.text = text

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "Glyph.h"
+#include "Language.h"
 #include "ScreenId.h"
 #include "UserProvider.h"
 
@@ -11,26 +12,28 @@ HomeScreenState::HomeScreenState(QObject *parent)
 HomeScreenState::HomeScreenState(UserProvider *users, QObject *parent)
     : ScreenState(parent)
     , m_users(users)
-    , m_tabModel({QStringLiteral("label"), QStringLiteral("glyph"), QStringLiteral("page")},
-                 QStringLiteral("label")) {
+    , m_tabModel({QStringLiteral("key"), QStringLiteral("label"), QStringLiteral("glyph"), QStringLiteral("page")},
+                 QStringLiteral("key")) {
     connect(this, &ScreenState::shownChanged, this, [this] {
         if (!shown())
             pageLeaves();
     });
     if (m_users)
         connect(m_users, &UserProvider::changed, this, &HomeScreenState::rebuildTabs);
+    // The labels are drawn in the language in force: a change relabels the bar in place.
+    connect(&Language::instance(), &Language::changed, this, &HomeScreenState::rebuildTabs);
     rebuildTabs();
 }
 
 QList<HomeScreenState::Tab> HomeScreenState::tabsFor(const std::optional<QVariantMap> &record) {
     QList<Tab> tabs{
-        {QStringLiteral("Home"), Glyph::Home, ScreenId::SchedulePage},
-        {QStringLiteral("Map"), Glyph::Map, ScreenId::TravelHomePage},
-        {QStringLiteral("Contacts"), Glyph::Contacts, ScreenId::ContactsScreen},
-        {QStringLiteral("Settings"), Glyph::Settings, ScreenId::ProfileScreen},
+        {tr("Home", "bottom bar tab: the programme"), Glyph::Home, ScreenId::SchedulePage},
+        {tr("Map", "bottom bar tab: the tourism catalogue"), Glyph::Map, ScreenId::TravelHomePage},
+        {tr("Contacts", "bottom bar tab"), Glyph::Contacts, ScreenId::ContactsScreen},
+        {tr("Settings", "bottom bar tab"), Glyph::Settings, ScreenId::ProfileScreen},
     };
     if (record && record->value(QStringLiteral("role")).toString() == QLatin1String("admin"))
-        tabs.append({QStringLiteral("Inbox"), Glyph::Inbox, ScreenId::InboxScreen});
+        tabs.append({tr("Inbox", "bottom bar tab: organisers' feedback and complaints"), Glyph::Inbox, ScreenId::InboxScreen});
     return tabs;
 }
 
@@ -44,7 +47,8 @@ void HomeScreenState::rebuildTabs() {
     m_tabs = tabsFor(m_users ? m_users->record() : std::nullopt);
     QList<QVariantMap> rows;
     for (const Tab &tab : std::as_const(m_tabs))
-        rows.append({{QStringLiteral("label"), tab.label},
+        rows.append({{QStringLiteral("key"), ScreenId::url(tab.screen).toString()},
+                     {QStringLiteral("label"), tab.label},
                      {QStringLiteral("glyph"), tab.glyph},
                      {QStringLiteral("page"), ScreenId::url(tab.screen)}});
     m_tabModel.setRecords(rows);

@@ -125,8 +125,8 @@ AbstractButton {
                 enabled: !card.busy
                 iconName: "delete"
                 iconColor: AppTheme.darkTheme.error
-                description: "Delete complaint " + card.title
-                tooltip: "Delete complaint"
+                description: qsTr("Delete complaint %1", "%1 is the complaint's title").arg(card.title)
+                tooltip: qsTr("Delete complaint")
                 onClicked: card.deleteClicked()
             }
         }

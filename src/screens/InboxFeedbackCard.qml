@@ -96,8 +96,8 @@ AbstractButton {
             enabled: !card.busy
             iconName: "delete"
             iconColor: AppTheme.darkTheme.error
-            description: "Delete feedback " + card.message
-            tooltip: "Delete feedback"
+            description: qsTr("Delete feedback %1", "%1 is the feedback's text").arg(card.message)
+            tooltip: qsTr("Delete feedback")
             onClicked: card.deleteClicked()
         }
     }

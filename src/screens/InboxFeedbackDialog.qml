@@ -19,7 +19,7 @@ Dialog {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    title: "Feedback"
+    title: qsTr("Feedback", "a participant's message to the organisers")
     width: parent ? Math.min(parent.width - 32, 560) : 360
     height: Math.min(implicitHeight, parent ? parent.height - 96 : 600)
     x: parent ? (parent.width - width) / 2 : 0
@@ -89,7 +89,7 @@ Dialog {
         AppButton {
             Layout.fillWidth: true
             Layout.topMargin: 4
-            text: "Close"
+            text: qsTr("Close", "button: closes the dialog")
             color: AppTheme.accent
             focus: true
             onClicked: dialog.close()

@@ -9,9 +9,9 @@ AppPage {
     id: page
     objectName: "inboxScreen"
 
-    title: "Inbox"
+    title: qsTr("Inbox")
     // The tab carries the plain name; the page container is told apart from it.
-    Accessible.name: title + " page"
+    Accessible.name: qsTr("%1 page", "%1 is the screen's title").arg(title)
     titleSize: 24
     screenState: s
 
@@ -26,8 +26,8 @@ AppPage {
             objectName: "refreshButton"
             iconName: "refresh"
             iconColor: AppTheme.darkTheme.textSecondary
-            description: "Refresh"
-            tooltip: "Refresh"
+            description: qsTr("Refresh", "button")
+            tooltip: qsTr("Refresh", "button")
             onClicked: s._loadData()
         }
     ]
@@ -93,21 +93,21 @@ AppPage {
             border.width: 1
             border.color: AppTheme.darkTheme.divider
             Accessible.role: Accessible.PageTabList
-            Accessible.name: "Inbox lists"
+            Accessible.name: qsTr("Inbox lists")
             RowLayout {
                 anchors.fill: parent
                 anchors.margins: 4
                 spacing: 4
                 Half {
                     objectName: "feedbackTab"
-                    label: "Feedback"
+                    label: qsTr("Feedback", "the list of participants' messages")
                     iconName: "feedback"
                     selected: page.showingFeedback
                     onClicked: s._select(InboxScreenState.Feedback)
                 }
                 Half {
                     objectName: "complaintsTab"
-                    label: "Complaints"
+                    label: qsTr("Complaints")
                     iconName: "warning"
                     selected: !page.showingFeedback
                     onClicked: s._select(InboxScreenState.Complaints)
@@ -125,7 +125,7 @@ AppPage {
             Label {
                 anchors.centerIn: parent
                 visible: page.showingFeedback ? s.feedback.count === 0 : s.complaints.count === 0
-                text: page.showingFeedback ? "No feedback available" : "No complaints available"
+                text: page.showingFeedback ? qsTr("No feedback available") : qsTr("No complaints available")
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 16
             }
@@ -139,7 +139,7 @@ AppPage {
                 bottomMargin: 16
                 model: s.feedback
                 Accessible.role: Accessible.List
-                Accessible.name: "Feedback"
+                Accessible.name: qsTr("Feedback", "the list of participants' messages")
                 delegate: InboxFeedbackCard {
                     required property int index
                     // 16 from the screen's sides.
@@ -159,7 +159,7 @@ AppPage {
                 bottomMargin: 16
                 model: s.complaints
                 Accessible.role: Accessible.List
-                Accessible.name: "Complaints"
+                Accessible.name: qsTr("Complaints")
                 delegate: InboxComplaintCard {
                     required property int index
                     x: 16

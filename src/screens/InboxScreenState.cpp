@@ -1,9 +1,11 @@
 #include "InboxScreenState.h"
 
 #include "GoogleSheetApi.h"
+#include "Language.h"
 #include "Overlay.h"
 #include "Record.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 #include <QTime>
@@ -29,8 +31,10 @@ QString keyOf(const QVariantMap &record, int position) {
 }
 
 // Why a deletion the store reports as not done did nothing.
-const QString notFound =
-    QStringLiteral("it is no longer in the inbox, or the spreadsheet could not be reached.");
+QString notFound() {
+    return QCoreApplication::translate("InboxScreenState",
+                                       "it is no longer in the inbox, or the spreadsheet could not be reached.");
+}
 
 } // namespace
 
@@ -44,6 +48,12 @@ InboxScreenState::InboxScreenState(QObject *parent)
                     QStringLiteral("dateLine"), QStringLiteral("idLine"), Key::id,
                     QStringLiteral("busy"), QStringLiteral("statusAction")},
                    QStringLiteral("key")) {
+    // The cards' own words (date and id labels, fallbacks, actions) follow the language at once.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        showLists();
+        if (loadStatus() == LoadStatus::Failed)
+            setFailed(tr("We couldn't load the inbox right now."));
+    });
     setLoading();
 }
 
@@ -80,10 +90,10 @@ QVariantMap commonCard(const QVariantMap &record, int position) {
     return {
         {QStringLiteral("key"), keyOf(record, position)},
         {Key::message,
-         orElse(text(record, Key::message), QStringLiteral("No message"))},
+         orElse(text(record, Key::message), QCoreApplication::translate("InboxScreenState", "No message"))},
         {QStringLiteral("dateLine"),
-         line(QStringLiteral("Date: "), stamp.isEmpty() ? stamp : InboxScreenState::formatTimestamp(stamp))},
-        {QStringLiteral("idLine"), line(QStringLiteral("ID: "), text(record, Key::id))},
+         line(QCoreApplication::translate("InboxScreenState", "Date: "), stamp.isEmpty() ? stamp : InboxScreenState::formatTimestamp(stamp))},
+        {QStringLiteral("idLine"), line(QCoreApplication::translate("InboxScreenState", "ID: ", "identifier"), text(record, Key::id))},
         {Key::id, text(record, Key::id)},
         {QStringLiteral("busy"), false},
         {QStringLiteral("source"), record}};
@@ -99,13 +109,13 @@ QVariantMap InboxScreenState::complaintCard(const QVariantMap &record, int posit
     const QString status = orElse(text(record, Key::status), QStringLiteral("ongoing"));
     const bool finished = status == QLatin1String("finished");
     card.insert(Key::title,
-                orElse(text(record, Key::title), QStringLiteral("No title")));
+                orElse(text(record, Key::title), tr("No title")));
     card.insert(QStringLiteral("typeText"),
-                orElse(text(record, Key::type), QStringLiteral("Unknown")));
+                orElse(text(record, Key::type), tr("Unknown", "a complaint without a type")));
     card.insert(Key::status, status);
     card.insert(QStringLiteral("finished"), finished);
     card.insert(QStringLiteral("statusAction"),
-                finished ? QStringLiteral("Mark as Ongoing") : QStringLiteral("Mark as Finished"));
+                finished ? tr("Mark as Ongoing") : tr("Mark as Finished"));
     return card;
 }
 
@@ -170,8 +180,8 @@ QCoro::Task<> InboxScreenState::loadData() {
         co_return;
     if (!inbox) {
         // The lists stay as they were.
-        setFailed(QStringLiteral("We couldn't load the inbox right now."));
-        Overlay::instance()->showMessage(QStringLiteral("Failed to load data: ") + inbox.error(),
+        setFailed(tr("We couldn't load the inbox right now."));
+        Overlay::instance()->showMessage(tr("Failed to load data: %1").arg(inbox.error()),
                                          Overlay::Tone::Error);
         co_return;
     }
@@ -196,12 +206,12 @@ QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant statu
     m_busy.remove(key);
     if (!changed) {
         if (shown())
-            Overlay::instance()->showMessage(QStringLiteral("Failed to update status"), Overlay::Tone::Error);
+            Overlay::instance()->showMessage(tr("Failed to update status"), Overlay::Tone::Error);
         co_return;
     }
     co_await loadData();
     if (stillShown(self))
-        Overlay::instance()->showMessage(QStringLiteral("Status changed to ") + next,
+        Overlay::instance()->showMessage(next == QLatin1String("finished") ? tr("Status changed to finished") : tr("Status changed to ongoing"),
                                          next == QLatin1String("finished") ? Overlay::Tone::Success
                                                                            : Overlay::Tone::Warning);
 }
@@ -222,8 +232,8 @@ QCoro::Task<> InboxScreenState::deleteFeedback(int position) {
     // Feedback ids are the sender's and repeat: the tapped row is the one that also holds this
     // message and stamp, and no other.
     const Deletion deletion{
-        QStringLiteral("Delete Feedback"), QStringLiteral("Are you sure you want to delete this feedback?"),
-        QStringLiteral("Feedback deleted successfully"), QStringLiteral("Failed to delete feedback: "),
+        tr("Delete Feedback"), tr("Are you sure you want to delete this feedback?"),
+        tr("Feedback deleted successfully"), tr("Failed to delete feedback: "),
         [id, message, stamp] { return GoogleSheetApi::deleteFeedback(id, message, stamp); }};
     return deleteAfterConfirming(id, card.value(QStringLiteral("key")).toString(), deletion);
 }
@@ -232,8 +242,8 @@ QCoro::Task<> InboxScreenState::deleteComplaint(int position) {
     const QVariantMap card = m_complaints.get(position);
     const QString id = card.value(Key::id).toString();
     const Deletion deletion{
-        QStringLiteral("Delete Complaint"), QStringLiteral("Are you sure you want to delete this complaint?"),
-        QStringLiteral("Complaint deleted successfully"), QStringLiteral("Failed to delete complaint: "),
+        tr("Delete Complaint"), tr("Are you sure you want to delete this complaint?"),
+        tr("Complaint deleted successfully"), tr("Failed to delete complaint: "),
         [id] { return GoogleSheetApi::deleteComplaint(id); }};
     return deleteAfterConfirming(id, card.value(QStringLiteral("key")).toString(), deletion);
 }
@@ -244,9 +254,9 @@ QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, D
         co_return;
     m_asking = true;
     QPointer<InboxScreenState> self(this);
-    const QVariantMap options{{QStringLiteral("acceptText"), QStringLiteral("Delete")},
+    const QVariantMap options{{QStringLiteral("acceptText"), tr("Delete", "button")},
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
-                              {QStringLiteral("rejectText"), QStringLiteral("Cancel")}};
+                              {QStringLiteral("rejectText"), tr("Cancel", "button")}};
     const bool confirmed = co_await Overlay::confirm(deletion.title, deletion.question, options);
     if (self)
         self->m_asking = false;
@@ -267,5 +277,5 @@ QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, D
     if (deleted)
         Overlay::instance()->showMessage(deletion.done);
     else
-        Overlay::instance()->showMessage(deletion.failed + notFound, Overlay::Tone::Error);
+        Overlay::instance()->showMessage(deletion.failed + notFound(), Overlay::Tone::Error);
 }

@@ -8,7 +8,7 @@ AppPage {
     id: page
     objectName: "loginScreen"
 
-    title: "Login screen"
+    title: qsTr("Login screen")
     showTopBar: false
     screenState: login
     background: Rectangle { color: AppTheme.darkTheme.background }
@@ -40,7 +40,7 @@ AppPage {
                 sourceSize.height: 200
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 100
-                description: "TALVOR 2025 logo"
+                description: qsTr("TALVOR 2025 logo")
             }
             OnceImage {
                 // Natural size, scaled down only where the window is narrower than the picture.
@@ -56,7 +56,7 @@ AppPage {
                 id: username
                 objectName: "usernameField"
                 Layout.fillWidth: true
-                label: "Username"
+                label: qsTr("Username")
                 leadingIcon: "person"
                 fillColor: AppTheme.loginFieldFill
                 borderColor: AppTheme.loginFieldBorder
@@ -69,7 +69,7 @@ AppPage {
                 id: password
                 objectName: "passwordField"
                 Layout.fillWidth: true
-                label: "Password"
+                label: qsTr("Password")
                 leadingIcon: "lock"
                 fillColor: AppTheme.loginFieldFill
                 borderColor: AppTheme.loginFieldBorder
@@ -85,14 +85,14 @@ AppPage {
                     objectName: "eyeButton"
                     iconName: login.passwordHidden ? "visibility" : "visibility_off"
                     iconColor: AppTheme.darkTheme.textSecondary
-                    description: login.passwordHidden ? "Show password" : "Hide password"
+                    description: login.passwordHidden ? qsTr("Show password") : qsTr("Hide password")
                     onClicked: login.togglePasswordHidden()
                 }
             }
             TextLink {
                 objectName: "termsLink"
                 Layout.alignment: Qt.AlignRight
-                text: "Review and Agree to Terms"
+                text: qsTr("Review and Agree to Terms")
                 onClicked: login.openTerms()
             }
 
@@ -111,7 +111,7 @@ AppPage {
                     objectName: "loginButton"
                     anchors.fill: parent
                     visible: !login.loginRunning
-                    text: "Login"
+                    text: qsTr("Login", "button: signs in")
                     color: AppTheme.accent
                     radius: 24
                     pixelSize: 16

@@ -64,8 +64,8 @@ Rectangle {
             enabled: !card.deleting
             iconName: "delete"
             iconColor: AppTheme.darkTheme.error
-            description: "Delete notification " + card.title
-            tooltip: "Delete notification"
+            description: qsTr("Delete notification %1", "%1 is the notification's title").arg(card.title)
+            tooltip: qsTr("Delete notification")
             onClicked: card.deleteClicked()
         }
     }

@@ -12,7 +12,7 @@ AppPage {
     // The role of the user who opened the screen.
     property string role: ""
 
-    title: "Notifications"
+    title: qsTr("Notifications")
     showBack: true
     screenState: s
 
@@ -28,8 +28,8 @@ AppPage {
             objectName: "refreshButton"
             iconName: "refresh"
             iconColor: AppTheme.darkTheme.textSecondary
-            description: "Refresh Notifications"
-            tooltip: "Refresh Notifications"
+            description: qsTr("Refresh Notifications")
+            tooltip: qsTr("Refresh Notifications")
             onClicked: s._refreshNotifications()
         }
     ]
@@ -41,7 +41,7 @@ AppPage {
         Label {
             anchors.centerIn: parent
             visible: s.notifications.count === 0
-            text: "No notifications available"
+            text: qsTr("No notifications available")
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 16
         }
@@ -55,7 +55,7 @@ AppPage {
             bottomMargin: s.isAdmin ? 88 : 6
             model: s.notifications
             Accessible.role: Accessible.List
-            Accessible.name: "Notifications"
+            Accessible.name: qsTr("Notifications")
 
             delegate: Item {
                 id: slot
@@ -91,7 +91,7 @@ AppPage {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         iconName: "add"
-        text: "Add Notification"
+        text: qsTr("Add Notification")
         onClicked: s._addNotification()
     }
 

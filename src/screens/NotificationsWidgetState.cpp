@@ -1,23 +1,25 @@
 #include "NotificationsWidgetState.h"
 
 #include "Glyph.h"
+#include "Language.h"
 #include "Logging.h"
 #include "NotificationsProvider.h"
 #include "Record.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 namespace Key = Record::Key;
 
 namespace {
-const QString notAvailable = QStringLiteral("N/A");
 
 QString cellAt(const QStringList &row, int column) {
     return column < row.size() ? row.at(column) : QString();
 }
 
 QString orNotAvailable(const QString &text) {
-    return text.isEmpty() ? notAvailable : text;
+    //: Shown in place of a notification's missing title or message
+    return text.isEmpty() ? QCoreApplication::translate("NotificationsWidgetState", "N/A") : text;
 }
 } // namespace
 
@@ -27,6 +29,18 @@ NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
                        Key::type, QStringLiteral("glyph"), QStringLiteral("deleting")},
                       QStringLiteral("row"))
     , m_addForm(this) {
+    // "N/A" and the failure are the app's own words: they follow the language at once.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        QList<QVariantMap> records = m_notifications.records();
+        for (QVariantMap &record : records) {
+            const QVariantMap cells = record.value(QStringLiteral("cells")).toMap();
+            record.insert(Key::title, orNotAvailable(cells.value(Key::title).toString()));
+            record.insert(Key::message, orNotAvailable(cells.value(Key::message).toString()));
+        }
+        m_notifications.setRecords(records);
+        if (loadStatus() == LoadStatus::Failed)
+            setFailed(tr("We couldn't load notifications right now."));
+    });
     setLoading();
 }
 
@@ -105,7 +119,7 @@ QCoro::Task<> NotificationsWidgetState::fetchNotifications() {
         co_return;
     if (!rows) {
         qCDebug(lcUi).noquote() << QStringLiteral("Error fetching notifications: ") + rows.error();
-        setFailed(QStringLiteral("We couldn't load notifications right now."));
+        setFailed(tr("We couldn't load notifications right now."));
         co_return;
     }
     m_identifiers.clear();

@@ -32,7 +32,7 @@ void FeedbackForm::aboutToOpen() {
 QCoro::Task<> FeedbackForm::submit() {
     // Not trimmed: a text of blanks is sent.
     if (m_text.isEmpty()) {
-        say(QStringLiteral("Please enter your feedback"), Overlay::Tone::Error);
+        say(tr("Please enter your feedback"), Overlay::Tone::Error);
         co_return;
     }
     const int opening = m_opening;
@@ -47,11 +47,11 @@ QCoro::Task<> FeedbackForm::submit() {
         co_return;
     close();
     if (sent) {
-        say(QStringLiteral("Thank you for your feedback!"), Overlay::Tone::Accent);
+        say(tr("Thank you for your feedback!"), Overlay::Tone::Accent);
         setText(QString());
     } else {
         // What the user typed stays for the next try.
-        say(QStringLiteral("Failed to submit feedback"), Overlay::Tone::Error);
+        say(tr("Failed to submit feedback"), Overlay::Tone::Error);
     }
 }
 
@@ -62,9 +62,14 @@ ComplaintForm::ComplaintForm(ProfileScreenState *profile)
     , m_profile(profile) {}
 
 QStringList ComplaintForm::types() {
-    return {QStringLiteral("Technical Issue"),     QStringLiteral("App Bug"),
-            QStringLiteral("Content Issue"),       QStringLiteral("User Experience"),
-            QStringLiteral("Accommodation Issue"), QStringLiteral("Other")};
+    // The values stored with the complaint; the dialog draws each in the language in force.
+    return {QStringLiteral(QT_TRANSLATE_NOOP("ComplaintForm", "Technical Issue")),
+            QStringLiteral(QT_TRANSLATE_NOOP("ComplaintForm", "App Bug")),
+            QStringLiteral(QT_TRANSLATE_NOOP("ComplaintForm", "Content Issue")),
+            QStringLiteral(QT_TRANSLATE_NOOP("ComplaintForm", "User Experience")),
+            QStringLiteral(QT_TRANSLATE_NOOP("ComplaintForm", "Accommodation Issue")),
+            //: A complaint's type
+            QStringLiteral(QT_TRANSLATE_NOOP("ComplaintForm", "Other"))};
 }
 
 void ComplaintForm::setTitle(const QString &text) {
@@ -106,7 +111,7 @@ QCoro::Task<> ComplaintForm::submit() {
     const QString title = m_title.trimmed();
     const QString description = m_description.trimmed();
     if (title.isEmpty() || description.isEmpty()) {
-        say(QStringLiteral("Please fill in all fields"), Overlay::Tone::Error);
+        say(tr("Please fill in all fields"), Overlay::Tone::Error);
         co_return;
     }
     const Fields typed{m_title, m_description, m_typeIndex};
@@ -123,8 +128,8 @@ QCoro::Task<> ComplaintForm::submit() {
         co_return;
     close();
     if (sent)
-        say(QStringLiteral("Complaint submitted successfully!"), Overlay::Tone::Accent);
+        say(tr("Complaint submitted successfully!"), Overlay::Tone::Accent);
     else
-        say(QStringLiteral("Failed to submit complaint"), Overlay::Tone::Error);
+        say(tr("Failed to submit complaint"), Overlay::Tone::Error);
     setFields(Fields{});
 }

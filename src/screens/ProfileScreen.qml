@@ -9,9 +9,9 @@ AppPage {
     id: page
     objectName: "profileScreen"
 
-    title: "Settings"
+    title: qsTr("Settings", "the screen's title")
     // The tab carries the plain name; the page container is told apart from it.
-    Accessible.name: title + " page"
+    Accessible.name: qsTr("%1 page", "%1 is the screen's title").arg(title)
     titleSize: ResponsiveUtils.fontSize(20, 22, 24)
     screenState: s
 
@@ -64,7 +64,7 @@ AppPage {
                         sourceSize.height: 120
                         fillMode: Image.PreserveAspectFit
                         Accessible.role: Accessible.Graphic
-                        Accessible.name: "Avatar"
+                        Accessible.name: qsTr("Avatar")
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -90,7 +90,7 @@ AppPage {
 
             SectionHeading {
                 Layout.topMargin: 24 + 8
-                text: "Account Information"
+                text: qsTr("Account Information")
             }
             Repeater {
                 model: s.accountTiles
@@ -103,13 +103,13 @@ AppPage {
 
             SectionHeading {
                 Layout.topMargin: 16 + 8
-                text: "My programme"
+                text: qsTr("My programme")
             }
             AppComboBox {
                 objectName: "reminderBox"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 8
-                label: "Reminder for starred events"
+                label: qsTr("Reminder for starred events")
                 fillColor: Qt.rgba(1, 1, 1, 0.05)
                 borderColor: "transparent"
                 model: s.reminderChoices
@@ -135,7 +135,7 @@ AppPage {
 
             SectionHeading {
                 Layout.topMargin: 16 + 8
-                text: "App Information"
+                text: qsTr("App Information")
             }
             Repeater {
                 model: s.appTiles
@@ -150,7 +150,7 @@ AppPage {
                 objectName: "logoutButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 32 - 8
-                text: "Logout"
+                text: qsTr("Logout", "button")
                 textColor: AppTheme.darkTheme.error
                 color: Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g, AppTheme.darkTheme.error.b, 0.1)
                 borderColor: Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g, AppTheme.darkTheme.error.b, 0.3)

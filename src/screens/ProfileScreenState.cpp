@@ -11,7 +11,10 @@
 #include <QFile>
 
 namespace {
-const QString notSpecified = QStringLiteral("Not specified");
+QString notSpecified() {
+    //: A profile field the user's record does not give
+    return ProfileScreenState::tr("Not specified");
+}
 }
 
 ProfileScreenState::ProfileScreenState(QObject *parent)
@@ -33,6 +36,12 @@ ProfileScreenState::ProfileScreenState(UserProvider *users, QObject *parent)
     , m_auth(Settings::current().directoryUrl()) {
     if (m_users)
         connect(m_users, &UserProvider::changed, this, &ProfileScreenState::rebuild);
+    // Tiles and choices are drawn in the language in force: a change redraws them in place.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        rebuild();
+        emit reminderChoicesChanged();
+        emit reminderIndexChanged();
+    });
     rebuild();
     setReady();
 }
@@ -44,7 +53,7 @@ QString ProfileScreenState::fullNameOf(const std::optional<QVariantMap> &record)
     const QString name = (fields.value(QStringLiteral("name")).toString() + QLatin1Char(' ') +
                           fields.value(QStringLiteral("lastname")).toString())
                              .trimmed();
-    return name.isEmpty() ? QStringLiteral("User Name") : name;
+    return name.isEmpty() ? tr("User Name", "placeholder for a user without a name") : name;
 }
 
 QString ProfileScreenState::avatarOf(const std::optional<QVariantMap> &record) {
@@ -71,11 +80,11 @@ QString ProfileScreenState::fullName() const {
 }
 
 QString ProfileScreenState::branch() const {
-    return textOf(QStringLiteral("Branch"), notSpecified);
+    return textOf(QStringLiteral("Branch"), notSpecified());
 }
 
 QString ProfileScreenState::country() const {
-    return textOf(QStringLiteral("Country"), notSpecified);
+    return textOf(QStringLiteral("Country"), notSpecified());
 }
 
 QString ProfileScreenState::avatarSource() const {
@@ -110,14 +119,14 @@ void ProfileScreenState::rebuild() {
     m_record = m_users ? m_users->record() : std::nullopt;
     const QList<Tile> account{
         {QStringLiteral("branch"),
-         QStringLiteral("Branch"),
+         tr("Branch", "the participant's branch, a profile field"),
          branch(),
          QStringLiteral("business"),
          {},
          {},
          {}},
         {QStringLiteral("country"),
-         QStringLiteral("Country"),
+         tr("Country", "a profile field"),
          country(),
          QStringLiteral("location_on"),
          {},
@@ -126,22 +135,22 @@ void ProfileScreenState::rebuild() {
     };
     const QList<Tile> app{
         {QStringLiteral("terms"),
-         QStringLiteral("Terms and Conditions"),
-         QStringLiteral("Privacy Policy"),
+         tr("Terms and Conditions"),
+         tr("Privacy Policy"),
          QStringLiteral("description"),
          [] { Navigation::instance()->push(ScreenId::TermsAndConditionsPage); },
          {},
          {}},
         {QStringLiteral("feedback"),
-         QStringLiteral("Send Feedback"),
-         QStringLiteral("Help us improve the app"),
+         tr("Send Feedback"),
+         tr("Help us improve the app"),
          QStringLiteral("feedback"),
          [this] { _showFeedbackDialog(); },
          {},
          {}},
         {QStringLiteral("complaint"),
-         QStringLiteral("Submit Complaint"),
-         QStringLiteral("Report issues or problems"),
+         tr("Submit Complaint"),
+         tr("Report issues or problems"),
          QStringLiteral("warning"),
          [this] { _showComplaintDialog(); },
          {},
@@ -178,11 +187,11 @@ QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
         co_return;
     m_askingLogout = true;
     QPointer<ProfileScreenState> self(this);
-    const QString title = QStringLiteral("Confirm Logout");
-    const QString text = QStringLiteral("Are you sure you want to logout?");
-    const QVariantMap options{{QStringLiteral("acceptText"), QStringLiteral("Logout")},
+    const QString title = tr("Confirm Logout");
+    const QString text = tr("Are you sure you want to logout?");
+    const QVariantMap options{{QStringLiteral("acceptText"), tr("Logout", "button")},
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
-                              {QStringLiteral("rejectText"), QStringLiteral("Cancel")},
+                              {QStringLiteral("rejectText"), tr("Cancel", "button")},
                               {QStringLiteral("radius"), 15}};
     const bool confirmed = co_await Overlay::confirm(title, text, options);
     if (self)
@@ -220,7 +229,7 @@ void ProfileScreenState::_setLanguageIndex(int index) {
 QStringList ProfileScreenState::reminderChoices() {
     QStringList labels;
     for (const int minutes : ReminderPlan::choices())
-        labels.append(minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes before").arg(minutes));
+        labels.append(minutes == 0 ? tr("Off", "no reminder") : tr("%n minute(s) before", "reminder before a starred event", minutes));
     return labels;
 }
 
@@ -232,7 +241,7 @@ void ProfileScreenState::_setReminderIndex(int index) {
     if (index < 0 || index >= ReminderPlan::choices().size() || index == reminderIndex())
         return;
     if (!ProgrammeModel::instance().setReminderMinutes(ReminderPlan::choices().at(index)))
-        Overlay::instance()->showMessage(QStringLiteral("Your reminder choice could not be saved on this device."),
+        Overlay::instance()->showMessage(tr("Your reminder choice could not be saved on this device."),
                                          Overlay::Tone::Error);
     emit reminderIndexChanged();
 }

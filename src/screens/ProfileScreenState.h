@@ -31,7 +31,7 @@ class ProfileScreenState : public ScreenState {
     Q_PROPERTY(FeedbackForm *feedbackForm READ feedbackForm CONSTANT)
     Q_PROPERTY(ComplaintForm *complaintForm READ complaintForm CONSTANT)
     // How long before a starred event its reminder comes: "Off", "5 minutes before", ...
-    Q_PROPERTY(QStringList reminderChoices READ reminderChoices CONSTANT)
+    Q_PROPERTY(QStringList reminderChoices READ reminderChoices NOTIFY reminderChoicesChanged)
     Q_PROPERTY(int reminderIndex READ reminderIndex NOTIFY reminderIndexChanged)
     // "English", "Français", "العربية": each language named in itself, so anyone finds their own.
     Q_PROPERTY(QStringList languageChoices READ languageChoices CONSTANT)
@@ -90,6 +90,7 @@ public:
 signals:
     void recordChanged();
     void reminderIndexChanged();
+    void reminderChoicesChanged();
     void languageIndexChanged();
 
 private:

@@ -76,7 +76,7 @@ AbstractButton {
             sourceSize.height: 48
             fillMode: Image.PreserveAspectFit
             Accessible.role: Accessible.Graphic
-            Accessible.name: tile.subtitle + " flag"
+            Accessible.name: qsTr("%1 flag", "%1 is a country").arg(tile.subtitle)
         }
         Label {
             visible: tile.trailing !== ""

@@ -10,11 +10,11 @@ AppPage {
     id: page
     objectName: "travelHomePage"
 
-    title: "Map"
+    title: qsTr("Map", "the tourism catalogue's title")
     showTopBar: false
     screenState: s
     // The tab carries the plain name; the page container is told apart from it.
-    Accessible.name: "Explore Tunisia"
+    Accessible.name: qsTr("Explore Tunisia")
 
     TravelHomePageState {
         id: s
@@ -58,13 +58,13 @@ AppPage {
                     Layout.fillWidth: true
                     spacing: 4
                     Label {
-                        text: "Hello, Talvorian!"
+                        text: qsTr("Hello, Talvorian!")
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: "Explore Tunisia with us"
+                        text: qsTr("Explore Tunisia with us")
                         color: "white"
                         font.pixelSize: ResponsiveUtils.fontSize(26, 32, 36)
                         font.bold: true
@@ -81,7 +81,7 @@ AppPage {
                 Layout.leftMargin: page.pad
                 Layout.rightMargin: page.pad
                 Layout.topMargin: 20
-                label: "Search destination, activities..."
+                label: qsTr("Search destination, activities...")
                 leadingIcon: "search"
                 fillColor: AppTheme.darkTheme.surface
                 text: s.searchText
@@ -91,7 +91,7 @@ AppPage {
                     iconName: "close"
                     iconSize: 18
                     iconColor: AppTheme.darkTheme.textSecondary
-                    description: "Clear search"
+                    description: qsTr("Clear search")
                     onClicked: search.text = ""
                 }
             }
@@ -152,8 +152,8 @@ AppPage {
                     width: parent.width - 2 * page.pad
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: s.searchText.trim() !== "" ? "No destination matches your search"
-                                                     : "No destinations in this category yet"
+                    text: s.searchText.trim() !== "" ? qsTr("No destination matches your search")
+                                                     : qsTr("No destinations in this category yet")
                     color: AppTheme.darkTheme.textTertiary
                     font.pixelSize: 14
                 }
@@ -163,7 +163,7 @@ AppPage {
             Label {
                 Layout.leftMargin: page.pad
                 Layout.topMargin: 28
-                text: "Top Destinations"
+                text: qsTr("Top Destinations")
                 color: "white"
                 font.pixelSize: ResponsiveUtils.fontSize(20, 24, 26)
                 font.bold: true
@@ -199,7 +199,7 @@ AppPage {
                 Label {
                     anchors.centerIn: parent
                     visible: s.topDestinations.count === 0
-                    text: "No destination matches your search"
+                    text: qsTr("No destination matches your search")
                     color: AppTheme.darkTheme.textTertiary
                     font.pixelSize: 14
                 }
