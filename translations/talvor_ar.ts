@@ -863,7 +863,7 @@
         </message>
         <message>
             <source>Hello, Talvorian!</source>
-            <translation>مرحبًا بك في TALVOR!</translation>
+            <translation>مرحبًا بك!</translation>
         </message>
         <message>
             <source>Explore Tunisia with us</source>

@@ -65,6 +65,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: line.value
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 16
                 wrapMode: Text.Wrap
@@ -74,7 +75,7 @@ AbstractButton {
         AppIcon {
             visible: line.tappable
             Layout.rightMargin: 14
-            name: "chevron_right"
+            name: LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
             size: 22
             color: AppTheme.darkTheme.textTertiary
         }

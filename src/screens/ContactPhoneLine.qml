@@ -41,6 +41,7 @@ AbstractButton {
             // A long number elides (the accessible name keeps it whole) rather than widening the row.
             Layout.fillWidth: true
             text: line.phone
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: AppTheme.accentText
             font.pixelSize: 14

@@ -28,7 +28,8 @@ Item {
     implicitHeight: kind === "contact" ? card.implicitHeight : kind === "heading" ? 36 : 17
     property real appear
     opacity: appear
-    transform: Translate { x: -(1 - row.appear) * row.width / 10 }
+    // Slides in from the side the layout starts at.
+    transform: Translate { x: (row.LayoutMirroring.enabled ? 1 : -1) * (1 - row.appear) * row.width / 10 }
     SequentialAnimation on appear {
         PauseAnimation { duration: Math.max(0, Math.min(row.index, 20)) * 50 }
         NumberAnimation { from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
@@ -40,6 +41,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
         text: row.kind === "heading" ? qsTranslate("ContactsScreenState", row.name) : ""
+        horizontalAlignment: Text.AlignLeft
         color: "#D0D0D0"
         font.pixelSize: 16
         font.bold: true
@@ -60,7 +62,7 @@ Item {
         implicitHeight: Math.max(84, implicitContentHeight + 24)
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
-        text: row.kind === "heading" ? qsTranslate("ContactsScreenState", row.name) : ""
+        text: row.name
         onClicked: row.opened()
         Keys.onReturnPressed: row.opened()
         Keys.onEnterPressed: row.opened()
@@ -108,7 +110,8 @@ Item {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
-                    text: row.kind === "heading" ? qsTranslate("ContactsScreenState", row.name) : ""
+                    text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
@@ -119,6 +122,7 @@ Item {
                     Layout.fillWidth: true
                     visible: text !== ""
                     text: row.role
+                    horizontalAlignment: Text.AlignLeft
                     color: AppTheme.darkTheme.textSecondary
                     font.pixelSize: 13
                     elide: Text.ElideRight

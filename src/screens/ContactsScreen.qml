@@ -46,6 +46,7 @@ AppPage {
                     id: heading
                     Layout.fillWidth: true
                     text: qsTr("Contacts")
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
                     font.bold: true
@@ -86,7 +87,7 @@ AppPage {
                 onTextChanged: s.searchText = text
                 property real appear
                 opacity: appear
-                transform: Translate { x: -(1 - search.appear) * search.width / 5 }
+                transform: Translate { x: (search.LayoutMirroring.enabled ? 1 : -1) * (1 - search.appear) * search.width / 5 }
                 NumberAnimation on appear { running: !s.loading; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
                 trailing: IconButton {
                     visible: search.text !== ""
@@ -166,6 +167,7 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 text: emergencyDialog.title
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: AppTheme.darkTheme.dialogTitleSize
                 font.weight: Font.DemiBold

@@ -28,7 +28,7 @@ AbstractButton {
     Accessible.onPressAction: tapped()
 
     opacity: appear
-    transform: Translate { x: -(1 - card.appear) * card.width / 2 }
+    transform: Translate { x: (card.LayoutMirroring.enabled ? 1 : -1) * (1 - card.appear) * card.width / 2 }
     SequentialAnimation on appear {
         PauseAnimation { duration: Math.max(0, card.delay) }
         NumberAnimation { from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }

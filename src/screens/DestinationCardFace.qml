@@ -41,6 +41,7 @@ Item {
         Label {
             Layout.fillWidth: true
             text: face.title
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: 17
             font.bold: true
@@ -55,6 +56,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 text: face.location
+                horizontalAlignment: Text.AlignLeft
                 color: Qt.rgba(1, 1, 1, 0.85)
                 font.pixelSize: 13
                 elide: Text.ElideRight

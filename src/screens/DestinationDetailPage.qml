@@ -69,6 +69,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: s.title
+                        horizontalAlignment: Text.AlignLeft
                         color: "white"
                         font.pixelSize: ResponsiveUtils.fontSize(28, 34, 38)
                         font.bold: true
@@ -122,6 +123,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: s.longDescription
+                        horizontalAlignment: Text.AlignLeft
                         color: "#D0D0D0"
                         font.pixelSize: 15
                         lineHeight: 1.6
@@ -186,6 +188,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: tip.modelData
+                                horizontalAlignment: Text.AlignLeft
                                 color: "#D0D0D0"
                                 font.pixelSize: 15
                                 wrapMode: Text.Wrap
@@ -211,6 +214,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: s.address
+                        horizontalAlignment: Text.AlignLeft
                         color: "#D0D0D0"
                         font.pixelSize: 14
                         wrapMode: Text.Wrap
@@ -269,7 +273,8 @@ AppPage {
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            iconName: "arrow_back"
+            // Back points the way the layout reads: right in Arabic.
+            iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
             description: qsTr("Back", "button: the previous screen")
             onClicked: Navigation.pop()
         }

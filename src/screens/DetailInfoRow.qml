@@ -41,6 +41,7 @@ Item {
         Label {
             width: parent.width
             text: row.value
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: 15
             wrapMode: Text.Wrap

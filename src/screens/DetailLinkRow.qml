@@ -55,6 +55,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: row.value
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 15
                 elide: Text.ElideRight
@@ -63,7 +64,7 @@ AbstractButton {
         }
         AppIcon {
             Layout.rightMargin: 16
-            name: "arrow_forward_ios"
+            name: LayoutMirroring.enabled ? "arrow_back_ios" : "arrow_forward_ios"
             size: 16
             color: AppTheme.darkTheme.textTertiary
         }

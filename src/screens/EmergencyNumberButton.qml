@@ -54,6 +54,7 @@ AbstractButton {
         Label {
             Layout.fillWidth: true
             text: entry.name
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: 15
             elide: Text.ElideRight

@@ -64,6 +64,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.title
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
@@ -72,6 +73,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.message
+                horizontalAlignment: Text.AlignLeft
                 color: Qt.rgba(1, 1, 1, 0.7)
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
@@ -96,6 +98,7 @@ AbstractButton {
                     height: 22
                     verticalAlignment: Text.AlignVCenter
                     text: card.idLine
+                    horizontalAlignment: Text.AlignLeft
                     color: AppTheme.darkTheme.textSecondary
                     font.pixelSize: 12
                     elide: Text.ElideRight
@@ -105,6 +108,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 visible: card.dateLine !== ""
                 text: card.dateLine
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 12
                 elide: Text.ElideRight

@@ -65,6 +65,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.message
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
@@ -77,6 +78,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 visible: card.dateLine !== ""
                 text: card.dateLine
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 12
                 elide: Text.ElideRight
@@ -86,6 +88,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 visible: card.idLine !== ""
                 text: card.idLine
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 12
                 elide: Text.ElideRight

@@ -47,6 +47,7 @@ Dialog {
             Label {
                 Layout.fillWidth: true
                 text: dialog.title
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textPrimary
                 font.pixelSize: AppTheme.darkTheme.dialogTitleSize
                 font.bold: true
@@ -65,6 +66,7 @@ Dialog {
                 objectName: "feedbackText"
                 width: parent.width - 8
                 text: dialog.holding ? dialog.feedback.message : ""
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textPrimary
                 font.pixelSize: 16
                 wrapMode: Text.Wrap
@@ -74,6 +76,7 @@ Dialog {
             Layout.fillWidth: true
             visible: text !== ""
             text: dialog.holding ? dialog.feedback.dateLine : ""
+            horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 13
             wrapMode: Text.Wrap
@@ -82,6 +85,7 @@ Dialog {
             Layout.fillWidth: true
             visible: text !== ""
             text: dialog.holding ? dialog.feedback.idLine : ""
+            horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 13
             wrapMode: Text.Wrap

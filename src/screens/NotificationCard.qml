@@ -46,6 +46,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: card.title
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textPrimary
                 font.pixelSize: 16
                 font.bold: true
@@ -54,6 +55,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: card.message
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
                 wrapMode: Text.Wrap

@@ -72,6 +72,7 @@ AppPage {
                         Label {
                             Layout.fillWidth: true
                             text: s.fullName
+                            horizontalAlignment: Text.AlignLeft
                             color: "white"
                             font.pixelSize: 18
                             font.bold: true
@@ -80,6 +81,7 @@ AppPage {
                         Label {
                             Layout.fillWidth: true
                             text: s.branch
+                            horizontalAlignment: Text.AlignLeft
                             color: AppTheme.darkTheme.textSecondary
                             font.pixelSize: 14
                             wrapMode: Text.Wrap

@@ -52,6 +52,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: tile.title
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 16
                 font.weight: Font.Medium
@@ -61,6 +62,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: tile.subtitle
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
                 elide: Text.ElideRight
@@ -86,7 +88,7 @@ AbstractButton {
         }
         AppIcon {
             visible: tile.actionable
-            name: "chevron_right"
+            name: LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
             color: AppTheme.darkTheme.textSecondary
         }
     }

@@ -65,6 +65,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Explore Tunisia with us")
+                        horizontalAlignment: Text.AlignLeft
                         color: "white"
                         font.pixelSize: ResponsiveUtils.fontSize(26, 32, 36)
                         font.bold: true

@@ -37,23 +37,30 @@ ComboBox {
 
     contentItem: Item {
         implicitHeight: 60
+        // Anchored, not placed by x: both texts start at the side the layout starts (right in Arabic).
         Label {
             visible: control.label !== "" && control.currentIndex >= 0
-            x: 12
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 12
             y: 8
             text: control.label
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 12
             Accessible.ignored: true
         }
         Label {
-            x: 12
-            width: parent.width - 12
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: control.label !== "" && control.currentIndex >= 0 ? 8 : 0
             text: control.currentIndex >= 0 ? control.displayText
                                             : (control.hint !== "" ? control.hint : control.label)
             color: control.currentIndex >= 0 ? "white" : Qt.rgba(1, 1, 1, 0.5)
+            horizontalAlignment: Text.AlignLeft
             font: control.font
             elide: Text.ElideRight
             Accessible.ignored: true
@@ -61,7 +68,8 @@ ComboBox {
     }
 
     indicator: AppIcon {
-        x: control.width - width - 12
+        // At the end of the box: the left in a mirrored layout, clear of the text.
+        x: control.mirrored ? 12 : control.width - width - 12
         y: (control.height - height) / 2
         name: "arrow_drop_down"
         color: AppTheme.darkTheme.textSecondary

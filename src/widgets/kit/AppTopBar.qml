@@ -18,7 +18,8 @@ ToolBar {
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        iconName: "arrow_back"
+        // Back points the way the layout reads: right in Arabic.
+        iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 20
         description: "Back"
         onClicked: bar.page.backClicked()
