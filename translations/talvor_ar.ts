@@ -273,6 +273,16 @@
             <source>Phone Number</source>
             <translation>رقم الهاتف</translation>
         </message>
+        <message>
+            <source>Add</source>
+            <comment>button: adds the contact</comment>
+            <translation>إضافة</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <comment>button</comment>
+            <translation>إلغاء</translation>
+        </message>
     </context>
     <context>
         <name>ContactsScreenState</name>
@@ -453,6 +463,16 @@
         <message>
             <source>Delete complaint</source>
             <translation>حذف الشكوى</translation>
+        </message>
+        <message>
+            <source>finished</source>
+            <comment>a complaint's status</comment>
+            <translation>تمت المعالجة</translation>
+        </message>
+        <message>
+            <source>ongoing</source>
+            <comment>a complaint's status</comment>
+            <translation>قيد المعالجة</translation>
         </message>
     </context>
     <context>

@@ -1,25 +1,25 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
-    <context>
-        <name>ProfileScreenState</name>
-        <message numerus="yes">
-            <source>%n minute(s) before</source>
-            <comment>reminder before a starred event</comment>
-            <translation>
-                <numerusform>%n minute before</numerusform>
-                <numerusform>%n minutes before</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>ReminderPlan</name>
-        <message numerus="yes">
-            <source>Starts in %n minute(s)</source>
-            <translation>
-                <numerusform>Starts in %n minute</numerusform>
-                <numerusform>Starts in %n minutes</numerusform>
-            </translation>
-        </message>
-    </context>
+<context>
+    <name>ProfileScreenState</name>
+    <message numerus="yes">
+        <source>%n minute(s) before</source>
+        <comment>reminder before a starred event</comment>
+        <translation>
+            <numerusform>%n minute before</numerusform>
+            <numerusform>%n minutes before</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReminderPlan</name>
+    <message numerus="yes">
+        <source>Starts in %n minute(s)</source>
+        <translation>
+            <numerusform>Starts in %n minute</numerusform>
+            <numerusform>Starts in %n minutes</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -273,6 +273,16 @@
             <source>Phone Number</source>
             <translation>Numéro de téléphone</translation>
         </message>
+        <message>
+            <source>Add</source>
+            <comment>button: adds the contact</comment>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <comment>button</comment>
+            <translation>Annuler</translation>
+        </message>
     </context>
     <context>
         <name>ContactsScreenState</name>
@@ -453,6 +463,16 @@
         <message>
             <source>Delete complaint</source>
             <translation>Supprimer la réclamation</translation>
+        </message>
+        <message>
+            <source>finished</source>
+            <comment>a complaint's status</comment>
+            <translation>traitée</translation>
+        </message>
+        <message>
+            <source>ongoing</source>
+            <comment>a complaint's status</comment>
+            <translation>en cours</translation>
         </message>
     </context>
     <context>

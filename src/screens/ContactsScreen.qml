@@ -214,6 +214,8 @@ AppPage {
         objectName: "addContactDialog"
         form: s.addForm
         title: qsTr("Add New Contact")
+        acceptText: qsTr("Add", "button: adds the contact")
+        rejectText: qsTr("Cancel", "button")
 
         AppTextField {
             objectName: "nameField"

@@ -34,7 +34,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Label {
+            width: parent.width
             text: row.label
+            horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textTertiary
             font.pixelSize: 12
         }

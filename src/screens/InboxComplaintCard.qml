@@ -85,11 +85,13 @@ AbstractButton {
                 Layout.topMargin: 4
                 spacing: 8
                 InboxTag {
-                    text: card.typeText
+                    // One of the app's own types is drawn in the language in force; any other as stored.
+                    text: qsTranslate("ComplaintForm", card.typeText)
                     tone: AppTheme.warning
                 }
                 InboxTag {
-                    text: card.status
+                    text: card.status === "finished" ? qsTr("finished", "a complaint's status")
+                          : card.status === "ongoing" ? qsTr("ongoing", "a complaint's status") : card.status
                     tone: card.finished ? AppTheme.success : AppTheme.darkTheme.error
                 }
                 Label {

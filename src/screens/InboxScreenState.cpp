@@ -20,7 +20,13 @@ QString orElse(const QString &value, const QString &fallback) {
 }
 
 QString line(const QString &label, const QString &value) {
-    return value.isEmpty() ? QString() : label + value;
+    if (value.isEmpty())
+        return {};
+    // In a right-to-left line a date or an id keeps its own left-to-right order ("2025-08-27 08:41"
+    // is not turned round): the value is isolated for drawing only; the records are untouched.
+    if (Language::instance().rightToLeft())
+        return label + QChar(0x2066) + value + QChar(0x2069);
+    return label + value;
 }
 
 // What tells two cards apart while an operation on one runs.
