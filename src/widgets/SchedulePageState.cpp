@@ -313,6 +313,23 @@ void SchedulePageState::_showAddEventDialog() {
         m_addEventForm._open();
 }
 
+void SchedulePageState::_showEditEventDialog(const QString &id) {
+    if (!m_isAdmin || id.isEmpty())
+        return;
+    for (const QVariantMap &event : std::as_const(m_events))
+        if (text(event, QStringLiteral("id")) == id) {
+            m_addEventForm.openFor(event);
+            return;
+        }
+}
+
+void SchedulePageState::_openEventPage(const QString &id) {
+    if (id.isEmpty() || !ProgrammeModel::instance().programme().contains(id))
+        return;
+    m_myProgramme._openEvent(id);
+    Navigation::instance()->push(ScreenId::EventPage, {{QStringLiteral("eventId"), id}});
+}
+
 QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
     if (!m_isAdmin || m_deleting.contains(id))
         co_return;

@@ -80,6 +80,10 @@ public:
     QCoro::Task<> loadEvents();
     void _reload() override { loadEvents(); }
     Q_INVOKABLE void _showAddEventDialog();
+    // Organisers: the event dialog over the event of that id, to edit it in place.
+    Q_INVOKABLE void _showEditEventDialog(const QString &id);
+    // The event's own page (everyone).
+    Q_INVOKABLE void _openEventPage(const QString &id);
     Q_INVOKABLE void _deleteEvent(const QString &id) { deleteEvent(id); }
     QCoro::Task<> deleteEvent(QString id);
 
