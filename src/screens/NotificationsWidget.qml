@@ -65,6 +65,7 @@ AppPage {
                 required property string message
                 required property int glyph
                 required property bool deleting
+                required property string scheduledLine
 
                 width: ListView.view.width
                 implicitHeight: card.implicitHeight + 12
@@ -113,6 +114,16 @@ AppPage {
                                 text: slot.message
                                 color: AppTheme.darkTheme.textSecondary
                                 font.pixelSize: 14
+                                wrapMode: Text.Wrap
+                            }
+                            Label {
+                                objectName: "scheduledLine"
+                                Layout.fillWidth: true
+                                visible: slot.scheduledLine !== ""
+                                text: slot.scheduledLine
+                                color: AppTheme.warning
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
                                 wrapMode: Text.Wrap
                             }
                         }

@@ -41,6 +41,9 @@ class SchedulePageState : public ScreenState {
 public:
     static inline const QString cacheKey = QStringLiteral("cached_events");
     static inline const QString lastSeenKey = QStringLiteral("last_seen_notification_id");
+    // When the bell was last tapped (ms since the epoch): a scheduled notification that became due
+    // after that is unread even when its row is below the seen mark.
+    static inline const QString lastSeenAtKey = QStringLiteral("last_seen_notification_at");
 
     // Reads the root's current user.
     explicit SchedulePageState(QObject *parent = nullptr);
@@ -69,8 +72,9 @@ public:
     // The cache's text as events; nothing when it is not a JSON array of objects.
     static std::optional<QList<QVariantMap>> decodeCache(const QString &text);
     static QString encodeCache(const QList<QVariantMap> &events);
-    // Notifications whose identifier (row number) is above the seen mark.
-    static int countUnread(const QList<QVariantMap> &entries, qint64 lastSeen);
+    // Notifications whose identifier (row number) is above the seen mark, or that were scheduled for
+    // a moment after the bell was last tapped at `lastSeenAtMs` (negative: never).
+    static int countUnread(const QList<QVariantMap> &entries, qint64 lastSeen, qint64 lastSeenAtMs = -1);
     // The highest identifier among the entries; 0 with none.
     static qint64 highestIdentifier(const QList<QVariantMap> &entries);
 
@@ -91,6 +95,8 @@ public:
     QCoro::Task<> loadUnreadNotificationCount();
     // Stores `identifier` as the seen mark; the badge goes. False when the mark could not be stored.
     bool _markNotificationsAsSeen(qint64 identifier);
+    // The moment stored under lastSeenAtKey; -1 when none.
+    static qint64 lastSeenAtMs();
     // The bell: everything seen now, then the notifications screen with the user's role.
     Q_INVOKABLE void _onBellTapped() { bellTapped(); }
     QCoro::Task<> bellTapped();
