@@ -39,7 +39,6 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
 
 public:
-    static inline const QString cacheKey = QStringLiteral("cached_events");
     static inline const QString lastSeenKey = QStringLiteral("last_seen_notification_id");
     // When the bell was last tapped (ms since the epoch): a scheduled notification that became due
     // after that is unread even when its row is below the seen mark.
@@ -69,9 +68,6 @@ public:
     static QList<QVariantMap> eventsOfDay(const QList<QVariantMap> &events, int dayIndex);
     // The name of the type's icon; a missing type counts as "general".
     static QString _getIconForType(const QVariant &type);
-    // The cache's text as events; nothing when it is not a JSON array of objects.
-    static std::optional<QList<QVariantMap>> decodeCache(const QString &text);
-    static QString encodeCache(const QList<QVariantMap> &events);
     // Notifications whose identifier (row number) is above the seen mark, or that were scheduled for
     // a moment after the bell was last tapped at `lastSeenAtMs` (negative: never).
     static int countUnread(const QList<QVariantMap> &entries, qint64 lastSeen, qint64 lastSeenAtMs = -1);
