@@ -101,6 +101,8 @@ AppPage {
                     Layout.fillWidth: true
                     spacing: 8
                     AppIcon {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: 1
                         name: "schedule"
                         size: 20
                         color: AppTheme.darkTheme.textSecondary
