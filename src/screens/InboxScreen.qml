@@ -19,7 +19,16 @@ AppPage {
         id: s
     }
 
-    Component.onCompleted: s._loadData()
+    // The part shown first (a navigation argument): "feedback" (the default), "complaints" or "ratings".
+    property string part: ""
+
+    Component.onCompleted: {
+        if (part === "complaints")
+            s._select(InboxScreenState.Complaints)
+        else if (part === "ratings")
+            s._select(InboxScreenState.Ratings)
+        s._loadData()
+    }
 
     topBarActions: [
         IconButton {

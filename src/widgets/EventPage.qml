@@ -146,6 +146,7 @@ AppPage {
                         text: "At the same time"
                     }
                     Repeater {
+                        objectName: "overlapList"
                         model: s.overlaps
                         delegate: AbstractButton {
                             id: other
