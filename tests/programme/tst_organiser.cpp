@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Organiser, EditingAnEventKeepsItsIdItsStarAndTellsParticipantsItMoved) {
     signInAs("admin");
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = loadedPage();
     ASSERT_TRUE(ProgrammeModel::instance().setFavourite("12", true).starred);
     state->_showEditEventDialog("12");
@@ -85,7 +85,7 @@ TEST_F(Organiser, EditingAnEventKeepsItsIdItsStarAndTellsParticipantsItMoved) {
 
 TEST_F(Organiser, AnEditOfARowChangedOrGoneMeanwhileWritesNothing) {
     signInAs("admin");
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = loadedPage();
     AddEventForm *form = state->addEventForm();
 
@@ -159,7 +159,7 @@ TEST_F(Organiser, EditingAGuideItemKeepsItsIdAndChecksTheRow) {
     put("guide", Rows{{"id", "category", "title", "description"},
                       {"5", "Transportation", "Taxis", "Yellow cabs"},
                       {"6", "Nightlife", "Music", "Old town"}});
-    WindowRecorder window;
+    OverlayRecorder window;
     TunisiaGuidePageState page;
     wait(page.loadGuideItems());
     page._showEditGuideItemDialog("5");
@@ -283,7 +283,7 @@ TEST_F(Organiser, TheInboxShowsRatingsByEventInOneRequest) {
 
 TEST_F(Organiser, TheEventPageShowsTheEventItsOverlapsAndRatesOnceItHasStarted) {
     signInAs("participant");
-    WindowRecorder window;
+    OverlayRecorder window;
     auto schedule = loadedPage();
     // Before the workshop (09:30 in Tunis).
     Clock::setForTesting([] { return QDateTime(QDate(2025, 8, 27), QTime(9, 0), CongressTime::zone()); });

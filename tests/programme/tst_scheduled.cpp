@@ -53,7 +53,7 @@ TEST_F(Scheduled, SendAtIsWrittenWithItsOffsetAndOnlyOrganisersSeeItBeforeItsMom
     EXPECT_EQ(rowsOf("notifications").at(0), (QStringList{"title", "message", "type", "id", "send_at"}));
 
     signInAs("admin");
-    WindowRecorder window;
+    OverlayRecorder window;
     NotificationsWidgetState organiser;
     organiser.setRole("admin");
     wait(organiser.fetchNotifications());
