@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Talvor
 
@@ -31,6 +32,14 @@ AppPage {
     }
 
     topBarActions: [
+        IconButton {
+            objectName: "exportButton"
+            iconName: "file_download"
+            iconColor: AppTheme.darkTheme.textSecondary
+            description: "Export"
+            tooltip: "Export feedback, complaints and ratings as CSV"
+            onClicked: s._export()
+        },
         IconButton {
             objectName: "refreshButton"
             iconName: "refresh"
@@ -216,6 +225,20 @@ AppPage {
                     onToggleComments: s._toggleComments(key)
                 }
             }
+        }
+    }
+
+    FolderDialog {
+        id: exportFolder
+        title: "Export the Inbox"
+        acceptLabel: "Save here"
+        onAccepted: s._exportTo(selectedFolder)
+    }
+    Connections {
+        target: s
+        function onExportFolderRequested(folder: url) {
+            exportFolder.currentFolder = folder
+            exportFolder.open()
         }
     }
 }

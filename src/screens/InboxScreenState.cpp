@@ -1,6 +1,15 @@
 #include "InboxScreenState.h"
 
+#include "AppServices.h"
+#include "Clock.h"
+#include "CongressTime.h"
+#include "CsvWriter.h"
 #include "GoogleSheetApi.h"
+#include "UserProvider.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include "Overlay.h"
 #include "Record.h"
 
@@ -168,6 +177,9 @@ QCoro::Task<> InboxScreenState::loadData() {
     }
     m_feedbackRecords = inbox->feedback;
     m_complaintRecords = inbox->complaints;
+    m_ratingRecords = inbox->ratings;
+    m_eventRecords = inbox->events;
+    m_loaded = true;
     int skipped = 0;
     m_ratingSummary = summariseRatings(inbox->ratings, inbox->events, &skipped);
     const QString note =
@@ -307,6 +319,99 @@ void InboxScreenState::_toggleComments(const QString &eventId) {
     else
         m_expanded.insert(eventId);
     showRatings();
+}
+
+// ---- export ---------------------------------------------------------------------------------
+
+bool InboxScreenState::exportAsksForFolder() {
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    return false;
+#else
+    return true;
+#endif
+}
+
+QList<std::pair<QString, QByteArray>> InboxScreenState::exportFiles() const {
+    const QString date = CongressTime::toCongressTime(Clock::nowMSecsSinceEpoch()).toString(QStringLiteral("yyyy-MM-dd"));
+    const auto name = [&date](const char *kind) {
+        return QStringLiteral("TALVOR-2025-%1-%2.csv").arg(QLatin1String(kind), date);
+    };
+    const auto columns = [](const QList<QVariantMap> &records, const QStringList &keys) {
+        QList<QStringList> rows;
+        rows.reserve(records.size());
+        for (const QVariantMap &record : records) {
+            QStringList row;
+            for (const QString &key : keys)
+                row.append(text(record, key));
+            rows.append(row);
+        }
+        return rows;
+    };
+    const QStringList feedbackKeys{QStringLiteral("id"), QStringLiteral("message"), QStringLiteral("timestamp")};
+    const QStringList complaintKeys{QStringLiteral("id"),     QStringLiteral("title"),  QStringLiteral("message"),
+                                    QStringLiteral("type"),   QStringLiteral("status"), QStringLiteral("timestamp")};
+    QHash<QString, QString> names;
+    for (const QVariantMap &event : m_eventRecords)
+        names.insert(text(event, QStringLiteral("id")).trimmed(), text(event, QStringLiteral("name")));
+    QList<QStringList> ratingRows;
+    for (const QVariantMap &rating : m_ratingRecords) {
+        const QString eventId = text(rating, QStringLiteral("event_id")).trimmed();
+        ratingRows.append({eventId, names.value(eventId), text(rating, QStringLiteral("user_id")),
+                           text(rating, QStringLiteral("stars")), text(rating, QStringLiteral("comment")),
+                           text(rating, QStringLiteral("timestamp"))});
+    }
+    return {{name("feedback"), CsvWriter::write(feedbackKeys, columns(m_feedbackRecords, feedbackKeys))},
+            {name("complaints"), CsvWriter::write(complaintKeys, columns(m_complaintRecords, complaintKeys))},
+            {name("ratings"),
+             CsvWriter::write({QStringLiteral("event_id"), QStringLiteral("event"), QStringLiteral("user_id"),
+                               QStringLiteral("stars"), QStringLiteral("comment"), QStringLiteral("timestamp")},
+                              ratingRows)}};
+}
+
+void InboxScreenState::_export() {
+    if (!AppServices::userProvider().isAdmin())
+        return;
+    if (exportAsksForFolder()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        emit exportFolderRequested(QUrl::fromLocalFile(documents.isEmpty() ? QDir::homePath() : documents));
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    exportTo(folder);
+}
+
+void InboxScreenState::_exportTo(const QUrl &folder) {
+    if (!folder.isLocalFile()) {
+        Overlay::instance()->showMessage(QStringLiteral("The files can only be saved to a folder on this device."),
+                                         Overlay::Tone::Error);
+        return;
+    }
+    exportTo(folder.toLocalFile());
+}
+
+Result<QStringList> InboxScreenState::exportTo(const QString &folder) {
+    const auto fail = [](const QString &why) {
+        Overlay::instance()->showMessage(why, Overlay::Tone::Error);
+        return Result<QStringList>::failure(why);
+    };
+    if (!AppServices::userProvider().isAdmin())
+        return fail(QStringLiteral("Only organisers can export the Inbox."));
+    if (!m_loaded)
+        return fail(QStringLiteral("The Inbox has not been loaded yet; nothing was exported."));
+    QStringList paths;
+    for (const auto &[name, data] : exportFiles()) {
+        const QString path = QDir(folder).filePath(name);
+        // Written beside the target and put in place only when complete.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+            return fail(QStringLiteral("Couldn't save %1: %2").arg(name, file.errorString()));
+        paths.append(path);
+    }
+    Overlay::instance()->showMessage(QStringLiteral("Saved feedback, complaints and ratings to %1")
+                                         .arg(QDir::toNativeSeparators(folder)),
+                                     Overlay::Tone::Success);
+    return paths;
 }
 
 // ---- status ---------------------------------------------------------------------------------

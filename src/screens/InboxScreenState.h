@@ -1,7 +1,10 @@
 #pragma once
 
 #include "RecordListModel.h"
+#include "Result.h"
 #include "ScreenState.h"
+
+#include <QUrl>
 
 #include <QCoroTask>
 #include <QSet>
@@ -28,6 +31,8 @@ class InboxScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *ratings READ ratings CONSTANT)
     // "3 rows of the ratings worksheet could not be read and are left out", or empty.
     Q_PROPERTY(QString ratingsNote READ ratingsNote NOTIFY ratingsNoteChanged)
+    // "Export" asks for a folder (desktops); elsewhere the files go to the app's folder.
+    Q_PROPERTY(bool exportAsksForFolder READ exportAsksForFolder CONSTANT)
 
 public:
     enum class List { Feedback, Complaints, Ratings };
@@ -86,12 +91,21 @@ public:
     QCoro::Task<> deleteFeedback(int position);
     Q_INVOKABLE void _deleteComplaint(int position) { deleteComplaint(position); }
     QCoro::Task<> deleteComplaint(int position);
+    static bool exportAsksForFolder();
+    // The three CSV files of the last load, by name: "TALVOR-2025-feedback-2025-08-28.csv", ...
+    QList<std::pair<QString, QByteArray>> exportFiles() const;
+    // "Export" (organisers): asks the view for a folder (exportFolderRequested) or saves in the app's.
+    Q_INVOKABLE void _export();
+    Q_INVOKABLE void _exportTo(const QUrl &folder);
+    // Writes the three files into `folder`, each whole or not at all; their paths, or why not.
+    Result<QStringList> exportTo(const QString &folder);
     // Shows all comments of the event's card, or only the newest again.
     Q_INVOKABLE void _toggleComments(const QString &eventId);
 
 signals:
     void selectedListChanged();
     void ratingsNoteChanged();
+    void exportFolderRequested(const QUrl &folder);
 
 private:
     struct Deletion {
@@ -113,6 +127,9 @@ private:
     RecordListModel m_complaints;
     RecordListModel m_ratings;
     QList<EventRatings> m_ratingSummary;
+    QList<QVariantMap> m_ratingRecords;
+    QList<QVariantMap> m_eventRecords;
+    bool m_loaded = false;
     QSet<QString> m_expanded;
     QString m_ratingsNote;
     // Cards whose status change or deletion runs (by key); a second tap waits for the first.

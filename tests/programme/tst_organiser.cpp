@@ -3,10 +3,15 @@
 #include "ProgrammeTest.h"
 
 #include "EventPageState.h"
+#include "CongressTime.h"
+#include "CsvParser.h"
+#include "CsvWriter.h"
 #include "InboxScreenState.h"
 #include "ProgrammeModel.h"
 #include "SchedulePageState.h"
 #include "TunisiaGuidePageState.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -339,3 +344,67 @@ TEST_F(Organiser, TheEventPageShowsTheEventItsOverlapsAndRatesOnceItHasStarted) 
 }
 
 } // namespace
+
+namespace {
+
+TEST(CsvExport, FieldsFollowTheRfcAndFormulasAreDefused) {
+    struct Case {
+        const char *text;
+        const char *field;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\rlf", "\"cr\rlf\""},
+        {" padded ", "\" padded \""},
+        {"", ""},
+        {"=SUM(A1:A9)", "'=SUM(A1:A9)"},
+        {"+1", "'+1"},
+        {"-2", "'-2"},
+        {"@cmd", "'@cmd"},
+        {"caf\u00e9", "caf\u00e9"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CsvWriter::field(QString::fromUtf8(c.text)), QByteArray(c.field)) << c.text;
+    EXPECT_EQ(CsvWriter::write({"a", "b"}, {{"1", "x,y"}}), QByteArray("a,b\r\n1,\"x,y\"\r\n"));
+}
+
+} // namespace
+
+TEST_F(Organiser, ExportWritesThreeCsvFilesOfTheInbox) {
+    signInAs("admin");
+    put("feedback", Rows{{"id", "message", "timestamp"}, {"7", "Great, thanks \"all\"\nsee you", "2025-08-27T10:00:00"}});
+    put("complaints", Rows{{"id", "message", "title", "type", "timestamp", "status"},
+                           {"1", "Cold room", "AC", "Venue", "2025-08-27T11:00:00", "ongoing"}});
+    put("ratings", Rows{ratingsHeader, {"1", "12", "7", "5", "=HYPERLINK(\"x\")", "2025-08-27T12:00:00"}});
+    ASSERT_TRUE(wait(GoogleSheetApi::init()).ok());
+    OverlayRecorder window;
+    InboxScreenState inbox;
+    QTemporaryDir out;
+    EXPECT_FALSE(inbox.exportTo(out.path()).ok()); // nothing loaded yet
+    wait(inbox.loadData());
+    Clock::setForTesting([] { return QDateTime(QDate(2025, 8, 28), QTime(18, 0), CongressTime::zone()); });
+    const Result<QStringList> paths = inbox.exportTo(out.path());
+    ASSERT_TRUE(paths.ok()) << paths.error().toStdString();
+    ASSERT_EQ(paths->size(), 3);
+    EXPECT_TRUE(paths->at(0).endsWith("TALVOR-2025-feedback-2025-08-28.csv"));
+    EXPECT_TRUE(paths->at(2).endsWith("TALVOR-2025-ratings-2025-08-28.csv"));
+    EXPECT_TRUE(window.texts().last().startsWith("Saved feedback, complaints and ratings to "));
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return CsvParser::parseUtf8(file.readAll());
+    };
+    const auto feedback = read(paths->at(0));
+    ASSERT_TRUE(feedback.ok());
+    EXPECT_EQ(*feedback, (Rows{{"id", "message", "timestamp"}, {"7", "Great, thanks \"all\"\nsee you", "2025-08-27T10:00:00"}}));
+    const auto ratings = read(paths->at(2));
+    ASSERT_TRUE(ratings.ok());
+    EXPECT_EQ(ratings->at(1), (QStringList{"12", "Workshop A", "7", "5", "'=HYPERLINK(\"x\")", "2025-08-27T12:00:00"}));
+
+    // A participant cannot export, whatever opened it.
+    signInAs("participant");
+    EXPECT_FALSE(inbox.exportTo(out.path()).ok());
+}
