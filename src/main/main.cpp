@@ -127,8 +127,8 @@ namespace {
 int checkSettings(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("talvor"));
-    // The lines are the report; the services' debug lines would only bury them.
-    QLoggingCategory::setFilterRules(QStringLiteral("talvor.*.debug=false"));
+    // The lines are the report; the services' own lines would only bury them.
+    QLoggingCategory::setFilterRules(QStringLiteral("talvor.*.debug=false\ntalvor.*.info=false\ntalvor.*.warning=false\ntalvor.*.critical=false"));
     const QStringList args = app.arguments();
     int devices = 0;
     if (const qsizetype at = args.indexOf(QStringLiteral("--devices")); at >= 0) {
