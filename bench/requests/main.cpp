@@ -11,6 +11,7 @@
 #include "Platform.h"
 #include "ScoreService.h"
 #include "Settings.h"
+#include "SettingsCheck.h"
 #include "TestSupport.h"
 #include "TunisiaGuidePageState.h"
 
@@ -472,6 +473,26 @@ int main(int argc, char **argv) {
             emu, iterations, [] {},
             [] { return !await(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty() || true; });
         row("fetchNotificationsWithIndex", indexed);
+
+        // `talvor --check` against this emulator (the directory and the tiles are not the API's).
+        QTemporaryDir checkDir;
+        const QString checkPath = checkDir.filePath(QStringLiteral("settings.json"));
+        {
+            QFile file(checkPath);
+            file.open(QIODevice::WriteOnly);
+            file.write(QJsonDocument(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                                 {"serviceAccount", emu.serviceAccountJson()},
+                                                 {"sheetsApiUrl", emu.baseUrl()},
+                                                 {"directoryUrl", emu.directoryUrl()},
+                                                 {"tileServerUrl", emu.baseUrl()},
+                                                 {"directionsServiceUrl", "https://maps.example.org"},
+                                                 {"mapApplicationId", "org.talvor.bench"}})
+                           .toJson());
+        }
+        const Measure checked = measure(emu, iterations, [] {}, [&] {
+            return await(SettingsCheck::run(Settings::fromFile(checkPath), checkPath, 100)).lines.size() > 5;
+        });
+        row("talvor --check (token, API, directory, tile)", checked);
 
         Network::manager().clearConnectionCache();
         GoogleSheetApi::resetForTesting();
