@@ -84,7 +84,12 @@ void AddNotificationForm::aboutToOpen() {
     m_message.clear();
     m_typeIndex = -1;
     m_scheduled = false;
+    // During the congress "Send at" starts on today.
     m_sendDayIndex = 0;
+    const QDate today = CongressTime::toCongressTime(Clock::nowMSecsSinceEpoch()).date();
+    for (int i = 0; i < 3; ++i)
+        if (CongressTime::dateOfDay(i) == today)
+            m_sendDayIndex = i;
     m_sendTime.clear();
     emit fieldsChanged();
 }
