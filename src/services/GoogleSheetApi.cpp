@@ -437,10 +437,15 @@ QCoro::Task<GoogleSheetApi::Edit> GoogleSheetApi::_updateRecord(std::optional<Wo
         return rewriteRecord(connection, sheet, seen, values);
     };
     const Result<Edit> edited = co_await _onWorksheet<Edit>(handle, rewrite);
+    const QString what = QStringLiteral("edit the record %1").arg(seen.value(QStringLiteral("id")).toString());
     if (!edited) {
-        qCDebug(lcSheets).noquote() << QStringLiteral("Error editing a record: ") + edited.error();
+        reported(what, Result<bool>::failure(edited.error()));
         co_return Edit::Failed;
     }
+    if (*edited == Edit::Gone)
+        reported(what, Result<bool>::failure(QStringLiteral("no row holds its id any more")));
+    else if (*edited == Edit::Changed)
+        reported(what, Result<bool>::failure(QStringLiteral("its row was changed meanwhile")));
     co_return *edited;
 }
 
@@ -587,9 +592,7 @@ QCoro::Task<bool> GoogleSheetApi::rateEvent(QString eventId, QString userId, int
         return writeRating(connection, sheet, rating);
     };
     const Result<bool> written = co_await _onWorksheet<bool>(&_ratingsSheet, write);
-    if (!written)
-        qCDebug(lcSheets).noquote() << QStringLiteral("Error saving a rating: ") + written.error();
-    co_return written.ok() && *written;
+    co_return reported(QStringLiteral("save the rating of event %1").arg(eventId), written);
 }
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getRatings() {
