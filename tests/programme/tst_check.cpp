@@ -2,6 +2,7 @@
 #include "ProgrammeTest.h"
 
 #include "SettingsCheck.h"
+#include "../sheets/TestKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,12 @@ TEST_F(Check, EachFaultIsNamed) {
          "directory link", true},
         {"tile server answers HTML", [&html](QJsonObject &s) { s["tileServerUrl"] = html.url().adjusted(QUrl::RemoveQuery | QUrl::RemovePath).toString(); },
          "a web page instead of a PNG tile", true},
+        {"a key of another project",
+         [](QJsonObject &s) {
+             s.remove("serviceAccountFile");
+             s["serviceAccount"] = TestKey::credentials(s["sheetsApiUrl"].toString() + "/token");
+         },
+         "no token for app@talvor-test.iam.gserviceaccount.com", true},
         {"too many devices without copies", [](QJsonObject &) {}, "ask Google for", true, 500},
     };
     for (const Case &c : cases) {
