@@ -27,9 +27,11 @@ Dialog {
     // action that opened this, or on the one whose failure it reports): it does not dismiss the
     // dialog, whose scrim still keeps it from what lies behind.
     property bool settling: false
+    // The platform's double-click time (the hints object is typed QObject to the linter).
+    readonly property var styleHints: Qt.styleHints
     Timer {
         id: settle
-        interval: Qt.styleHints.mouseDoubleClickInterval
+        interval: dialog.styleHints.mouseDoubleClickInterval
         onTriggered: dialog.settling = false
     }
     onAboutToShow: {
