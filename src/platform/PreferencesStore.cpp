@@ -102,12 +102,8 @@ bool PreferencesStore::setValues(const QJsonObject &changes, const QStringList &
     QJsonObject next = m_values;
     for (const QString &key : removals)
         next.remove(key);
-    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
-        if (it.value().isUndefined())
-            next.remove(it.key());
-        else
-            next.insert(it.key(), it.value());
-    }
+    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+        next.insert(it.key(), it.value());
     if (next == m_values)
         return true;
     if (!persist(next))

@@ -171,13 +171,17 @@ bool PersonalState::signIn(PreferencesStore &prefs, const Person &person) {
             unreadable.keep(person.username, map->value(person.username));
         map->remove(person.username);
     }
-    for (const QString &key : keys())
-        writes.insert(key, coming && coming->values.contains(key) ? coming->values.value(key)
-                                                                   : QJsonValue(QJsonValue::Undefined));
+    QStringList removals;
+    for (const QString &key : keys()) {
+        if (coming && coming->values.contains(key))
+            writes.insert(key, coming->values.value(key));
+        else
+            removals.append(key);
+    }
     writes.insert(putAsideKey, compact(*map));
     writes.insert(ownerKey, compact(ownerJson(person)));
     unreadable.addTo(writes);
-    if (!prefs.setValues(writes))
+    if (!prefs.setValues(writes, removals))
         return false;
     qCDebug(lcSession).noquote() << "Put aside what belongs to the last user;"
                                  << (coming ? "brought back" : "started afresh") << "the new user's";
