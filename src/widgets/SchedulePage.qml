@@ -296,8 +296,4 @@ AppPage {
     AddEventDialog {
         eventForm: s.addEventForm
     }
-
-    SaveCalendarDialog {
-        programme: s.myProgramme
-    }
 }
