@@ -55,11 +55,13 @@ QJsonObject entryOf(const PersonalState::Away &away) {
 class Unreadable {
 public:
     explicit Unreadable(const PreferencesStore &prefs)
-        : m_kept(objectIn(prefs, PersonalState::unreadableKey)) {}
+        : m_kept(objectIn(prefs, PersonalState::unreadableKey)) {
+        // Even this cannot be read: what it holds goes inside the new one.
+        if (!m_kept)
+            m_kept = QJsonObject{{QStringLiteral("kept before"), prefs.value(PersonalState::unreadableKey)}};
+    }
 
     void keep(const QString &name, const QJsonValue &value) {
-        if (!m_kept) // even this cannot be read: it stays as it is, and so does the rest
-            return;
         QString slot = name;
         for (int n = 2; m_kept->contains(slot) && m_kept->value(slot) != value; ++n)
             slot = QStringLiteral("%1 (%2)").arg(name).arg(n);
@@ -69,8 +71,6 @@ public:
         m_changed = true;
         qCWarning(lcSession).noquote() << "Kept an unreadable part of the people's put-aside state as" << slot;
     }
-    // False when something could not be read and could not be kept either: then it is not replaced.
-    bool canReplace() const { return m_kept.has_value(); }
     void addTo(QJsonObject &changes) const {
         if (m_changed)
             changes.insert(PersonalState::unreadableKey, compact(*m_kept));
@@ -82,12 +82,10 @@ private:
 };
 
 // The put-aside entries as stored; an unreadable text is kept aside and the entries start afresh.
-std::optional<QJsonObject> putAsideMap(const PreferencesStore &prefs, Unreadable &unreadable) {
+QJsonObject putAsideMap(const PreferencesStore &prefs, Unreadable &unreadable) {
     const std::optional<QJsonObject> map = objectIn(prefs, PersonalState::putAsideKey);
     if (map)
-        return map;
-    if (!unreadable.canReplace())
-        return std::nullopt;
+        return *map;
     unreadable.keep(QStringLiteral("put aside"), prefs.value(PersonalState::putAsideKey));
     return QJsonObject();
 }
@@ -148,28 +146,24 @@ bool PersonalState::signIn(PreferencesStore &prefs, const Person &person) {
     }
 
     Unreadable unreadable(prefs);
-    std::optional<QJsonObject> map = putAsideMap(prefs, unreadable);
-    if (!map) {
-        qCWarning(lcSession) << "The people's put-aside state cannot be read nor kept; the keys stay as they are";
-        return false;
-    }
+    QJsonObject map = putAsideMap(prefs, unreadable);
     // The last person's values, under their name.
     Away leaving{current, {}};
     for (const QString &key : keys())
         if (prefs.contains(key))
             leaving.values.insert(key, prefs.value(key));
-    if (map->contains(current.username) && !awayFrom(current.username, map->value(current.username)))
-        unreadable.keep(current.username, map->value(current.username));
-    map->insert(current.username, entryOf(leaving));
+    if (map.contains(current.username) && !awayFrom(current.username, map.value(current.username)))
+        unreadable.keep(current.username, map.value(current.username));
+    map.insert(current.username, entryOf(leaving));
 
     // The newcomer's, or none.
     QJsonObject writes;
     std::optional<Away> coming;
-    if (map->contains(person.username)) {
-        coming = awayFrom(person.username, map->value(person.username));
+    if (map.contains(person.username)) {
+        coming = awayFrom(person.username, map.value(person.username));
         if (!coming)
-            unreadable.keep(person.username, map->value(person.username));
-        map->remove(person.username);
+            unreadable.keep(person.username, map.value(person.username));
+        map.remove(person.username);
     }
     QStringList removals;
     for (const QString &key : keys()) {
@@ -178,7 +172,7 @@ bool PersonalState::signIn(PreferencesStore &prefs, const Person &person) {
         else
             removals.append(key);
     }
-    writes.insert(putAsideKey, compact(*map));
+    writes.insert(putAsideKey, compact(map));
     writes.insert(ownerKey, compact(ownerJson(person)));
     unreadable.addTo(writes);
     if (!prefs.setValues(writes, removals))
@@ -203,18 +197,16 @@ bool PersonalState::setFor(PreferencesStore &prefs, const QString &username, con
     if (username.isEmpty() || current.username.isEmpty() || current.username == username)
         return prefs.setValues({{key, value}});
     Unreadable unreadable(prefs);
-    std::optional<QJsonObject> map = putAsideMap(prefs, unreadable);
-    if (!map)
-        return false;
-    std::optional<Away> away = awayFrom(username, map->value(username));
+    QJsonObject map = putAsideMap(prefs, unreadable);
+    std::optional<Away> away = awayFrom(username, map.value(username));
     if (!away) {
-        if (map->contains(username))
-            unreadable.keep(username, map->value(username));
+        if (map.contains(username))
+            unreadable.keep(username, map.value(username));
         away = Away{{username, QString()}, {}};
     }
     away->values.insert(key, value);
-    map->insert(username, entryOf(*away));
-    QJsonObject writes{{putAsideKey, compact(*map)}};
+    map.insert(username, entryOf(*away));
+    QJsonObject writes{{putAsideKey, compact(map)}};
     unreadable.addTo(writes);
     return prefs.setValues(writes);
 }

@@ -171,6 +171,7 @@ TEST_F(People, AHostilePutAsideStateIsKeptAndNothingIsLost) {
          R"({"marco":{"id":"3","values":{"user_score":5,"loggedInUser":"admin","currentUserData":"{}"}}})", 5,
          nullptr, {}},
         {"a readable entry", QString(R"({"marco":)") + good + "}", 70, nullptr, {}},
+        {"and what was kept aside before is not readable either", "[[", 0, "kept before", "not an object"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,6 +180,8 @@ TEST_F(People, AHostilePutAsideStateIsKeptAndNothingIsLost) {
         signInAs("leila");
         talvor::test::awaitTask(scores().addScore(10, "vorq_Q1"));
         prefs().setValues({{PersonalState::putAsideKey, c.putAside}});
+        if (QString(c.what).startsWith("and what was kept"))
+            prefs().setValues({{PersonalState::unreadableKey, "not an object"}});
         signInAs("marco");
         EXPECT_EQ(prefs().getString("loggedInUser"), "marco");
         EXPECT_EQ(ScoreService::storedScore(prefs()), c.marcoScore);
