@@ -135,6 +135,36 @@ TEST_F(People, EachPersonKeepsTheirOwnAsATable) {
     EXPECT_FALSE(prefs().getBool("needs_sync").value_or(false));
 }
 
+// An update still on its way when someone else signs in is for the one who earned it: it lands on
+// their row, and when it fails, the retry waits in their put-aside state, not in the newcomer's.
+TEST_F(People, AnUpdateInFlightStaysWithWhoEarnedIt) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the update fails" : "the update lands");
+        // A device of its own for each case, on the same spreadsheet.
+        Platform::instance().setPreferences(std::make_unique<MemoryPreferencesStore>());
+        talvor::test::awaitTask(scores().init());
+        ASSERT_TRUE(emu.putSheet("game", QJsonArray{QJsonArray{"id", "username", "score", "date_of_update"}}));
+        signInAs("leila");
+        ASSERT_TRUE(emu.setLatency(300, "values.get"));
+        if (fails)
+            ASSERT_TRUE(emu.failNext(1, 403, "values.get"));
+        QCoro::Task<void> award = scores().addScore(10, "vorq_Q1");
+        signInAs("marco");
+        talvor::test::awaitTask(std::move(award));
+        ASSERT_TRUE(emu.setLatency(0));
+        EXPECT_EQ(board(), fails ? QStringList{} : QStringList{"2:10"});
+        EXPECT_FALSE(prefs().contains("needs_sync")); // marco's keys
+        const QList<PersonalState::Away> away = PersonalState::putAside(prefs());
+        ASSERT_EQ(away.size(), 1);
+        EXPECT_EQ(away[0].values.value("needs_sync"), fails ? QJsonValue(true) : QJsonValue(QJsonValue::Undefined));
+        EXPECT_EQ(away[0].values.contains("last_score_sync"), !fails);
+        if (fails) {
+            initAndWaitForTheRetry();
+            EXPECT_EQ(board(), QStringList{"2:10"});
+        }
+    }
+}
+
 // One person on the device behaves as before: the values stay in their keys across a logout, and a
 // session stored before people were told apart keeps its values.
 TEST_F(People, OnePersonKeepsTheKeysAsTheyWere) {
