@@ -211,10 +211,10 @@ TEST_F(GuideSheet, AddingTakesEffectOncePerOpening) {
     form->_submit();
     QTRY_VERIFY(!form->isOpen() && !form->submitting());
     form->_submit();
-    QTRY_COMPARE(overlay->messages, QStringList{"Item added successfully"});
+    QTRY_COMPARE(overlay->texts(), QStringList{"Item added successfully"});
     QTest::qWait(200);
     EXPECT_EQ(emu.requestCount("values.append"), 1);
-    EXPECT_EQ(overlay->messages, QStringList{"Item added successfully"});
+    EXPECT_EQ(overlay->texts(), QStringList{"Item added successfully"});
 }
 
 TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {

@@ -77,7 +77,7 @@ TEST_F(FormsOnce, EveryFormWritesOncePerOpening) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        WindowRecorder window;
+        OverlayRecorder window;
         auto [screen, form] = c.open();
         ASSERT_TRUE(form->isOpen());
         form->_submit();
