@@ -146,8 +146,9 @@ TEST_F(People, AnUpdateInFlightStaysWithWhoEarnedIt) {
         ASSERT_TRUE(emu.putSheet("game", QJsonArray{QJsonArray{"id", "username", "score", "date_of_update"}}));
         signInAs("leila");
         ASSERT_TRUE(emu.setLatency(300, "values.get"));
-        if (fails)
+        if (fails) {
             ASSERT_TRUE(emu.failNext(1, 403, "values.get"));
+        }
         QCoro::Task<void> award = scores().addScore(10, "vorq_Q1");
         signInAs("marco");
         talvor::test::awaitTask(std::move(award));
