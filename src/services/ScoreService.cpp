@@ -274,11 +274,12 @@ QCoro::Task<void> ScoreService::_runSync() {
     }
     // Those who signed out with an update still waiting: it goes out for them, with their own
     // total, whoever is signed in now.
-    for (const PersonalState::Away &away : PersonalState::putAside(*_prefs)) {
-        if (!syncWanted(away.values.value(needsSyncKey)) || away.person.id.isEmpty())
+    const QList<PersonalState::Away> away = PersonalState::putAside(*_prefs);
+    for (const PersonalState::Away &person : away) {
+        if (!syncWanted(person.values.value(needsSyncKey)) || person.person.id.isEmpty())
             continue;
-        const Player player{scoreFrom(away.values.value(userScoreKey)), away.person.id, away.person.username,
-                            away.person.username};
+        const Player player{scoreFrom(person.values.value(userScoreKey)), person.person.id,
+                            person.person.username, person.person.username};
         const Update outcome = co_await _send(player);
         if (!self || !_prefs)
             co_return;
