@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Talvor
+import Talvor as App
 
 // A floating message near the bottom of the window, gone after `durationMs`. A new message takes
 // the place of the one shown. A message may carry one action ("Open"), a text button at its end.
@@ -70,7 +71,8 @@ Rectangle {
             const request = message.actionRequest
             message.visible = false
             message.actionRequest = 0
-            Overlay._takeAction(request)
+            // Named through the module: QtQuick.Controls has an Overlay of its own.
+            App.Overlay._takeAction(request)
         }
     }
 
