@@ -39,7 +39,9 @@ def main():
     demo = DemoApp(a.app, a.emulator, a.source, signed_in="leila", size="800x1280",
                    env={"TALVOR_NOW": "2025-08-28T10:40", "HOME": home,
                         "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-                        "XDG_DATA_HOME": os.path.join(home, ".local", "share")})
+                        "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                        # No program to open files with: "Open" is answered the same on every machine.
+                        "PATH": os.path.join(home, "no-programs")})
     try:
         root = demo.root()
         if not check(root is not None, "the app joins the accessibility bus"):
@@ -80,11 +82,16 @@ def main():
         press(find(root, "Add to calendar"))
         saved = "Saved to Downloads/TALVOR-2025-my-programme.ics"
         check(wait_for(lambda: find(root, saved), 10) is not None, f"the message says \"{saved}\"")
-        check(find(root, "Open", "push button") is not None, "with an \"Open\" action")
+        action = find(root, "Open", "push button")
+        check(action is not None, "with an \"Open\" action")
         check(find_all(root, None, "file chooser") == [] and find(root, "Save") is None, "and no file dialog opens")
         path = os.path.join(home, "Downloads", "TALVOR-2025-my-programme.ics")
         check(os.path.isfile(path) and open(path).read().startswith("BEGIN:VCALENDAR"),
               "the calendar is in the new Downloads folder")
+        if action is not None:
+            press(action)
+            check(wait_for(lambda: find(root, "No app on this device could open TALVOR-2025-my-programme.ics"), 10),
+                  "\"Open\" hands the file to the system, which says when nothing can open it")
     finally:
         demo.close()
         shutil.rmtree(home, ignore_errors=True)
