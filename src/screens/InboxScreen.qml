@@ -51,12 +51,12 @@ AppPage {
                     anchors.verticalCenter: parent.verticalCenter
                     name: half.iconName
                     size: 20
-                    color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
+                    color: half.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: half.label
-                    color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
+                    color: half.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
@@ -146,6 +146,7 @@ AppPage {
                     x: 16
                     width: ListView.view.width - 32
                     onDeleteClicked: s._deleteFeedback(index)
+                    onOpened: s._openFeedback(index)
                 }
             }
 
@@ -168,5 +169,10 @@ AppPage {
                 }
             }
         }
+    }
+
+    InboxFeedbackDialog {
+        feedback: s.openedFeedback
+        onClosed: s._closeFeedback()
     }
 }

@@ -163,10 +163,10 @@ AppPage {
         focusPolicy: Qt.StrongFocus
         contentItem: RowLayout {
             spacing: 8
-            AppIcon { name: "emergency"; size: 22; color: "white" }
+            AppIcon { name: "emergency"; size: 22; color: AppTheme.textOn(AppTheme.darkTheme.error) }
             Label {
                 text: emergencyFab.text
-                color: "white"
+                color: AppTheme.textOn(AppTheme.darkTheme.error)
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 Accessible.ignored: true

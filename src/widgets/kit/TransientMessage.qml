@@ -51,7 +51,7 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.rightMargin: action.visible ? 8 : 16
         verticalAlignment: Text.AlignVCenter
-        color: "white"
+        color: AppTheme.textOn(message.color)
         font.pixelSize: 14
         wrapMode: Text.Wrap
     }
