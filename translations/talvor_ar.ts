@@ -39,6 +39,24 @@
             <comment>a notification's kind</comment>
             <translation>النوع</translation>
         </message>
+        <message>
+            <source>Send at a later time</source>
+            <translation>الإرسال في وقت لاحق</translation>
+        </message>
+        <message>
+            <source>Send on</source>
+            <comment>the congress day a notification is sent</comment>
+            <translation>يوم الإرسال</translation>
+        </message>
+        <message>
+            <source>Send at</source>
+            <comment>the time a notification is sent</comment>
+            <translation>ساعة الإرسال</translation>
+        </message>
+        <message>
+            <source>Congress time (Tunis). Devices show it from that moment.</source>
+            <translation>بتوقيت المؤتمر (تونس). تعرضه الأجهزة ابتداءً من تلك اللحظة.</translation>
+        </message>
     </context>
     <context>
         <name>AddNotificationForm</name>
@@ -56,6 +74,19 @@
             <source>Event</source>
             <extracomment>A notification's type</extracomment>
             <translation>فعالية</translation>
+        </message>
+        <message>
+            <source>Day %1 (%2)</source>
+            <comment>a congress day and its date</comment>
+            <translation>اليوم %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Enter the time to send it as HH:MM, e.g. 13:50.</source>
+            <translation>أدخل ساعة الإرسال بصيغة HH:MM، مثلًا 13:50.</translation>
+        </message>
+        <message>
+            <source>That moment has passed. Choose a later time, or turn off Send at to send it now.</source>
+            <translation>لقد مضى هذا الوقت. اختر وقتًا لاحقًا، أو أوقف الإرسال المؤجَّل للإرسال الآن.</translation>
         </message>
     </context>
     <context>
@@ -501,6 +532,41 @@
         </message>
     </context>
     <context>
+        <name>InboxRatingCard</name>
+        <message numerus="yes">
+            <source>%n star(s)</source>
+            <comment>a rating</comment>
+            <translation>
+                <numerusform>%n نجمة</numerusform>
+                <numerusform>نجمة واحدة</numerusform>
+                <numerusform>نجمتان</numerusform>
+                <numerusform>%n نجوم</numerusform>
+                <numerusform>%n نجمة</numerusform>
+                <numerusform>%n نجمة</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Show fewer comments</source>
+            <translation>عرض تعليقات أقل</translation>
+        </message>
+        <message numerus="yes">
+            <source>Show %n more comment(s)</source>
+            <translation>
+                <numerusform>عرض %n تعليق إضافي</numerusform>
+                <numerusform>عرض تعليق إضافي واحد</numerusform>
+                <numerusform>عرض تعليقين إضافيين</numerusform>
+                <numerusform>عرض %n تعليقات إضافية</numerusform>
+                <numerusform>عرض %n تعليقًا إضافيًا</numerusform>
+                <numerusform>عرض %n تعليق إضافي</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2 of 5, %3</source>
+            <comment>an event's name, its average rating, how many ratings</comment>
+            <translation>%1: %2 من 5، %3</translation>
+        </message>
+    </context>
+    <context>
         <name>InboxScreen</name>
         <message>
             <source>Inbox</source>
@@ -536,6 +602,23 @@
         <message>
             <source>No complaints available</source>
             <translation>لا توجد شكاوى</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <comment>button: saves the Inbox as CSV files</comment>
+            <translation>تصدير</translation>
+        </message>
+        <message>
+            <source>Export feedback, complaints and ratings as CSV</source>
+            <translation>تصدير الملاحظات والشكاوى والتقييمات بصيغة CSV</translation>
+        </message>
+        <message>
+            <source>Ratings</source>
+            <translation>التقييمات</translation>
+        </message>
+        <message>
+            <source>No ratings yet</source>
+            <translation>لا توجد تقييمات بعد</translation>
         </message>
     </context>
     <context>
@@ -636,6 +719,60 @@
             <comment>button</comment>
             <translation>إلغاء</translation>
         </message>
+        <message numerus="yes">
+            <source>%n row(s) of the ratings worksheet could not be read and are left out.</source>
+            <translation>
+                <numerusform>تعذّرت قراءة %n صف من ورقة التقييمات فاستُبعد.</numerusform>
+                <numerusform>تعذّرت قراءة صف واحد من ورقة التقييمات فاستُبعد.</numerusform>
+                <numerusform>تعذّرت قراءة صفّين من ورقة التقييمات فاستُبعدا.</numerusform>
+                <numerusform>تعذّرت قراءة %n صفوف من ورقة التقييمات فاستُبعدت.</numerusform>
+                <numerusform>تعذّرت قراءة %n صفًا من ورقة التقييمات فاستُبعدت.</numerusform>
+                <numerusform>تعذّرت قراءة %n صف من ورقة التقييمات فاستُبعدت.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Untitled event</source>
+            <translation>فعالية بلا عنوان</translation>
+        </message>
+        <message>
+            <source>Event %1 (no longer in the schedule)</source>
+            <comment>%1 is the event's id</comment>
+            <translation>الفعالية %1 (لم تعد في البرنامج)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n rating(s)</source>
+            <translation>
+                <numerusform>%n تقييم</numerusform>
+                <numerusform>تقييم واحد</numerusform>
+                <numerusform>تقييمان</numerusform>
+                <numerusform>%n تقييمات</numerusform>
+                <numerusform>%n تقييمًا</numerusform>
+                <numerusform>%n تقييم</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Only organisers can export the Inbox.</source>
+            <translation>لا يمكن تصدير صندوق الوارد إلا للمنظّمين.</translation>
+        </message>
+        <message>
+            <source>The Inbox has not been loaded yet; nothing was exported.</source>
+            <translation>لم يُحمَّل صندوق الوارد بعد؛ لم يُصدَّر شيء.</translation>
+        </message>
+        <message>
+            <source>Saved feedback, complaints and ratings to %1</source>
+            <comment>%1 is a folder</comment>
+            <translation>حُفظت الملاحظات والشكاوى والتقييمات في %1</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>button: opens the folder</comment>
+            <translation>فتح</translation>
+        </message>
+        <message>
+            <source>No app on this device could open %1</source>
+            <comment>%1 is a folder</comment>
+            <translation>لم يتمكّن أي تطبيق على هذا الجهاز من فتح %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginScreen</name>
@@ -714,6 +851,25 @@
         <message>
             <source>We couldn't load notifications right now.</source>
             <translation>تعذّر تحميل الإشعارات حاليًا.</translation>
+        </message>
+        <message>
+            <source>Day %1, %2</source>
+            <comment>a congress day and a time</comment>
+            <translation>اليوم %1، %2</translation>
+        </message>
+        <message>
+            <source>Scheduled · %1</source>
+            <comment>%1 is when the notification is sent</comment>
+            <translation>مجدول · %1</translation>
+        </message>
+        <message>
+            <source> (more than a year ahead: check the date)</source>
+            <translation> (بعد أكثر من سنة: تحقّق من التاريخ)</translation>
+        </message>
+        <message>
+            <source>Send at not understood (“%1”): shown to everyone now</source>
+            <comment>%1 is what the organiser typed</comment>
+            <translation>لم يُفهم وقت الإرسال (“%1”): يُعرض للجميع الآن</translation>
         </message>
     </context>
     <context>

@@ -39,6 +39,24 @@
             <comment>a notification's kind</comment>
             <translation>Type</translation>
         </message>
+        <message>
+            <source>Send at a later time</source>
+            <translation>Envoyer plus tard</translation>
+        </message>
+        <message>
+            <source>Send on</source>
+            <comment>the congress day a notification is sent</comment>
+            <translation>Jour d'envoi</translation>
+        </message>
+        <message>
+            <source>Send at</source>
+            <comment>the time a notification is sent</comment>
+            <translation>Heure d'envoi</translation>
+        </message>
+        <message>
+            <source>Congress time (Tunis). Devices show it from that moment.</source>
+            <translation>Heure du congrès (Tunis). Les appareils l'affichent à partir de ce moment.</translation>
+        </message>
     </context>
     <context>
         <name>AddNotificationForm</name>
@@ -56,6 +74,19 @@
             <source>Event</source>
             <extracomment>A notification's type</extracomment>
             <translation>Événement</translation>
+        </message>
+        <message>
+            <source>Day %1 (%2)</source>
+            <comment>a congress day and its date</comment>
+            <translation>Jour %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Enter the time to send it as HH:MM, e.g. 13:50.</source>
+            <translation>Saisissez l'heure d'envoi au format HH:MM, p. ex. 13:50.</translation>
+        </message>
+        <message>
+            <source>That moment has passed. Choose a later time, or turn off Send at to send it now.</source>
+            <translation>Ce moment est passé. Choisissez une heure ultérieure, ou désactivez l'envoi différé pour envoyer maintenant.</translation>
         </message>
     </context>
     <context>
@@ -501,6 +532,33 @@
         </message>
     </context>
     <context>
+        <name>InboxRatingCard</name>
+        <message numerus="yes">
+            <source>%n star(s)</source>
+            <comment>a rating</comment>
+            <translation>
+                <numerusform>%n étoile</numerusform>
+                <numerusform>%n étoiles</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Show fewer comments</source>
+            <translation>Afficher moins de commentaires</translation>
+        </message>
+        <message numerus="yes">
+            <source>Show %n more comment(s)</source>
+            <translation>
+                <numerusform>Afficher %n autre commentaire</numerusform>
+                <numerusform>Afficher %n autres commentaires</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2 of 5, %3</source>
+            <comment>an event's name, its average rating, how many ratings</comment>
+            <translation>%1 : %2 sur 5, %3</translation>
+        </message>
+    </context>
+    <context>
         <name>InboxScreen</name>
         <message>
             <source>Inbox</source>
@@ -536,6 +594,23 @@
         <message>
             <source>No complaints available</source>
             <translation>Aucune réclamation disponible</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <comment>button: saves the Inbox as CSV files</comment>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Export feedback, complaints and ratings as CSV</source>
+            <translation>Exporter les avis, réclamations et évaluations en CSV</translation>
+        </message>
+        <message>
+            <source>Ratings</source>
+            <translation>Évaluations</translation>
+        </message>
+        <message>
+            <source>No ratings yet</source>
+            <translation>Aucune évaluation pour l'instant</translation>
         </message>
     </context>
     <context>
@@ -636,6 +711,52 @@
             <comment>button</comment>
             <translation>Annuler</translation>
         </message>
+        <message numerus="yes">
+            <source>%n row(s) of the ratings worksheet could not be read and are left out.</source>
+            <translation>
+                <numerusform>%n ligne de la feuille des évaluations n'a pas pu être lue et est ignorée.</numerusform>
+                <numerusform>%n lignes de la feuille des évaluations n'ont pas pu être lues et sont ignorées.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Untitled event</source>
+            <translation>Séance sans titre</translation>
+        </message>
+        <message>
+            <source>Event %1 (no longer in the schedule)</source>
+            <comment>%1 is the event's id</comment>
+            <translation>Séance %1 (retirée du programme)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n rating(s)</source>
+            <translation>
+                <numerusform>%n évaluation</numerusform>
+                <numerusform>%n évaluations</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Only organisers can export the Inbox.</source>
+            <translation>Seuls les organisateurs peuvent exporter la boîte de réception.</translation>
+        </message>
+        <message>
+            <source>The Inbox has not been loaded yet; nothing was exported.</source>
+            <translation>La boîte de réception n'est pas encore chargée ; rien n'a été exporté.</translation>
+        </message>
+        <message>
+            <source>Saved feedback, complaints and ratings to %1</source>
+            <comment>%1 is a folder</comment>
+            <translation>Avis, réclamations et évaluations enregistrés dans %1</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>button: opens the folder</comment>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>No app on this device could open %1</source>
+            <comment>%1 is a folder</comment>
+            <translation>Aucune application de cet appareil n'a pu ouvrir %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginScreen</name>
@@ -714,6 +835,25 @@
         <message>
             <source>We couldn't load notifications right now.</source>
             <translation>Impossible de charger les notifications pour le moment.</translation>
+        </message>
+        <message>
+            <source>Day %1, %2</source>
+            <comment>a congress day and a time</comment>
+            <translation>Jour %1, %2</translation>
+        </message>
+        <message>
+            <source>Scheduled · %1</source>
+            <comment>%1 is when the notification is sent</comment>
+            <translation>Programmée · %1</translation>
+        </message>
+        <message>
+            <source> (more than a year ahead: check the date)</source>
+            <translation> (dans plus d'un an : vérifiez la date)</translation>
+        </message>
+        <message>
+            <source>Send at not understood (“%1”): shown to everyone now</source>
+            <comment>%1 is what the organiser typed</comment>
+            <translation>Heure d'envoi incomprise (« %1 ») : affichée à tous dès maintenant</translation>
         </message>
     </context>
     <context>

@@ -53,7 +53,7 @@ FormDialog {
         id: later
         objectName: "sendAtSwitch"
         Layout.fillWidth: true
-        text: "Send at a later time"
+        text: qsTr("Send at a later time")
         checked: dialog.notificationForm.scheduled
         focusPolicy: Qt.StrongFocus
         onCheckedChanged: dialog.notificationForm.scheduled = checked
@@ -72,7 +72,7 @@ FormDialog {
         AppComboBox {
             objectName: "sendDayBox"
             Layout.fillWidth: true
-            label: "Send on"
+            label: qsTr("Send on", "the congress day a notification is sent")
             fillColor: "transparent"
             borderColor: Qt.rgba(1, 1, 1, 0.24)
             model: dialog.notificationForm.sendDays
@@ -82,7 +82,7 @@ FormDialog {
         AppTextField {
             objectName: "sendTimeField"
             Layout.preferredWidth: 130
-            label: "Send at"
+            label: qsTr("Send at", "the time a notification is sent")
             placeholder: "13:50"
             fillColor: "transparent"
             borderColor: Qt.rgba(1, 1, 1, 0.24)
@@ -94,7 +94,7 @@ FormDialog {
     Label {
         Layout.fillWidth: true
         visible: dialog.notificationForm.scheduled
-        text: "Congress time (Tunis). Devices show it from that moment."
+        text: qsTr("Congress time (Tunis). Devices show it from that moment.")
         color: AppTheme.darkTheme.textSecondary
         font.pixelSize: 12
         wrapMode: Text.Wrap

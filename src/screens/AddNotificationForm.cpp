@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "CongressTime.h"
+#include "Language.h"
 #include "NotificationsProvider.h"
 #include "Overlay.h"
 
@@ -10,7 +11,9 @@
 
 AddNotificationForm::AddNotificationForm(NotificationsWidgetState *screen)
     : FormState(screen)
-    , m_screen(screen) {}
+    , m_screen(screen) {
+    connect(&Language::instance(), &Language::changed, this, &AddNotificationForm::sendDaysChanged);
+}
 
 QStringList AddNotificationForm::types() {
     // The values stored with the notification; the dialog draws each in the language in force.
@@ -65,7 +68,10 @@ void AddNotificationForm::setSendTime(const QString &text) {
 }
 
 QStringList AddNotificationForm::sendDays() {
-    return {QStringLiteral("Day 1 (27 Aug)"), QStringLiteral("Day 2 (28 Aug)"), QStringLiteral("Day 3 (29 Aug)")};
+    QStringList days;
+    for (int i = 0; i < 3; ++i)
+        days.append(tr("Day %1 (%2)", "a congress day and its date").arg(i + 1).arg(CongressTime::dayDateText(i, Language::instance().locale())));
+    return days;
 }
 
 Result<qint64> AddNotificationForm::sendAtMs() const {
@@ -74,14 +80,14 @@ Result<qint64> AddNotificationForm::sendAtMs() const {
     const int hour = match.hasMatch() ? match.captured(1).toInt() : -1;
     const int minute = match.hasMatch() ? match.captured(2).toInt() : -1;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
-        return Result<qint64>::failure(QStringLiteral("Enter the time to send it as HH:MM, e.g. 13:50."));
+        return Result<qint64>::failure(tr("Enter the time to send it as HH:MM, e.g. 13:50."));
     const std::optional<qint64> at =
         CongressTime::at(CongressTime::dateOfDay(m_sendDayIndex), CongressTime::ClockTime{hour, minute});
     if (!at)
-        return Result<qint64>::failure(QStringLiteral("Enter the time to send it as HH:MM, e.g. 13:50."));
+        return Result<qint64>::failure(tr("Enter the time to send it as HH:MM, e.g. 13:50."));
     if (*at <= Clock::nowMSecsSinceEpoch())
         return Result<qint64>::failure(
-            QStringLiteral("That moment has passed. Choose a later time, or turn off Send at to send it now."));
+            tr("That moment has passed. Choose a later time, or turn off Send at to send it now."));
     return *at;
 }
 

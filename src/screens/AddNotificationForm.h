@@ -26,7 +26,7 @@ class AddNotificationForm : public FormState {
     Q_PROPERTY(bool scheduled READ scheduled WRITE setScheduled NOTIFY fieldsChanged)
     Q_PROPERTY(int sendDayIndex READ sendDayIndex WRITE setSendDayIndex NOTIFY fieldsChanged)
     Q_PROPERTY(QString sendTime READ sendTime WRITE setSendTime NOTIFY fieldsChanged)
-    Q_PROPERTY(QStringList sendDays READ sendDays CONSTANT)
+    Q_PROPERTY(QStringList sendDays READ sendDays NOTIFY sendDaysChanged)
 
 public:
     explicit AddNotificationForm(NotificationsWidgetState *screen);
@@ -55,6 +55,7 @@ public:
 
 signals:
     void fieldsChanged();
+    void sendDaysChanged();
 
 protected:
     void aboutToOpen() override;

@@ -129,7 +129,7 @@ Rectangle {
                     text: "★".repeat(comment.modelData.stars) + (comment.modelData.dateLine !== "" ? "  ·  " + comment.modelData.dateLine : "")
                     color: AppTheme.warning
                     font.pixelSize: 11
-                    Accessible.name: comment.modelData.stars + " stars"
+                    Accessible.name: qsTr("%n star(s)", "a rating", Number(comment.modelData.stars))
                 }
                 Label {
                     Layout.fillWidth: true
@@ -143,12 +143,11 @@ Rectangle {
         }
         TextLink {
             visible: card.moreComments > 0 || card.expanded
-            text: card.expanded ? "Show fewer comments"
-                                : (card.moreComments === 1 ? "Show 1 more comment" : "Show " + card.moreComments + " more comments")
+            text: card.expanded ? qsTr("Show fewer comments") : qsTr("Show %n more comment(s)", "", card.moreComments)
             onClicked: card.toggleComments()
         }
     }
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: card.name + ": " + card.average + " of 5, " + card.countText
+    Accessible.name: qsTr("%1: %2 of 5, %3", "an event's name, its average rating, how many ratings").arg(card.name).arg(card.average).arg(card.countText)
 }

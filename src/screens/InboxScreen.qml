@@ -35,8 +35,8 @@ AppPage {
             objectName: "exportButton"
             iconName: "file_download"
             iconColor: AppTheme.darkTheme.textSecondary
-            description: "Export"
-            tooltip: "Export feedback, complaints and ratings as CSV"
+            description: qsTr("Export", "button: saves the Inbox as CSV files")
+            tooltip: qsTr("Export feedback, complaints and ratings as CSV")
             onClicked: s._export()
         },
         IconButton {
@@ -133,7 +133,7 @@ AppPage {
                 }
                 Half {
                     objectName: "ratingsTab"
-                    label: "Ratings"
+                    label: qsTr("Ratings")
                     iconName: "star"
                     selected: page.showingRatings
                     onClicked: s._select(InboxScreenState.Ratings)
@@ -207,7 +207,7 @@ AppPage {
                 model: s.ratings
                 reuseItems: true
                 Accessible.role: Accessible.List
-                Accessible.name: "Ratings"
+                Accessible.name: qsTr("Ratings")
                 header: Label {
                     x: 16
                     width: ListView.view.width - 32

@@ -73,6 +73,10 @@ InboxScreenState::InboxScreenState(QObject *parent)
                 QStringLiteral("key")) {
     // The cards' own words (date and id labels, fallbacks, actions) follow the language at once.
     connect(&Language::instance(), &Language::changed, this, [this] {
+        if (m_loaded) {
+            summarise();
+            showRatings();
+        }
         showLists();
         if (loadStatus() == LoadStatus::Failed)
             setFailed(tr("We couldn't load the inbox right now."));
@@ -213,20 +217,22 @@ QCoro::Task<> InboxScreenState::loadData() {
     m_ratingRecords = inbox->ratings;
     m_eventRecords = inbox->events;
     m_loaded = true;
+    summarise();
+    showLists();
+    showRatings();
+    setReady();
+}
+
+void InboxScreenState::summarise() {
     int skipped = 0;
-    m_ratingSummary = summariseRatings(inbox->ratings, inbox->events, &skipped);
+    m_ratingSummary = summariseRatings(m_ratingRecords, m_eventRecords, &skipped);
     const QString note =
         skipped == 0 ? QString()
-                     : (skipped == 1 ? QStringLiteral("1 row of the ratings worksheet could not be read and is left out.")
-                                     : QStringLiteral("%1 rows of the ratings worksheet could not be read and are left out.")
-                                           .arg(skipped));
+                     : tr("%n row(s) of the ratings worksheet could not be read and are left out.", "", skipped);
     if (note != m_ratingsNote) {
         m_ratingsNote = note;
         emit ratingsNoteChanged();
     }
-    showLists();
-    showRatings();
-    setReady();
 }
 
 // ---- ratings --------------------------------------------------------------------------------
@@ -281,8 +287,8 @@ QList<InboxScreenState::EventRatings> InboxScreenState::summariseRatings(const Q
             EventRatings summary;
             summary.eventId = eventId;
             summary.name = names.contains(eventId)
-                               ? (names.value(eventId).isEmpty() ? QStringLiteral("Untitled event") : names.value(eventId))
-                               : QStringLiteral("Event %1 (no longer in the schedule)").arg(eventId);
+                               ? (names.value(eventId).isEmpty() ? tr("Untitled event") : names.value(eventId))
+                               : tr("Event %1 (no longer in the schedule)", "%1 is the event's id").arg(eventId);
             found = byEvent.insert(eventId, out.size());
             out.append(summary);
             sums.append(0);
@@ -335,8 +341,7 @@ void InboxScreenState::showRatings() {
                      {QStringLiteral("name"), summary.name},
                      {QStringLiteral("average"), QString::number(summary.average, 'f', 1)},
                      {QStringLiteral("count"), summary.count},
-                     {QStringLiteral("countText"), summary.count == 1 ? QStringLiteral("1 rating")
-                                                                      : QStringLiteral("%1 ratings").arg(summary.count)},
+                     {QStringLiteral("countText"), tr("%n rating(s)", "", summary.count)},
                      {QStringLiteral("distribution"), distribution},
                      {QStringLiteral("shares"), shares},
                      {QStringLiteral("comments"), comments},
@@ -407,9 +412,9 @@ Result<QStringList> InboxScreenState::exportTo(const ExportFile &exportFile) {
         return Result<QStringList>::failure(why);
     };
     if (!AppServices::userProvider().isAdmin())
-        return fail(QStringLiteral("Only organisers can export the Inbox."));
+        return fail(tr("Only organisers can export the Inbox."));
     if (!m_loaded)
-        return fail(QStringLiteral("The Inbox has not been loaded yet; nothing was exported."));
+        return fail(tr("The Inbox has not been loaded yet; nothing was exported."));
     QStringList paths;
     QString shownFolder;
     for (const auto &[name, data] : exportFiles()) {
@@ -421,11 +426,11 @@ Result<QStringList> InboxScreenState::exportTo(const ExportFile &exportFile) {
         shownFolder = saved->shownPath.section(QLatin1Char('/'), 0, -2);
     }
     const QString folderPath = QFileInfo(paths.constLast()).absolutePath();
-    Overlay::instance()->showMessage(QStringLiteral("Saved feedback, complaints and ratings to %1").arg(shownFolder),
-                                     Overlay::Tone::Success, QStringLiteral("Open"), [folderPath] {
+    Overlay::instance()->showMessage(tr("Saved feedback, complaints and ratings to %1", "%1 is a folder").arg(shownFolder),
+                                     Overlay::Tone::Success, tr("Open", "button: opens the folder"), [folderPath] {
                                          if (!ExportFile::open(folderPath))
                                              Overlay::instance()->showMessage(
-                                                 QStringLiteral("No app on this device could open %1")
+                                                 tr("No app on this device could open %1", "%1 is a folder")
                                                      .arg(QDir::toNativeSeparators(folderPath)),
                                                  Overlay::Tone::Error);
                                      });

@@ -127,6 +127,8 @@ private:
     QCoro::Task<> deleteAfterConfirming(QString id, QString key, Deletion deletion);
     void setBusy(const QString &key, bool busy);
     void showLists();
+    // The ratings' summary and its note from the records, in the language in force.
+    void summarise();
     void showRatings();
 
     List m_selected = List::Feedback;

@@ -33,12 +33,9 @@ NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
     , m_addForm(this) {
     // "N/A" and the failure are the app's own words: they follow the language at once.
     connect(&Language::instance(), &Language::changed, this, [this] {
-        QList<QVariantMap> records = m_notifications.records();
-        for (QVariantMap &record : records) {
-            const QVariantMap cells = record.value(QStringLiteral("cells")).toMap();
-            record.insert(Key::title, orNotAvailable(cells.value(Key::title).toString()));
-            record.insert(Key::message, orNotAvailable(cells.value(Key::message).toString()));
-        }
+        QList<QVariantMap> records = entriesFrom(m_rows, isAdmin());
+        for (QVariantMap &record : records)
+            record.insert(QStringLiteral("deleting"), m_deleting.contains(record.value(QStringLiteral("row")).toInt()));
         m_notifications.setRecords(records);
         if (loadStatus() == LoadStatus::Failed)
             setFailed(tr("We couldn't load notifications right now."));
@@ -73,12 +70,12 @@ QString NotificationsWidgetState::scheduledLine(qint64 ms, qint64 nowMs) {
     for (int i = 0; i < 3; ++i)
         if (CongressTime::dateOfDay(i) == at.date())
             day = i;
-    const QString when = day >= 0 ? QStringLiteral("Day %1, %2").arg(day + 1).arg(at.toString(QStringLiteral("HH:mm")))
-                                  : at.toString(QStringLiteral("d MMM yyyy, HH:mm"));
-    QString line = QStringLiteral("Scheduled \u00b7 ") + when;
+    const QString when = day >= 0 ? tr("Day %1, %2", "a congress day and a time").arg(day + 1).arg(at.toString(QStringLiteral("HH:mm")))
+                                  : Language::instance().locale().toString(at, QStringLiteral("d MMM yyyy, HH:mm"));
+    QString line = tr("Scheduled \u00b7 %1", "%1 is when the notification is sent").arg(when);
     // Most likely a mistyped year: participants would wait for it for years.
     if (ms - nowMs > 366LL * 24 * 3600 * 1000)
-        line += QStringLiteral(" (more than a year ahead: check the date)");
+        line += tr(" (more than a year ahead: check the date)");
     return line;
 }
 
@@ -101,7 +98,7 @@ QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList
         if (!due)
             scheduled = scheduledLine(sendAt.ms, nowMs);
         else if (organiser && sendAt.kind == NotificationsProvider::SendAt::Kind::Unreadable)
-            scheduled = QStringLiteral("Send at not understood (\u201c%1\u201d): shown to everyone now")
+            scheduled = tr("Send at not understood (\u201c%1\u201d): shown to everyone now", "%1 is what the organiser typed")
                             .arg(cellAt(cells, 4).trimmed().left(40));
         const QString type = cellAt(cells, 2);
         entries.append({{QStringLiteral("row"), int(r) + 1},
@@ -157,6 +154,7 @@ QCoro::Task<> NotificationsWidgetState::fetchNotifications() {
     for (qsizetype r = 1; r < rows->size(); ++r)
         m_identifiers.insert(cellAt(rows->at(r), 3));
     m_deleting.clear();
+    m_rows = *rows;
     m_notifications.setRecords(entriesFrom(*rows, isAdmin()));
     setReady();
 }

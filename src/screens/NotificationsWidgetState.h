@@ -73,6 +73,8 @@ private:
     AddNotificationForm m_addForm;
     QSet<QString> m_identifiers;
     QSet<int> m_deleting;
+    // The worksheet as last read, to redraw the cards when the language changes.
+    QList<QStringList> m_rows;
     // The newest read; the body follows it alone.
     int m_read = 0;
 };
