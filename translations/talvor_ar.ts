@@ -90,6 +90,14 @@
         </message>
     </context>
     <context>
+        <name>AppTopBar</name>
+        <message>
+            <source>Back</source>
+            <comment>button: the previous screen</comment>
+            <translation>رجوع</translation>
+        </message>
+    </context>
+    <context>
         <name>CategoryChip</name>
         <message>
             <source>selected</source>

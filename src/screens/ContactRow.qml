@@ -91,6 +91,7 @@ Item {
         contentItem: RowLayout {
             spacing: 14
             Rectangle {
+                objectName: "avatar"
                 Layout.leftMargin: 14
                 implicitWidth: 48
                 implicitHeight: 48
@@ -138,6 +139,7 @@ Item {
                 }
             }
             IconButton {
+                objectName: "starButton"
                 iconName: row.starred ? "star" : "star_border"
                 iconColor: row.starred ? AppTheme.accent : AppTheme.darkTheme.textTertiary
                 description: (row.starred ? qsTr("Remove from favorites: %1") : qsTr("Add to favorites: %1")).arg(row.name)

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include "Overlay.h"
+#include "Plural.h"
 #include "Record.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,8 @@ InboxScreenState::InboxScreenState(QObject *parent)
                  QStringLiteral("countText"), QStringLiteral("distribution"), QStringLiteral("shares"),
                  QStringLiteral("comments"), QStringLiteral("moreComments"), QStringLiteral("expanded")},
                 QStringLiteral("key")) {
+    // English counts ("1 rating", "Show 2 more comments") read right in the cards too.
+    SourcePlurals::install();
     // The cards' own words (date and id labels, fallbacks, actions) follow the language at once.
     connect(&Language::instance(), &Language::changed, this, [this] {
         if (m_loaded) {
@@ -224,6 +227,7 @@ QCoro::Task<> InboxScreenState::loadData() {
 }
 
 void InboxScreenState::summarise() {
+    SourcePlurals::install();
     int skipped = 0;
     m_ratingSummary = summariseRatings(m_ratingRecords, m_eventRecords, &skipped);
     const QString note =

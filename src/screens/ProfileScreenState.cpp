@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "Navigation.h"
 #include "Overlay.h"
+#include "Plural.h"
 #include "ProgrammeModel.h"
 #include "Settings.h"
 #include "UserProvider.h"
@@ -227,6 +228,7 @@ void ProfileScreenState::_setLanguageIndex(int index) {
 // ---- reminders ------------------------------------------------------------------------------
 
 QStringList ProfileScreenState::reminderChoices() {
+    SourcePlurals::install();
     QStringList labels;
     for (const int minutes : ReminderPlan::choices())
         labels.append(minutes == 0 ? tr("Off", "no reminder") : tr("%n minute(s) before", "reminder before a starred event", minutes));

@@ -6,11 +6,16 @@
 #include "AuthService.h"
 #include "AuthWrapper.h"
 #include "Clock.h"
+#include "Language.h"
 #include "Platform.h"
 #include "Settings.h"
 #include "UserProvider.h"
 
 #include <QCoroSignal>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QCoroTask>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,7 +124,65 @@ void UiTestHooks::showMessageWithAction(const QString &text, const QString &acti
 
 void UiTestHooks::reset() {
     m_actionsTaken = 0;
+    Language::instance().reset();
     releaseHang();
     m_directory.reset();
     talvor::test::resetProcess();
+}
+
+void UiTestHooks::setLanguage(const QString &tag) {
+    if (const std::optional<Language::Code> code = Language::fromTag(tag))
+        Language::instance().choose(*code);
+}
+
+namespace {
+// context -> source -> translation, from one catalogue in the source tree.
+QHash<QString, QHash<QString, QString>> readCatalogue(const QString &path) {
+    QHash<QString, QHash<QString, QString>> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString context, source, translation;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message") && !numerus)
+                out[context].insert(source, translation);
+            continue;
+        }
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            source.clear();
+            translation.clear();
+        } else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && !numerus)
+            translation = xml.readElementText();
+    }
+    return out;
+}
+} // namespace
+
+QStringList UiTestHooks::translatedSources(const QStringList &contexts) const {
+    const auto french = readCatalogue(QStringLiteral(TALVOR_TRANSLATIONS_DIR "/talvor_fr.ts"));
+    const auto arabic = readCatalogue(QStringLiteral(TALVOR_TRANSLATIONS_DIR "/talvor_ar.ts"));
+    QSet<QString> sources;
+    for (const QString &context : contexts) {
+        const QHash<QString, QString> entries = french.value(context);
+        const QHash<QString, QString> arabicEntries = arabic.value(context);
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            const QString &source = it.key();
+            if (source.contains(QLatin1Char('%')) || source.trimmed().size() < 2)
+                continue;
+            if (it.value() != source && arabicEntries.value(source) != source)
+                sources.insert(source);
+        }
+    }
+    QStringList list(sources.cbegin(), sources.cend());
+    list.sort();
+    return list;
 }

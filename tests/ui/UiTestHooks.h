@@ -47,6 +47,12 @@ public:
     Q_INVOKABLE int actionsTaken() const { return m_actionsTaken; }
     // Fresh services and no session, so each test function starts alike.
     Q_INVOKABLE void reset();
+    // The app speaks "en", "fr" or "ar" from now on (the views retranslate; reset() goes back to English).
+    Q_INVOKABLE void setLanguage(const QString &tag);
+    // The English source texts of the French catalogue's entries in `contexts` whose French or
+    // Arabic translation differs from them (a text that reads the same in a language cannot tell
+    // whether it went through the catalogue); plural texts and texts with placeholders left out.
+    Q_INVOKABLE QStringList translatedSources(const QStringList &contexts) const;
 
 private:
     std::unique_ptr<talvor::test::DirectoryServer> m_directory;

@@ -1,4 +1,5 @@
 #include "FontLoader.h"
+#include "Language.h"
 #include "TestSupport.h"
 #include "UiTestHooks.h"
 
@@ -19,6 +20,8 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // As in the app: a language chosen shows at once.
+        QObject::connect(&Language::instance(), &Language::changed, engine, &QQmlEngine::retranslate);
         engine->rootContext()->setContextProperty(QStringLiteral("UiTest"), new UiTestHooks(engine));
     }
 };

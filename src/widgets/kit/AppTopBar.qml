@@ -14,6 +14,7 @@ ToolBar {
     background: Rectangle { color: bar.page ? bar.page.barColor : AppTheme.darkTheme.appBar }
 
     IconButton {
+        objectName: "backButton"
         visible: bar.page !== null && bar.page.showBack
         anchors.left: parent.left
         anchors.leftMargin: 4
@@ -21,7 +22,7 @@ ToolBar {
         // Back points the way the layout reads: right in Arabic.
         iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 20
-        description: "Back"
+        description: qsTr("Back", "button: the previous screen")
         onClicked: bar.page.backClicked()
     }
     Label {
