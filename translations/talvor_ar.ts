@@ -51,7 +51,7 @@
         <message>
             <source>Send at</source>
             <comment>the time a notification is sent</comment>
-            <translation>ساعة الإرسال</translation>
+            <translation>الساعة</translation>
         </message>
         <message>
             <source>Congress time (Tunis). Devices show it from that moment.</source>

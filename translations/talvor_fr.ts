@@ -51,7 +51,7 @@
         <message>
             <source>Send at</source>
             <comment>the time a notification is sent</comment>
-            <translation>Heure d'envoi</translation>
+            <translation>Heure</translation>
         </message>
         <message>
             <source>Congress time (Tunis). Devices show it from that moment.</source>
@@ -489,7 +489,7 @@
         <message>
             <source>Inbox</source>
             <comment>bottom bar tab: organisers' feedback and complaints</comment>
-            <translation>Boîte de réception</translation>
+            <translation>Messagerie</translation>
         </message>
     </context>
     <context>
@@ -570,7 +570,7 @@
         <name>InboxScreen</name>
         <message>
             <source>Inbox</source>
-            <translation>Boîte de réception</translation>
+            <translation>Messagerie</translation>
         </message>
         <message>
             <source>%1 page</source>
@@ -584,7 +584,7 @@
         </message>
         <message>
             <source>Inbox lists</source>
-            <translation>Listes de la boîte de réception</translation>
+            <translation>Listes de la messagerie</translation>
         </message>
         <message>
             <source>Feedback</source>
@@ -625,11 +625,11 @@
         <name>InboxScreenState</name>
         <message>
             <source>it is no longer in the inbox, or the spreadsheet could not be reached.</source>
-            <translation>l'élément ne figure plus dans la boîte de réception, ou la feuille de calcul est injoignable.</translation>
+            <translation>l'élément ne figure plus dans la messagerie, ou la feuille de calcul est injoignable.</translation>
         </message>
         <message>
             <source>We couldn't load the inbox right now.</source>
-            <translation>Impossible de charger la boîte de réception pour le moment.</translation>
+            <translation>Impossible de charger la messagerie pour le moment.</translation>
         </message>
         <message>
             <source>No message</source>
@@ -744,11 +744,11 @@
         </message>
         <message>
             <source>Only organisers can export the Inbox.</source>
-            <translation>Seuls les organisateurs peuvent exporter la boîte de réception.</translation>
+            <translation>Seuls les organisateurs peuvent exporter la messagerie.</translation>
         </message>
         <message>
             <source>The Inbox has not been loaded yet; nothing was exported.</source>
-            <translation>La boîte de réception n'est pas encore chargée ; rien n'a été exporté.</translation>
+            <translation>La messagerie n'est pas encore chargée ; rien n'a été exporté.</translation>
         </message>
         <message>
             <source>Saved feedback, complaints and ratings to %1</source>

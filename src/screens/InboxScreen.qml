@@ -74,8 +74,14 @@ AppPage {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
+                    // A third of a phone's width: a longer word (French "Réclamations") shrinks a
+                    // little, then elides, rather than running into its neighbour.
+                    width: Math.min(implicitWidth, half.availableWidth - 28)
                     text: half.label
                     color: half.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
+                    elide: Text.ElideRight
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     Accessible.ignored: true

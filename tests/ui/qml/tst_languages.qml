@@ -127,7 +127,7 @@ Item {
             compare(bar.itemAt(0).text, "Home")
             UiTest.setLanguage("fr")
             tryCompare(bar.itemAt(0), "text", "Accueil")
-            compare(bar.itemAt(4).text, "Boîte de réception")
+            compare(bar.itemAt(4).text, "Messagerie")
             UiTest.setLanguage("ar")
             tryCompare(bar.itemAt(0), "text", "الرئيسية")
             compare(englishIn(bar), [])
