@@ -35,8 +35,20 @@ AppPage {
         }
     ]
 
+    OfflineLine {
+        id: offline
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        copy: s.offlineCopy
+        contentShown: s.loadStatus === ScreenState.Ready
+    }
+
     ScreenBody {
         anchors.fill: parent
+        anchors.topMargin: offline.visible ? offline.height : 0
         screenState: s
 
         Label {

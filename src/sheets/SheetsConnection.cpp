@@ -40,6 +40,7 @@ struct HttpReply {
     QByteArray body;
     QString networkError;
     QByteArray retryAfter; // the Retry-After header, when the service sent one
+    bool noConnection = false; // no server reached at all (Network::Reply::noConnection)
 };
 
 QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteArray body,
@@ -58,6 +59,7 @@ QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteA
     result.status = reply.failure == Network::Reply::Failure::TimedOut ? 0 : reply.status;
     result.body = reply.body;
     result.retryAfter = reply.headers.value(QByteArrayLiteral("retry-after"));
+    result.noConnection = reply.noConnection();
     if (result.status == 0)
         result.networkError = reply.failure == Network::Reply::Failure::TimedOut
                                   ? QStringLiteral("no answer from %1 within %2 s")
@@ -234,12 +236,14 @@ QCoro::Task<Result<QString>> SheetsConnection::fetchToken() {
         const QByteArray post("POST");
         const HttpReply reply = co_await transfer(request, post, form, m_options.sheetsTimeout);
         const bool transient = reply.status == 0 || retryableStatus(reply.status);
-        if (transient && attempt < m_options.maxRetries) {
+        // Without any server to reach, the caller hears so at once and tries again on its own schedule.
+        if (transient && !reply.noConnection && attempt < m_options.maxRetries) {
             co_await backoff(attempt);
             continue;
         }
         if (reply.status == 0)
-            co_return R::failure(QStringLiteral("cannot get an access token: %1").arg(reply.networkError));
+            co_return R::failure((reply.noConnection ? noConnectionMark : QString()) +
+                                 QStringLiteral("cannot get an access token: %1").arg(reply.networkError));
         if (reply.status != 200)
             co_return R::failure(
                 QStringLiteral("the token request was refused: %1").arg(serviceMessage(reply)));
@@ -375,6 +379,10 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
         // Sent again after the wait the service asked for, if it is not too long for this caller.
         const bool quiet = !m_quietUntil.hasExpired();
         if (reply.status == 0) {
+            // No server at all: the caller hears so at once (a screen shows what it has, the outbox
+            // keeps its writes) rather than after the whole back-off.
+            if (reply.noConnection)
+                co_return R::failure(noConnectionMark + reply.networkError);
             // A write that got no answer may have been applied: sending it again could write twice.
             if (kind == Kind::Read && canRetry) {
                 co_await backoff(attempt);
@@ -433,6 +441,12 @@ Worksheet SheetsConnection::known(const Worksheet &sheet) const {
 }
 
 // ---- spreadsheet ----------------------------------------------------------------------------
+
+const QString SheetsConnection::noConnectionMark = QStringLiteral("no connection: ");
+
+bool SheetsConnection::meansNoConnection(const QString &error) {
+    return error.contains(noConnectionMark);
+}
 
 bool SheetsConnection::namesMissingWorksheet(const QString &error) {
     // The service's words when a range names an unknown title, or a request an unknown sheet id.

@@ -43,6 +43,14 @@ AppPage {
             onBellClicked: s._onBellTapped()
         }
 
+        OfflineLine {
+            Layout.fillWidth: true
+            Layout.topMargin: -page.gap / 2
+            Layout.bottomMargin: -page.gap / 2
+            copy: s.offlineCopy
+            contentShown: s.loadStatus === ScreenState.Ready
+        }
+
         ColumnLayout {
             Layout.fillWidth: true
             spacing: page.wide ? 12 : 8

@@ -60,6 +60,7 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
     , m_addEventForm(this) {
     connect(&m_myProgramme, &MyProgramme::rowsChanged, this, [this] { showDay(false); });
     connect(&m_myProgramme, &MyProgramme::dayRequested, this, &SchedulePageState::_selectDay);
+    m_copy.setReadAgain([this] { loadEvents(true); });
     // Loading until the first load has an answer: the page opens on its spinner.
     setLoading();
     if (m_users)
@@ -240,12 +241,23 @@ void SchedulePageState::readRole() {
 
 // ---- loading --------------------------------------------------------------------------------
 
-QCoro::Task<> SchedulePageState::loadEvents() {
+QCoro::Task<> SchedulePageState::loadEvents(bool quiet) {
     if (!shown())
         co_return;
     const int load = ++m_load;
-    setLoading();
+    // A read in the background keeps what is shown until it has an answer.
+    if (!quiet || loadStatus() != LoadStatus::Ready)
+        setLoading();
     QPointer<SchedulePageState> self(this);
+    // An answer slower than a moment: the programme read last is shown meanwhile.
+    m_copy.loadStarted([this, load] {
+        if (m_load != load || !loading())
+            return;
+        if (const std::optional<QList<QVariantMap>> cached = readCache()) {
+            setEvents(*cached);
+            setReady();
+        }
+    });
     GoogleSheetApi::Records events = GoogleSheetApi::Records::failure(QString());
     // A participant's programme comes from the schedule's published copy where one is configured:
     // nothing needs opening for it, and a whole congress opening the app at 09:00 costs the shared
@@ -262,29 +274,32 @@ QCoro::Task<> SchedulePageState::loadEvents() {
     if (!stillShown(self) || self->m_load != load)
         co_return;
 
-    PreferencesStore &preferences = Platform::instance().preferences();
     if (events) {
+        m_copy.loadSucceeded();
         setEvents(*events);
         setReady();
         // Written after the list is shown: the store is never in the way of the programme. An
         // unchanged programme is not written again (each write rewrites the whole store).
-        const QString encoded = encodeCache(*events);
-        if (preferences.getString(cacheKey) != encoded)
-            preferences.setString(cacheKey, encoded);
+        m_copy.storeEncoded(encodeCache(*events));
         co_return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Error loading events: ") + events.error();
-    // A cache this page did not write (not a JSON array of objects) is no cache at all.
-    const std::optional<QString> cachedText = preferences.getString(cacheKey);
-    const std::optional<QList<QVariantMap>> cached =
-        cachedText ? decodeCache(*cachedText) : std::optional<QList<QVariantMap>>();
+    m_copy.loadFailed(events.error());
+    const std::optional<QList<QVariantMap>> cached = readCache();
     if (cached) {
         setEvents(*cached);
         setReady();
         co_return;
     }
     setFailed(QStringLiteral("We couldn't load the schedule right now."));
-    co_await _showErrorDialog();
+    if (!quiet)
+        co_await _showErrorDialog();
+}
+
+std::optional<QList<QVariantMap>> SchedulePageState::readCache() const {
+    // A cache this page did not write (not a JSON array of objects) is no cache at all.
+    const std::optional<QString> cachedText = Platform::instance().preferences().getString(cacheKey);
+    return cachedText ? decodeCache(*cachedText) : std::optional<QList<QVariantMap>>();
 }
 
 QCoro::Task<> SchedulePageState::_showErrorDialog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddEventForm.h"
+#include "LastGoodCopy.h"
 #include "MyProgramme.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
@@ -37,6 +38,8 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(AddEventForm *addEventForm READ addEventForm CONSTANT)
     // Stars, "My programme", search, now and next, and "Add to calendar".
     Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
+    // The programme read last ("cached_events") and the offline line while it is shown offline.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
 
 public:
     static inline const QString cacheKey = QStringLiteral("cached_events");
@@ -56,6 +59,7 @@ public:
     bool bellBusy() const { return m_bellBusy; }
     AddEventForm *addEventForm() { return &m_addEventForm; }
     MyProgramme *myProgramme() { return &m_myProgramme; }
+    LastGoodCopy *offlineCopy() { return &m_copy; }
 
     // ---- the rules of the page, without any view ----
     // Negative, zero or positive as the start of time text `a` is before, equal to or after `b`'s.
@@ -77,7 +81,8 @@ public:
     // ---- operations ----
     Q_INVOKABLE void _selectDay(int index);
     Q_INVOKABLE void _loadEvents() { loadEvents(); }
-    QCoro::Task<> loadEvents();
+    // `quiet`: a read in the background while the copy is shown offline (no spinner, no dialog).
+    QCoro::Task<> loadEvents(bool quiet = false);
     void _reload() override { loadEvents(); }
     Q_INVOKABLE void _showAddEventDialog();
     Q_INVOKABLE void _deleteEvent(const QString &id) { deleteEvent(id); }
@@ -105,6 +110,7 @@ signals:
     void eventsChanged();
 
 private:
+    std::optional<QList<QVariantMap>> readCache() const;
     void setEvents(const QList<QVariantMap> &events);
     void showDay(bool newList);
     void setUnreadCount(int count);
@@ -127,4 +133,5 @@ private:
     QSet<QString> m_deleting;
     AddEventForm m_addEventForm;
     MyProgramme m_myProgramme;
+    LastGoodCopy m_copy{cacheKey};
 };

@@ -2,6 +2,7 @@
 
 #include "FormState.h"
 #include "GuideRules.h"
+#include "LastGoodCopy.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
 
@@ -73,6 +74,8 @@ class TunisiaGuidePageState : public ScreenState {
     // The emergency items of the quick-access dialog: {key, emergencyLine, emergencyNumber,
     // generalLine, generalNumber, noteLine}.
     Q_PROPERTY(RecordListModel *quickAccess READ quickAccess CONSTANT)
+    // The items read last ("cached_guide") and the offline line while they are shown offline.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
 
 public:
     explicit TunisiaGuidePageState(QObject *parent = nullptr);
@@ -93,7 +96,10 @@ public:
     QList<std::pair<QString, QList<QVariantMap>>> _groupedItems() const;
 
     // Loads the guide items; after a successful load, seeds the emergency numbers when none exist.
-    QCoro::Task<void> loadGuideItems();
+    // `quiet`: a read in the background while the copy is shown offline (no dialog).
+    QCoro::Task<void> loadGuideItems(bool quiet = false);
+    LastGoodCopy *offlineCopy() { return &m_copy; }
+    static inline const QString cacheKey = QStringLiteral("cached_guide");
     Q_INVOKABLE void _loadGuideItems();
     void _reload() override { _loadGuideItems(); }
 
@@ -147,4 +153,5 @@ private:
     // Loads are not serialised: the result of a load started before the one last shown is stale.
     quint64 m_loadsStarted = 0;
     quint64 m_newestShown = 0;
+    LastGoodCopy m_copy{cacheKey};
 };
