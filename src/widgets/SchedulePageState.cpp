@@ -10,6 +10,7 @@
 #include "Platform.h"
 #include "PublishedCopy.h"
 #include "ProgrammeModel.h"
+#include "ScheduleCache.h"
 #include "StableMergeSort.h"
 #include "UserProvider.h"
 
@@ -131,38 +132,6 @@ QString SchedulePageState::_getIconForType(const QVariant &type) {
     return QStringLiteral("event");
 }
 
-std::optional<QList<QVariantMap>> SchedulePageState::decodeCache(const QString &text) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
-        return std::nullopt;
-    QList<QVariantMap> events;
-    for (const QJsonValue &value : document.array()) {
-        if (!value.isObject())
-            return std::nullopt;
-        QVariantMap event;
-        const QJsonObject object = value.toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            // The page writes texts; a number typed into the store by hand reads as its text.
-            event.insert(it.key(), it->isString() || it->isDouble() || it->isBool()
-                                       ? it->toVariant().toString()
-                                       : QString());
-        events.append(event);
-    }
-    return events;
-}
-
-QString SchedulePageState::encodeCache(const QList<QVariantMap> &events) {
-    QJsonArray array;
-    for (const QVariantMap &event : events) {
-        QJsonObject object;
-        for (auto it = event.constBegin(); it != event.constEnd(); ++it)
-            object.insert(it.key(), it.value().toString());
-        array.append(object);
-    }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
 int SchedulePageState::countUnread(const QList<QVariantMap> &entries, qint64 lastSeen) {
     int count = 0;
     for (const QVariantMap &entry : entries)
@@ -280,7 +249,7 @@ QCoro::Task<> SchedulePageState::loadEvents(bool quiet) {
         setReady();
         // Written after the list is shown: the store is never in the way of the programme. An
         // unchanged programme is not written again (each write rewrites the whole store).
-        m_copy.storeEncoded(encodeCache(*events));
+        m_copy.storeEncoded(ScheduleCache::encode(*events));
         co_return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Error loading events: ") + events.error();
@@ -298,8 +267,8 @@ QCoro::Task<> SchedulePageState::loadEvents(bool quiet) {
 
 std::optional<QList<QVariantMap>> SchedulePageState::readCache() const {
     // A cache this page did not write (not a JSON array of objects) is no cache at all.
-    const std::optional<QString> cachedText = Platform::instance().preferences().getString(cacheKey);
-    return cachedText ? decodeCache(*cachedText) : std::optional<QList<QVariantMap>>();
+    const std::optional<QString> cachedText = Platform::instance().preferences().getString(ScheduleCache::key);
+    return cachedText ? ScheduleCache::decode(*cachedText) : std::optional<QList<QVariantMap>>();
 }
 
 QCoro::Task<> SchedulePageState::_showErrorDialog() {
