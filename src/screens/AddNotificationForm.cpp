@@ -1,5 +1,10 @@
 #include "AddNotificationForm.h"
 
+#include "Outbox.h"
+#include "Overlay.h"
+
+#include <QJsonObject>
+
 #include "NotificationsProvider.h"
 #include "NotificationsWidgetState.h"
 
@@ -52,16 +57,22 @@ QCoro::Task<> AddNotificationForm::submit() {
     const QPointer<NotificationsWidgetState> screen = m_screen;
     if (!screen)
         co_return;
-    const QList<QVariantMap> records{
-        notification(NotificationsWidgetState::newIdentifier(screen->identifiers()))};
+    const QVariantMap record = notification(NotificationsWidgetState::newIdentifier(screen->identifiers()));
     QPointer<AddNotificationForm> self(this);
     setSubmitting(true);
-    const Result<bool> inserted = co_await NotificationsProvider::insert(records);
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::notification, QStringLiteral("Notification: ") + m_title.left(60), QJsonObject::fromVariantMap(record));
     if (!self)
         co_return;
     setSubmitting(false);
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        close();
+        if (ScreenState::stillShown(screen))
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
     // A failed post keeps the dialog and its input; nothing is said.
-    if (!inserted)
+    if (delivery.outcome == Outbox::Outcome::Unstored)
         co_return;
     // Also when nothing was written (no worksheet): the new read then shows why.
     if (ScreenState::stillShown(screen))

@@ -329,6 +329,11 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         }
         return Outcome::Refused;
     };
+    // Organisers' writes are sent only for an organiser: the role is checked when it goes, too.
+    const bool organisers = item.kind == eventAdd || item.kind == eventDelete || item.kind == guideItem ||
+                            item.kind == notification;
+    if (organisers && AppServices::userProvider().role().toLower() != QLatin1String("admin"))
+        co_return Outcome::Refused;
     if (item.kind == feedback) {
         const QVariantMap record{{QStringLiteral("id"), text(r, "id")},
                                  {QStringLiteral("message"), text(r, "message")},

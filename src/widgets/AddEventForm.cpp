@@ -1,8 +1,11 @@
 #include "AddEventForm.h"
 
 #include "GoogleSheetApi.h"
+#include "Outbox.h"
 #include "Overlay.h"
 #include "SchedulePageState.h"
+
+#include <QJsonObject>
 
 AddEventForm::AddEventForm(SchedulePageState *page)
     : FormState(page)
@@ -108,11 +111,22 @@ QCoro::Task<> AddEventForm::submit() {
     }
     QPointer<AddEventForm> self(this);
     setSubmitting(true);
-    const bool added = co_await GoogleSheetApi::addEvent(event());
+    Outbox &outbox = Outbox::instance();
+    QJsonObject record = QJsonObject::fromVariantMap(event());
+    record.insert(QStringLiteral("id"), outbox.newId());
+    const Outbox::Delivery delivery =
+        co_await outbox.submit(Outbox::eventAdd, QStringLiteral("Event: ") + m_name.left(60), record);
     if (!self)
         co_return;
     setSubmitting(false);
     const QPointer<SchedulePageState> page = m_page;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        close();
+        if (ScreenState::stillShown(page))
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    const bool added = delivery.outcome == Outbox::Outcome::Sent;
     if (!added) {
         // The dialog stays open with its input, so the organiser can try again.
         if (ScreenState::stillShown(page))

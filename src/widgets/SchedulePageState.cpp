@@ -6,6 +6,7 @@
 #include "Logging.h"
 #include "Navigation.h"
 #include "NotificationsProvider.h"
+#include "Outbox.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "PublishedCopy.h"
@@ -303,12 +304,39 @@ QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
     m_deleting.insert(id);
     showDay(false);
     QPointer<SchedulePageState> self(this);
-    const bool deleted = co_await GoogleSheetApi::deleteEvent(id);
+    // What the card shows is what may be deleted: a row another organiser changed meanwhile is kept.
+    QJsonObject snapshot{{QStringLiteral("id"), id}};
+    QString name;
+    for (const QVariantMap &event : m_events)
+        if (text(event, QStringLiteral("id")) == id) {
+            for (const QString &key : {QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("type"),
+                                       QStringLiteral("time"), QStringLiteral("day")})
+                if (event.contains(key))
+                    snapshot.insert(key, text(event, key));
+            name = text(event, QStringLiteral("name"));
+            break;
+        }
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::eventDelete, QStringLiteral("Delete event: ") + name.left(60), snapshot);
     if (!self)
         co_return;
     m_deleting.remove(id);
     if (!stillShown(self))
         co_return;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        self->showDay(false);
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    if (delivery.outcome == Outbox::Outcome::Changed) {
+        co_await loadEvents();
+        if (stillShown(self))
+            Overlay::instance()->showMessage(
+                QStringLiteral("Not deleted: the event was changed by someone else meanwhile."),
+                Overlay::Tone::Warning);
+        co_return;
+    }
+    const bool deleted = delivery.outcome == Outbox::Outcome::Sent;
     // Whatever the result: the list then shows what the worksheet holds now.
     co_await loadEvents();
     if (!stillShown(self))

@@ -2,6 +2,9 @@
 
 #include "AppServices.h"
 #include "GoogleSheetApi.h"
+#include "Outbox.h"
+
+#include <QJsonObject>
 #include "Logging.h"
 #include "Overlay.h"
 #include "Platform.h"
@@ -86,11 +89,24 @@ QCoro::Task<> AddGuideItemForm::submit() {
     }
     QPointer<AddGuideItemForm> self(this);
     setSubmitting(true);
-    const bool added = co_await GoogleSheetApi::addGuideItem(category(), m_title, m_description);
+    Outbox &outbox = Outbox::instance();
+    const QJsonObject record{{QStringLiteral("id"), outbox.newId()},
+                             {QStringLiteral("category"), category()},
+                             {QStringLiteral("title"), m_title},
+                             {QStringLiteral("description"), m_description}};
+    const Outbox::Delivery delivery =
+        co_await outbox.submit(Outbox::guideItem, QStringLiteral("Guide item: ") + m_title.left(60), record);
     if (!self)
         co_return;
     setSubmitting(false);
     QPointer<TunisiaGuidePageState> page = m_page;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        close();
+        if (ScreenState::stillShown(page))
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    const bool added = delivery.outcome == Outbox::Outcome::Sent;
     if (!added) {
         // The dialog keeps what was typed, so "Add" can be pressed again.
         if (ScreenState::stillShown(page))
