@@ -46,9 +46,19 @@ AppPage {
         contentShown: s.loadStatus === ScreenState.Ready
     }
 
+    OutboxLine {
+        id: waiting
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: offline.visible ? offline.bottom : parent.top
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        outbox: s.outbox
+    }
+
     ScreenBody {
         anchors.fill: parent
-        anchors.topMargin: offline.visible ? offline.height : 0
+        anchors.topMargin: (offline.visible ? offline.height : 0) + (waiting.visible ? waiting.height : 0)
         screenState: s
 
         Label {

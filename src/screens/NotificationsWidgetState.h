@@ -2,6 +2,7 @@
 
 #include "AddNotificationForm.h"
 #include "LastGoodCopy.h"
+#include "OutboxCount.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
 
@@ -24,6 +25,8 @@ class NotificationsWidgetState : public ScreenState {
     Q_PROPERTY(AddNotificationForm *addForm READ addForm CONSTANT)
     // The rows read last ("cached_notifications") and the offline line while they are shown offline.
     Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
+    // Notifications posted here that wait to be sent.
+    Q_PROPERTY(OutboxCount *outbox READ outbox CONSTANT)
 
 public:
     explicit NotificationsWidgetState(QObject *parent = nullptr);
@@ -34,6 +37,7 @@ public:
     RecordListModel *notifications() { return &m_notifications; }
     AddNotificationForm *addForm() { return &m_addForm; }
     LastGoodCopy *offlineCopy() { return &m_copy; }
+    OutboxCount *outbox() { return &m_outbox; }
     static inline const QString cacheKey = QStringLiteral("cached_notifications");
     // The stored rows (a JSON array of arrays of texts); nothing when the value has another shape.
     static std::optional<QList<QStringList>> rowsFromCopy(const std::optional<QJsonArray> &copy);
@@ -80,4 +84,5 @@ private:
     // The newest read; the body follows it alone.
     int m_read = 0;
     LastGoodCopy m_copy{cacheKey};
+    OutboxCount m_outbox{{QStringLiteral("notification")}};
 };

@@ -51,6 +51,13 @@ AppPage {
             contentShown: s.loadStatus === ScreenState.Ready
         }
 
+        OutboxLine {
+            Layout.fillWidth: true
+            Layout.topMargin: -page.gap / 2
+            Layout.bottomMargin: -page.gap / 2
+            outbox: s.outbox
+        }
+
         ColumnLayout {
             Layout.fillWidth: true
             spacing: page.wide ? 12 : 8

@@ -2,6 +2,7 @@
 
 #include "AddEventForm.h"
 #include "LastGoodCopy.h"
+#include "OutboxCount.h"
 #include "MyProgramme.h"
 #include "RecordListModel.h"
 #include "ScheduleCache.h"
@@ -41,6 +42,8 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
     // The programme read last ("cached_events") and the offline line while it is shown offline.
     Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
+    // An organiser's events added or deleted that wait to be sent.
+    Q_PROPERTY(OutboxCount *outbox READ outbox CONSTANT)
 
 public:
     static inline const QString lastSeenKey = QStringLiteral("last_seen_notification_id");
@@ -60,6 +63,7 @@ public:
     AddEventForm *addEventForm() { return &m_addEventForm; }
     MyProgramme *myProgramme() { return &m_myProgramme; }
     LastGoodCopy *offlineCopy() { return &m_copy; }
+    OutboxCount *outbox() { return &m_outbox; }
 
     // ---- the rules of the page, without any view ----
     // Negative, zero or positive as the start of time text `a` is before, equal to or after `b`'s.
@@ -131,4 +135,5 @@ private:
     AddEventForm m_addEventForm;
     MyProgramme m_myProgramme;
     LastGoodCopy m_copy{ScheduleCache::key};
+    OutboxCount m_outbox{{QStringLiteral("event"), QStringLiteral("event-delete")}};
 };

@@ -3,6 +3,7 @@
 #include "FormState.h"
 #include "GuideRules.h"
 #include "LastGoodCopy.h"
+#include "OutboxCount.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
 
@@ -76,6 +77,8 @@ class TunisiaGuidePageState : public ScreenState {
     Q_PROPERTY(RecordListModel *quickAccess READ quickAccess CONSTANT)
     // The items read last ("cached_guide") and the offline line while they are shown offline.
     Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
+    // Guide items added here that wait to be sent.
+    Q_PROPERTY(OutboxCount *outbox READ outbox CONSTANT)
 
 public:
     explicit TunisiaGuidePageState(QObject *parent = nullptr);
@@ -99,6 +102,7 @@ public:
     // `quiet`: a read in the background while the copy is shown offline (no dialog).
     QCoro::Task<void> loadGuideItems(bool quiet = false);
     LastGoodCopy *offlineCopy() { return &m_copy; }
+    OutboxCount *outbox() { return &m_outbox; }
     static inline const QString cacheKey = QStringLiteral("cached_guide");
     Q_INVOKABLE void _loadGuideItems();
     void _reload() override { _loadGuideItems(); }
@@ -154,4 +158,5 @@ private:
     quint64 m_loadsStarted = 0;
     quint64 m_newestShown = 0;
     LastGoodCopy m_copy{cacheKey};
+    OutboxCount m_outbox{{QStringLiteral("guide")}};
 };
