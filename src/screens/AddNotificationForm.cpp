@@ -71,8 +71,8 @@ QCoro::Task<> AddNotificationForm::submit() {
             Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
         co_return;
     }
-    // A failed post keeps the dialog and its input; nothing is said.
-    if (delivery.outcome == Outbox::Outcome::Unstored)
+    // A refused post keeps the dialog and its input; nothing is said.
+    if (delivery.outcome == Outbox::Outcome::Unstored || delivery.outcome == Outbox::Outcome::Refused)
         co_return;
     // Also when nothing was written (no worksheet): the new read then shows why.
     if (ScreenState::stillShown(screen))

@@ -584,7 +584,7 @@ QCoro::Task<Result<Delivered>> writeOnceOn(std::shared_ptr<SheetsConnection> con
     using R = Result<Delivered>;
     const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
     if (!rows)
-        co_return R::failure(rows.error());
+        co_return R::failure(rows.error(), rows.status());
     if (rowHolding(*rows, match) > 0)
         co_return Delivered::AlreadyThere;
     QStringList values = positional;
@@ -602,7 +602,7 @@ QCoro::Task<Result<Delivered>> writeOnceOn(std::shared_ptr<SheetsConnection> con
     const QList<QStringList> newRows{values};
     const Result<int> appended = co_await connection->appendRowsAfter(sheet, int(rows->size()), newRows);
     if (!appended)
-        co_return R::failure(appended.error());
+        co_return R::failure(appended.error(), appended.status());
     co_return Delivered::Written;
 }
 
@@ -611,7 +611,7 @@ QCoro::Task<Result<Delivered>> deleteOnceOn(std::shared_ptr<SheetsConnection> co
     using R = Result<Delivered>;
     const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
     if (!rows)
-        co_return R::failure(rows.error());
+        co_return R::failure(rows.error(), rows.status());
     if (rows->isEmpty())
         co_return Delivered::Gone;
     const int idColumn = RowMaps::column(rows->first(), QStringLiteral("id"));
@@ -625,7 +625,7 @@ QCoro::Task<Result<Delivered>> deleteOnceOn(std::shared_ptr<SheetsConnection> co
         co_return Delivered::Changed;
     const Result<bool> deleted = co_await connection->deleteRow(sheet, row);
     if (!deleted)
-        co_return R::failure(deleted.error());
+        co_return R::failure(deleted.error(), deleted.status());
     co_return Delivered::Written;
 }
 } // namespace

@@ -165,7 +165,7 @@ QCoro::Task<Result<bool>> NotificationsProvider::_insertOnceNow(QVariantMap noti
     const Worksheet sheet = *_notificationsSheet;
     const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
     if (!rows)
-        co_return Result<bool>::failure(rows.error());
+        co_return Result<bool>::failure(rows.error(), rows.status());
     if (rows->isEmpty())
         co_return false;
     const auto at = [](const QStringList &row, int column) { return column < row.size() ? row.at(column) : QString(); };
@@ -187,7 +187,7 @@ QCoro::Task<Result<bool>> NotificationsProvider::_insertOnceNow(QVariantMap noti
     const QList<QStringList> newRows{values};
     const Result<int> appended = co_await connection->appendRowsAfter(sheet, int(rows->size()), newRows);
     if (!appended)
-        co_return Result<bool>::failure(appended.error());
+        co_return Result<bool>::failure(appended.error(), appended.status());
     co_return true;
 }
 

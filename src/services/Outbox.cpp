@@ -107,10 +107,9 @@ QString Outbox::keptText() {
 }
 
 QList<Outbox::Item> Outbox::mine() const {
+    // Nobody signed in (a device's own writes, tests): the items written so.
     const QString author = currentAuthor();
     QList<Item> items;
-    if (author.isEmpty())
-        return items;
     for (const Item &item : m_items)
         if (item.author == author)
             items.append(item);
@@ -180,7 +179,9 @@ bool Outbox::save() {
 }
 
 QString Outbox::newId() const {
-    qint64 id = Clock::nowMSecsSinceEpoch();
+    // Never the same twice in a run, even when the clock stands still or goes back.
+    qint64 id = std::max(Clock::nowMSecsSinceEpoch(), m_lastId + 1);
+    m_lastId = id;
     for (;;) {
         const QString text = QString::number(id);
         const bool taken = std::any_of(m_items.cbegin(), m_items.cend(), [&text](const Item &item) {
@@ -188,7 +189,7 @@ QString Outbox::newId() const {
         });
         if (!taken)
             return text;
-        ++id;
+        m_lastId = ++id;
     }
 }
 
@@ -314,6 +315,11 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
     using D = GoogleSheetApi::Delivered;
     const QJsonObject &r = item.record;
     const auto outcomeOf = [](const Result<D> &delivered) -> R {
+        // Refused for good by the service: kept, it would never go and would hold up the others.
+        // (A spreadsheet not shared or not found yet may be mended by the organisers: that waits.)
+        if (!delivered && (delivered.status() == 400 || delivered.status() == 413) &&
+            !SheetsConnection::namesMissingWorksheet(delivered.error()))
+            return Outcome::Refused;
         if (!delivered)
             return R::failure(delivered.error());
         switch (*delivered) {
@@ -329,11 +335,6 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         }
         return Outcome::Refused;
     };
-    // Organisers' writes are sent only for an organiser: the role is checked when it goes, too.
-    const bool organisers = item.kind == eventAdd || item.kind == eventDelete || item.kind == guideItem ||
-                            item.kind == notification;
-    if (organisers && AppServices::userProvider().role().toLower() != QLatin1String("admin"))
-        co_return Outcome::Refused;
     if (item.kind == feedback) {
         const QVariantMap record{{QStringLiteral("id"), text(r, "id")},
                                  {QStringLiteral("message"), text(r, "message")},
@@ -345,20 +346,26 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         const QStringList row{text(r, "id"),   text(r, "message"),   text(r, "title"),
                               text(r, "type"), text(r, "timestamp"), QStringLiteral("ongoing")};
         const QVariantMap byHeader;
-        const QVariantMap match{{QStringLiteral("id"), text(r, "id")}};
+        const QVariantMap match{{QStringLiteral("id"), text(r, "id")},
+                                {QStringLiteral("message"), text(r, "message")},
+                                {QStringLiteral("title"), text(r, "title")}};
         co_return outcomeOf(co_await GoogleSheetApi::writeOnce(QStringLiteral("complaints"), row, byHeader, match));
     }
     if (item.kind == eventAdd) {
         const QStringList row{text(r, "id"), text(r, "name"), text(r, "description"),
                               text(r, "type"), text(r, "time"), text(r, "day")};
         const QVariantMap byHeader;
-        const QVariantMap match{{QStringLiteral("id"), text(r, "id")}};
+        const QVariantMap match{{QStringLiteral("id"), text(r, "id")},
+                                {QStringLiteral("name"), text(r, "name")},
+                                {QStringLiteral("time"), text(r, "time")}};
         co_return outcomeOf(co_await GoogleSheetApi::writeOnce(QStringLiteral("schedule"), row, byHeader, match));
     }
     if (item.kind == guideItem) {
         const QStringList row{text(r, "id"), text(r, "category"), text(r, "title"), text(r, "description")};
         const QVariantMap byHeader;
-        const QVariantMap match{{QStringLiteral("id"), text(r, "id")}};
+        const QVariantMap match{{QStringLiteral("id"), text(r, "id")},
+                                {QStringLiteral("title"), text(r, "title")},
+                                {QStringLiteral("description"), text(r, "description")}};
         co_return outcomeOf(co_await GoogleSheetApi::writeOnce(QStringLiteral("guide"), row, byHeader, match));
     }
     if (item.kind == eventDelete) {
@@ -374,6 +381,8 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
             if (r.contains(QLatin1String(name)))
                 record.insert(QLatin1String(name), text(r, name));
         const Result<bool> inserted = co_await NotificationsProvider::insertOnce(record);
+        if (!inserted && (inserted.status() == 400 || inserted.status() == 413))
+            co_return Outcome::Refused;
         if (!inserted)
             co_return R::failure(inserted.error());
         co_return *inserted ? Outcome::Sent : Outcome::Refused;

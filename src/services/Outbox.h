@@ -113,6 +113,7 @@ private:
     QJsonArray m_unreadable;
     bool m_sending = false;
     int m_failures = 0;
+    mutable qint64 m_lastId = 0;
     std::chrono::milliseconds m_gap{0};
     QTimer m_timer;
 };

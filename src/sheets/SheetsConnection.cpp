@@ -156,16 +156,16 @@ Result<std::shared_ptr<SheetsConnection>> SheetsConnection::fromSettings(const S
     using R = Result<std::shared_ptr<SheetsConnection>>;
     const Result<QString> id = settings.spreadsheetId();
     if (!id)
-        return R::failure(id.error());
+        return R::failure(id.error(), id.status());
     const Result<QJsonObject> credentials = settings.serviceAccount();
     if (!credentials)
-        return R::failure(credentials.error());
+        return R::failure(credentials.error(), credentials.status());
     const auto account = ServiceAccount::fromJson(*credentials);
     if (!account)
-        return R::failure(account.error());
+        return R::failure(account.error(), account.status());
     const Result<QUrl> api = settings.sheetsApiUrl();
     if (!api)
-        return R::failure(api.error());
+        return R::failure(api.error(), api.status());
     return create(*account, *api, *id);
 }
 
@@ -225,7 +225,7 @@ QCoro::Task<Result<QString>> SheetsConnection::fetchToken() {
         const qint64 issuedAt = QDateTime::currentSecsSinceEpoch() - 30;
         const Result<QByteArray> assertion = m_account->assertion(issuedAt, scopes);
         if (!assertion)
-            co_return R::failure(assertion.error());
+            co_return R::failure(assertion.error(), assertion.status());
         QNetworkRequest request(m_account->tokenUri());
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -358,7 +358,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
         }
         const Result<QString> token = co_await accessToken();
         if (!token)
-            co_return R::failure(token.error());
+            co_return R::failure(token.error(), token.status());
         QNetworkRequest request(target);
         request.setRawHeader(QByteArrayLiteral("Authorization"),
                              QByteArrayLiteral("Bearer ") + token->toUtf8());
@@ -400,7 +400,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
             if (quiet) {
                 const std::chrono::milliseconds left(m_quietUntil.remainingTime());
                 if (left > m_options.backoffMax)
-                    co_return R::failure(serviceMessage(reply));
+                    co_return R::failure(serviceMessage(reply), reply.status);
                 if (reply.status == 429)
                     waitedForQuota += left;
                 continue;
@@ -412,7 +412,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
             continue;
         }
         if (reply.status != 200)
-            co_return R::failure(serviceMessage(reply));
+            co_return R::failure(serviceMessage(reply), reply.status);
         QJsonParseError parseError;
         const QJsonDocument doc = QJsonDocument::fromJson(reply.body, &parseError);
         if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -465,7 +465,7 @@ QCoro::Task<Result<Spreadsheet>> SheetsConnection::open() {
         Kind::Read};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return Result<Spreadsheet>::failure(answer.error());
+        co_return Result<Spreadsheet>::failure(answer.error(), answer.status());
     Spreadsheet spreadsheet;
     spreadsheet.id = m_spreadsheetId;
     spreadsheet.title =
@@ -497,7 +497,7 @@ QCoro::Task<Result<QList<Worksheet>>> SheetsConnection::addWorksheets(QStringLis
     }
     const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
-        co_return R::failure(answer.error());
+        co_return R::failure(answer.error(), answer.status());
     QList<Worksheet> added;
     const QJsonArray replies = answer->value(QStringLiteral("replies")).toArray();
     for (int i = 0; i < titles.size(); ++i) {
@@ -522,7 +522,7 @@ QCoro::Task<Result<Worksheet>> SheetsConnection::addWorksheet(QString title) {
     const QStringList titles{title};
     const Result<QList<Worksheet>> added = co_await addWorksheets(titles);
     if (!added)
-        co_return Result<Worksheet>::failure(added.error());
+        co_return Result<Worksheet>::failure(added.error(), added.status());
     co_return added->first();
 }
 
@@ -549,15 +549,15 @@ SheetsConnection::findOrAddWorksheets(Spreadsheet spreadsheet, QStringList title
             continue;
         }
         if (round >= 2)
-            co_return R::failure(added.error());
+            co_return R::failure(added.error(), added.status());
         const Result<Spreadsheet> reread = co_await open();
         if (!reread)
-            co_return R::failure(reread.error());
+            co_return R::failure(reread.error(), reread.status());
         bool anyAppeared = false;
         for (const QString &title : missing)
             anyAppeared = anyAppeared || reread->find(title).has_value();
         if (!anyAppeared)
-            co_return R::failure(added.error());
+            co_return R::failure(added.error(), added.status());
         spreadsheet = *reread;
     }
 }
@@ -579,7 +579,7 @@ QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStr
                           Kind::Read};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return R::failure(answer.error());
+        co_return R::failure(answer.error(), answer.status());
     const QJsonArray valueRanges = answer->value(QStringLiteral("valueRanges")).toArray();
     if (valueRanges.size() != ranges.size())
         co_return R::failure(QStringLiteral("the Sheets service sent %1 ranges for %2 asked")
@@ -588,7 +588,7 @@ QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStr
     for (const QJsonValue &range : valueRanges) {
         Result<QList<QStringList>> rows = rowsOf(range);
         if (!rows)
-            co_return R::failure(rows.error());
+            co_return R::failure(rows.error(), rows.status());
         result.append(rows.value());
     }
     co_return result;
@@ -605,7 +605,7 @@ QCoro::Task<Result<QList<QStringList>>> SheetsConnection::readAllRows(Worksheet 
                           patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return Result<QList<QStringList>>::failure(answer.error());
+        co_return Result<QList<QStringList>>::failure(answer.error(), answer.status());
     co_return rowsOf(*answer);
 }
 
@@ -619,10 +619,10 @@ QCoro::Task<Result<QStringList>> SheetsConnection::readRow(Worksheet sheet, int 
                           Kind::Read};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return Result<QStringList>::failure(answer.error());
+        co_return Result<QStringList>::failure(answer.error(), answer.status());
     const Result<QList<QStringList>> rows = rowsOf(*answer);
     if (!rows)
-        co_return Result<QStringList>::failure(rows.error());
+        co_return Result<QStringList>::failure(rows.error(), rows.status());
     co_return rows->isEmpty() ? QStringList() : rows->first();
 }
 
@@ -645,7 +645,7 @@ QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, 
         co_return true;
     const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
-        co_return Result<bool>::failure(answer.error());
+        co_return Result<bool>::failure(answer.error(), answer.status());
     Worksheet grown = current;
     grown.rowCount = std::max(rows, current.rowCount);
     grown.columnCount = std::max(columns, current.columnCount);
@@ -683,7 +683,7 @@ QCoro::Task<Result<bool>> SheetsConnection::writeValueRanges(QJsonArray data) {
                       Kind::Write};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return Result<bool>::failure(answer.error());
+        co_return Result<bool>::failure(answer.error(), answer.status());
     co_return true;
 }
 
@@ -751,7 +751,7 @@ QCoro::Task<Result<int>> SheetsConnection::appendRowsAfter(Worksheet sheet, int 
                           Kind::Write};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return R::failure(answer.error());
+        co_return R::failure(answer.error(), answer.status());
     const QString updated =
         answer->value(QStringLiteral("updates")).toObject().value(QStringLiteral("updatedRange")).toString();
     Worksheet grown = known(sheet);
@@ -765,7 +765,7 @@ QCoro::Task<Result<int>> SheetsConnection::appendRow(Worksheet sheet, QStringLis
     auto self = shared_from_this();
     const Result<QList<QStringList>> rows = co_await readAllRows(sheet);
     if (!rows)
-        co_return Result<int>::failure(rows.error());
+        co_return Result<int>::failure(rows.error(), rows.status());
     const QList<QStringList> appended{values};
     co_return co_await appendRowsAfter(sheet, int(rows->size()), appended);
 }
@@ -774,7 +774,7 @@ QCoro::Task<Result<bool>> SheetsConnection::appendRowMaps(Worksheet sheet, QList
     auto self = shared_from_this();
     const Result<QList<QStringList>> rows = co_await readAllRows(sheet);
     if (!rows)
-        co_return Result<bool>::failure(rows.error());
+        co_return Result<bool>::failure(rows.error(), rows.status());
     if (rows->isEmpty())
         co_return false;
     const QStringList header = rows->first();
@@ -796,7 +796,7 @@ QCoro::Task<Result<bool>> SheetsConnection::appendRowMaps(Worksheet sheet, QList
         co_return true;
     const Result<int> appended = co_await appendRowsAfter(sheet, int(rows->size()), placed);
     if (!appended)
-        co_return Result<bool>::failure(appended.error());
+        co_return Result<bool>::failure(appended.error(), appended.status());
     co_return true;
 }
 
@@ -814,7 +814,7 @@ QCoro::Task<Result<bool>> SheetsConnection::deleteRow(Worksheet sheet, int row) 
         QJsonObject{{QStringLiteral("deleteDimension"), QJsonObject{{QStringLiteral("range"), range}}}}};
     const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
-        co_return Result<bool>::failure(answer.error());
+        co_return Result<bool>::failure(answer.error(), answer.status());
     auto it = m_grids.find(sheet.sheetId);
     if (it != m_grids.end())
         it->rowCount = std::max(0, it->rowCount - 1);
