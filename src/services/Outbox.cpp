@@ -213,6 +213,18 @@ void Outbox::scheduleDrain(std::chrono::milliseconds wait) {
     m_timer.start(wait);
 }
 
+bool Outbox::keep(QString kind, QString summary, QJsonObject record) {
+    Item item{newId(), kind, currentAuthor(), summary.left(200), record, Clock::nowMSecsSinceEpoch()};
+    if (kind == score)
+        m_items.removeIf([&item](const Item &other) { return other.kind == score && other.author == item.author; });
+    m_items.append(item);
+    const bool kept = save();
+    ++m_failures;
+    scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
+                           Timings::current().offlineRetryMax));
+    return kept;
+}
+
 QCoro::Task<Outbox::Delivery> Outbox::submit(QString kind, QString summary, QJsonObject record) {
     Item item{newId(), kind, currentAuthor(), summary.left(200), record, Clock::nowMSecsSinceEpoch()};
     // Only the newest score counts: it replaces the one that still waits.

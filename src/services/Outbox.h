@@ -81,6 +81,8 @@ public:
     // Keeps the write, then sends it at once when it is first in the author's line (and the device is
     // not known to be offline). A score replaces the author's score that still waits.
     QCoro::Task<Delivery> submit(QString kind, QString summary, QJsonObject record);
+    // Keeps a write that its owner just failed to send itself; it goes with the others.
+    bool keep(QString kind, QString summary, QJsonObject record);
 
     // Sends the signed-in user's items in order until one cannot go.
     QCoro::Task<> drain();
