@@ -63,7 +63,7 @@ TEST_F(Offline, TheScheduleOpensFromItsCopyAtOnceThenCatchesUpWhenTheNetworkIsBa
     EXPECT_GT(prefs().getInt("cached_events_updated").value_or(0), 0);
 
     ASSERT_TRUE(emu.stop());
-    WindowRecorder window;
+    OverlayRecorder window;
     auto page = schedule();
     QElapsedTimer clock;
     clock.start();
@@ -118,7 +118,7 @@ TEST_F(Offline, NotificationsAndTheInboxKeepTheirOwnCopies) {
         ASSERT_EQ(inbox.loadStatus(), ScreenState::LoadStatus::Ready);
     }
     ASSERT_TRUE(emu.stop());
-    WindowRecorder window;
+    OverlayRecorder window;
     NotificationsWidgetState notifications;
     notifications.setRole("admin");
     wait(notifications.fetchNotifications());
@@ -156,7 +156,7 @@ TEST_F(Offline, ConnectionRefusedKeepsTheWriteAndItArrivesOnceWhenTheNetworkIsBa
 TEST_F(Offline, ServiceUnavailableForAWhileKeepsWritesInOrderAndA429NeverShows) {
     signInAs("participant");
     put("feedback", {{"id", "message", "timestamp"}});
-    WindowRecorder window;
+    OverlayRecorder window;
     emu.failNext(100000, 503);
     QTimer::singleShot(600, [this] {
         emu.clearFaults();
@@ -171,7 +171,7 @@ TEST_F(Offline, ServiceUnavailableForAWhileKeepsWritesInOrderAndA429NeverShows) 
     EXPECT_EQ(rows[1].value(1), "first");
     EXPECT_EQ(rows[2].value(1), "second");
     EXPECT_EQ(rows[3].value(1), "third");
-    for (const WindowRecorder::Message &message : window.messages)
+    for (const OverlayRecorder::Message &message : window.messages)
         EXPECT_NE(message.tone, Overlay::Tone::Error) << message.text.toStdString();
 }
 
@@ -192,7 +192,7 @@ TEST_F(Offline, AnAnswerLostAfterTheWriteWasAppliedIsNotWrittenTwice) {
 TEST_F(Offline, AQueuedDeleteOfARowChangedMeanwhileKeepsTheRow) {
     signInAs("admin");
     putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}, {"2", "Lunch", "", "food", "12:00", "1"}});
-    WindowRecorder window;
+    OverlayRecorder window;
     auto page = schedule();
     wait(page->loadEvents());
     ASSERT_TRUE(emu.stop());
