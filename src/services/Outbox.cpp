@@ -27,7 +27,7 @@ const bool registered = ProcessState::add("outbox", [] { slot.reset(); });
 
 const QStringList &kinds() {
     static const QStringList all{Outbox::feedback,     Outbox::complaint, Outbox::eventAdd, Outbox::eventDelete,
-                                 Outbox::notification, Outbox::guideItem, Outbox::score};
+                                 Outbox::notification, Outbox::guideItem};
     return all;
 }
 
@@ -213,23 +213,8 @@ void Outbox::scheduleDrain(std::chrono::milliseconds wait) {
     m_timer.start(wait);
 }
 
-bool Outbox::keep(QString kind, QString summary, QJsonObject record) {
-    Item item{newId(), kind, currentAuthor(), summary.left(200), record, Clock::nowMSecsSinceEpoch()};
-    if (kind == score)
-        m_items.removeIf([&item](const Item &other) { return other.kind == score && other.author == item.author; });
-    m_items.append(item);
-    const bool kept = save();
-    ++m_failures;
-    scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
-                           Timings::current().offlineRetryMax));
-    return kept;
-}
-
 QCoro::Task<Outbox::Delivery> Outbox::submit(QString kind, QString summary, QJsonObject record) {
     Item item{newId(), kind, currentAuthor(), summary.left(200), record, Clock::nowMSecsSinceEpoch()};
-    // Only the newest score counts: it replaces the one that still waits.
-    if (kind == score)
-        m_items.removeIf([&item](const Item &other) { return other.kind == score && other.author == item.author; });
     m_items.append(item);
     const bool kept = save();
     const bool firstInLine = !mine().isEmpty() && mine().first().id == item.id;
@@ -398,14 +383,6 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         if (!inserted)
             co_return R::failure(inserted.error());
         co_return *inserted ? Outcome::Sent : Outcome::Refused;
-    }
-    if (item.kind == score) {
-        // The total replaces what the row held: sending it again is harmless.
-        const bool written = co_await GoogleSheetApi::updatePlayerScore(
-            r.value(QStringLiteral("score")).toInt(), text(r, "userId"), text(r, "userName"));
-        if (!written)
-            co_return R::failure(QStringLiteral("the score could not be written"));
-        co_return Outcome::Sent;
     }
     co_return Outcome::Refused;
 }

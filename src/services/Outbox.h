@@ -11,7 +11,8 @@
 #include <QVariantList>
 
 // What the device's users wrote and the spreadsheet has not taken yet: feedback, complaints, an
-// organiser's events (added, deleted), notifications and guide items, and game scores. Every write is
+// organiser's events (added, deleted), notifications and guide items. (Game scores keep their own
+// way: stored first, the total sent again when the games open.) Every write is
 // kept here before it is first sent, so nothing typed is lost to a missing connection, a full quota
 // or a killed app; it leaves only once the spreadsheet holds it.
 //
@@ -41,7 +42,6 @@ public:
     static inline const QString eventDelete = QStringLiteral("event-delete");
     static inline const QString notification = QStringLiteral("notification");
     static inline const QString guideItem = QStringLiteral("guide");
-    static inline const QString score = QStringLiteral("score");
 
     struct Item {
         QString id;
@@ -78,11 +78,8 @@ public:
         QString problem;
     };
 
-    // Keeps the write, then sends it at once when it is first in the author's line (and the device is
-    // not known to be offline). A score replaces the author's score that still waits.
+    // Keeps the write, then sends it at once when it is first in the author's line.
     QCoro::Task<Delivery> submit(QString kind, QString summary, QJsonObject record);
-    // Keeps a write that its owner just failed to send itself; it goes with the others.
-    bool keep(QString kind, QString summary, QJsonObject record);
 
     // Sends the signed-in user's items in order until one cannot go.
     QCoro::Task<> drain();

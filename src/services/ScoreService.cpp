@@ -1,9 +1,5 @@
 #include "ScoreService.h"
 
-#include "Outbox.h"
-
-#include <QJsonObject>
-
 #include "Clock.h"
 #include "GoogleSheetApi.h"
 #include "Platform.h"
@@ -12,7 +8,6 @@
 
 #include <QCoroSignal>
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 
 #include <limits>
@@ -211,14 +206,8 @@ QCoro::Task<ScoreService::Update> ScoreService::_sendOnce(int total) {
     const bool sent = co_await GoogleSheetApi::updatePlayerScore(total, id, name);
     if (!self)
         co_return Update::Failed;
-    if (!sent) {
-        // The outbox sends the newest total when the network is back, without waiting for the games.
-        Outbox::instance().keep(Outbox::score, QStringLiteral("Score: %1 points").arg(total),
-                                QJsonObject{{QStringLiteral("score"), total},
-                                            {QStringLiteral("userId"), id},
-                                            {QStringLiteral("userName"), name}});
+    if (!sent)
         co_return flag();
-    }
     if (!_prefs || !_prefs->setString(lastScoreSyncKey, SheetValues::timestamp(Clock::now()))) {
         logUpdateFailure(QStringLiteral("the time of the update could not be stored"));
         co_return flag();
