@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Connectivity.h"
+#include "Device.h"
 #include "Platform.h"
 #include "SheetsConnection.h"
 #include "Timings.h"
@@ -23,14 +24,17 @@ QTimeZone congressZone() {
 
 LastGoodCopy::LastGoodCopy(QString key, QObject *parent)
     : QObject(parent)
-    , m_key(std::move(key)) {
+    , m_key(std::move(key))
+    , m_device(Device::currentShared()) {
     m_grace.setSingleShot(true);
     m_retry.setSingleShot(true);
     connect(&m_grace, &QTimer::timeout, this, [this] {
+        const Device::Scope scope(m_device.lock());
         if (m_showCopy && read())
             m_showCopy();
     });
     connect(&m_retry, &QTimer::timeout, this, [this] {
+        const Device::Scope scope(m_device.lock());
         if (m_offline && m_readAgain) {
             m_retrying = true;
             emit changed();

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A screen's last good copy of what it lists, kept in the preferences so that the screen opens at
@@ -22,6 +23,8 @@
 // connection turns the line on ("Offline · updated 10:42", congress time) and reads again in the
 // background with the back-off, and at once when the network comes back (Connectivity::cameBack),
 // until a read succeeds.
+class Device;
+
 class LastGoodCopy : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -90,4 +93,6 @@ private:
     std::function<void()> m_showCopy;
     QTimer m_grace;
     QTimer m_retry;
+    // The device of the screen: the timers' work runs for it (bench/fleet).
+    std::weak_ptr<Device> m_device;
 };

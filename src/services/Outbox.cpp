@@ -79,9 +79,13 @@ Outbox &Outbox::instance() {
 }
 
 Outbox::Outbox(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_device(Device::currentShared()) {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] { drain(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const Device::Scope scope(m_device.lock());
+        drain();
+    });
     load();
     connect(&Connectivity::instance(), &Connectivity::cameBack, this, [this] {
         if (mine().isEmpty())

@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QVariantList>
 
+#include <memory>
+
+class Device;
+
 // What the device's users wrote and the spreadsheet has not taken yet: feedback, complaints, an
 // organiser's events (added, deleted), notifications and guide items. (Game scores keep their own
 // way: stored first, the total sent again when the games open.) Every write is
@@ -115,4 +119,6 @@ private:
     mutable qint64 m_lastId = 0;
     std::chrono::milliseconds m_gap{0};
     QTimer m_timer;
+    // The device the outbox belongs to: its timer's work runs for it (bench/fleet).
+    std::weak_ptr<Device> m_device;
 };
