@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include <cstdlib>
+
 namespace {
 QTimeZone congressZone() {
     static const QTimeZone zone = [] {
@@ -74,10 +76,15 @@ void LastGoodCopy::store(const QJsonArray &copy) {
 }
 
 void LastGoodCopy::storeEncoded(const QString &encoded) {
+    // Each write rewrites the whole store: an unchanged copy is not written again, and its moment only
+    // once a minute (the line names minutes).
     PreferencesStore &preferences = Platform::instance().preferences();
-    if (preferences.getString(m_key) != encoded)
+    const qint64 now = Clock::nowMSecsSinceEpoch();
+    const bool changed = preferences.getString(m_key) != encoded;
+    if (changed)
         preferences.setString(m_key, encoded);
-    preferences.setInt(updatedKey(), Clock::nowMSecsSinceEpoch());
+    if (changed || std::abs(now - updatedAt()) >= 60000)
+        preferences.setInt(updatedKey(), now);
 }
 
 QString LastGoodCopy::lineFor(qint64 updatedAt) {

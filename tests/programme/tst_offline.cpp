@@ -61,6 +61,13 @@ TEST_F(Offline, TheScheduleOpensFromItsCopyAtOnceThenCatchesUpWhenTheNetworkIsBa
         EXPECT_FALSE(page->offlineCopy()->offline());
     }
     EXPECT_GT(prefs().getInt("cached_events_updated").value_or(0), 0);
+    {
+        // The same programme read again within the minute writes nothing.
+        const int writes = dynamic_cast<MemoryPreferencesStore &>(prefs()).writes;
+        auto page = schedule();
+        wait(page->loadEvents());
+        EXPECT_EQ(dynamic_cast<MemoryPreferencesStore &>(prefs()).writes, writes);
+    }
 
     ASSERT_TRUE(emu.stop());
     OverlayRecorder window;
