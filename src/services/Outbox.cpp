@@ -27,7 +27,7 @@ const bool registered = ProcessState::add("outbox", [] { slot.reset(); });
 
 const QStringList &kinds() {
     static const QStringList all{Outbox::feedback,     Outbox::complaint, Outbox::eventAdd, Outbox::eventDelete,
-                                 Outbox::notification, Outbox::guideItem};
+                                 Outbox::notification, Outbox::guideItem, Outbox::eventEdit, Outbox::rating};
     return all;
 }
 
@@ -290,7 +290,7 @@ QCoro::Task<> Outbox::drain() {
             break;
         case Outcome::Changed:
             Overlay::instance()->showMessage(
-                QStringLiteral("Not deleted: %1 was changed by someone else meanwhile").arg(item.summary),
+                QStringLiteral("Not sent: %1 was changed by someone else meanwhile").arg(item.summary),
                 Overlay::Tone::Warning);
             break;
         default:
@@ -375,9 +375,46 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
             snapshot.insert(it.key(), it->isDouble() ? QString::number(it->toDouble(), 'f', 0) : it->toString());
         co_return outcomeOf(co_await GoogleSheetApi::deleteOnce(QStringLiteral("schedule"), snapshot));
     }
+    if (item.kind == eventEdit) {
+        const QVariantMap seen = r.value(QStringLiteral("seen")).toObject().toVariantMap();
+        const QVariantMap values = r.value(QStringLiteral("values")).toObject().toVariantMap();
+        const GoogleSheetApi::Edit edited = co_await GoogleSheetApi::updateEvent(seen, values);
+        switch (edited) {
+        case GoogleSheetApi::Edit::Saved:
+            co_return Outcome::Sent;
+        case GoogleSheetApi::Edit::Gone:
+            co_return Outcome::Gone;
+        case GoogleSheetApi::Edit::Failed:
+            co_return R::failure(QStringLiteral("the edit could not be saved"));
+        case GoogleSheetApi::Edit::Changed:
+            break;
+        }
+        // Sent before and its answer lost: the row holds this very edit, which is done.
+        const GoogleSheetApi::Records events = co_await GoogleSheetApi::getEvents();
+        if (!events)
+            co_return R::failure(events.error());
+        for (const QVariantMap &event : *events) {
+            if (event.value(QStringLiteral("id")).toString() != seen.value(QStringLiteral("id")).toString())
+                continue;
+            const bool holds = std::all_of(values.keyBegin(), values.keyEnd(), [&](const QString &key) {
+                return event.value(key).toString() == values.value(key).toString();
+            });
+            if (holds)
+                co_return Outcome::Sent;
+        }
+        co_return Outcome::Changed;
+    }
+    if (item.kind == rating) {
+        // One row per user and event, replaced by a new rating: sending it again changes nothing.
+        const bool saved = co_await GoogleSheetApi::rateEvent(text(r, "event_id"), text(r, "user_id"),
+                                                              r.value(QStringLiteral("stars")).toInt(), text(r, "comment"));
+        if (!saved)
+            co_return R::failure(QStringLiteral("the rating could not be saved"));
+        co_return Outcome::Sent;
+    }
     if (item.kind == notification) {
         QVariantMap record;
-        static const char *const names[] = {"id", "title", "message", "type"};
+        static const char *const names[] = {"id", "title", "message", "type", "send_at"};
         for (const char *name : names)
             if (r.contains(QLatin1String(name)))
                 record.insert(QLatin1String(name), text(r, name));

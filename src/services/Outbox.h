@@ -15,7 +15,7 @@
 class Device;
 
 // What the device's users wrote and the spreadsheet has not taken yet: feedback, complaints, an
-// organiser's events (added, deleted), notifications and guide items. (Game scores keep their own
+// organiser's events (added, edited, deleted), notifications and guide items, session ratings. (Game scores keep their own
 // way: stored first, the total sent again when the games open.) Every write is
 // kept here before it is first sent, so nothing typed is lost to a missing connection, a full quota
 // or a killed app; it leaves only once the spreadsheet holds it.
@@ -44,6 +44,8 @@ public:
     static inline const QString complaint = QStringLiteral("complaint");
     static inline const QString eventAdd = QStringLiteral("event");
     static inline const QString eventDelete = QStringLiteral("event-delete");
+    static inline const QString eventEdit = QStringLiteral("event-edit");
+    static inline const QString rating = QStringLiteral("rating");
     static inline const QString notification = QStringLiteral("notification");
     static inline const QString guideItem = QStringLiteral("guide");
 

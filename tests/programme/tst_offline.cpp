@@ -215,7 +215,7 @@ TEST_F(Offline, AQueuedDeleteOfARowChangedMeanwhileKeepsTheRow) {
     ASSERT_TRUE(drained());
     EXPECT_EQ(sheet("schedule"), (QList<QStringList>{{"ID", "Name", "Description", "Type", "Time", "Day"},
                                                      {"1", "Opening", "", "ceremony", "10:00", "1"}}));
-    EXPECT_TRUE(window.texts().contains("Not deleted: Delete event: Opening was changed by someone else meanwhile"));
+    EXPECT_TRUE(window.texts().contains("Not sent: Delete event: Opening was changed by someone else meanwhile"));
     EXPECT_TRUE(window.texts().contains("Sent: Delete event: Lunch"));
 }
 
