@@ -323,12 +323,12 @@ QCoro::Task<bool> EventPageState::submitRating() {
     const int stars = m_stars;
     const QString comment = m_comment.trimmed();
     // Written like feedback: through the outbox, so a rating given without a connection waits.
-    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
-        Outbox::rating, QStringLiteral("Rating: %1 stars").arg(stars),
-        QJsonObject{{QStringLiteral("event_id"), eventId},
-                    {QStringLiteral("user_id"), userId()},
-                    {QStringLiteral("stars"), stars},
-                    {QStringLiteral("comment"), comment}});
+    const QJsonObject record{{QStringLiteral("event_id"), eventId},
+                             {QStringLiteral("user_id"), userId()},
+                             {QStringLiteral("stars"), stars},
+                             {QStringLiteral("comment"), comment}};
+    const Outbox::Delivery delivery =
+        co_await Outbox::instance().submit(Outbox::rating, QStringLiteral("Rating: %1 stars").arg(stars), record);
     const bool kept = delivery.outcome == Outbox::Outcome::Kept;
     const bool saved = delivery.outcome == Outbox::Outcome::Sent || kept;
     if (!self)
