@@ -88,6 +88,11 @@
             <source>That moment has passed. Choose a later time, or turn off Send at to send it now.</source>
             <translation>لقد مضى هذا الوقت. اختر وقتًا لاحقًا، أو أوقف الإرسال المؤجَّل للإرسال الآن.</translation>
         </message>
+        <message>
+            <source>Notification: %1</source>
+            <comment>an unsent notification in the list of waiting items</comment>
+            <translation>إشعار: %1</translation>
+        </message>
     </context>
     <context>
         <name>AppTopBar</name>
@@ -177,6 +182,11 @@
         <message>
             <source>Failed to submit complaint</source>
             <translation>تعذّر إرسال الشكوى</translation>
+        </message>
+        <message>
+            <source>Complaint: %1</source>
+            <comment>an unsent complaint in the list of waiting items</comment>
+            <translation>شكوى: %1</translation>
         </message>
     </context>
     <context>
@@ -462,6 +472,11 @@
         <message>
             <source>Failed to submit feedback</source>
             <translation>تعذّر إرسال الملاحظات</translation>
+        </message>
+        <message>
+            <source>Feedback: %1</source>
+            <comment>unsent feedback in the list of waiting items</comment>
+            <translation>ملاحظة: %1</translation>
         </message>
     </context>
     <context>
@@ -925,6 +940,38 @@
             <comment>button</comment>
             <translation>تسجيل الخروج</translation>
         </message>
+        <message>
+            <source>Waiting to be sent</source>
+            <translation>في انتظار الإرسال</translation>
+        </message>
+        <message>
+            <source>%1 · saved on this device</source>
+            <comment>%1 says how many items wait</comment>
+            <translation>%1 · محفوظ على هذا الجهاز</translation>
+        </message>
+        <message>
+            <source>Sending…</source>
+            <translation>جارٍ الإرسال…</translation>
+        </message>
+        <message>
+            <source>Send now</source>
+            <translation>إرسال الآن</translation>
+        </message>
+        <message>
+            <source>Written %1</source>
+            <comment>%1 is when the item was written</comment>
+            <translation>كُتب %1</translation>
+        </message>
+        <message>
+            <source>Discard %1</source>
+            <comment>%1 is the unsent item</comment>
+            <translation>تجاهل %1</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <comment>button: drops an unsent item</comment>
+            <translation>تجاهل</translation>
+        </message>
     </context>
     <context>
         <name>ProfileScreenState</name>
@@ -1010,6 +1057,36 @@
         <message>
             <source>Your reminder choice could not be saved on this device.</source>
             <translation>تعذّر حفظ اختيار التذكير على هذا الجهاز.</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <comment>button: drops an unsent item</comment>
+            <translation>تجاهل</translation>
+        </message>
+        <message>
+            <source>Keep</source>
+            <comment>button: keeps an unsent item</comment>
+            <translation>إبقاء</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <comment>title: dropping an unsent item</comment>
+            <translation>تجاهل</translation>
+        </message>
+        <message>
+            <source>It will not be sent, and it is removed from this device.</source>
+            <translation>لن يُرسَل، وسيُحذف من هذا الجهاز.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Are you sure you want to logout? %n item(s) you wrote have not been sent yet: they stay on this device and will be sent once you sign in again.</source>
+            <translation>
+                <numerusform>هل تريد حقًا تسجيل الخروج؟ لم يُرسَل بعد %n عنصر كتبته: سيبقى على هذا الجهاز ويُرسَل عند تسجيل دخولك مجددًا.</numerusform>
+                <numerusform>هل تريد حقًا تسجيل الخروج؟ لم يُرسَل بعد عنصر واحد كتبته: سيبقى على هذا الجهاز ويُرسَل عند تسجيل دخولك مجددًا.</numerusform>
+                <numerusform>هل تريد حقًا تسجيل الخروج؟ لم يُرسَل بعد عنصران كتبتهما: سيبقيان على هذا الجهاز ويُرسَلان عند تسجيل دخولك مجددًا.</numerusform>
+                <numerusform>هل تريد حقًا تسجيل الخروج؟ لم تُرسَل بعد %n عناصر كتبتها: ستبقى على هذا الجهاز وتُرسَل عند تسجيل دخولك مجددًا.</numerusform>
+                <numerusform>هل تريد حقًا تسجيل الخروج؟ لم يُرسَل بعد %n عنصرًا كتبتها: ستبقى على هذا الجهاز وتُرسَل عند تسجيل دخولك مجددًا.</numerusform>
+                <numerusform>هل تريد حقًا تسجيل الخروج؟ لم يُرسَل بعد %n عنصر كتبته: ستبقى على هذا الجهاز وتُرسَل عند تسجيل دخولك مجددًا.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -88,6 +88,11 @@
             <source>That moment has passed. Choose a later time, or turn off Send at to send it now.</source>
             <translation>Ce moment est passé. Choisissez une heure ultérieure, ou désactivez l'envoi différé pour envoyer maintenant.</translation>
         </message>
+        <message>
+            <source>Notification: %1</source>
+            <comment>an unsent notification in the list of waiting items</comment>
+            <translation>Notification : %1</translation>
+        </message>
     </context>
     <context>
         <name>AppTopBar</name>
@@ -177,6 +182,11 @@
         <message>
             <source>Failed to submit complaint</source>
             <translation>Échec de l'envoi de la réclamation</translation>
+        </message>
+        <message>
+            <source>Complaint: %1</source>
+            <comment>an unsent complaint in the list of waiting items</comment>
+            <translation>Réclamation : %1</translation>
         </message>
     </context>
     <context>
@@ -462,6 +472,11 @@
         <message>
             <source>Failed to submit feedback</source>
             <translation>Échec de l'envoi de l'avis</translation>
+        </message>
+        <message>
+            <source>Feedback: %1</source>
+            <comment>unsent feedback in the list of waiting items</comment>
+            <translation>Avis : %1</translation>
         </message>
     </context>
     <context>
@@ -909,6 +924,38 @@
             <comment>button</comment>
             <translation>Se déconnecter</translation>
         </message>
+        <message>
+            <source>Waiting to be sent</source>
+            <translation>En attente d'envoi</translation>
+        </message>
+        <message>
+            <source>%1 · saved on this device</source>
+            <comment>%1 says how many items wait</comment>
+            <translation>%1 · enregistré sur cet appareil</translation>
+        </message>
+        <message>
+            <source>Sending…</source>
+            <translation>Envoi en cours…</translation>
+        </message>
+        <message>
+            <source>Send now</source>
+            <translation>Envoyer maintenant</translation>
+        </message>
+        <message>
+            <source>Written %1</source>
+            <comment>%1 is when the item was written</comment>
+            <translation>Rédigé %1</translation>
+        </message>
+        <message>
+            <source>Discard %1</source>
+            <comment>%1 is the unsent item</comment>
+            <translation>Abandonner %1</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <comment>button: drops an unsent item</comment>
+            <translation>Abandonner</translation>
+        </message>
     </context>
     <context>
         <name>ProfileScreenState</name>
@@ -990,6 +1037,32 @@
         <message>
             <source>Your reminder choice could not be saved on this device.</source>
             <translation>Votre choix de rappel n'a pas pu être enregistré sur cet appareil.</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <comment>button: drops an unsent item</comment>
+            <translation>Abandonner</translation>
+        </message>
+        <message>
+            <source>Keep</source>
+            <comment>button: keeps an unsent item</comment>
+            <translation>Conserver</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <comment>title: dropping an unsent item</comment>
+            <translation>Abandonner</translation>
+        </message>
+        <message>
+            <source>It will not be sent, and it is removed from this device.</source>
+            <translation>Il ne sera pas envoyé et sera supprimé de cet appareil.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Are you sure you want to logout? %n item(s) you wrote have not been sent yet: they stay on this device and will be sent once you sign in again.</source>
+            <translation>
+                <numerusform>Voulez-vous vraiment vous déconnecter ? %n élément que vous avez rédigé n'a pas encore été envoyé : il reste sur cet appareil et sera envoyé dès votre prochaine connexion.</numerusform>
+                <numerusform>Voulez-vous vraiment vous déconnecter ? %n éléments que vous avez rédigés n'ont pas encore été envoyés : ils restent sur cet appareil et seront envoyés dès votre prochaine connexion.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -121,6 +121,86 @@ AppPage {
 
             SectionHeading {
                 Layout.topMargin: 16 + 8
+                visible: s.outbox.count > 0
+                text: qsTr("Waiting to be sent")
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: s.outbox.count > 0
+                spacing: 8
+                Label {
+                    objectName: "outboxCount"
+                    Layout.fillWidth: true
+                    text: qsTr("%1 · saved on this device", "%1 says how many items wait").arg(s.outbox.line)
+                    color: AppTheme.darkTheme.textSecondary
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                }
+                AppButton {
+                    objectName: "outboxSendNow"
+                    text: s.outbox.sending ? qsTr("Sending…") : qsTr("Send now")
+                    enabled: !s.outbox.sending
+                    radius: 12
+                    pixelSize: 14
+                    onClicked: s._sendOutboxNow()
+                }
+            }
+            Repeater {
+                model: s.outboxItems
+                delegate: Rectangle {
+                    id: waitingItem
+                    required property string id
+                    required property string summary
+                    required property string created
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 8
+                    implicitHeight: waitingRow.implicitHeight + 20
+                    radius: 12
+                    color: Qt.rgba(1, 1, 1, 0.05)
+                    RowLayout {
+                        id: waitingRow
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        anchors.leftMargin: 14
+                        spacing: 8
+                        AppIcon {
+                            name: "schedule_send"
+                            size: 22
+                            color: AppTheme.accent
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: waitingItem.summary
+                                color: "white"
+                                font.pixelSize: 15
+                                elide: Text.ElideRight
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                visible: waitingItem.created !== ""
+                                text: qsTr("Written %1", "%1 is when the item was written").arg(waitingItem.created)
+                                color: AppTheme.darkTheme.textSecondary
+                                font.pixelSize: 12
+                            }
+                        }
+                        IconButton {
+                            iconName: "delete_outline"
+                            iconColor: AppTheme.darkTheme.error
+                            description: qsTr("Discard %1", "%1 is the unsent item").arg(waitingItem.summary)
+                            tooltip: qsTr("Discard", "button: drops an unsent item")
+                            onClicked: s._discardOutboxItem(waitingItem.id)
+                        }
+                    }
+                }
+            }
+
+            SectionHeading {
+                Layout.topMargin: 16 + 8
                 text: qsTr("Language")
             }
             AppComboBox {

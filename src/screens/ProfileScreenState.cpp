@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "Language.h"
 #include "Navigation.h"
+#include "Outbox.h"
 #include "Overlay.h"
 #include "Plural.h"
 #include "ProgrammeModel.h"
@@ -34,9 +35,12 @@ ProfileScreenState::ProfileScreenState(UserProvider *users, QObject *parent)
                  QStringLiteral("key"))
     , m_feedbackForm(this)
     , m_complaintForm(this)
-    , m_auth(Settings::current().directoryUrl()) {
+    , m_auth(Settings::current().directoryUrl())
+    , m_outboxItems({QStringLiteral("id"), QStringLiteral("kind"), QStringLiteral("summary"), QStringLiteral("created")},
+                    QStringLiteral("id")) {
     if (m_users)
         connect(m_users, &UserProvider::changed, this, &ProfileScreenState::rebuild);
+    connect(&Outbox::instance(), &Outbox::changed, this, &ProfileScreenState::showOutbox);
     // Tiles and choices are drawn in the language in force: a change redraws them in place.
     connect(&Language::instance(), &Language::changed, this, [this] {
         rebuild();
@@ -44,6 +48,7 @@ ProfileScreenState::ProfileScreenState(UserProvider *users, QObject *parent)
         emit reminderIndexChanged();
     });
     rebuild();
+    showOutbox();
     setReady();
 }
 
@@ -181,6 +186,31 @@ void ProfileScreenState::_showComplaintDialog() {
     m_complaintForm._open();
 }
 
+// ---- outbox ---------------------------------------------------------------------------------
+
+void ProfileScreenState::showOutbox() {
+    QList<QVariantMap> rows;
+    for (const QVariant &item : Outbox::instance().items())
+        rows.append(item.toMap());
+    m_outboxItems.setRecords(rows);
+}
+
+void ProfileScreenState::_sendOutboxNow() {
+    Outbox::instance()._sendNow();
+}
+
+QCoro::Task<> ProfileScreenState::discardOutboxItem(QString id) {
+    QPointer<ProfileScreenState> self(this);
+    const QVariantMap options{{QStringLiteral("acceptText"), tr("Discard", "button: drops an unsent item")},
+                              {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
+                              {QStringLiteral("rejectText"), tr("Keep", "button: keeps an unsent item")}};
+    const bool confirmed = co_await Overlay::confirm(
+        tr("Discard", "title: dropping an unsent item"), tr("It will not be sent, and it is removed from this device."), options);
+    if (!confirmed || !stillShown(self))
+        co_return;
+    Outbox::instance()._discard(id);
+}
+
 // ---- logout ---------------------------------------------------------------------------------
 
 QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
@@ -189,7 +219,14 @@ QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
     m_askingLogout = true;
     QPointer<ProfileScreenState> self(this);
     const QString title = tr("Confirm Logout");
-    const QString text = tr("Are you sure you want to logout?");
+    // What waits to be sent stays on the device for its author: the question says so.
+    const int waiting = Outbox::instance().count();
+    SourcePlurals::install();
+    const QString text =
+        waiting == 0 ? tr("Are you sure you want to logout?")
+                     : tr("Are you sure you want to logout? %n item(s) you wrote have not been sent yet: "
+                          "they stay on this device and will be sent once you sign in again.",
+                          "", waiting);
     const QVariantMap options{{QStringLiteral("acceptText"), tr("Logout", "button")},
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
                               {QStringLiteral("rejectText"), tr("Cancel", "button")},
