@@ -51,11 +51,17 @@ Rectangle {
                     Repeater {
                         model: 5
                         delegate: AppIcon {
+                            id: ratingStar
                             required property int index
                             name: Number(card.average) >= index + 0.75 ? "star"
                                   : Number(card.average) >= index + 0.25 ? "star_half" : "star_border"
                             size: 14
                             color: AppTheme.warning
+                            // Stars fill from the right in Arabic: a half star is filled on its right.
+                            transform: Scale {
+                                origin.x: 7
+                                xScale: ratingStar.LayoutMirroring.enabled ? -1 : 1
+                            }
                         }
                     }
                 }
