@@ -141,7 +141,7 @@
         </message>
         <message>
             <source>Describe your complaint in detail...</source>
-            <translation>Décrivez votre réclamation en détail…</translation>
+            <translation>Décrivez votre réclamation…</translation>
         </message>
     </context>
     <context>
