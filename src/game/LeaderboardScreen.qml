@@ -9,7 +9,7 @@ AppPage {
     id: page
     objectName: "leaderboardScreen"
 
-    title: "Leaderboard"
+    title: qsTr("Leaderboard")
     showTopBar: true
     showBack: true
     screenState: s
@@ -33,7 +33,9 @@ AppPage {
         border.color: own ? AppTheme.accent : "transparent"
         border.width: own ? 1 : 0
         Accessible.role: Accessible.ListItem
-        Accessible.name: row.rank + ". " + row.name + (row.own ? " (you)" : "") + ", " + row.score + " points"
+        //: A row of the leaderboard read by a screen reader: rank, player, points. English keeps "points" in every form.
+        Accessible.name: row.own ? qsTr("%1. %2 (you), %n points", "", row.score).arg(row.rank).arg(row.name)
+                                 : qsTr("%1. %2, %n points", "", row.score).arg(row.rank).arg(row.name)
 
         RowLayout {
             anchors.fill: parent
@@ -56,7 +58,7 @@ AppPage {
             }
             Label {
                 Layout.fillWidth: true
-                text: row.name + (row.own ? "  (you)" : "")
+                text: row.own ? qsTr("%1  (you)").arg(row.name) : row.name
                 color: "white"
                 font.pixelSize: 16
                 font.weight: row.own ? Font.Bold : Font.Normal
@@ -89,7 +91,7 @@ AppPage {
 
             Label {
                 Layout.fillWidth: true
-                text: "Top players of TALVOR 2025"
+                text: qsTr("Top players of TALVOR 2025")
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
@@ -122,7 +124,7 @@ AppPage {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: "No scores yet. Be the first to play!"
+                    text: qsTr("No scores yet. Be the first to play!")
                     color: "white"
                     font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
@@ -133,7 +135,7 @@ AppPage {
             Label {
                 Layout.fillWidth: true
                 visible: s.hasOwnRow
-                text: "Your place"
+                text: qsTr("Your place")
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 13
             }

@@ -73,7 +73,7 @@ LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantM
         const QVariantMap row{
             {QStringLiteral("key"), player.id},
             {QStringLiteral("rank"), place},
-            {Key::name, player.name.isEmpty() ? QStringLiteral("Unknown") : player.name},
+            {Key::name, player.name.isEmpty() ? tr("Unknown") : player.name},
             {Key::score, player.score},
             {QStringLiteral("own"), own}};
         if (i < limit)
@@ -92,7 +92,7 @@ QCoro::Task<void> LeaderboardScreenState::loadLeaderboard() {
         co_return;
     if (!records) {
         qCDebug(lcGames).noquote() << "Error loading the leaderboard:" << records.error();
-        setFailed(QStringLiteral("We couldn't load the leaderboard."));
+        setFailed(tr("We couldn't load the leaderboard."));
         co_return;
     }
     const QString ownId =

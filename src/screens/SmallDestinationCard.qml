@@ -28,8 +28,8 @@ AbstractButton {
     Keys.onReturnPressed: tapped()
     Keys.onEnterPressed: tapped()
     Accessible.role: Accessible.Button
-    Accessible.name: title
-    Accessible.description: location
+    Accessible.name: qsTranslate("Destinations", title)
+    Accessible.description: qsTranslate("Destinations", location)
     Accessible.onPressAction: tapped()
 
     opacity: appear
@@ -61,7 +61,7 @@ AbstractButton {
         }
         Label {
             Layout.fillWidth: true
-            text: card.title
+            text: qsTranslate("Destinations", card.title)
             color: "white"
             font.pixelSize: 13
             font.bold: true
@@ -71,7 +71,7 @@ AbstractButton {
         }
         Label {
             Layout.fillWidth: true
-            text: card.location
+            text: qsTranslate("Destinations", card.location)
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
