@@ -1109,11 +1109,7 @@
         </message>
     </context>
     <context>
-        <name>LeaderboardScreen</name>
-        <message>
-            <source>Leaderboard</source>
-            <translation>لوحة الصدارة</translation>
-        </message>
+        <name>LeaderboardRow</name>
         <message numerus="yes">
             <source>%1. %2 (you), %n points</source>
             <extracomment>A row of the leaderboard read by a screen reader: rank, player, points. English keeps "points" in every form.</extracomment>
@@ -1140,6 +1136,13 @@
         <message>
             <source>%1  (you)</source>
             <translation>%1  (أنت)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaderboardScreen</name>
+        <message>
+            <source>Leaderboard</source>
+            <translation>لوحة الصدارة</translation>
         </message>
         <message>
             <source>Top players of TALVOR 2025</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
     <context>
-        <name>LeaderboardScreen</name>
+        <name>LeaderboardRow</name>
         <message numerus="yes">
             <source>%1. %2 (you), %n points</source>
             <extracomment>A row of the leaderboard read by a screen reader: rank, player, points. English keeps "points" in every form.</extracomment>
