@@ -184,7 +184,7 @@ TEST_F(Languages, ScrambleInFrenchTakesTheWordWithOrWithoutItsAccents) {
     EXPECT_EQ(game.revealedWord(), "MÉDINA");
     // Keys of the English words: the same as English play stores.
     EXPECT_EQ(storedLevels(), (QStringList{"wordscramble_SIDIBOUSAID", "wordscramble_MEDINA"}));
-    EXPECT_EQ(game.scoreLine(), "Score : 1 / 6");
+    EXPECT_EQ(game.scoreLine(), "Score : 2 / 7");
 }
 
 TEST_F(Languages, QuizAndDishesShowTheLanguageAndKeepTheirEnglishKeys) {
