@@ -782,7 +782,7 @@
         </message>
         <message>
             <source>Voluntary Organisation for Research and Quality</source>
-            <translation>المنظمة التطوعية للبحث والجودة (Voluntary Organisation for Research and Quality)</translation>
+            <translation>المنظمة التطوعية للبحث والجودة (⁨Voluntary Organisation for Research and Quality⁩)</translation>
         </message>
         <message>
             <source>Virtual Office of Regional Quests</source>

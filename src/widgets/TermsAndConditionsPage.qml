@@ -74,6 +74,8 @@ AppPage {
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
                 wrapMode: Text.Wrap
+                // At the line's start in every language (mirrored to the right in Arabic).
+                horizontalAlignment: Text.AlignLeft
             }
             Item { implicitHeight: 24 }
 

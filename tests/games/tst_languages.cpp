@@ -196,7 +196,7 @@ TEST_F(Languages, QuizAndDishesShowTheLanguageAndKeepTheirEnglishKeys) {
     const int right = int(std::find_if(shown.cbegin(), shown.cend(), [](const Answer &a) { return a.isCorrect; }) -
                           shown.cbegin());
     EXPECT_EQ(quiz.answers()->records().at(right).value("answerText").toString(),
-              "المنظمة التطوعية للبحث والجودة (Voluntary Organisation for Research and Quality)");
+              "المنظمة التطوعية للبحث والجودة (\u2068Voluntary Organisation for Research and Quality\u2069)");
     quiz._checkAnswer(right);
     EXPECT_EQ(quiz.feedback(), "إجابة صحيحة! +10 نقاط");
     // A new language rewrites what is on screen at once, in the same order.
