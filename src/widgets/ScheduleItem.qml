@@ -78,12 +78,15 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
-            RowLayout {
+            // The time and the marks share a line while they fit; the marks wrap below it on a
+            // narrow card rather than pushing the card's buttons out.
+            Flow {
+                id: marks
                 Layout.fillWidth: true
                 spacing: 8
                 visible: card.time !== "" || card.overlaps || card.changed
                 Label {
-                    Layout.fillWidth: true
+                    width: Math.min(implicitWidth, marks.width)
                     text: card.time
                     color: AppTheme.darkTheme.textSecondary
                     font.pixelSize: card.wide ? 14 : 12

@@ -93,7 +93,7 @@ Item {
             waitForRendering(h)
             const panel = cardOf(schedule, "Panel")
             verify(panel)
-            mouseClick(panel, 10, 10)
+            mouseClick(panel)
             tryVerify(() => h.stack.currentItem.objectName === "eventPage" && !h.stack.busy, 5000)
             const panelPage = h.stack.currentItem
             compare(findChild(panelPage, "overlapList").count, 2) // Talk 0 (09:00) and Talk 1 (10:00)
