@@ -23,7 +23,7 @@ ToolBar {
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         // Back points the way the pages came from: to the right in Arabic.
-        iconName: Qt.application.layoutDirection === Qt.RightToLeft ? "arrow_forward" : "arrow_back"
+        iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 22
         iconColor: bar.inkColor
         description: qsTr("Back")

@@ -22,7 +22,7 @@ Item {
     Accessible.name: qsTr("Book of quests, chapter %1 of %2").arg(bookState.currentPage + 1).arg(bookState.pageCount)
 
     // The pages run from the right in Arabic: the arrow keys follow them.
-    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property bool rightToLeft: LayoutMirroring.enabled
     Keys.onLeftPressed: book.rightToLeft ? bookState.nextChapter() : bookState.previousChapter()
     Keys.onRightPressed: book.rightToLeft ? bookState.previousChapter() : bookState.nextChapter()
 

@@ -48,7 +48,7 @@ AppPage {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 6
-        iconName: Qt.application.layoutDirection === Qt.RightToLeft ? "arrow_forward" : "arrow_back"
+        iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 22
         description: qsTr("Back")
         onClicked: page.backClicked()
