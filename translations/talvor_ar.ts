@@ -1034,6 +1034,86 @@
             <source>General: %1</source>
             <translation>الرقم العام: %1</translation>
         </message>
+        <message>
+            <source>Cultural Tips</source>
+            <translation>نصائح ثقافية</translation>
+        </message>
+        <message>
+            <source>Important cultural information and etiquette</source>
+            <translation>معلومات ثقافية وآداب مهمّة</translation>
+        </message>
+        <message>
+            <source>Essential Phrases</source>
+            <translation>عبارات أساسية</translation>
+        </message>
+        <message>
+            <source>Useful Arabic and French phrases</source>
+            <translation>عبارات مفيدة بالعربية والفرنسية</translation>
+        </message>
+        <message>
+            <source>Emergency Numbers</source>
+            <translation>أرقام الطوارئ</translation>
+        </message>
+        <message>
+            <source>Important emergency contact numbers</source>
+            <translation>أرقام مهمّة للاتصال في حالات الطوارئ</translation>
+        </message>
+        <message>
+            <source>Transportation</source>
+            <translation>النقل</translation>
+        </message>
+        <message>
+            <source>Getting around Tunisia</source>
+            <translation>التنقّل في تونس</translation>
+        </message>
+        <message>
+            <source>Food &amp; Dining</source>
+            <translation>الأكل والمطاعم</translation>
+        </message>
+        <message>
+            <source>Local cuisine and dining tips</source>
+            <translation>المطبخ المحلي ونصائح حول الأكل</translation>
+        </message>
+        <message>
+            <source>Shopping</source>
+            <translation>التسوّق</translation>
+        </message>
+        <message>
+            <source>Shopping tips and recommendations</source>
+            <translation>نصائح وتوصيات للتسوّق</translation>
+        </message>
+        <message>
+            <source>Weather &amp; Climate</source>
+            <translation>الطقس والمناخ</translation>
+        </message>
+        <message>
+            <source>Weather information and best times to visit</source>
+            <translation>معلومات عن الطقس وأفضل أوقات الزيارة</translation>
+        </message>
+        <message>
+            <source>Historical Sites</source>
+            <translation>المواقع التاريخية</translation>
+        </message>
+        <message>
+            <source>Must-visit historical locations</source>
+            <translation>مواقع تاريخية لا تفوَّت</translation>
+        </message>
+        <message>
+            <source>Safety Tips</source>
+            <translation>نصائح السلامة</translation>
+        </message>
+        <message>
+            <source>Important safety information</source>
+            <translation>معلومات مهمّة عن السلامة</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>عام</translation>
+        </message>
+        <message>
+            <source>General information and tips</source>
+            <translation>معلومات ونصائح عامة</translation>
+        </message>
     </context>
     <context>
         <name>IngredientTile</name>

@@ -1034,6 +1034,86 @@
             <source>General: %1</source>
             <translation>Standard : %1</translation>
         </message>
+        <message>
+            <source>Cultural Tips</source>
+            <translation>Conseils culturels</translation>
+        </message>
+        <message>
+            <source>Important cultural information and etiquette</source>
+            <translation>Informations culturelles et usages à connaître</translation>
+        </message>
+        <message>
+            <source>Essential Phrases</source>
+            <translation>Expressions utiles</translation>
+        </message>
+        <message>
+            <source>Useful Arabic and French phrases</source>
+            <translation>Expressions utiles en arabe et en français</translation>
+        </message>
+        <message>
+            <source>Emergency Numbers</source>
+            <translation>Numéros d'urgence</translation>
+        </message>
+        <message>
+            <source>Important emergency contact numbers</source>
+            <translation>Numéros à joindre en cas d'urgence</translation>
+        </message>
+        <message>
+            <source>Transportation</source>
+            <translation>Transports</translation>
+        </message>
+        <message>
+            <source>Getting around Tunisia</source>
+            <translation>Se déplacer en Tunisie</translation>
+        </message>
+        <message>
+            <source>Food &amp; Dining</source>
+            <translation>Cuisine et restaurants</translation>
+        </message>
+        <message>
+            <source>Local cuisine and dining tips</source>
+            <translation>Cuisine locale et conseils pour les repas</translation>
+        </message>
+        <message>
+            <source>Shopping</source>
+            <translation>Achats</translation>
+        </message>
+        <message>
+            <source>Shopping tips and recommendations</source>
+            <translation>Conseils et bonnes adresses pour vos achats</translation>
+        </message>
+        <message>
+            <source>Weather &amp; Climate</source>
+            <translation>Météo et climat</translation>
+        </message>
+        <message>
+            <source>Weather information and best times to visit</source>
+            <translation>La météo et les meilleures périodes pour visiter</translation>
+        </message>
+        <message>
+            <source>Historical Sites</source>
+            <translation>Sites historiques</translation>
+        </message>
+        <message>
+            <source>Must-visit historical locations</source>
+            <translation>Les lieux historiques à ne pas manquer</translation>
+        </message>
+        <message>
+            <source>Safety Tips</source>
+            <translation>Conseils de sécurité</translation>
+        </message>
+        <message>
+            <source>Important safety information</source>
+            <translation>Informations de sécurité importantes</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Généralités</translation>
+        </message>
+        <message>
+            <source>General information and tips</source>
+            <translation>Informations et conseils généraux</translation>
+        </message>
     </context>
     <context>
         <name>IngredientTile</name>

@@ -241,6 +241,10 @@ QList<std::pair<const char *, QString>> builtInTexts() {
         out.append({"TermsAndConditionsPageState", term.value("title").toString()});
         out.append({"TermsAndConditionsPageState", term.value("content").toString()});
     }
+    for (const GuideCategory &category : GuideRules::categories()) {
+        out.append({"GuideRules", category.name});
+        out.append({"GuideRules", category.description});
+    }
     for (const auto &item : GuideRules::defaultEmergencyTable()) {
         out.append({"GuideRules", QString::fromUtf8(item.title)});
         out.append({"GuideRules", QString::fromUtf8(item.note)});
