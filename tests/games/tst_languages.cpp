@@ -217,6 +217,26 @@ TEST_F(Languages, QuizAndDishesShowTheLanguageAndKeepTheirEnglishKeys) {
     EXPECT_EQ(storedLevels(), (QStringList{"vorq_" + GameScreenState::questions().at(0).text, "culinary_Couscous"}));
 }
 
+TEST_F(Languages, SeededEmergencyNumbersShowInTheLanguageAndTypedOnesAsTyped) {
+    Language::instance().choose(Language::French);
+    const auto &seeded = GuideRules::defaultEmergencyNumbers();
+    ASSERT_EQ(seeded.size(), 5);
+    // Stored in English, as always.
+    EXPECT_EQ(seeded.at(0).second,
+              "Emergency: 197\nGeneral: 717-800-00\nFor immediate police assistance and emergency situations.");
+    const auto police = GuideRules::shownDefault(seeded.at(0).first, seeded.at(0).second);
+    ASSERT_TRUE(police);
+    EXPECT_EQ(police->first, "Police (Police nationale)");
+    EXPECT_EQ(police->second, "Urgence : 197\nStandard : 717-800-00\nPour une intervention immédiate de la police "
+                              "et les situations d'urgence.");
+    const auto samu = GuideRules::shownDefault(seeded.at(3).first, seeded.at(3).second);
+    ASSERT_TRUE(samu);
+    EXPECT_EQ(samu->second, "Urgence : 190\nPour les urgences médicales et les ambulances.");
+    // An item an organiser changed, or typed, is shown as it is.
+    EXPECT_FALSE(GuideRules::shownDefault(seeded.at(0).first, "Emergency: 197"));
+    EXPECT_FALSE(GuideRules::shownDefault("Police", seeded.at(0).second));
+}
+
 // Every built-in text, with its context, as the app shows it.
 QList<std::pair<const char *, QString>> builtInTexts() {
     QList<std::pair<const char *, QString>> out;
