@@ -37,20 +37,38 @@
         </message>
     </context>
     <context>
+        <name>LeaderboardRow</name>
+        <message numerus="yes">
+            <source>%1. %2 (you), %n points</source>
+            <extracomment>A row of the leaderboard read by a screen reader: rank, player, points. English keeps "points" in every form.</extracomment>
+            <translation>
+                <numerusform>%1. %2 (you), %n points</numerusform>
+                <numerusform>%1. %2 (you), %n points</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1. %2, %n points</source>
+            <translation>
+                <numerusform>%1. %2, %n points</numerusform>
+                <numerusform>%1. %2, %n points</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ProfileScreenState</name>
+        <message numerus="yes">
+            <source>Are you sure you want to logout? %n item(s) you wrote have not been sent yet: they stay on this device and will be sent once you sign in again.</source>
+            <translation>
+                <numerusform>Are you sure you want to logout? %n item you wrote has not been sent yet: it stays on this device and will be sent once you sign in again.</numerusform>
+                <numerusform>Are you sure you want to logout? %n items you wrote have not been sent yet: they stay on this device and will be sent once you sign in again.</numerusform>
+            </translation>
+        </message>
         <message numerus="yes">
             <source>%n minute(s) before</source>
             <comment>reminder before a starred event</comment>
             <translation>
                 <numerusform>%n minute before</numerusform>
                 <numerusform>%n minutes before</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Are you sure you want to logout? %n item(s) you wrote have not been sent yet: they stay on this device and will be sent once you sign in again.</source>
-            <translation>
-                <numerusform>Are you sure you want to logout? %n item you wrote has not been sent yet: it stays on this device and will be sent once you sign in again.</numerusform>
-                <numerusform>Are you sure you want to logout? %n items you wrote have not been sent yet: they stay on this device and will be sent once you sign in again.</numerusform>
             </translation>
         </message>
     </context>

@@ -40,7 +40,7 @@ Item {
         spacing: 4
         Label {
             Layout.fillWidth: true
-            text: face.title
+            text: qsTranslate("Destinations", face.title)
             horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: 17
@@ -55,7 +55,7 @@ Item {
             AppIcon { name: "location_on"; size: 16; color: AppTheme.accent }
             Label {
                 Layout.fillWidth: true
-                text: face.location
+                text: qsTranslate("Destinations", face.location)
                 horizontalAlignment: Text.AlignLeft
                 color: Qt.rgba(1, 1, 1, 0.85)
                 font.pixelSize: 13

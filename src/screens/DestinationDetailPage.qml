@@ -13,7 +13,7 @@ AppPage {
     // The destination record (a navigation argument).
     property var destination: ({})
 
-    title: s.title
+    title: qsTranslate("Destinations", s.title)
     showTopBar: false
     screenState: s
 
@@ -68,7 +68,7 @@ AppPage {
                     opacity: 1 - page.collapsed
                     Label {
                         Layout.fillWidth: true
-                        text: s.title
+                        text: qsTranslate("Destinations", s.title)
                         horizontalAlignment: Text.AlignLeft
                         color: "white"
                         font.pixelSize: ResponsiveUtils.fontSize(28, 34, 38)
@@ -80,7 +80,7 @@ AppPage {
                         spacing: 6
                         AppIcon { name: "location_on"; size: 18; color: AppTheme.accent }
                         Label {
-                            text: s.location
+                            text: qsTranslate("Destinations", s.location)
                             color: Qt.rgba(1, 1, 1, 0.9)
                             font.pixelSize: 16
                         }
@@ -107,11 +107,11 @@ AppPage {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 0
-                        DetailInfoRow { icon: "schedule"; label: qsTr("Opening Hours"); value: s.openingHours }
+                        DetailInfoRow { icon: "schedule"; label: qsTr("Opening Hours"); value: qsTranslate("Destinations", s.openingHours) }
                         Rectangle { Layout.fillWidth: true; Layout.leftMargin: 56; implicitHeight: 1; color: AppTheme.darkTheme.divider }
-                        DetailInfoRow { icon: "payments"; label: qsTr("Entrance Fee"); value: s.entranceFee }
+                        DetailInfoRow { icon: "payments"; label: qsTr("Entrance Fee"); value: qsTranslate("Destinations", s.entranceFee) }
                         Rectangle { Layout.fillWidth: true; Layout.leftMargin: 56; implicitHeight: 1; color: AppTheme.darkTheme.divider }
-                        DetailInfoRow { icon: "category"; label: qsTr("Category", "a destination's kind"); value: s.category }
+                        DetailInfoRow { icon: "category"; label: qsTr("Category", "a destination's kind"); value: qsTranslate("Destinations", s.category) }
                     }
                 }
 
@@ -122,7 +122,7 @@ AppPage {
                     SectionHeading { text: qsTr("About", "heading: the destination's description") }
                     Label {
                         Layout.fillWidth: true
-                        text: s.longDescription
+                        text: qsTranslate("Destinations", s.longDescription)
                         horizontalAlignment: Text.AlignLeft
                         color: "#D0D0D0"
                         font.pixelSize: 15
@@ -155,7 +155,7 @@ AppPage {
                                     id: chipText
                                     anchors.centerIn: parent
                                     width: Math.min(implicitWidth, chip.width - 28)
-                                    text: chip.modelData
+                                    text: qsTranslate("Destinations", chip.modelData)
                                     color: AppTheme.accentText
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
@@ -187,7 +187,7 @@ AppPage {
                             }
                             Label {
                                 Layout.fillWidth: true
-                                text: tip.modelData
+                                text: qsTranslate("Destinations", tip.modelData)
                                 horizontalAlignment: Text.AlignLeft
                                 color: "#D0D0D0"
                                 font.pixelSize: 15
@@ -207,13 +207,13 @@ AppPage {
                         Layout.fillWidth: true
                         implicitHeight: 200
                         visible: s.hasCoordinates
-                        placeName: s.title
+                        placeName: qsTranslate("Destinations", s.title)
                         latitude: s.latitude
                         longitude: s.longitude
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: s.address
+                        text: qsTranslate("Destinations", s.address)
                         horizontalAlignment: Text.AlignLeft
                         color: "#D0D0D0"
                         font.pixelSize: 14
@@ -281,7 +281,7 @@ AppPage {
         Label {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 130)
-            text: s.title
+            text: qsTranslate("Destinations", s.title)
             color: "white"
             opacity: page.collapsed >= 1 ? 1 : 0
             font.pixelSize: AppTheme.darkTheme.appBarTitleSize

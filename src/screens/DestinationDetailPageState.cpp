@@ -1,5 +1,7 @@
 #include "DestinationDetailPageState.h"
 
+#include <QCoreApplication>
+
 #include "Logging.h"
 #include "Overlay.h"
 #include "Platform.h"
@@ -60,7 +62,9 @@ QUrl DestinationDetailPageState::directionsUrl() const {
 
 QString DestinationDetailPageState::shareText() const {
     return //: The text shared about a destination: %1 its name, %2 its town
-    tr("Check out %1 in %2, Tunisia!").arg(title(), location());
+    tr("Check out %1 in %2, Tunisia!")
+        .arg(QCoreApplication::translate("Destinations", title().toUtf8().constData()),
+             QCoreApplication::translate("Destinations", location().toUtf8().constData()));
 }
 
 void DestinationDetailPageState::_launchUrl(const QString &address) {
