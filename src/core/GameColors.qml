@@ -23,6 +23,21 @@ QtObject {
     readonly property color deskFill: "#5A3A22"
     readonly property color ownRow: "#33FF2057"
 
+    // The culinary page, the scramble's field and the feedback pill.
+    readonly property color parchment: "#F7EBD3"
+    readonly property color fieldPaper: "#FFFDF7"
+    readonly property color pill: "#D93E2723"
+    // The closed book's frame on the desk.
+    readonly property color bookFrame: "#22000000"
+    readonly property color bookFrameHover: "#33FFFFFF"
+    readonly property color bookFrameBorder: "#55D4A017"
+    readonly property color hintOutline: "#66000000"
+    // The leaderboard's first three places, and the others.
+    readonly property color medalGold: "#D4A017"
+    readonly property color medalSilver: "#A8A9AD"
+    readonly property color medalBronze: "#B87333"
+    readonly property color medalNone: "#2E2E2E"
+
     readonly property string displayFont: "Cinzel"
     readonly property string bodyFont: "Marcellus"
 }

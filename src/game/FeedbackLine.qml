@@ -9,13 +9,18 @@ Rectangle {
     id: pill
 
     property string text: ""
-    property color textColor: "white"
+    // A LevelGameState.Move: right in green, wrong in red, skipped in amber.
+    property int tone: LevelGameState.Move.None
+    readonly property color textColor: tone === LevelGameState.Move.Right ? AppTheme.game.right
+                                     : tone === LevelGameState.Move.Wrong ? AppTheme.game.wrong
+                                     : tone === LevelGameState.Move.Skipped ? AppTheme.game.skipped
+                                     : AppTheme.clear
 
     visible: text !== ""
     implicitWidth: Math.min(label.implicitWidth + 32, parent ? parent.width : label.implicitWidth + 32)
     implicitHeight: label.implicitHeight + 14
     radius: height / 2
-    color: "#D93E2723"
+    color: AppTheme.game.pill
 
     Label {
         id: label

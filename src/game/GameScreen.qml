@@ -69,7 +69,7 @@ PaperPage {
                 contentItem: Label {
                     text: answer.answerText
                     font: answer.font
-                    color: "white"
+                    color: AppTheme.textPrimary
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

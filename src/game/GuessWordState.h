@@ -3,7 +3,6 @@
 #include "LevelGameState.h"
 #include "RecordListModel.h"
 
-#include <QColor>
 #include <QStringList>
 
 // The letter-guessing game: a word drawn at random from ten, shown as blanks under a hint, revealed
@@ -21,7 +20,7 @@ class GuessWordState : public LevelGameState {
     Q_PROPERTY(int wrongGuesses READ wrongGuesses NOTIFY changed)
     Q_PROPERTY(int maxWrongGuesses READ maxWrongGuesses CONSTANT)
     Q_PROPERTY(QString feedback READ feedback NOTIFY changed)
-    Q_PROPERTY(QString feedbackColor READ feedbackColor NOTIFY changed)
+    Q_PROPERTY(LevelGameState::Move feedbackTone READ feedbackTone NOTIFY changed)
     // One text per letter of the word: the letter once guessed, "_" before.
     Q_PROPERTY(QStringList wordSlots READ wordSlots NOTIFY changed)
     // The word as a screen reader says it: "Word: S F A blank".
@@ -57,7 +56,7 @@ public:
     int maxWrongGuesses() const { return maximumWrongGuesses; }
     QString feedback() const { return m_feedback; }
     // "#RRGGBB", or "transparent" while there is no feedback.
-    QString feedbackColor() const { return colorName(m_feedbackColor); }
+    Move feedbackTone() const { return m_feedbackTone; }
     QStringList wordSlots() const;
     QString wordSpoken() const;
     RecordListModel *letters() { return &m_letters; }
@@ -87,6 +86,6 @@ private:
     bool m_gameOver = false;
     bool m_won = false;
     QString m_feedback;
-    QColor m_feedbackColor = Qt::transparent;
+    Move m_feedbackTone = Move::None;
     RecordListModel m_letters;
 };

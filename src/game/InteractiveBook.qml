@@ -34,7 +34,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 18
-        color: "transparent"
+        color: AppTheme.clear
         border.color: AppTheme.game.leather
         border.width: 3
     }
@@ -219,7 +219,7 @@ Item {
         contentItem: AppIcon {
             name: "close"
             size: 22
-            color: "white"
+            color: AppTheme.textPrimary
         }
         background: Rectangle {
             radius: width / 2

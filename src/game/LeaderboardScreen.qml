@@ -30,7 +30,7 @@ AppPage {
         implicitHeight: 56
         radius: 12
         color: own ? AppTheme.game.ownRow : AppTheme.darkTheme.surface
-        border.color: own ? AppTheme.accent : "transparent"
+        border.color: own ? AppTheme.accent : AppTheme.clear
         border.width: own ? 1 : 0
         Accessible.role: Accessible.ListItem
         Accessible.name: row.rank + ". " + row.name + (row.own ? " (you)" : "") + ", " + row.score + " points"
@@ -44,12 +44,12 @@ AppPage {
                 Layout.preferredWidth: 34
                 Layout.preferredHeight: 34
                 radius: 17
-                color: row.rank === 1 ? "#D4A017" : row.rank === 2 ? "#A8A9AD" : row.rank === 3 ? "#B87333"
-                                                                                                : "#2E2E2E"
+                color: row.rank === 1 ? AppTheme.game.medalGold : row.rank === 2 ? AppTheme.game.medalSilver : row.rank === 3 ? AppTheme.game.medalBronze
+                                                                                                : AppTheme.game.medalNone
                 Label {
                     anchors.centerIn: parent
                     text: row.rank
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.weight: Font.Bold
                     Accessible.ignored: true
                 }
@@ -57,7 +57,7 @@ AppPage {
             Label {
                 Layout.fillWidth: true
                 text: row.name + (row.own ? "  (you)" : "")
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 font.weight: row.own ? Font.Bold : Font.Normal
                 elide: Text.ElideRight
@@ -70,7 +70,7 @@ AppPage {
             }
             Label {
                 text: row.score
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
@@ -123,7 +123,7 @@ AppPage {
                 Label {
                     Layout.fillWidth: true
                     text: "No scores yet. Be the first to play!"
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap

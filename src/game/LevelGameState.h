@@ -2,7 +2,6 @@
 
 #include "ScreenState.h"
 
-#include <QColor>
 #include <QCoroTask>
 #include <QString>
 
@@ -17,15 +16,9 @@ class LevelGameState : public ScreenState {
 
 public:
     static constexpr int pointsPerLevel = 10;
-    // The colours of a move's message: right, wrong, skipped.
-    static inline const QColor rightColor{0x22, 0xC5, 0x5E};
-    static inline const QColor wrongColor{0xEF, 0x44, 0x44};
-    static inline const QColor skippedColor{0xFB, 0xBF, 0x24};
-
-    // "#rrggbb" for QML, or "transparent".
-    static QString colorName(const QColor &color) {
-        return color.alpha() == 0 ? QStringLiteral("transparent") : color.name();
-    }
+    // What a move's message tells; the view draws each in the theme's colour for it.
+    enum class Move { None, Right, Wrong, Skipped };
+    Q_ENUM(Move)
 
     bool completed() const { return m_completed; }
     // The level key of one level of this game: the game's prefix and the level's text.

@@ -66,7 +66,7 @@ void WordScrambleState::showNextWord() {
     m_currentWord = answerFor(words().at(m_wordIndex));
     m_scrambled = scrambleWord(m_currentWord);
     m_feedback.clear();
-    m_feedbackColor = Qt::transparent;
+    m_feedbackTone = Move::None;
     m_answered = false;
     m_solvedOnScreen = false;
     setGuess(QString());
@@ -91,13 +91,13 @@ void WordScrambleState::submitGuess() {
         } else {
             m_feedback = QStringLiteral("Correct! (Practice)");
         }
-        m_feedbackColor = rightColor;
+        m_feedbackTone = Move::Right;
         m_answered = true;
         m_solvedOnScreen = true;
         ++m_correctWords;
     } else {
         m_feedback = QStringLiteral("Incorrect. Try again!");
-        m_feedbackColor = wrongColor;
+        m_feedbackTone = Move::Wrong;
     }
     emit changed();
 }
@@ -106,7 +106,7 @@ void WordScrambleState::skipWord() {
     if (!m_gameStarted || m_answered)
         return;
     m_feedback = QStringLiteral("Skipped. The word was: ") + words().at(m_wordIndex);
-    m_feedbackColor = skippedColor;
+    m_feedbackTone = Move::Skipped;
     m_answered = true;
     emit changed();
 }

@@ -2,7 +2,6 @@
 
 #include "LevelGameState.h"
 
-#include <QColor>
 #include <QStringList>
 
 // The word scramble: ten words in a fixed order, each shown with its letters shuffled, to be typed
@@ -19,7 +18,7 @@ class WordScrambleState : public LevelGameState {
     Q_PROPERTY(QString guess READ guess WRITE setGuess NOTIFY guessChanged)
     Q_PROPERTY(bool answered READ answered NOTIFY changed)
     Q_PROPERTY(QString feedback READ feedback NOTIFY changed)
-    Q_PROPERTY(QString feedbackColor READ feedbackColor NOTIFY changed)
+    Q_PROPERTY(LevelGameState::Move feedbackTone READ feedbackTone NOTIFY changed)
     Q_PROPERTY(int runScore READ runScore NOTIFY changed)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
     Q_PROPERTY(QString finalLine READ finalLine NOTIFY changed)
@@ -44,7 +43,7 @@ public:
     bool answered() const { return m_answered; }
     QString feedback() const { return m_feedback; }
     // "#RRGGBB", or "transparent" while there is no feedback.
-    QString feedbackColor() const { return colorName(m_feedbackColor); }
+    Move feedbackTone() const { return m_feedbackTone; }
     int runScore() const { return m_runScore; }
     // Words solved in this run, practice ones included.
     int correctWords() const { return m_correctWords; }
@@ -79,7 +78,7 @@ private:
     QString m_scrambled;
     QString m_guess;
     QString m_feedback;
-    QColor m_feedbackColor = Qt::transparent;
+    Move m_feedbackTone = Move::None;
     bool m_answered = false;
     bool m_gameStarted = false;
     bool m_gameOver = false;

@@ -20,8 +20,8 @@ FormDialog {
         Layout.fillWidth: true
         label: "Title"
         leadingIcon: "title"
-        fillColor: "transparent"
-        borderColor: Qt.rgba(1, 1, 1, 0.24)
+        fillColor: AppTheme.clear
+        borderColor: AppTheme.outline
         focusedBorderColor: AppTheme.accent
         text: dialog.notificationForm.title
         onTextChanged: dialog.notificationForm.title = text
@@ -32,8 +32,8 @@ FormDialog {
         Layout.fillWidth: true
         label: "Message"
         leadingIcon: "message"
-        fillColor: "transparent"
-        borderColor: Qt.rgba(1, 1, 1, 0.24)
+        fillColor: AppTheme.clear
+        borderColor: AppTheme.outline
         focusedBorderColor: AppTheme.accent
         text: dialog.notificationForm.message
         onTextChanged: dialog.notificationForm.message = text
@@ -42,8 +42,8 @@ FormDialog {
         objectName: "notificationTypeBox"
         Layout.fillWidth: true
         label: "Type"
-        fillColor: "transparent"
-        borderColor: Qt.rgba(1, 1, 1, 0.24)
+        fillColor: AppTheme.clear
+        borderColor: AppTheme.outline
         model: dialog.notificationForm.types
         currentIndex: dialog.notificationForm.typeIndex
         onActivated: index => dialog.notificationForm.typeIndex = index

@@ -31,7 +31,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: chip.selected ? chip.selectedColor : chip.hovered ? "#2A2A2A" : AppTheme.darkTheme.surface
+        color: chip.selected ? chip.selectedColor : chip.hovered ? AppTheme.surfaceRaised : AppTheme.darkTheme.surface
         FocusRing {
             showing: chip.visualFocus
             cornerRadius: height / 2
@@ -39,7 +39,7 @@ AbstractButton {
     }
     contentItem: Label {
         text: chip.label
-        color: chip.selected ? "white" : AppTheme.darkTheme.textSecondary
+        color: chip.selected ? AppTheme.textPrimary : AppTheme.darkTheme.textSecondary
         font.pixelSize: 14
         font.weight: chip.selected ? Font.DemiBold : Font.Medium
         horizontalAlignment: Text.AlignHCenter

@@ -18,7 +18,7 @@ FormDialog {
         objectName: "complaintTitleField"
         Layout.fillWidth: true
         label: "Complaint Title"
-        fillColor: "transparent"
+        fillColor: AppTheme.clear
         borderColor: AppTheme.darkTheme.fieldFill
         focusedBorderColor: AppTheme.accent
         text: dialog.complaintForm.title
@@ -30,7 +30,7 @@ FormDialog {
         Layout.fillWidth: true
         hint: "Select Type"
         label: "Type"
-        fillColor: "transparent"
+        fillColor: AppTheme.clear
         borderColor: AppTheme.darkTheme.fieldFill
         model: dialog.complaintForm.types
         currentIndex: dialog.complaintForm.typeIndex

@@ -40,7 +40,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
         text: row.name
-        color: "#D0D0D0"
+        color: AppTheme.textSoft
         font.pixelSize: 16
         font.bold: true
         Accessible.role: Accessible.Heading
@@ -50,7 +50,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 1
-        color: Qt.rgba(1, 1, 1, 0.15)
+        color: AppTheme.light(0.15)
     }
 
     AbstractButton {
@@ -71,15 +71,15 @@ Item {
 
         background: Rectangle {
             radius: ResponsiveUtils.borderRadius
-            color: card.down ? "#262626" : card.hovered ? "#222222" : AppTheme.darkTheme.surface
-            border.color: Qt.rgba(1, 1, 1, 0.04)
+            color: card.down ? AppTheme.surfacePressed : card.hovered ? AppTheme.surfaceHover : AppTheme.darkTheme.surface
+            border.color: AppTheme.faintBorder
             // A shadow below the raised card.
             Rectangle {
                 z: -1
                 anchors.fill: parent
                 anchors.topMargin: 3
                 radius: parent.radius
-                color: Qt.rgba(0, 0, 0, 0.45)
+                color: AppTheme.shade(0.45)
             }
             FocusRing {
                 showing: card.visualFocus
@@ -97,7 +97,7 @@ Item {
                 Label {
                     anchors.centerIn: parent
                     text: row.avatarText
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 18
                     font.bold: true
                     Accessible.ignored: true
@@ -109,7 +109,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: row.name
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight

@@ -46,7 +46,7 @@ AppPage {
                     id: heading
                     Layout.fillWidth: true
                     text: "Contacts"
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
                     font.bold: true
                     NumberAnimation on opacity { running: !s.loading; from: 0; to: 1; duration: 500 }
@@ -148,7 +148,7 @@ AppPage {
         x: (page.width - width) / 2
         y: Math.max(24, (page.height - height) / 2)
         padding: 20
-        Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+        Controls.Overlay.modal: Rectangle { color: AppTheme.scrim }
         background: Rectangle {
             color: AppTheme.darkTheme.surface
             radius: AppTheme.darkTheme.dialogRadius
@@ -166,7 +166,7 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 text: emergencyDialog.title
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: AppTheme.darkTheme.dialogTitleSize
                 font.weight: Font.DemiBold
             }

@@ -29,7 +29,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 14
-        color: row.down ? "#2A2A2A" : row.hovered ? "#242424" : AppTheme.darkTheme.surface
+        color: row.down ? AppTheme.surfaceRaised : row.hovered ? AppTheme.surfaceRaisedHover : AppTheme.darkTheme.surface
         FocusRing {
             showing: row.visualFocus
             cornerRadius: 14
@@ -55,7 +55,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: row.value
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 elide: Text.ElideRight
                 Accessible.ignored: true

@@ -28,7 +28,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 12
-        color: entry.down ? "#2A1A1A" : entry.hovered ? "#241818" : "#181818"
+        color: entry.down ? AppTheme.emergencySurfacePressed : entry.hovered ? AppTheme.emergencySurfaceHover : AppTheme.emergencySurface
         border.color: AppTheme.darkTheme.error
         border.width: 1
         FocusRing {
@@ -54,7 +54,7 @@ AbstractButton {
         Label {
             Layout.fillWidth: true
             text: entry.name
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 15
             elide: Text.ElideRight
             Accessible.ignored: true
@@ -62,7 +62,7 @@ AbstractButton {
         Label {
             Layout.rightMargin: 10
             text: entry.number
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 15
             font.bold: true
             leftPadding: 14

@@ -55,7 +55,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 name: "warning"
                 size: 20
-                color: "white"
+                color: AppTheme.textPrimary
             }
         }
         ColumnLayout {
@@ -64,7 +64,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.title
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -72,7 +72,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.message
-                color: Qt.rgba(1, 1, 1, 0.7)
+                color: AppTheme.textMuted
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -37,7 +37,7 @@ Rectangle {
                 anchors.centerIn: parent
                 name: "feedback"
                 size: 20
-                color: "white"
+                color: AppTheme.textPrimary
             }
         }
         ColumnLayout {
@@ -46,7 +46,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: card.message
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap

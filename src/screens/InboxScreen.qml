@@ -51,12 +51,12 @@ AppPage {
                     anchors.verticalCenter: parent.verticalCenter
                     name: half.iconName
                     size: 20
-                    color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
+                    color: half.selected ? AppTheme.textPrimary : AppTheme.darkTheme.textSecondary
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: half.label
-                    color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
+                    color: half.selected ? AppTheme.textPrimary : AppTheme.darkTheme.textSecondary
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
@@ -65,7 +65,7 @@ AppPage {
         }
         background: Rectangle {
             radius: 10
-            color: half.selected ? AppTheme.accent : half.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+            color: half.selected ? AppTheme.accent : half.hovered ? AppTheme.faintFill : AppTheme.clear
             FocusRing {
                 showing: half.visualFocus
                 cornerRadius: 10

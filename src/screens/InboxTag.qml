@@ -15,7 +15,7 @@ Rectangle {
     width: implicitWidth
     height: implicitHeight
     radius: 6
-    color: Qt.rgba(tone.r, tone.g, tone.b, 0.2)
+    color: AppTheme.tint(tone, 0.2)
 
     Label {
         id: label

@@ -89,7 +89,7 @@ AppPage {
                             implicitWidth: 50
                             implicitHeight: 50
                             radius: 12
-                            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+                            color: AppTheme.tint(AppTheme.accent, 0.2)
                             AppIcon {
                                 anchors.centerIn: parent
                                 glyph: slot.glyph
@@ -103,7 +103,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: slot.title
-                                color: "white"
+                                color: AppTheme.textPrimary
                                 font.pixelSize: 16
                                 font.bold: true
                                 wrapMode: Text.Wrap

@@ -62,7 +62,7 @@ AbstractButton {
         Label {
             Layout.fillWidth: true
             text: card.title
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 13
             font.bold: true
             horizontalAlignment: Text.AlignHCenter

@@ -53,7 +53,7 @@ ComboBox {
             anchors.verticalCenterOffset: control.label !== "" && control.currentIndex >= 0 ? 8 : 0
             text: control.currentIndex >= 0 ? control.displayText
                                             : (control.hint !== "" ? control.hint : control.label)
-            color: control.currentIndex >= 0 ? "white" : Qt.rgba(1, 1, 1, 0.5)
+            color: control.currentIndex >= 0 ? AppTheme.textPrimary : AppTheme.textHint
             font: control.font
             elide: Text.ElideRight
             Accessible.ignored: true

@@ -34,7 +34,7 @@ Dialog {
     footer: null
 
     // A dark dim: the style's own is a light grey that washes the screen out.
-    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+    Controls.Overlay.modal: Rectangle { color: AppTheme.scrim }
 
     background: Rectangle {
         color: dialog.backgroundColor
@@ -52,7 +52,7 @@ Dialog {
         Label {
             Layout.fillWidth: true
             text: dialog.title
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: dialog.titleSize
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
@@ -62,7 +62,7 @@ Dialog {
             Layout.fillWidth: true
             visible: text !== ""
             text: dialog.message
-            color: Qt.rgba(1, 1, 1, 0.7)
+            color: AppTheme.textMuted
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

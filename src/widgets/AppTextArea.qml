@@ -14,7 +14,7 @@ FocusScope {
     property string hint: ""
     property int lines: 2
     property real radius: 12
-    property color fillColor: "transparent"
+    property color fillColor: AppTheme.clear
     property color borderColor: AppTheme.darkTheme.fieldFill
     property color focusedBorderColor: AppTheme.accent
     property alias area: area
@@ -58,11 +58,11 @@ FocusScope {
         TextArea {
             id: area
             focus: true
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 16
             wrapMode: TextEdit.Wrap
             placeholderText: root.hint
-            placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
+            placeholderTextColor: AppTheme.textHint
             selectByMouse: true
             background: null
             leftPadding: 8

@@ -40,8 +40,8 @@ ColumnLayout {
 
         background: Rectangle {
             radius: 10
-            color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, chip.down ? 0.35 : chip.hovered ? 0.25 : 0.18)
-            border.color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.6)
+            color: AppTheme.tint(chip.tint, chip.down ? 0.35 : chip.hovered ? 0.25 : 0.18)
+            border.color: AppTheme.tint(chip.tint, 0.6)
             border.width: 1
             FocusRing {
                 showing: chip.visualFocus
@@ -59,7 +59,7 @@ ColumnLayout {
             Label {
                 Layout.fillWidth: true
                 text: chip.text
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap

@@ -30,7 +30,7 @@ Item {
         Label {
             Layout.fillWidth: true
             text: "Something Went Wrong"
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 20
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter

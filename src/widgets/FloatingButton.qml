@@ -28,13 +28,13 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 name: control.iconName
                 size: 24
-                color: "white"
+                color: AppTheme.textPrimary
             }
             Label {
                 visible: control.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
@@ -51,7 +51,7 @@ AbstractButton {
             anchors.topMargin: 3
             anchors.bottomMargin: -3
             radius: parent.radius
-            color: Qt.rgba(0, 0, 0, 0.35)
+            color: AppTheme.shade(0.35)
         }
         FocusRing {
             showing: control.visualFocus

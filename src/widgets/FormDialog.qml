@@ -31,7 +31,7 @@ Dialog {
     padding: 24
     topPadding: 20
 
-    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+    Controls.Overlay.modal: Rectangle { color: App.AppTheme.scrim }
 
     background: Rectangle {
         color: App.AppTheme.darkTheme.surface
@@ -51,7 +51,7 @@ Dialog {
         Label {
             Layout.fillWidth: true
             text: dialog.title
-            color: "white"
+            color: App.AppTheme.textPrimary
             font.pixelSize: App.AppTheme.darkTheme.dialogTitleSize
             font.weight: Font.DemiBold
             padding: 24
@@ -91,7 +91,7 @@ Dialog {
             Layout.preferredWidth: Math.max(88, implicitWidth + 24)
             text: dialog.rejectText
             enabled: !dialog.form.submitting
-            color: "transparent"
+            color: App.AppTheme.clear
             textColor: App.AppTheme.darkTheme.textSecondary
             onClicked: dialog.form._dismiss()
         }

@@ -82,7 +82,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: row.name
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 17
                     font.bold: true
                     elide: Text.ElideRight
@@ -127,7 +127,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "delete"
                 size: 26
-                color: "white"
+                color: AppTheme.textPrimary
             }
         }
         swipe.onCompleted: row.deleteRequested()

@@ -35,7 +35,7 @@ Dialog {
     header: null
     footer: null
 
-    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+    Controls.Overlay.modal: Rectangle { color: App.AppTheme.scrim }
 
     background: Rectangle {
         color: App.AppTheme.darkTheme.surface
@@ -56,7 +56,7 @@ Dialog {
             implicitWidth: 72
             implicitHeight: 72
             radius: 36
-            color: Qt.rgba(dialog.iconColor.r, dialog.iconColor.g, dialog.iconColor.b, 0.15)
+            color: App.AppTheme.tint(dialog.iconColor, 0.15)
             App.AppIcon {
                 anchors.centerIn: parent
                 name: dialog.iconName
@@ -67,7 +67,7 @@ Dialog {
         Label {
             Layout.fillWidth: true
             text: dialog.title
-            color: "white"
+            color: App.AppTheme.textPrimary
             font.pixelSize: App.AppTheme.darkTheme.dialogTitleSize
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter

@@ -42,7 +42,7 @@ Rectangle {
             implicitWidth: card.wide ? 60 : 50
             implicitHeight: implicitWidth
             radius: card.wide ? 16 : 12
-            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+            color: AppTheme.tint(AppTheme.accent, 0.2)
             AppIcon {
                 anchors.centerIn: parent
                 name: card.icon
@@ -76,7 +76,7 @@ Rectangle {
                     bottomPadding: 2
                     background: Rectangle {
                         radius: height / 2
-                        color: Qt.rgba(AppTheme.warning.r, AppTheme.warning.g, AppTheme.warning.b, 0.18)
+                        color: AppTheme.tint(AppTheme.warning, 0.18)
                     }
                 }
                 AbstractButton {
@@ -86,7 +86,7 @@ Rectangle {
                     padding: 0
                     contentItem: Label {
                         text: "Changed"
-                        color: "white"
+                        color: AppTheme.textPrimary
                         font.pixelSize: card.wide ? 13 : 11
                         font.bold: true
                         leftPadding: 6
@@ -114,7 +114,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: card.name
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: card.wide ? 18 : 16
                 font.bold: true
                 wrapMode: Text.Wrap

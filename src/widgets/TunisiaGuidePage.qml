@@ -137,7 +137,7 @@ AppPage {
         width: 60
         height: 60
         focusPolicy: Qt.StrongFocus
-        contentItem: AppIcon { name: "add"; size: 28; color: "white" }
+        contentItem: AppIcon { name: "add"; size: 28; color: AppTheme.textPrimary }
         background: Rectangle {
             radius: width / 2
             color: addFab.down ? Qt.darker(AppTheme.accent, 1.2) : AppTheme.accent
@@ -163,10 +163,10 @@ AppPage {
         focusPolicy: Qt.StrongFocus
         contentItem: RowLayout {
             spacing: 8
-            AppIcon { name: "emergency"; size: 22; color: "white" }
+            AppIcon { name: "emergency"; size: 22; color: AppTheme.textPrimary }
             Label {
                 text: emergencyFab.text
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
@@ -198,7 +198,7 @@ AppPage {
         x: (page.width - width) / 2
         y: Math.max(24, (page.height - height) / 2)
         padding: 20
-        Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+        Controls.Overlay.modal: Rectangle { color: AppTheme.scrim }
         background: Rectangle {
             color: AppTheme.darkTheme.surface
             radius: AppTheme.darkTheme.dialogRadius
@@ -217,7 +217,7 @@ AppPage {
                 Layout.topMargin: 20
                 Layout.rightMargin: 20
                 text: quickAccess.title
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: AppTheme.darkTheme.dialogTitleSize
                 font.weight: Font.DemiBold
             }
@@ -310,7 +310,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: choice.text
-                        color: "white"
+                        color: AppTheme.textPrimary
                         Accessible.ignored: true
                     }
                 }

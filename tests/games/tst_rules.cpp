@@ -203,12 +203,12 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
     // 1 TUNIS: wrong, then right; pays once.
     answer("tunsi");
     EXPECT_EQ(game.feedback(), "Incorrect. Try again!");
-    EXPECT_EQ(game.feedbackColor(), "#ef4444");
+    EXPECT_EQ(game.feedbackTone(), LevelGameState::Move::Wrong);
     EXPECT_FALSE(game.answered());
     EXPECT_EQ(game.guess(), "tunsi");
     answer(" tu nis ");
     EXPECT_EQ(game.feedback(), "Correct! +10 points");
-    EXPECT_EQ(game.feedbackColor(), "#22c55e");
+    EXPECT_EQ(game.feedbackTone(), LevelGameState::Move::Right);
     EXPECT_TRUE(game.completed());
     EXPECT_EQ(game.scoreLine(), "Score: 0 / 0");
     answer("TUNIS"); // answered: ignored
@@ -219,7 +219,7 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
     // 2 CARTHAGE: skipped; then submit and skip do nothing until "Next Word".
     game.skipWord();
     EXPECT_EQ(game.feedback(), "Skipped. The word was: CARTHAGE");
-    EXPECT_EQ(game.feedbackColor(), "#fbbf24");
+    EXPECT_EQ(game.feedbackTone(), LevelGameState::Move::Skipped);
     answer("CARTHAGE");
     game.skipWord();
     EXPECT_EQ(game.feedback(), "Skipped. The word was: CARTHAGE");
