@@ -20,9 +20,6 @@ FormDialog {
         Layout.fillWidth: true
         label: "Title"
         leadingIcon: "title"
-        fillColor: AppTheme.clear
-        borderColor: AppTheme.outline
-        focusedBorderColor: AppTheme.accent
         text: dialog.notificationForm.title
         onTextChanged: dialog.notificationForm.title = text
         focus: true
@@ -32,9 +29,6 @@ FormDialog {
         Layout.fillWidth: true
         label: "Message"
         leadingIcon: "message"
-        fillColor: AppTheme.clear
-        borderColor: AppTheme.outline
-        focusedBorderColor: AppTheme.accent
         text: dialog.notificationForm.message
         onTextChanged: dialog.notificationForm.message = text
     }
@@ -42,8 +36,6 @@ FormDialog {
         objectName: "notificationTypeBox"
         Layout.fillWidth: true
         label: "Type"
-        fillColor: AppTheme.clear
-        borderColor: AppTheme.outline
         model: dialog.notificationForm.types
         currentIndex: dialog.notificationForm.typeIndex
         onActivated: index => dialog.notificationForm.typeIndex = index

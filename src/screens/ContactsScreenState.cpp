@@ -76,6 +76,16 @@ ContactsScreenState::ContactsScreenState(QObject *parent)
     , m_addForm(this) {
     // Only the spinner shows until the directory has been read.
     setLoading();
+    connect(Overlay::instance(), &Overlay::picked, this, [this](int request, const QString &number) {
+        if (m_emergencyOpen && request == m_emergencyRequest)
+            call(number);
+    });
+    connect(Overlay::instance(), &Overlay::answered, this, [this](int request) {
+        if (!m_emergencyOpen || request != m_emergencyRequest)
+            return;
+        m_emergencyOpen = false;
+        emit emergencyDialogOpenChanged();
+    });
 }
 
 void ContactsScreenState::setSearchText(const QString &text) {
@@ -242,12 +252,7 @@ void ContactsScreenState::_showEmergencyNumbersDialog() {
     if (m_emergencyOpen)
         return;
     m_emergencyOpen = true;
-    emit emergencyDialogOpenChanged();
-}
-
-void ContactsScreenState::_closeEmergencyNumbersDialog() {
-    if (!m_emergencyOpen)
-        return;
-    m_emergencyOpen = false;
+    m_emergencyRequest =
+        Overlay::instance()->showDialog(Overlay::Dialog::EmergencyNumbers, {{QStringLiteral("numbers"), emergencyNumbers()}});
     emit emergencyDialogOpenChanged();
 }

@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor
 
 // A modal dialog of the app: an icon, a title, a message and one full-width button that closes
 // it. A tap outside closes it too.
-Dialog {
+AppPopup {
     id: dialog
 
     property string iconName: "info"
@@ -15,31 +14,16 @@ Dialog {
     property string message: ""
     property string buttonText: "OK"
     property color buttonColor: AppTheme.accent
-    property color backgroundColor: AppTheme.darkTheme.surface
+    property alias backgroundColor: dialog.surfaceColor
     property int titleSize: 22
 
     signal buttonClicked()
 
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    // Centred in the item it was made in (the window's overlay host).
-    width: Math.min(parent ? parent.width - 48 : 340, 360)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
     padding: 24
 
     // The title names the dialog for screen readers; it is drawn in the content, not in a header.
     header: null
     footer: null
-
-    // A dark dim: the style's own is a light grey that washes the screen out.
-    Controls.Overlay.modal: Rectangle { color: AppTheme.scrim }
-
-    background: Rectangle {
-        color: dialog.backgroundColor
-        radius: AppTheme.darkTheme.dialogRadius
-    }
 
     contentItem: ColumnLayout {
         spacing: 12

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// A multi-line text field of `lines` lines in the look of the app's fields: outlined, the hint in
+// A multi-line text field of `lines` lines in the look of the app's fields: filled, the hint in
 // half-white while empty, the outline in the accent colour while typing. Its text scrolls past its
 // height. Named after its label (or hint) for screen readers; Tab leaves it.
 FocusScope {
@@ -14,8 +14,8 @@ FocusScope {
     property string hint: ""
     property int lines: 2
     property real radius: 12
-    property color fillColor: AppTheme.clear
-    property color borderColor: AppTheme.darkTheme.fieldFill
+    property color fillColor: AppTheme.darkTheme.fieldFill
+    property color borderColor: AppTheme.darkTheme.fieldBorder
     property color focusedBorderColor: AppTheme.accent
     property alias area: area
 

@@ -1,15 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor as App
 
 // A form dialog that a screen owns, drawn over its FormState: it opens and closes with the state,
 // and a close by the user (the reject action, a tap outside, Escape, back) tells the state. The
 // fields go inside and scroll when space is short; both actions are disabled while the form is
-// being submitted.
-Dialog {
+// being submitted. Once a field holds typed text a tap outside no longer closes it.
+App.AppPopup {
     id: dialog
 
     required property App.FormState form
@@ -18,25 +17,14 @@ Dialog {
     property color acceptColor: App.AppTheme.accent
     // An icon in front of the title (a name of the standard icon set), in the accent colour.
     property string iconName: ""
-    property real radius: App.AppTheme.darkTheme.dialogRadius
+    property alias radius: dialog.cornerRadius
     default property alias fields: column.data
 
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    width: Math.min(parent ? parent.width - 32 : 360, 520)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? Math.max(16, (parent.height - height) / 2) : 0
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    holdsInput: form.holdsInput
+    maximumWidth: 520
+    sideMargin: 16
     padding: 24
     topPadding: 20
-
-    Controls.Overlay.modal: Rectangle { color: App.AppTheme.scrim }
-
-    background: Rectangle {
-        color: App.AppTheme.darkTheme.surface
-        radius: dialog.radius
-    }
 
     header: RowLayout {
         spacing: 10
@@ -70,6 +58,8 @@ Dialog {
         implicitHeight: column.implicitHeight + 2 * ringRoom
         contentHeight: column.implicitHeight + 2 * ringRoom
         contentWidth: width
+        // Fields fit the width: only a vertical scroll.
+        flickableDirection: Flickable.VerticalFlick
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}

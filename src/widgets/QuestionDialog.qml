@@ -1,14 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor as App
 
 // A question with two answers ("Cancel" / "Delete", "Close" / "Try Again", ...), side by side.
 // Tells how it was closed through `answered`; a tap outside, Escape and back dismiss it when
 // `dismissable`.
-Dialog {
+App.AppPopup {
     id: dialog
 
     property string iconName: ""
@@ -19,28 +18,14 @@ Dialog {
     property string acceptIcon: ""
     property string rejectText: "Cancel"
     property color rejectTextColor: App.AppTheme.darkTheme.textSecondary
-    property bool dismissable: true
-    property real cornerRadius: App.AppTheme.darkTheme.dialogRadius
     property int answer: App.Overlay.Dismissed
 
     signal answered(int answer)
 
-    modal: true
-    focus: true
-    closePolicy: dismissable ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.NoAutoClose
-    width: Math.min(parent ? parent.width - 48 : 340, 380)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
+    maximumWidth: 380
     padding: 24
     header: null
     footer: null
-
-    Controls.Overlay.modal: Rectangle { color: App.AppTheme.scrim }
-
-    background: Rectangle {
-        color: App.AppTheme.darkTheme.surface
-        radius: dialog.cornerRadius
-    }
 
     function finish(how) {
         answer = how

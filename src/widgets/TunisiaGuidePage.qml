@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor
 
@@ -185,138 +184,23 @@ AppPage {
         Accessible.onPressAction: clicked()
     }
 
-    // The quick access: every emergency item's numbers at once.
-    Dialog {
-        id: quickAccess
-        objectName: "emergencyQuickAccess"
-        title: "Emergency Numbers"
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        width: Math.min(page.width - 32, 520)
-        height: Math.min(implicitHeight, page.height - 48)
-        x: (page.width - width) / 2
-        y: Math.max(24, (page.height - height) / 2)
-        padding: 20
-        Controls.Overlay.modal: Rectangle { color: AppTheme.scrim }
-        background: Rectangle {
-            color: AppTheme.darkTheme.surface
-            radius: AppTheme.darkTheme.dialogRadius
-        }
-        header: RowLayout {
-            spacing: 10
-            AppIcon {
-                Layout.leftMargin: 20
-                Layout.topMargin: 20
-                name: "emergency"
-                size: 26
-                color: AppTheme.darkTheme.error
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.topMargin: 20
-                Layout.rightMargin: 20
-                text: quickAccess.title
-                color: AppTheme.textPrimary
-                font.pixelSize: AppTheme.darkTheme.dialogTitleSize
-                font.weight: Font.DemiBold
-            }
-        }
-        Flickable {
-            implicitWidth: quickAccess.availableWidth
-            implicitHeight: numbers.implicitHeight
-            contentHeight: numbers.implicitHeight
-            contentWidth: width
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-            ColumnLayout {
-                id: numbers
-                width: parent.width
-                spacing: 18
-                Repeater {
-                    model: s.quickAccess
-                    EmergencyNumberContent {
-                        Layout.fillWidth: true
-                        onDial: number => s._callEmergencyNumber(number)
-                    }
-                }
-            }
-        }
-        footer: RowLayout {
-            Item { Layout.fillWidth: true }
-            AppButton {
-                objectName: "closeQuickAccess"
-                Layout.rightMargin: 20
-                Layout.bottomMargin: 16
-                text: "Close"
-                color: AppTheme.darkTheme.fieldFill
-                onClicked: quickAccess.close()
-            }
-        }
-        onClosed: s._closeQuickAccess()
-    }
-    Connections {
-        target: s
-        function onQuickAccessOpenChanged() {
-            if (s.quickAccessOpen)
-                quickAccess.open()
-            else
-                quickAccess.close()
-        }
-    }
-
     FormDialog {
         objectName: "addGuideItemDialog"
         form: s.addForm
         title: "Add New Guide Item"
         iconName: "add_circle"
 
-        Label {
-            text: "Category"
-            color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 12
-            Accessible.ignored: true
-        }
-        ComboBox {
+        AppComboBox {
             id: categoryBox
+            objectName: "categoryBox"
             Layout.fillWidth: true
+            label: "Category"
             model: s.addForm.categories
             textRole: "name"
+            iconRole: "icon"
+            tintRole: "color"
             currentIndex: s.addForm.categoryIndex
             onActivated: index => s.addForm.categoryIndex = index
-            Accessible.name: "Category"
-            delegate: ItemDelegate {
-                id: choice
-                required property var modelData
-                required property int index
-                width: categoryBox.width
-                highlighted: categoryBox.highlightedIndex === index
-                text: modelData.name
-                contentItem: RowLayout {
-                    spacing: 12
-                    Rectangle {
-                        implicitWidth: 32
-                        implicitHeight: 32
-                        radius: 16
-                        color: Qt.alpha(choice.modelData.color, 0.2)
-                        AppIcon {
-                            anchors.centerIn: parent
-                            name: choice.modelData.icon
-                            size: 18
-                            color: choice.modelData.color
-                        }
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: choice.text
-                        color: AppTheme.textPrimary
-                        Accessible.ignored: true
-                    }
-                }
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
-            }
         }
         AppTextField {
             objectName: "titleField"

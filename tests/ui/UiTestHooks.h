@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE qint64 elapsedMs() const { return m_stopwatch.elapsed(); }
     // Fresh services and no session, so each test function starts alike.
     Q_INVOKABLE void reset();
+    // The addresses handed to the fake URL launcher (a dialled number is "tel:…").
+    Q_INVOKABLE QStringList openedUrls() const;
+    Q_INVOKABLE void clearOpenedUrls();
 
 private:
     std::unique_ptr<talvor::test::DirectoryServer> m_directory;

@@ -14,6 +14,7 @@ AbstractButton {
 
     signal tapped()
 
+    objectName: "emergencyNumber" + number
     text: name
     implicitHeight: 60
     hoverEnabled: true

@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls as Controls
+import Talvor
+
+// What every dialog of the app stands on: a modal surface with the theme's radius over the dark
+// scrim, centred in the item it was made in and never taller than it. A tap outside, Escape and back
+// close it while `dismissable`; a tap outside stops closing it once `holdsInput` (a field holds
+// typed text), so a stray tap never loses what was typed. It opens with keyboard focus in its first
+// field (or its first control), and keeps every kind of input, screen readers' included, from
+// reaching what lies behind it.
+Dialog {
+    id: popup
+
+    property bool dismissable: true
+    property bool holdsInput: false
+    property color surfaceColor: AppTheme.darkTheme.surface
+    property real cornerRadius: AppTheme.darkTheme.dialogRadius
+    property real maximumWidth: 360
+    // The least room left between the surface and the edges of the item it is centred in.
+    property real sideMargin: 24
+    property real verticalMargin: 16
+
+    modal: true
+    focus: true
+    closePolicy: !dismissable ? Popup.NoAutoClose
+               : holdsInput ? Popup.CloseOnEscape
+               : Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    width: Math.min(parent ? parent.width - 2 * sideMargin : maximumWidth, maximumWidth)
+    height: Math.min(implicitHeight, parent ? parent.height - 2 * verticalMargin : implicitHeight)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? Math.max(verticalMargin, (parent.height - height) / 2) : 0
+
+    Controls.Overlay.modal: Rectangle { color: AppTheme.scrim }
+
+    background: Rectangle {
+        color: popup.surfaceColor
+        radius: popup.cornerRadius
+    }
+
+    // The first item of the dialog that takes keyboard focus: its first text field if it has one,
+    // else its first control.
+    function firstFocusable(): Item {
+        const items = []
+        const visit = function (item) {
+            if (!item || !item.visible || !item.enabled)
+                return
+            if (item.activeFocusOnTab)
+                items.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
+        }
+        visit(popup.header)
+        visit(popup.contentItem)
+        visit(popup.footer)
+        const field = items.find(i => i instanceof TextInput || i instanceof TextEdit)
+        return field ?? (items.length > 0 ? items[0] : null)
+    }
+    onOpened: {
+        const first = firstFocusable()
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Screen readers reach items by the accessibility tree, past the scrim: while a modal popup is
+    // open, the window's content takes no input of theirs either.
+    onAboutToShow: ModalGuard.enter(popup)
+    onClosed: ModalGuard.leave(popup)
+    Component.onDestruction: ModalGuard.leave(popup)
+}
