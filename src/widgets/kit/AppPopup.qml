@@ -8,8 +8,8 @@ import Talvor
 // scrim, centred in the item it was made in and never taller than it. A tap outside, Escape and back
 // close it while `dismissable`; a tap outside stops closing it once `holdsInput` (a field holds
 // typed text), so a stray tap never loses what was typed. It opens with keyboard focus in its first
-// field (or its first control), and keeps every kind of input, screen readers' included, from
-// reaching what lies behind it.
+// field (a text field or a drop-down; without fields the control the dialog gives focus keeps it),
+// and keeps every kind of input, screen readers' included, from reaching what lies behind it.
 Dialog {
     id: popup
 
@@ -39,9 +39,8 @@ Dialog {
         radius: popup.cornerRadius
     }
 
-    // The first item of the dialog that takes keyboard focus: its first text field if it has one,
-    // else its first control.
-    function firstFocusable(): Item {
+    // The dialog's first field in reading order (a text field or a drop-down), or null.
+    function firstField(): Item {
         const items = []
         const visit = function (item) {
             if (!item || !item.visible || !item.enabled)
@@ -54,11 +53,10 @@ Dialog {
         visit(popup.header)
         visit(popup.contentItem)
         visit(popup.footer)
-        const field = items.find(i => i instanceof TextInput || i instanceof TextEdit)
-        return field ?? (items.length > 0 ? items[0] : null)
+        return items.find(i => i instanceof TextInput || i instanceof TextEdit || i instanceof ComboBox) ?? null
     }
     onOpened: {
-        const first = firstFocusable()
+        const first = firstField()
         if (first)
             first.forceActiveFocus(Qt.TabFocusReason)
     }

@@ -3,18 +3,39 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// A floating message near the bottom of the window, gone after `durationMs`. A new message takes
-// the place of the one shown.
+// A floating message near the bottom of the window, above the home's bottom bar while that shows,
+// gone after `durationMs`. A new message takes the place of the one shown.
 Rectangle {
     id: message
 
     property int durationMs: 4000
     property int bottomOffset: 16
+    // The height of the window's bottom that a showing bar (objectName "bottomBar") takes.
+    property real barClearance: 0
+
+    function showingBar(item: Item): Item {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === "bottomBar")
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = showingBar(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    function measureBar() {
+        const window = message.Window.window
+        const bar = window ? showingBar(window.contentItem) : null
+        barClearance = bar && parent ? Math.max(0, parent.height - bar.mapToItem(parent, 0, 0).y) : 0
+    }
 
     function show(text, background, duration) {
         label.text = text
         color = background
         durationMs = duration > 0 ? duration : 4000
+        measureBar()
         visible = true
         timer.restart()
     }
@@ -25,7 +46,7 @@ Rectangle {
     width: parent ? Math.min(parent.width - 32, 560) : 320
     height: label.implicitHeight + 28
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height - bottomOffset : 0
+    y: parent ? parent.height - height - bottomOffset - barClearance : 0
     z: 1000
 
     Accessible.role: Accessible.AlertMessage

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Talvor
+import Talvor as App
 
 // The home's bar follows the current user's role; only the chosen tab's page exists.
 Item {
@@ -53,6 +54,17 @@ Item {
             UiTest.loadUser(data.role)
             const h = open()
             compare(labels(h), data.tabs)
+        }
+
+        function test_aTransientMessageStaysAboveTheBottomBar() {
+            const h = open()
+            const bar = findChild(h.stack.currentItem, "bottomBar")
+            App.Overlay.showMessage("Saved", App.Overlay.Plain)
+            const message = h.overlay.transientMessage
+            tryVerify(() => message.visible, 5000)
+            const barTop = bar.mapToItem(null, 0, 0).y
+            const messageBottom = message.mapToItem(null, 0, message.height).y
+            verify(messageBottom <= barTop, "the message ends at " + messageBottom + ", the bar starts at " + barTop)
         }
 
         function test_noRecordGivesFourTabs() {
