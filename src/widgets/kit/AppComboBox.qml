@@ -112,7 +112,12 @@ ComboBox {
         }
     }
 
-    // The list takes Escape (and back) before the dialog the box sits in does.
+    // However the list was opened (a tap, a screen reader's press), the box takes the keyboard, so
+    // Escape (and back) reach the list before the dialog the box sits in.
+    Connections {
+        target: control.popup
+        function onAboutToShow() { control.forceActiveFocus(Qt.PopupFocusReason) }
+    }
     Keys.onEscapePressed: event => {
         event.accepted = popup.visible
         if (popup.visible)

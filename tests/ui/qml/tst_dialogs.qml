@@ -122,8 +122,10 @@ Item {
         function test_escapeInAnOpenDropDownClosesOnlyTheList(data) {
             const o = openForm(data)
             const box = findChild(o.dialog, data.box)
-            box.forceActiveFocus(Qt.TabFocusReason)
-            keyClick(Qt.Key_Space)
+            // Opened as a screen reader's press or a tap opens it, while the keyboard focus is still
+            // in the dialog's first field.
+            verify(!box.activeFocus)
+            box.popup.open()
             tryVerify(() => box.popup.opened, 5000)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !box.popup.visible, 5000)
@@ -131,6 +133,18 @@ Item {
             verify(o.dialog.opened, "the dialog stays open")
             verify(o.form.open)
             // With the list closed, Escape closes the dialog.
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !o.form.open, 5000)
+            // And from the keyboard: Space opens the list, Escape closes only the list.
+            o.form._open()
+            tryVerify(() => o.dialog.opened, 5000)
+            box.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => box.popup.opened, 5000)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !box.popup.visible, 5000)
+            wait(100)
+            verify(o.dialog.opened, "the dialog stays open")
             keyClick(Qt.Key_Escape)
             tryVerify(() => !o.form.open, 5000)
         }
