@@ -54,15 +54,19 @@ FocusScope {
         anchors.leftMargin: 4
         anchors.rightMargin: 4
         clip: true
+        // The text wraps: it only ever scrolls down.
+        contentWidth: availableWidth
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
         TextArea {
             id: area
             focus: true
+            width: scroller.availableWidth
             color: AppTheme.textPrimary
             font.pixelSize: 16
             wrapMode: TextEdit.Wrap
-            placeholderText: root.hint
-            placeholderTextColor: AppTheme.textHint
+            // The hint is drawn below, wrapped: the style's own is one line, cut off in a narrow dialog.
+            placeholderText: ""
             selectByMouse: true
             background: null
             leftPadding: 8
@@ -76,6 +80,19 @@ FocusScope {
             onTextChanged: root.textEdited()
             Accessible.name: root.label !== "" ? root.label : root.hint
             Accessible.description: root.hint
+
+            Label {
+                objectName: "hint"
+                visible: area.length === 0 && area.preeditText === ""
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                text: root.hint
+                color: AppTheme.textHint
+                font: area.font
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
         }
     }
 }

@@ -36,7 +36,6 @@ Item {
                 mouseClick(findChild(h.overlay.openDialogs[0], "rejectButton"))
                 tryVerify(() => h.overlay.openDialogs.length === 0, 5000)
             }
-            waitForRendering(h)
             return h
         }
         // The popup that shows a form: the FormDialog whose form it is.
