@@ -34,15 +34,16 @@ AppPage {
 
     readonly property bool showingFeedback: s.selectedList === InboxScreenState.Feedback
 
-    component Half: AbstractButton {
+    component Half: AppClickable {
         id: half
+        focusRadius: 10
+        selectable: true
+        chosen: selected
         required property string label
         required property string iconName
         required property bool selected
         Layout.fillWidth: true
         Layout.fillHeight: true
-        focusPolicy: Qt.StrongFocus
-        hoverEnabled: true
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
@@ -66,18 +67,9 @@ AppPage {
         background: Rectangle {
             radius: 10
             color: half.selected ? AppTheme.accent : half.hovered ? AppTheme.faintFill : AppTheme.clear
-            FocusRing {
-                showing: half.visualFocus
-                cornerRadius: 10
-            }
         }
-        Keys.onReturnPressed: half.clicked()
-        Keys.onEnterPressed: half.clicked()
         Accessible.role: Accessible.PageTab
         Accessible.name: label
-        Accessible.checkable: true
-        Accessible.checked: selected
-        Accessible.onPressAction: half.clicked()
     }
 
     ColumnLayout {

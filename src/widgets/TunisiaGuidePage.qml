@@ -148,8 +148,9 @@ AppPage {
         Accessible.name: "Add guide item"
         Accessible.onPressAction: clicked()
     }
-    AbstractButton {
+    AppClickable {
         id: emergencyFab
+        focusRadius: 18
         objectName: "emergencyFab"
         visible: !s.isAdmin && !s.loading
         anchors.right: parent.right
@@ -159,7 +160,6 @@ AppPage {
         leftPadding: 18
         rightPadding: 20
         text: "Emergency"
-        focusPolicy: Qt.StrongFocus
         contentItem: RowLayout {
             spacing: 8
             AppIcon { name: "emergency"; size: 22; color: AppTheme.textPrimary }
@@ -174,14 +174,8 @@ AppPage {
         background: Rectangle {
             radius: 18
             color: emergencyFab.down ? Qt.darker(AppTheme.darkTheme.error, 1.2) : AppTheme.darkTheme.error
-            FocusRing { showing: emergencyFab.visualFocus; cornerRadius: 18 }
         }
         onClicked: s._showEmergencyNumbersQuickAccess()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: clicked()
     }
 
     FormDialog {
