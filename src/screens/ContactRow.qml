@@ -53,21 +53,16 @@ Item {
         color: AppTheme.light(0.15)
     }
 
-    AbstractButton {
+    AppClickable {
         id: card
+        focusRadius: ResponsiveUtils.borderRadius
         visible: row.kind === "contact"
         width: parent.width
         implicitHeight: Math.max(84, implicitContentHeight + 24)
-        hoverEnabled: true
-        focusPolicy: Qt.StrongFocus
         text: row.name
         onClicked: row.opened()
-        Keys.onReturnPressed: row.opened()
-        Keys.onEnterPressed: row.opened()
-        Accessible.role: Accessible.Button
         Accessible.name: row.name
         Accessible.description: row.role
-        Accessible.onPressAction: row.opened()
 
         background: Rectangle {
             radius: ResponsiveUtils.borderRadius
@@ -80,10 +75,6 @@ Item {
                 anchors.topMargin: 3
                 radius: parent.radius
                 color: AppTheme.shade(0.45)
-            }
-            FocusRing {
-                showing: card.visualFocus
-                cornerRadius: parent.radius
             }
         }
         contentItem: RowLayout {

@@ -79,10 +79,10 @@ Rectangle {
                         color: AppTheme.tint(AppTheme.warning, 0.18)
                     }
                 }
-                AbstractButton {
+                AppClickable {
                     id: changedMark
+                    focusRadius: height / 2
                     visible: card.changed
-                    focusPolicy: Qt.StrongFocus
                     padding: 0
                     contentItem: Label {
                         text: "Changed"
@@ -98,16 +98,8 @@ Rectangle {
                     background: Rectangle {
                         radius: height / 2
                         color: AppTheme.accent
-                        FocusRing {
-                            showing: changedMark.visualFocus
-                            cornerRadius: height / 2
-                        }
                     }
-                    Keys.onReturnPressed: changedMark.clicked()
-                    Keys.onEnterPressed: changedMark.clicked()
-                    Accessible.role: Accessible.Button
                     Accessible.name: "Changed: " + (card.name !== "" ? card.name : "event")
-                    Accessible.onPressAction: changedMark.clicked()
                     onClicked: card.changeOpened()
                 }
             }
