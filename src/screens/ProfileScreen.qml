@@ -126,8 +126,8 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 8
                 label: qsTr("Language of the app")
-                fillColor: Qt.rgba(1, 1, 1, 0.05)
-                borderColor: "transparent"
+                fillColor: AppTheme.faintFill
+                borderColor: AppTheme.clear
                 model: s.languageChoices
                 currentIndex: s.languageIndex
                 onActivated: index => s._setLanguageIndex(index)
