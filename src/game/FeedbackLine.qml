@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// A game's message after a move, in its colour on a dark pill so that green, red and amber all read
-// on the paper. Hidden while empty.
+// A game's message after a move, in its colour on a light plate with a border of the same colour, so
+// that green, red and amber all read whatever the paper behind. Hidden while empty.
 Rectangle {
     id: pill
 
@@ -14,13 +14,15 @@ Rectangle {
     readonly property color textColor: tone === LevelGameState.Move.Right ? AppTheme.game.right
                                      : tone === LevelGameState.Move.Wrong ? AppTheme.game.wrong
                                      : tone === LevelGameState.Move.Skipped ? AppTheme.game.skipped
-                                     : AppTheme.clear
+                                     : AppTheme.game.ink
 
     visible: text !== ""
     implicitWidth: Math.min(label.implicitWidth + 32, parent ? parent.width : label.implicitWidth + 32)
     implicitHeight: label.implicitHeight + 14
     radius: height / 2
-    color: AppTheme.game.pill
+    color: AppTheme.game.plate
+    border.color: pill.textColor
+    border.width: 1
 
     Label {
         id: label

@@ -13,6 +13,7 @@ class LevelGameState : public ScreenState {
     QML_ELEMENT
     QML_UNCREATABLE("Each game makes its own state")
     Q_PROPERTY(bool completed READ completed NOTIFY completedChanged)
+    Q_PROPERTY(bool practice READ practice NOTIFY practiceChanged)
 
 public:
     static constexpr int pointsPerLevel = 10;
@@ -21,11 +22,15 @@ public:
     Q_ENUM(Move)
 
     bool completed() const { return m_completed; }
+    // The level on screen had paid before it was shown: played for practice (the banner). A level
+    // that pays on this showing is completed but not practice.
+    bool practice() const { return m_practice; }
     // The level key of one level of this game: the game's prefix and the level's text.
     QString levelKey(const QString &level) const { return m_prefix + level; }
 
 signals:
     void completedChanged();
+    void practiceChanged();
 
 protected:
     // Starts the score keeper's init (not waited for).
@@ -42,8 +47,10 @@ protected:
 private:
     QCoro::Task<void> lookUp(QString key, quint64 lookup);
     void setCompleted(bool completed);
+    void setPractice(bool practice);
 
     QString m_prefix;
     bool m_completed = false;
+    bool m_practice = false;
     quint64 m_lookup = 0;
 };

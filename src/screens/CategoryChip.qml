@@ -22,6 +22,7 @@ AppClickable {
     rightPadding: 18
     checkable: false
     onClicked: tapped()
+
     Accessible.name: label
 
     background: Rectangle {
@@ -30,7 +31,7 @@ AppClickable {
     }
     contentItem: Label {
         text: chip.label
-        color: chip.selected ? AppTheme.textPrimary : AppTheme.darkTheme.textSecondary
+        color: chip.selected ? AppTheme.textOn(chip.selectedColor) : AppTheme.darkTheme.textSecondary
         font.pixelSize: 14
         font.weight: chip.selected ? Font.DemiBold : Font.Medium
         horizontalAlignment: Text.AlignHCenter

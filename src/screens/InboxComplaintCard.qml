@@ -50,7 +50,7 @@ AppClickable {
                 anchors.centerIn: parent
                 name: "warning"
                 size: 20
-                color: AppTheme.textPrimary
+                color: AppTheme.textOn(AppTheme.warning)
             }
         }
         ColumnLayout {
@@ -87,6 +87,7 @@ AppClickable {
                 }
                 Label {
                     visible: card.idLine !== ""
+                    width: Math.min(implicitWidth, parent.width)
                     height: 22
                     verticalAlignment: Text.AlignVCenter
                     text: card.idLine

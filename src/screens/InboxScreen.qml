@@ -52,12 +52,12 @@ AppPage {
                     anchors.verticalCenter: parent.verticalCenter
                     name: half.iconName
                     size: 20
-                    color: half.selected ? AppTheme.textPrimary : AppTheme.darkTheme.textSecondary
+                    color: half.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: half.label
-                    color: half.selected ? AppTheme.textPrimary : AppTheme.darkTheme.textSecondary
+                    color: half.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
@@ -138,6 +138,7 @@ AppPage {
                     x: 16
                     width: ListView.view.width - 32
                     onDeleteClicked: s._deleteFeedback(index)
+                    onOpened: s._openFeedback(index)
                 }
             }
 
@@ -160,5 +161,10 @@ AppPage {
                 }
             }
         }
+    }
+
+    InboxFeedbackDialog {
+        feedback: s.openedFeedback
+        onClosed: s._closeFeedback()
     }
 }

@@ -118,6 +118,23 @@ void InboxScreenState::_select(List list) {
     emit selectedListChanged();
 }
 
+void InboxScreenState::_openFeedback(int position) {
+    if (position < 0 || position >= m_feedback.count())
+        return;
+    const QVariantMap card = m_feedback.get(position);
+    m_openedFeedback = {{QStringLiteral("message"), card.value(QStringLiteral("message"))},
+                        {QStringLiteral("dateLine"), card.value(QStringLiteral("dateLine"))},
+                        {QStringLiteral("idLine"), card.value(QStringLiteral("idLine"))}};
+    emit openedFeedbackChanged();
+}
+
+void InboxScreenState::_closeFeedback() {
+    if (m_openedFeedback.isEmpty())
+        return;
+    m_openedFeedback.clear();
+    emit openedFeedbackChanged();
+}
+
 void InboxScreenState::showLists() {
     QList<QVariantMap> feedback;
     for (int i = 0; i < m_feedbackRecords.size(); ++i) {

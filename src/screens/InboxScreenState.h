@@ -21,6 +21,9 @@ class InboxScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *feedback READ feedback CONSTANT)
     // {key, title, message, typeText, status, finished, dateLine, idLine, id, busy, statusAction}.
     Q_PROPERTY(RecordListModel *complaints READ complaints CONSTANT)
+    // The feedback opened from its card, read whole: {message, dateLine, idLine}; empty when none is
+    // open.
+    Q_PROPERTY(QVariantMap openedFeedback READ openedFeedback NOTIFY openedFeedbackChanged)
 
 public:
     enum class List { Feedback, Complaints };
@@ -57,12 +60,18 @@ public:
     // By list position: the feedback's row is singled out by its sender id, message and stamp
     // together (a sender's id repeats), the complaint's by its id.
     Q_INVOKABLE void _deleteFeedback(int position) { deleteFeedback(position); }
+    // A tap or Return on a feedback card: its whole text, with its date and sender. A position
+    // outside the list opens nothing.
+    Q_INVOKABLE void _openFeedback(int position);
+    Q_INVOKABLE void _closeFeedback();
+    QVariantMap openedFeedback() const { return m_openedFeedback; }
     QCoro::Task<> deleteFeedback(int position);
     Q_INVOKABLE void _deleteComplaint(int position) { deleteComplaint(position); }
     QCoro::Task<> deleteComplaint(int position);
 
 signals:
     void selectedListChanged();
+    void openedFeedbackChanged();
 
 private:
     struct Deletion {
@@ -77,6 +86,7 @@ private:
     void showLists();
 
     List m_selected = List::Feedback;
+    QVariantMap m_openedFeedback;
     QList<QVariantMap> m_feedbackRecords;
     QList<QVariantMap> m_complaintRecords;
     RecordListModel m_feedback;

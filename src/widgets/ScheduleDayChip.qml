@@ -25,7 +25,7 @@ AppClickable {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.label
-            color: chip.selected ? AppTheme.textPrimary : AppTheme.darkTheme.textSecondary
+            color: chip.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
             font.pixelSize: chip.wide ? 18 : 16
             font.bold: true
             Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
@@ -34,7 +34,7 @@ AppClickable {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.date
-            color: chip.selected ? AppTheme.textPrimary : AppTheme.darkTheme.textSecondary
+            color: chip.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
             font.pixelSize: chip.wide ? 16 : 12
             Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
             Accessible.ignored: true
@@ -46,5 +46,6 @@ AppClickable {
              : chip.hovered ? Qt.lighter(AppTheme.darkTheme.fieldFill, 1.2) : AppTheme.darkTheme.fieldFill
         Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
     }
+
     Accessible.name: label + ", " + date
 }

@@ -86,7 +86,7 @@ Rectangle {
                     padding: 0
                     contentItem: Label {
                         text: "Changed"
-                        color: AppTheme.textPrimary
+                        color: AppTheme.textOn(AppTheme.accent)
                         font.pixelSize: card.wide ? 13 : 11
                         font.bold: true
                         leftPadding: 6

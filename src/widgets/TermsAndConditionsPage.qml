@@ -97,7 +97,7 @@ AppPage {
                         Label {
                             anchors.centerIn: parent
                             text: term.number
-                            color: AppTheme.textPrimary
+                            color: AppTheme.textOn(AppTheme.accent)
                             font.pixelSize: 14
                             font.bold: true
                         }

@@ -162,10 +162,10 @@ AppPage {
         text: "Emergency"
         contentItem: RowLayout {
             spacing: 8
-            AppIcon { name: "emergency"; size: 22; color: AppTheme.textPrimary }
+            AppIcon { name: "emergency"; size: 22; color: AppTheme.textOn(AppTheme.darkTheme.error) }
             Label {
                 text: emergencyFab.text
-                color: AppTheme.textPrimary
+                color: AppTheme.textOn(AppTheme.darkTheme.error)
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 Accessible.ignored: true

@@ -134,7 +134,7 @@ def main():
                            TALVOR_GATE_WAIT_MS="300", TALVOR_POLL_PERIOD_MS=str(POLL_MS),
                            DBUS_SESSION_BUS_ADDRESS=address)
         environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-        device_b = subprocess.Popen([a.app], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        device_b = device_a.launch([a.app], environment)
 
         # Device B's home reads the unread count, which opens the notifications worksheet for its
         # poller: the three demo notifications come up once.

@@ -58,7 +58,7 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         verticalAlignment: Text.AlignVCenter
-        color: AppTheme.textPrimary
+        color: AppTheme.textOn(message.color)
         font.pixelSize: 14
         wrapMode: Text.Wrap
     }
