@@ -14,6 +14,8 @@ Rectangle {
     property int glyph: 0
     property bool admin: false
     property bool deleting: false
+    // "Scheduled · Day 2, 13:50" on an organiser's notification that devices show only from then.
+    property string scheduledLine: ""
 
     signal deleteClicked()
 
@@ -56,6 +58,16 @@ Rectangle {
                 text: card.message
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+            Label {
+                objectName: "scheduledLine"
+                Layout.fillWidth: true
+                visible: card.scheduledLine !== ""
+                text: card.scheduledLine
+                color: AppTheme.warning
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
             }
         }

@@ -64,6 +64,7 @@ AppPage {
                 required property string message
                 required property int glyph
                 required property bool deleting
+                required property string scheduledLine
 
                 width: ListView.view.width
                 implicitHeight: card.implicitHeight + 12
@@ -78,6 +79,7 @@ AppPage {
                     glyph: slot.glyph
                     admin: s.isAdmin
                     deleting: slot.deleting
+                    scheduledLine: slot.scheduledLine
                     onDeleteClicked: s._deleteNotification(slot.index)
                 }
             }

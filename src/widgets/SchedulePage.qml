@@ -145,6 +145,8 @@ AppPage {
                             overlaps: slot.overlaps
                             changed: slot.changed
                             onDeleteClicked: s._deleteEvent(String(slot.record.id))
+                            onEditClicked: s._showEditEventDialog(String(slot.record.id))
+                            onOpened: s._openEventPage(String(slot.record.id))
                             onStarClicked: s.myProgramme._toggleFavourite(String(slot.record.id))
                             onChangeOpened: s.myProgramme._openEvent(String(slot.record.id))
                         }

@@ -98,6 +98,7 @@ AppPage {
                     fade: page.fade
                     onDial: number => s._callEmergencyNumber(number)
                     onDeleteRequested: s._confirmDelete(row.itemId)
+                    onEditRequested: s._showEditGuideItemDialog(row.itemId)
                     Connections {
                         target: s
                         function onDeleteCancelled(id) {
@@ -181,8 +182,9 @@ AppPage {
     FormDialog {
         objectName: "addGuideItemDialog"
         form: s.addForm
-        title: "Add New Guide Item"
-        iconName: "add_circle"
+        title: s.addForm.dialogTitle
+        acceptText: s.addForm.acceptText
+        iconName: s.addForm.editing ? "edit" : "add_circle"
 
         AppComboBox {
             id: categoryBox
