@@ -62,8 +62,10 @@ Dialog {
     }
 
     // Screen readers reach items by the accessibility tree, past the scrim: while a modal popup is
-    // open, the window's content takes no input of theirs either.
+    // open, the window's content takes no input of theirs either. A popup on its way out (its exit
+    // transition) no longer holds anything back.
     onAboutToShow: ModalGuard.enter(popup)
+    onAboutToHide: ModalGuard.leave(popup)
     onClosed: ModalGuard.leave(popup)
     Component.onDestruction: ModalGuard.leave(popup)
 }
