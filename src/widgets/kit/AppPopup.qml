@@ -25,8 +25,19 @@ Dialog {
     modal: true
     focus: true
     closePolicy: !dismissable ? Popup.NoAutoClose
-               : holdsInput ? Popup.CloseOnEscape
+               : holdsInput || settling ? Popup.CloseOnEscape
                : Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // A press within a double click's time of the opening is the tail of a double click (on the
+    // action that opened this, or on the one whose failure it reports): it does not dismiss the
+    // dialog, whose scrim still keeps it from what lies behind.
+    property bool settling: false
+    // The platform's double-click time (the hints object is typed QObject to the linter).
+    readonly property var styleHints: Qt.styleHints
+    Timer {
+        id: settle
+        interval: popup.styleHints.mouseDoubleClickInterval
+        onTriggered: popup.settling = false
+    }
     width: Math.min(parent ? parent.width - 2 * sideMargin : maximumWidth, maximumWidth)
     height: Math.min(implicitHeight, parent ? parent.height - 2 * verticalMargin : implicitHeight)
     x: parent ? (parent.width - width) / 2 : 0
@@ -64,7 +75,11 @@ Dialog {
     // Screen readers reach items by the accessibility tree, past the scrim: while a modal popup is
     // open, the window's content takes no input of theirs either. A popup on its way out (its exit
     // transition) no longer holds anything back.
-    onAboutToShow: ModalGuard.enter(popup)
+    onAboutToShow: {
+        settling = true
+        settle.restart()
+        ModalGuard.enter(popup)
+    }
     onAboutToHide: ModalGuard.leave(popup)
     onClosed: ModalGuard.leave(popup)
     Component.onDestruction: ModalGuard.leave(popup)

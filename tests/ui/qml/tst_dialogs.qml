@@ -160,7 +160,8 @@ Item {
         function test_aTapOutsideClosesAnUntouchedDialogButNotOneHoldingText(data) {
             const o = openForm(data)
             verify(!o.form.holdsInput)
-            // Untouched: a tap on the scrim closes it.
+            // Untouched: a tap on the scrim closes it (once the tail of a double click is over).
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
             mouseClick(o.h, 5, 5)
             tryVerify(() => !o.form.open, 5000)
             o.form._open()
@@ -169,6 +170,7 @@ Item {
             field.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_X)
             tryVerify(() => o.form.holdsInput, 2000)
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
             mouseClick(o.h, 5, 5)
             wait(300)
             verify(o.dialog.opened, "a tap outside keeps a dialog holding text open")
