@@ -50,7 +50,7 @@ QVariantMap AddNotificationForm::notification(const QString &identifier) const {
 
 QCoro::Task<> AddNotificationForm::submit() {
     const QPointer<NotificationsWidgetState> screen = m_screen;
-    if (!screen)
+    if (!screen || !screen->isAdmin())
         co_return;
     const QList<QVariantMap> records{
         notification(NotificationsWidgetState::newIdentifier(screen->identifiers()))};

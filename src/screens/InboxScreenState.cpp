@@ -1,5 +1,6 @@
 #include "InboxScreenState.h"
 
+#include "AppServices.h"
 #include "GoogleSheetApi.h"
 #include "Overlay.h"
 
@@ -45,6 +46,10 @@ InboxScreenState::InboxScreenState(QObject *parent)
                     QStringLiteral("busy"), QStringLiteral("statusAction")},
                    QStringLiteral("key")) {
     setLoading();
+}
+
+bool InboxScreenState::organiser() const {
+    return AppServices::userProvider().isAdmin();
 }
 
 // ---- rules ----------------------------------------------------------------------------------
@@ -145,6 +150,13 @@ void InboxScreenState::setBusy(const QString &key, bool busy) {
 
 QCoro::Task<> InboxScreenState::loadData() {
     const int load = ++m_load;
+    if (!organiser()) {
+        m_feedbackRecords.clear();
+        m_complaintRecords.clear();
+        showLists();
+        setFailed(QStringLiteral("Only organisers can open the Inbox."));
+        co_return;
+    }
     setLoading();
     QPointer<InboxScreenState> self(this);
     // Both worksheets in one request.
@@ -168,7 +180,7 @@ QCoro::Task<> InboxScreenState::loadData() {
 
 QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant status) {
     const QString key = QStringLiteral("status") + QChar(0x1f) + id;
-    if (id.isEmpty() || m_busy.contains(key))
+    if (!organiser() || id.isEmpty() || m_busy.contains(key))
         co_return;
     const QString next = nextStatus(status);
     m_busy.insert(key);
@@ -223,7 +235,7 @@ QCoro::Task<> InboxScreenState::deleteComplaint(int position) {
 
 QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, Deletion deletion) {
     // Without an id there is nothing to find the row by: the button does nothing.
-    if (id.isEmpty() || m_busy.contains(key) || m_asking)
+    if (!organiser() || id.isEmpty() || m_busy.contains(key) || m_asking)
         co_return;
     m_asking = true;
     QPointer<InboxScreenState> self(this);
@@ -233,7 +245,7 @@ QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, D
     const bool confirmed = co_await Overlay::confirm(deletion.title, deletion.question, options);
     if (self)
         self->m_asking = false;
-    if (!confirmed || !stillShown(self))
+    if (!confirmed || !stillShown(self) || !self->organiser())
         co_return;
     self->setBusy(key, true);
     const std::function<QCoro::Task<bool>()> remove = deletion.remove;

@@ -1,5 +1,6 @@
 #include "NotificationsWidgetState.h"
 
+#include "AppServices.h"
 #include "Glyph.h"
 #include "Logging.h"
 #include "NotificationsProvider.h"
@@ -24,6 +25,7 @@ NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
                        QStringLiteral("type"), QStringLiteral("glyph"), QStringLiteral("deleting")},
                       QStringLiteral("row"))
     , m_addForm(this) {
+    connect(&AppServices::userProvider(), &UserProvider::changed, this, &NotificationsWidgetState::roleChanged);
     setLoading();
 }
 
@@ -32,6 +34,10 @@ void NotificationsWidgetState::setRole(const QString &role) {
         return;
     m_role = role;
     emit roleChanged();
+}
+
+bool NotificationsWidgetState::isAdmin() const {
+    return isAdminRole(m_role) && isAdminRole(AppServices::userProvider().role());
 }
 
 bool NotificationsWidgetState::isAdminRole(const QString &role) {

@@ -80,6 +80,9 @@ void AddGuideItemForm::aboutToOpen() {
 }
 
 QCoro::Task<> AddGuideItemForm::submit() {
+    // Only an organiser's page takes an item, whoever opened the form.
+    if (!m_page || !m_page->isAdmin())
+        co_return;
     if (m_title.isEmpty() || m_description.isEmpty()) {
         Overlay::instance()->showMessage(QStringLiteral("Please fill all fields"), Overlay::Tone::Accent);
         co_return;
@@ -314,7 +317,14 @@ void TunisiaGuidePageState::_showSnackBar(const QString &message, bool isError) 
     Overlay::instance()->showMessage(message, isError ? Overlay::Tone::Accent : Overlay::Tone::Success);
 }
 
+void TunisiaGuidePageState::_showAddGuideItemDialog() {
+    if (isAdmin())
+        m_addForm._open();
+}
+
 QCoro::Task<void> TunisiaGuidePageState::confirmDelete(QString id) {
+    if (!isAdmin())
+        co_return;
     QPointer<TunisiaGuidePageState> self(this);
     const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("warning")},
                               {QStringLiteral("iconTone"), int(Overlay::Tone::Warning)},
@@ -338,6 +348,8 @@ QCoro::Task<void> TunisiaGuidePageState::confirmDelete(QString id) {
 }
 
 QCoro::Task<void> TunisiaGuidePageState::deleteItem(QString id) {
+    if (!isAdmin())
+        co_return;
     QPointer<TunisiaGuidePageState> self(this);
     const bool deleted = co_await GoogleSheetApi::deleteGuideItem(id);
     if (!stillShown(self))

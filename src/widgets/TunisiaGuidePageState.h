@@ -108,7 +108,7 @@ public:
 
     Q_INVOKABLE void _showEmergencyNumbersQuickAccess();
     Q_INVOKABLE void _closeQuickAccess();
-    Q_INVOKABLE void _showAddGuideItemDialog() { m_addForm._open(); }
+    Q_INVOKABLE void _showAddGuideItemDialog();
 
     // A transient message, unless the page has gone: green, or the accent colour for an error.
     void _showSnackBar(const QString &message, bool isError = false);

@@ -256,6 +256,29 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     EXPECT_TRUE(card(page, "Police").isEmpty());
 }
 
+// Whatever calls them (a view, a form opened directly), a participant's page adds and deletes nothing.
+TEST_F(GuideSheet, AParticipantsPageChangesNothing) {
+    putGuide({header, QJsonArray{"1", "Emergency Numbers", "Police", "Emergency: 197"}});
+    for (const QString role : {"participant", "Admin"}) {
+        signIn(role);
+        TunisiaGuidePageState page(&users);
+        awaitTask(page.loadGuideItems());
+        emu.resetCounters();
+        page._showAddGuideItemDialog();
+        EXPECT_FALSE(page.addForm()->isOpen());
+        page.addForm()->_open();
+        page.addForm()->setTitle("Fake");
+        page.addForm()->setDescription("Emergency: 000");
+        awaitTask(page.addForm()->submit());
+        overlay->answer = Overlay::Answer::Accepted;
+        awaitTask(page.confirmDelete("1"));
+        awaitTask(page.deleteItem("1"));
+        EXPECT_TRUE(overlay->asked.isEmpty());
+        EXPECT_EQ(emu.requestCount(), 0) << role.toStdString();
+        EXPECT_EQ(emu.sheetValues("guide").size(), 2);
+    }
+}
+
 TEST_F(GuideSheet, NothingChangesOnceThePageHasGone) {
     emu.setLatency(300, "values.get");
     auto *page = new TunisiaGuidePageState(&users);
