@@ -60,34 +60,36 @@ int recordRow(const QList<QStringList> &rows, int idColumn, const QString &id,
     return 0;
 }
 
-// Found on a fresh read and deleted in the next request, so the row number is as current as the
-// service allows (it has no conditional deletion). False when no row matches; the service's
+// Found on a fresh read and deleted by row number, checked (SheetsConnection::deleteRecordRow): a
+// row another writer moved into its place is put back. False when no row matches; the service's
 // failures come through.
 QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
                                          QVariantMap match) {
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
-    if (!rows)
-        co_return Result<bool>::failure(rows.error());
-    if (rows->isEmpty())
-        co_return false;
-    const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
-    if (idColumn < 0)
-        co_return false;
-    QList<std::pair<int, QString>> others;
-    for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
-        if (it.key() == QLatin1String("id"))
-            continue;
-        // A column the worksheet does not have holds nothing to compare (it was never stored).
-        const int column = RowMaps::column(header, it.key());
-        if (column < 0)
-            continue;
-        others.append({column, it.value().toString()});
-    }
-    const int row = recordRow(*rows, idColumn, text(match, QStringLiteral("id")), others);
-    if (row == 0)
-        co_return false;
-    co_return co_await connection->deleteRow(sheet, row);
+    const QString id = text(match, QStringLiteral("id"));
+    const SheetsConnection::RowLocator locate = [match, id](const QList<QStringList> &rows) {
+        if (rows.isEmpty())
+            return 0;
+        const QStringList &header = rows.first();
+        const int idColumn = RowMaps::column(header, QStringLiteral("id"));
+        if (idColumn < 0)
+            return 0;
+        QList<std::pair<int, QString>> others;
+        for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
+            if (it.key() == QLatin1String("id"))
+                continue;
+            // A column the worksheet does not have holds nothing to compare (it was never stored).
+            const int column = RowMaps::column(header, it.key());
+            if (column < 0)
+                continue;
+            others.append({column, it.value().toString()});
+        }
+        return recordRow(rows, idColumn, id, others);
+    };
+    const Result<RowDeletion> deletion = co_await connection->deleteRecordRow(sheet, locate);
+    if (!deletion)
+        co_return Result<bool>::failure(deletion.error());
+    logRowDeletion(sheet.title, *deletion);
+    co_return deletion->outcome == RowDeletion::Outcome::Deleted;
 }
 
 // The complaint's status cell, found by id on a fresh read.

@@ -80,13 +80,13 @@ void AddGuideItemForm::aboutToOpen() {
 }
 
 QCoro::Task<> AddGuideItemForm::submit() {
-    // Only an organiser's page takes an item, whoever opened the form.
-    if (!m_page || !m_page->isAdmin())
-        co_return;
     if (m_title.isEmpty() || m_description.isEmpty()) {
         Overlay::instance()->showMessage(QStringLiteral("Please fill all fields"), Overlay::Tone::Accent);
         co_return;
     }
+    // Only an organiser's page takes an item, whoever opened the form.
+    if (!m_page || !m_page->isAdmin())
+        co_return;
     QPointer<AddGuideItemForm> self(this);
     setSubmitting(true);
     const bool added = co_await GoogleSheetApi::addGuideItem(category(), m_title, m_description);

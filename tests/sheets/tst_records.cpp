@@ -3,6 +3,8 @@
 
 #include "../emulator/ApiClient.h"
 
+#include <QTest>
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -552,5 +554,117 @@ TEST_F(NotShared, SpreadsheetNotSharedWithTheAccountFails) {
     EXPECT_FALSE(wait(GoogleSheetApi::addComplaint("m", "t", "x")));
     EXPECT_FALSE(wait(GoogleSheetApi::updateComplaintStatus("1", "finished")));
 }
+
+} // namespace
+
+namespace {
+
+// One kind of record the app deletes: its worksheet, four rows (the header, X, K, C) and the
+// deletion of K as the app asks for it.
+struct DeletedKind {
+    const char *name;
+    const char *title;
+    QJsonArray rows;
+    std::function<QCoro::Task<bool>()> deleteK;
+};
+
+QCoro::Task<bool> deletedOk(QCoro::Task<Result<bool>> task) {
+    const Result<bool> done = co_await std::move(task);
+    co_return done.ok() && *done;
+}
+
+std::vector<DeletedKind> deletedKinds() {
+    // C carries a text that reads like a number ("007") and a real number: put back, each keeps its type.
+    return {
+        {"events", "schedule",
+         {QJsonArray{"ID", "Name", "Description", "Type", "Time", "Day"},
+          QJsonArray{1, "Registration", "", "general", "08:00 - 09:00", 1},
+          QJsonArray{2, "Keynote: Mediterranean futures", "", "keynote", "09:00 - 10:00", 1},
+          QJsonArray{3, "Coffee break", "007", "food", "10:00 - 10:30", 1}},
+         [] { return GoogleSheetApi::deleteEvent("2"); }},
+        {"guide items", "guide",
+         {QJsonArray{"id", "category", "title", "description"}, QJsonArray{1, "Shopping", "Souks", "Bargain"},
+          QJsonArray{2, "Food", "Brik", "Crisp"}, QJsonArray{3, "Transport", "Louage", "007"}},
+         [] { return GoogleSheetApi::deleteGuideItem("2"); }},
+        {"feedback", "feedback",
+         {QJsonArray{"id", "message", "timestamp"}, QJsonArray{7, "Great", "2025-08-27T10:00:00.000"},
+          QJsonArray{7, "Too cold", "2025-08-27T11:00:00.000"}, QJsonArray{8, "007", "2025-08-27T12:00:00.000"}},
+         [] { return GoogleSheetApi::deleteFeedback("7", "Too cold", "2025-08-27T11:00:00.000"); }},
+        {"complaints", "complaints",
+         {QJsonArray{"id", "message", "title", "type", "timestamp", "status"},
+          QJsonArray{1, "Projector", "Room A", "Technical Issue", "2025-08-27T09:00:00", "ongoing"},
+          QJsonArray{2, "Cold food", "Lunch", "Other", "2025-08-27T11:00:00", "ongoing"},
+          QJsonArray{3, "007", "Badge", "Other", "2025-08-27T12:00:00", "finished"}},
+         [] { return GoogleSheetApi::deleteComplaint("2"); }},
+        {"notifications", "notifications",
+         {QJsonArray{"title", "message", "type", "id"}, QJsonArray{"Welcome", "Hello", "System", 10001},
+          QJsonArray{"Keynote moved", "Room B", "Event", 10002}, QJsonArray{"Coffee", "007", "Reminder", 10003}},
+         [] {
+             return deletedOk(NotificationsProvider::deleteNotification(
+                 3, {{"title", "Keynote moved"}, {"message", "Room B"}, {"type", "Event"}}));
+         }},
+    };
+}
+
+class CheckedDeletion : public Records, public ::testing::WithParamInterface<int> {
+protected:
+    const DeletedKind kind = deletedKinds().at(size_t(GetParam()));
+
+    void SetUp() override {
+        Records::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(emu.putSheet(kind.title, kind.rows, 1000, 26, true));
+        initOk();
+        wait(NotificationsProvider::init());
+    }
+    // Another organiser's device deleting row `row` (it read the worksheet a moment earlier).
+    QCoro::Task<Result<bool>> otherDeletes(int row) {
+        const std::shared_ptr<SheetsConnection> other = device();
+        const Result<Spreadsheet> opened = co_await other->open();
+        if (!opened)
+            co_return Result<bool>::failure(opened.error());
+        co_return co_await other->deleteRow(*opened->find(kind.title), row);
+    }
+    QJsonArray rowsExcept(std::initializer_list<int> gone) const {
+        QJsonArray out;
+        for (qsizetype r = 0; r < kind.rows.size(); ++r)
+            if (std::find(gone.begin(), gone.end(), int(r)) == gone.end())
+                out.append(kind.rows.at(r));
+        return out;
+    }
+};
+
+// Deleting K (row 3) while another organiser's deletion of X (row 2) lands between this device's
+// read and its deletion: row 3 then holds C. The deletion sees C go, puts it back where and as it
+// was, and deletes K.
+TEST_P(CheckedDeletion, ARowMovedIntoPlaceIsPutBackAndTheRecordDeleted) {
+    ASSERT_TRUE(emu.setLatency(400, "spreadsheets.batchUpdate"));
+    QCoro::Task<Result<bool>> other = otherDeletes(2);
+    QTest::qWait(100); // the other's deletion is on its way; this device reads now
+    LogCapture log;
+    const bool deleted = wait(kind.deleteK());
+    ASSERT_TRUE(wait(std::move(other)).ok());
+    EXPECT_TRUE(deleted) << kind.name;
+    EXPECT_EQ(emu.sheetValues(kind.title), rowsExcept({1, 2})) << kind.name;
+    EXPECT_TRUE(log.contains("talvor.sheets", "took another row")) << kind.name;
+}
+
+// Both organisers delete K at once: the second deletion takes C, sees it, puts it back.
+TEST_P(CheckedDeletion, TwoDeletionsOfOneRecordLeaveTheOthers) {
+    ASSERT_TRUE(emu.setLatency(400, "spreadsheets.batchUpdate"));
+    QCoro::Task<bool> first = kind.deleteK();
+    QTest::qWait(100);
+    const bool second = wait(kind.deleteK());
+    const bool firstDone = wait(std::move(first));
+    EXPECT_TRUE(firstDone || second) << kind.name;
+    EXPECT_EQ(emu.sheetValues(kind.title), rowsExcept({2})) << kind.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CheckedDeletion, ::testing::Range(0, 5),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             QString name = QString::fromLatin1(deletedKinds().at(size_t(info.param)).name);
+                             return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+                         });
 
 } // namespace
