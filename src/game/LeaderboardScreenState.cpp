@@ -1,6 +1,7 @@
 #include "LeaderboardScreenState.h"
 
 #include "AppServices.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "ScoreService.h"
 
@@ -70,7 +71,8 @@ LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantM
         const QVariantMap row{
             {QStringLiteral("key"), player.id},
             {QStringLiteral("rank"), place},
-            {QStringLiteral("name"), player.name.isEmpty() ? QStringLiteral("Unknown") : player.name},
+            {QStringLiteral("name"),
+             player.name.isEmpty() ? QStringLiteral("Unknown") : DisplayText::brief(player.name, 200)},
             {QStringLiteral("score"), player.score},
             {QStringLiteral("own"), own}};
         if (i < limit)

@@ -1,6 +1,7 @@
 #include "InboxScreenState.h"
 
 #include "AppServices.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "Overlay.h"
 
@@ -85,7 +86,7 @@ QVariantMap commonCard(const QVariantMap &record, int position) {
     return {
         {QStringLiteral("key"), keyOf(record, position)},
         {QStringLiteral("message"),
-         orElse(text(record, QStringLiteral("message")), QStringLiteral("No message"))},
+         DisplayText::brief(orElse(text(record, QStringLiteral("message")), QStringLiteral("No message")))},
         {QStringLiteral("dateLine"),
          line(QStringLiteral("Date: "), stamp.isEmpty() ? stamp : InboxScreenState::formatTimestamp(stamp))},
         {QStringLiteral("idLine"), line(QStringLiteral("ID: "), text(record, QStringLiteral("id")))},
@@ -104,7 +105,7 @@ QVariantMap InboxScreenState::complaintCard(const QVariantMap &record, int posit
     const QString status = orElse(text(record, QStringLiteral("status")), QStringLiteral("ongoing"));
     const bool finished = status == QLatin1String("finished");
     card.insert(QStringLiteral("title"),
-                orElse(text(record, QStringLiteral("title")), QStringLiteral("No title")));
+                DisplayText::brief(orElse(text(record, QStringLiteral("title")), QStringLiteral("No title"))));
     card.insert(QStringLiteral("typeText"),
                 orElse(text(record, QStringLiteral("type")), QStringLiteral("Unknown")));
     card.insert(QStringLiteral("status"), status);

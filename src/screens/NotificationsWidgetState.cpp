@@ -1,6 +1,7 @@
 #include "NotificationsWidgetState.h"
 
 #include "AppServices.h"
+#include "DisplayText.h"
 #include "Glyph.h"
 #include "Logging.h"
 #include "NotificationsProvider.h"
@@ -64,8 +65,9 @@ QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList
             continue;
         const QString type = cellAt(cells, 2);
         entries.append({{QStringLiteral("row"), int(r) + 1},
-                        {QStringLiteral("title"), orNotAvailable(cellAt(cells, 0))},
-                        {QStringLiteral("message"), orNotAvailable(cellAt(cells, 1))},
+                        {QStringLiteral("title"), DisplayText::brief(orNotAvailable(cellAt(cells, 0)))},
+                        // The whole message: the card is where it is read.
+                        {QStringLiteral("message"), DisplayText::whole(orNotAvailable(cellAt(cells, 1)))},
                         {QStringLiteral("type"), type},
                         {QStringLiteral("glyph"), _getNotificationIcon(type)},
                         {QStringLiteral("deleting"), false},

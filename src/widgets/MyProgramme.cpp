@@ -1,6 +1,7 @@
 #include "MyProgramme.h"
 
 #include "CongressTime.h"
+#include "DisplayText.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "ProgrammeModel.h"
@@ -143,8 +144,8 @@ void MyProgramme::updateSearch() {
             const ProgrammeEvent &event = programme.programme().at(position);
             rows.append({{QStringLiteral("key"), QString::number(position)},
                          {QStringLiteral("id"), event.id},
-                         {QStringLiteral("name"), event.name},
-                         {QStringLiteral("description"), event.description},
+                         {QStringLiteral("name"), DisplayText::brief(event.name)},
+                         {QStringLiteral("description"), DisplayText::whole(event.description)},
                          {QStringLiteral("time"), event.time},
                          {QStringLiteral("type"), event.type},
                          {QStringLiteral("dayIndex"), group.dayIndex},
@@ -173,7 +174,7 @@ void MyProgramme::updateNowNext() {
             rows.append({{QStringLiteral("key"), kind + QString::number(positions[i])},
                          {QStringLiteral("kind"), kind},
                          {QStringLiteral("id"), event.id},
-                         {QStringLiteral("name"), eventTitle(event.name)},
+                         {QStringLiteral("name"), DisplayText::brief(eventTitle(event.name))},
                          {QStringLiteral("time"), event.time.trimmed()},
                          {QStringLiteral("dayIndex"), event.dayIndex},
                          {QStringLiteral("starred"), programme.isFavourite(event.id)},

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "CongressTime.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "Logging.h"
 #include "Navigation.h"
@@ -216,7 +217,10 @@ void SchedulePageState::showDay(bool newList) {
         for (const QString &key :
              {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("description"),
               QStringLiteral("type"), QStringLiteral("time"), QStringLiteral("day")})
-            row.insert(key, text(event, key));
+            // The card is where an event's description is read: it is cut only past what a cell holds.
+            row.insert(key, key == QLatin1String("id")            ? text(event, key)
+                            : key == QLatin1String("description") ? DisplayText::whole(text(event, key))
+                                                                  : DisplayText::brief(text(event, key)));
         row.insert(QStringLiteral("icon"), _getIconForType(event.value(QStringLiteral("type"))));
         row.insert(QStringLiteral("deleting"), m_deleting.contains(text(event, QStringLiteral("id"))));
         rows.append(m_myProgramme.decorate(row));

@@ -1,6 +1,7 @@
 #include "TunisiaGuidePageState.h"
 
 #include "AppServices.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "Logging.h"
 #include "Overlay.h"
@@ -173,9 +174,10 @@ void TunisiaGuidePageState::rebuildRows() {
             // Ids may repeat in a worksheet typed by hand; the row key stays unique.
             card.insert(QStringLiteral("key"), QStringLiteral("c%1|%2").arg(seenIds[id]++).arg(id));
             card.insert(QStringLiteral("itemId"), id);
-            card.insert(QStringLiteral("title"), text(item, "title"));
+            card.insert(QStringLiteral("title"), DisplayText::brief(text(item, "title")));
             const QString description = text(item, "description");
-            card.insert(QStringLiteral("description"), description);
+            // Also read whole by screen readers; the card draws three lines of it.
+            card.insert(QStringLiteral("description"), DisplayText::whole(description));
             const bool emergency = info.name == GuideRules::emergencyCategory;
             card.insert(QStringLiteral("emergency"), emergency);
             card.insert(QStringLiteral("indexInGroup"), int(cards.size()));
