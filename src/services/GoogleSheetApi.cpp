@@ -227,7 +227,7 @@ QCoro::Task<Result<T>> GoogleSheetApi::_onWorksheet(std::optional<Worksheet> *ha
 QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     using R = Result<bool>;
     if (!_gsheets) {
-        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::shared(Settings::current());
         if (!made)
             co_return R::failure(initFailure + made.error());
         _gsheets = *made;
@@ -351,6 +351,24 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getGuideItems() {
 QCoro::Task<bool> GoogleSheetApi::addGuideItem(QString category, QString title, QString description) {
     return _appendRecord(
         &_guideSheet, {SheetValues::identifier(Clock::nowMSecsSinceEpoch()), category, title, description});
+}
+
+QCoro::Task<bool> GoogleSheetApi::addGuideItems(QList<GuideItem> items) {
+    // One identifier a millisecond apart for each, so that items added together stay apart.
+    const qint64 now = Clock::nowMSecsSinceEpoch();
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        rows.append({SheetValues::identifier(now + i), items.at(i).category, items.at(i).title,
+                     items.at(i).description});
+    const Operation<int> append = [rows](std::shared_ptr<SheetsConnection> connection,
+                                         Worksheet sheet) -> QCoro::Task<Result<int>> {
+        const Result<QList<QStringList>> read = co_await connection->readAllRows(sheet);
+        if (!read)
+            co_return Result<int>::failure(read.error());
+        co_return co_await connection->appendRowsAfter(sheet, int(read->size()), rows);
+    };
+    const Result<int> appended = co_await _onWorksheet<int>(&_guideSheet, append);
+    co_return appended.ok();
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteGuideItem(QString id) {

@@ -37,6 +37,13 @@ public:
 
     static QCoro::Task<Records> getGuideItems();
     static QCoro::Task<bool> addGuideItem(QString category, QString title, QString description);
+    // Several items in one append (the default emergency numbers), in list order.
+    struct GuideItem {
+        QString category;
+        QString title;
+        QString description;
+    };
+    static QCoro::Task<bool> addGuideItems(QList<GuideItem> items);
     static QCoro::Task<bool> deleteGuideItem(QString id);
 
     // Newest first.

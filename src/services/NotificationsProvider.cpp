@@ -252,7 +252,7 @@ QList<QVariantMap> NotificationsProvider::indexedEntries(const QList<QStringList
 
 Result<std::shared_ptr<SheetsConnection>> NotificationsProvider::_connection() {
     if (!_gsheets) {
-        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::shared(Settings::current());
         if (!made)
             return made;
         _gsheets = *made;

@@ -3,6 +3,7 @@
 #include "Device.h"
 #include "Logging.h"
 #include "Network.h"
+#include "ProcessState.h"
 #include "Settings.h"
 #include "SheetValues.h"
 
@@ -165,6 +166,33 @@ Result<std::shared_ptr<SheetsConnection>> SheetsConnection::fromSettings(const S
     if (!api)
         return R::failure(api.error());
     return create(*account, *api, *id);
+}
+
+namespace {
+struct SharedConnection {
+    QString key;
+    std::shared_ptr<SheetsConnection> connection;
+};
+PerDevice<SharedConnection> sharedConnection;
+const bool sharedRegistered = ProcessState::add("shared spreadsheet connection", [] { sharedConnection = SharedConnection{}; });
+} // namespace
+
+Result<std::shared_ptr<SheetsConnection>> SheetsConnection::shared(const Settings &settings) {
+    using R = Result<std::shared_ptr<SheetsConnection>>;
+    const Result<QString> id = settings.spreadsheetId();
+    const Result<QJsonObject> credentials = settings.serviceAccount();
+    const Result<QUrl> api = settings.sheetsApiUrl();
+    if (!id || !credentials || !api)
+        return fromSettings(settings); // its failure names what is missing
+    const QString key = *id + QChar(0x1f) + api->toString() + QChar(0x1f) +
+                        QString::fromUtf8(QJsonDocument(*credentials).toJson(QJsonDocument::Compact));
+    const SharedConnection &known = sharedConnection;
+    if (known.connection && known.key == key)
+        return known.connection;
+    R made = fromSettings(settings);
+    if (made)
+        sharedConnection = SharedConnection{key, *made};
+    return made;
 }
 
 std::shared_ptr<SheetsConnection> SheetsConnection::create(std::shared_ptr<const ServiceAccount> account,
@@ -441,6 +469,13 @@ bool SheetsConnection::namesMissingWorksheet(const QString &error) {
 }
 
 QCoro::Task<Result<Spreadsheet>> SheetsConnection::open() {
+    auto self = shared_from_this();
+    // Named, not a temporary inside the co_await: GCC 12 may destroy such a temporary twice.
+    const std::function<QCoro::Task<Result<Spreadsheet>>()> start = [self] { return self->openNow(); };
+    co_return co_await m_opening.run(start);
+}
+
+QCoro::Task<Result<Spreadsheet>> SheetsConnection::openNow() {
     auto self = shared_from_this();
     const ApiCall apiCall{
         QByteArrayLiteral("GET"),

@@ -2,6 +2,7 @@
 
 #include "Result.h"
 #include "ServiceAccount.h"
+#include "SharedRun.h"
 #include "Timings.h"
 
 #include <QCoroTask>
@@ -75,6 +76,10 @@ public:
     enum class Patience { Retry, Once };
 
     static Result<std::shared_ptr<SheetsConnection>> fromSettings(const Settings &settings);
+    // The device's one connection for these settings, shared by every store: one token and one
+    // metadata read for all, whoever asks first. Made anew when the settings name another
+    // spreadsheet, address or account.
+    static Result<std::shared_ptr<SheetsConnection>> shared(const Settings &settings);
     static std::shared_ptr<SheetsConnection> create(std::shared_ptr<const ServiceAccount> account,
                                                     QUrl apiBase, QString spreadsheetId,
                                                     Timings options = Timings::current());
@@ -177,6 +182,7 @@ private:
         Patience patience = Patience::Retry;
     };
     QCoro::Task<Result<QJsonObject>> call(ApiCall apiCall);
+    QCoro::Task<Result<Spreadsheet>> openNow();
     QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data);
     // One spreadsheets.batchUpdate (applied all or nothing by the service).
     QCoro::Task<Result<QJsonObject>> batchUpdate(QJsonArray requests, QJsonObject options = {});
@@ -205,6 +211,8 @@ private:
     QString m_tokenError;
 
     QHash<qint64, Worksheet> m_grids; // latest known grid size per sheet id
+    // Callers that open the spreadsheet while it is being opened share that read.
+    SharedRun<Result<Spreadsheet>> m_opening;
 
     // Until when the service asked this connection to send nothing (Retry-After).
     QDeadlineTimer m_quietUntil{0};

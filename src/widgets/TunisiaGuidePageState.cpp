@@ -266,15 +266,16 @@ QCoro::Task<void> TunisiaGuidePageState::ensureEmergencyNumbersExist() {
 
 QCoro::Task<void> TunisiaGuidePageState::addDefaultEmergencyNumbers() {
     QPointer<TunisiaGuidePageState> self(this);
-    for (const auto &[title, description] : GuideRules::defaultEmergencyNumbers()) {
-        const bool added = co_await GoogleSheetApi::addGuideItem(GuideRules::emergencyCategory, title, description);
-        if (!added)
-            qCDebug(lcUi).noquote() << QStringLiteral("Error adding emergency numbers: the guide worksheet "
-                                                      "did not take \"%1\"")
-                                           .arg(title);
-        if (!stillShown(self))
-            co_return;
-    }
+    QList<GoogleSheetApi::GuideItem> items;
+    for (const auto &[title, description] : GuideRules::defaultEmergencyNumbers())
+        items.append({GuideRules::emergencyCategory, title, description});
+    // All five in one append, in their order.
+    const bool added = co_await GoogleSheetApi::addGuideItems(items);
+    if (!added)
+        qCDebug(lcUi).noquote() << QStringLiteral("Error adding emergency numbers: the guide worksheet "
+                                                  "did not take them");
+    if (!stillShown(self))
+        co_return;
     co_await loadGuideItems();
 }
 

@@ -118,6 +118,29 @@ TEST_F(Records, BothStoresSettingUpAtOnceAgreeOnTheWorksheets) {
     EXPECT_EQ(emu.sheetTitles().count("notifications"), 1);
 }
 
+// A cold start on a set-up spreadsheet: the poller's store and the schedule's open at once, then
+// the schedule's events. One token and one metadata read for both (it was two of each).
+TEST_F(Records, AColdStartAsksForOneTokenAndReadsTheMetadataOnce) {
+    initOk();
+    wait(NotificationsProvider::init());
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+    emu.resetCounters();
+    auto coldStart = []() -> QCoro::Task<bool> {
+        auto notifications = NotificationsProvider::init();
+        auto records = GoogleSheetApi::init();
+        co_await notifications;
+        const bool ok = (co_await records).ok();
+        co_return ok && (co_await GoogleSheetApi::getEvents()).ok();
+    };
+    ASSERT_TRUE(emu.setLatency(30));
+    EXPECT_TRUE(wait(coldStart()));
+    EXPECT_EQ(emu.requestCount("token"), 1);
+    EXPECT_EQ(emu.requestCount("spreadsheets.get"), 1);
+    EXPECT_LE(emu.requestCount(), 6) << QJsonDocument(emu.requestCounts()).toJson().toStdString();
+}
+
 TEST_F(Records, EventsAreReadAsRowMapsAndShortRowsLeftOut) {
     ASSERT_TRUE(emu.putSheet("schedule",
                              QJsonArray{QJsonArray{"ID", "Name", "Description", "Type", "Time", "Day"},
