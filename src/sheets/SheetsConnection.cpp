@@ -431,6 +431,11 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
             co_await pause(wait);
             continue;
         }
+        // Refused for lack of right: said once, plainly; asking again would change nothing.
+        if (reply.status == 403 && kind == Kind::Write)
+            co_return R::failure(QStringLiteral("this device's account may not change the spreadsheet "
+                                                "(it is not shared with it as an editor): ") +
+                                 serviceMessage(reply));
         if (reply.status != 200)
             co_return R::failure(serviceMessage(reply));
         QJsonParseError parseError;

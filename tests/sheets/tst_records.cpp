@@ -691,3 +691,40 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CheckedDeletion, ::testing::Range(0, 5),
                          });
 
 } // namespace
+
+namespace {
+
+// Shared with the device's account as a viewer, as the participants' account is on the main
+// spreadsheet: everything reads, every change is refused with Google's 403, once and said plainly.
+TEST_F(Records, AViewerReadsAndItsWritesAreRefusedOnceAndPlainly) {
+    initOk();
+    ASSERT_TRUE(wait(GoogleSheetApi::addEvent({{"name", "Opening"}, {"type", "t"}, {"time", "09:00"}, {"day", "1"}})));
+    ASSERT_TRUE(emu.shareSpreadsheet(emu.spreadsheetId(), {}, {emu.clientEmail()}));
+    emu.resetCounters();
+    const auto events = wait(GoogleSheetApi::getEvents());
+    ASSERT_TRUE(events.ok()) << events.error();
+    EXPECT_EQ(events->size(), 1);
+
+    const std::shared_ptr<SheetsConnection> connection = GoogleSheetApi::connection();
+    const Result<Spreadsheet> opened = wait(connection->open());
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    emu.resetCounters();
+    const Result<bool> written = wait(connection->writeRow(*opened->find("schedule"), 2, {"x"}));
+    ASSERT_FALSE(written.ok());
+    EXPECT_TRUE(written.error().startsWith("this device's account may not change the spreadsheet"))
+        << written.error();
+    EXPECT_TRUE(written.error().endsWith("The caller does not have permission")) << written.error();
+    EXPECT_EQ(writes(), 1) << "refused for lack of right: never sent again";
+
+    emu.resetCounters();
+    EXPECT_FALSE(wait(GoogleSheetApi::addEvent({{"name", "Fake"}, {"type", "t"}, {"time", "x"}, {"day", "1"}})));
+    EXPECT_FALSE(wait(GoogleSheetApi::deleteEvent(events->first().value("id").toString())));
+    EXPECT_LE(writes(), 2);
+    EXPECT_EQ(rowsOf("schedule").size(), 2);
+    const QJsonArray log = emu.requestLog();
+    for (const QJsonValue &entry : log)
+        if (entry.toObject().value("endpoint").toString() != "values.get")
+            EXPECT_EQ(entry.toObject().value("status").toInt(), 403) << QJsonDocument(log).toJson().toStdString();
+}
+
+} // namespace

@@ -378,6 +378,15 @@ bool EmulatorProcess::setTimeScale(double scale) {
     return d->post(QStringLiteral("/__emulator/time"), QJsonObject{{QStringLiteral("scale"), scale}});
 }
 
+bool EmulatorProcess::shareSpreadsheet(const QString &id, const QStringList &editors,
+                                       const QStringList &viewers, bool trustedEdit) {
+    return d->post(QStringLiteral("/__emulator/spreadsheet"),
+                   QJsonObject{{QStringLiteral("spreadsheetId"), id},
+                               {QStringLiteral("sharedWithTrusted"), trustedEdit},
+                               {QStringLiteral("sharedWith"), QJsonArray::fromStringList(editors)},
+                               {QStringLiteral("viewers"), QJsonArray::fromStringList(viewers)}});
+}
+
 bool EmulatorProcess::setPublishInterval(qint64 seconds) {
     return d->post(QStringLiteral("/__emulator/time"),
                    QJsonObject{{QStringLiteral("publishIntervalSeconds"), double(seconds)}});

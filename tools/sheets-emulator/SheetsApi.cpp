@@ -128,7 +128,9 @@ Server::Reply Server::api(Call &call) {
     QStringList trusted;
     for (const Account &a : m_config.accounts)
         trusted.append(a.email);
-    if (!ss->isSharedWith(who.email, trusted))
+    // A viewer reads; a change is refused as Google refuses it, whatever the request would do.
+    const bool mayRead = ss->isSharedWith(who.email, trusted) || ss->isViewer(who.email, trusted);
+    if (!mayRead || (write && ss->isViewer(who.email, trusted)))
         return error(apiError(403, QString::fromLatin1(statusMessage(403))), call.pretty);
 
     const Spreadsheet before = *ss;
