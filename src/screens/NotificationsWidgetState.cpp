@@ -5,8 +5,11 @@
 #include "Glyph.h"
 #include "Logging.h"
 #include "NotificationsProvider.h"
+#include "Record.h"
 
 #include <QRandomGenerator>
+
+namespace Key = Record::Key;
 
 namespace {
 const QString notAvailable = QStringLiteral("N/A");
@@ -22,8 +25,8 @@ QString orNotAvailable(const QString &text) {
 
 NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
     : ScreenState(parent)
-    , m_notifications({QStringLiteral("row"), QStringLiteral("title"), QStringLiteral("message"),
-                       QStringLiteral("type"), QStringLiteral("glyph"), QStringLiteral("deleting")},
+    , m_notifications({QStringLiteral("row"), Key::title, Key::message,
+                       Key::type, QStringLiteral("glyph"), QStringLiteral("deleting")},
                       QStringLiteral("row"))
     , m_addForm(this) {
     connect(&AppServices::userProvider(), &UserProvider::changed, this, &NotificationsWidgetState::roleChanged);
@@ -65,16 +68,16 @@ QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList
             continue;
         const QString type = cellAt(cells, 2);
         entries.append({{QStringLiteral("row"), int(r) + 1},
-                        {QStringLiteral("title"), DisplayText::brief(orNotAvailable(cellAt(cells, 0)))},
+                        {Key::title, DisplayText::brief(orNotAvailable(cellAt(cells, 0)))},
                         // The whole message: the card is where it is read.
-                        {QStringLiteral("message"), DisplayText::whole(orNotAvailable(cellAt(cells, 1)))},
-                        {QStringLiteral("type"), type},
+                        {Key::message, DisplayText::whole(orNotAvailable(cellAt(cells, 1)))},
+                        {Key::type, type},
                         {QStringLiteral("glyph"), _getNotificationIcon(type)},
                         {QStringLiteral("deleting"), false},
                         // What the row holds, for finding it again when it is deleted.
-                        {QStringLiteral("cells"), QVariantMap{{QStringLiteral("title"), cellAt(cells, 0)},
-                                                              {QStringLiteral("message"), cellAt(cells, 1)},
-                                                              {QStringLiteral("type"), type}}}});
+                        {QStringLiteral("cells"), QVariantMap{{Key::title, cellAt(cells, 0)},
+                                                              {Key::message, cellAt(cells, 1)},
+                                                              {Key::type, type}}}});
     }
     return entries;
 }

@@ -4,12 +4,16 @@
 #include "Logging.h"
 #include "ProcessState.h"
 #include "PublishedCopy.h"
+#include "Record.h"
 #include "Settings.h"
 #include "SheetValues.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+
+using Record::text;
+namespace Key = Record::Key;
 
 PerDevice<std::shared_ptr<SheetsConnection>> GoogleSheetApi::_gsheets;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_scheduleSheet;
@@ -32,8 +36,16 @@ const QString gameTitle = QStringLiteral("game");
 
 const bool registered = ProcessState::add("spreadsheet records", &GoogleSheetApi::resetForTesting);
 
-QString text(const QVariantMap &map, const QString &key) {
-    return map.value(key).toString();
+
+// A write's outcome for callers that only ask whether it happened. A write that did not happen says
+// in the log what it was and why (the service's message and HTTP status, never a credential).
+bool reported(const QString &what, const Result<bool> &written) {
+    if (written.ok() && *written)
+        return true;
+    qCWarning(lcSheets).noquote() << QStringLiteral("Failed to %1: %2")
+                                         .arg(what, written.ok() ? QStringLiteral("the service changed nothing")
+                                                                 : written.error());
+    return false;
 }
 
 QString cell(const QStringList &row, int column) {
@@ -61,18 +73,23 @@ int recordRow(const QList<QStringList> &rows, int idColumn, const QString &id,
 }
 
 // Found on a fresh read and deleted by row number, checked (SheetsConnection::deleteRecordRow): a
-// row another writer moved into its place is put back. False when no row matches; the service's
-// failures come through.
+// row another writer moved into its place is put back. A failure says why when no row matches; the
+// service's failures come through.
 QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
                                          QVariantMap match) {
-    const QString id = text(match, QStringLiteral("id"));
-    const SheetsConnection::RowLocator locate = [match, id](const QList<QStringList> &rows) {
-        if (rows.isEmpty())
+    const QString id = text(match, Key::id);
+    auto why = std::make_shared<QString>();
+    const SheetsConnection::RowLocator locate = [match, id, why](const QList<QStringList> &rows) {
+        if (rows.isEmpty()) {
+            *why = QStringLiteral("the worksheet is empty");
             return 0;
+        }
         const QStringList &header = rows.first();
-        const int idColumn = RowMaps::column(header, QStringLiteral("id"));
-        if (idColumn < 0)
+        const int idColumn = RowMaps::column(header, Key::id);
+        if (idColumn < 0) {
+            *why = QStringLiteral("the worksheet has no \"id\" column");
             return 0;
+        }
         QList<std::pair<int, QString>> others;
         for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
             if (it.key() == QLatin1String("id"))
@@ -83,13 +100,16 @@ QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> conne
                 continue;
             others.append({column, it.value().toString()});
         }
+        *why = QStringLiteral("no record with id \"%1\"").arg(id);
         return recordRow(rows, idColumn, id, others);
     };
     const Result<RowDeletion> deletion = co_await connection->deleteRecordRow(sheet, locate);
     if (!deletion)
         co_return Result<bool>::failure(deletion.error());
     logRowDeletion(sheet.title, *deletion);
-    co_return deletion->outcome == RowDeletion::Outcome::Deleted;
+    if (deletion->outcome == RowDeletion::Outcome::Gone)
+        co_return Result<bool>::failure(*why);
+    co_return true;
 }
 
 // The complaint's status cell, found by id on a fresh read.
@@ -99,14 +119,14 @@ QCoro::Task<Result<bool>> writeStatus(std::shared_ptr<SheetsConnection> connecti
     if (!rows)
         co_return Result<bool>::failure(rows.error());
     if (rows->isEmpty())
-        co_return false;
-    const int idColumn = RowMaps::column(rows->first(), QStringLiteral("id"));
-    const int statusColumn = RowMaps::column(rows->first(), QStringLiteral("status"));
+        co_return Result<bool>::failure(QStringLiteral("the worksheet is empty"));
+    const int idColumn = RowMaps::column(rows->first(), Key::id);
+    const int statusColumn = RowMaps::column(rows->first(), Key::status);
     if (idColumn < 0 || statusColumn < 0)
-        co_return false;
+        co_return Result<bool>::failure(QStringLiteral("the worksheet has no \"id\" or \"status\" column"));
     const int row = recordRow(*rows, idColumn, id);
     if (row == 0)
-        co_return false;
+        co_return Result<bool>::failure(QStringLiteral("no record with id \"%1\"").arg(id));
     co_return co_await connection->writeCell(sheet, statusColumn + 1, row, status);
 }
 } // namespace
@@ -154,16 +174,16 @@ QStringList GoogleSheetApi::headerFor(const QString &title) {
         return {QStringLiteral("ID"),   QStringLiteral("Name"), QStringLiteral("Description"),
                 QStringLiteral("Type"), QStringLiteral("Time"), QStringLiteral("Day")};
     if (title == feedbackTitle)
-        return {QStringLiteral("id"), QStringLiteral("message"), QStringLiteral("timestamp")};
+        return {Key::id, Key::message, Key::timestamp};
     if (title == guideTitle)
-        return {QStringLiteral("id"), QStringLiteral("category"), QStringLiteral("title"),
-                QStringLiteral("description")};
+        return {Key::id, Key::category, Key::title,
+                Key::description};
     if (title == complaintsTitle)
-        return {QStringLiteral("id"),   QStringLiteral("message"),   QStringLiteral("title"),
-                QStringLiteral("type"), QStringLiteral("timestamp"), QStringLiteral("status")};
+        return {Key::id,   Key::message,   Key::title,
+                Key::type, Key::timestamp, Key::status};
     if (title == gameTitle)
-        return {QStringLiteral("id"), QStringLiteral("username"), QStringLiteral("score"),
-                QStringLiteral("date_of_update")};
+        return {Key::id, Key::username, Key::score,
+                Key::dateOfUpdate};
     return {};
 }
 
@@ -305,23 +325,24 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::_readRecords(std::optional<
     co_return RowMaps::fromRows(*rows);
 }
 
-QCoro::Task<bool> GoogleSheetApi::_appendRecord(std::optional<Worksheet> *handle, QStringList row) {
+QCoro::Task<Result<bool>> GoogleSheetApi::_appendRecord(std::optional<Worksheet> *handle, QStringList row) {
     const Operation<int> append = [row](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
         return connection->appendRow(sheet, row);
     };
     const Result<int> appended = co_await _onWorksheet<int>(handle, append);
-    co_return appended.ok();
+    if (!appended)
+        co_return Result<bool>::failure(appended.error());
+    co_return true;
 }
 
 // `match` maps lower-cased column names to the texts the row must hold. Rows are walked from the
 // top and the walk stops at a row without an id cell: the records end there, and what lies below
 // (notes typed into the sheet by hand) is not a record to delete.
-QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle, QVariantMap match) {
+QCoro::Task<Result<bool>> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle, QVariantMap match) {
     const Operation<bool> remove = [match](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
         return deleteMatching(connection, sheet, match);
     };
-    const Result<bool> deleted = co_await _onWorksheet<bool>(handle, remove);
-    co_return deleted.ok() && *deleted;
+    co_return co_await _onWorksheet<bool>(handle, remove);
 }
 
 // ---- events ---------------------------------------------------------------------------------
@@ -331,15 +352,18 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getEvents() {
 }
 
 QCoro::Task<bool> GoogleSheetApi::addEvent(QVariantMap event) {
-    return _appendRecord(&_scheduleSheet,
-                         {SheetValues::identifier(Clock::nowMSecsSinceEpoch()),
-                          text(event, QStringLiteral("name")), text(event, QStringLiteral("description")),
-                          text(event, QStringLiteral("type")), text(event, QStringLiteral("time")),
-                          text(event, QStringLiteral("day"))});
+    const QString name = text(event, Key::name);
+    const QStringList row{SheetValues::identifier(Clock::nowMSecsSinceEpoch()), name,
+                          text(event, Key::description), text(event, Key::type),
+                          text(event, Key::time), text(event, Key::day)};
+    const Result<bool> added = co_await _appendRecord(&_scheduleSheet, row);
+    co_return reported(QStringLiteral("add the event \"%1\"").arg(name), added);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteEvent(QString id) {
-    return _deleteRecord(&_scheduleSheet, {{QStringLiteral("id"), id}});
+    const QVariantMap match{{Key::id, id}};
+    const Result<bool> deleted = co_await _deleteRecord(&_scheduleSheet, match);
+    co_return reported(QStringLiteral("delete the event %1").arg(id), deleted);
 }
 
 // ---- guide ----------------------------------------------------------------------------------
@@ -349,8 +373,9 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getGuideItems() {
 }
 
 QCoro::Task<bool> GoogleSheetApi::addGuideItem(QString category, QString title, QString description) {
-    return _appendRecord(
-        &_guideSheet, {SheetValues::identifier(Clock::nowMSecsSinceEpoch()), category, title, description});
+    const QStringList row{SheetValues::identifier(Clock::nowMSecsSinceEpoch()), category, title, description};
+    const Result<bool> added = co_await _appendRecord(&_guideSheet, row);
+    co_return reported(QStringLiteral("add the guide item \"%1\"").arg(title), added);
 }
 
 QCoro::Task<bool> GoogleSheetApi::addGuideItems(QList<GuideItem> items) {
@@ -372,7 +397,9 @@ QCoro::Task<bool> GoogleSheetApi::addGuideItems(QList<GuideItem> items) {
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteGuideItem(QString id) {
-    return _deleteRecord(&_guideSheet, {{QStringLiteral("id"), id}});
+    const QVariantMap match{{Key::id, id}};
+    const Result<bool> deleted = co_await _deleteRecord(&_guideSheet, match);
+    co_return reported(QStringLiteral("delete the guide item %1").arg(id), deleted);
 }
 
 // ---- complaints -----------------------------------------------------------------------------
@@ -390,7 +417,7 @@ QList<QVariantMap> GoogleSheetApi::newestFirst(const QList<QVariantMap> &complai
     QList<std::pair<QDateTime, QVariantMap>> keyed;
     for (const QVariantMap &record : complaints)
         keyed.append(
-            {QDateTime::fromString(text(record, QStringLiteral("timestamp")), Qt::ISODateWithMs), record});
+            {QDateTime::fromString(text(record, Key::timestamp), Qt::ISODateWithMs), record});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
         if (a.first.isValid() != b.first.isValid())
             return a.first.isValid();
@@ -405,7 +432,9 @@ QList<QVariantMap> GoogleSheetApi::newestFirst(const QList<QVariantMap> &complai
 QCoro::Task<bool> GoogleSheetApi::addComplaint(QString message, QString title, QString type) {
     const QString id = SheetValues::identifier(Clock::nowMSecsSinceEpoch());
     const QString stamp = SheetValues::timestamp(Clock::now());
-    return _appendRecord(&_complaintsSheet, {id, message, title, type, stamp, QStringLiteral("ongoing")});
+    const QStringList row{id, message, title, type, stamp, QStringLiteral("ongoing")};
+    const Result<bool> added = co_await _appendRecord(&_complaintsSheet, row);
+    co_return reported(QStringLiteral("add a complaint"), added);
 }
 
 QCoro::Task<bool> GoogleSheetApi::updateComplaintStatus(QString id, QString status) {
@@ -414,11 +443,13 @@ QCoro::Task<bool> GoogleSheetApi::updateComplaintStatus(QString id, QString stat
         return writeStatus(connection, sheet, id, status);
     };
     const Result<bool> written = co_await _onWorksheet<bool>(&_complaintsSheet, write);
-    co_return written.ok() && *written;
+    co_return reported(QStringLiteral("set the status of the complaint %1 to \"%2\"").arg(id, status), written);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteComplaint(QString id) {
-    return _deleteRecord(&_complaintsSheet, {{QStringLiteral("id"), id}});
+    const QVariantMap match{{Key::id, id}};
+    const Result<bool> deleted = co_await _deleteRecord(&_complaintsSheet, match);
+    co_return reported(QStringLiteral("delete the complaint %1").arg(id), deleted);
 }
 
 // ---- feedback -------------------------------------------------------------------------------
@@ -428,31 +459,35 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getFeedbackData() {
 }
 
 QCoro::Task<bool> GoogleSheetApi::addFeedback(QString id, QString message) {
-    const QVariantMap record{{QStringLiteral("id"), id},
-                             {QStringLiteral("message"), message},
-                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const QVariantMap record{{Key::id, id},
+                             {Key::message, message},
+                             {Key::timestamp, SheetValues::timestamp(Clock::now())}};
     const Operation<bool> append = [record](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
         return connection->appendRowMap(sheet, record);
     };
     const Result<bool> appended = co_await _onWorksheet<bool>(&_feedbackSheet, append);
-    co_return appended.ok() && *appended;
+    co_return reported(QStringLiteral("add feedback"), appended);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id) {
-    return _deleteRecord(&_feedbackSheet, {{QStringLiteral("id"), id}});
+    const QVariantMap match{{Key::id, id}};
+    const Result<bool> deleted = co_await _deleteRecord(&_feedbackSheet, match);
+    co_return reported(QStringLiteral("delete the feedback of %1").arg(id), deleted);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id, QString message, QString timestamp) {
-    return _deleteRecord(&_feedbackSheet, {{QStringLiteral("id"), id},
-                                           {QStringLiteral("message"), message},
-                                           {QStringLiteral("timestamp"), timestamp}});
+    const QVariantMap match{{Key::id, id},
+                            {Key::message, message},
+                            {Key::timestamp, timestamp}};
+    const Result<bool> deleted = co_await _deleteRecord(&_feedbackSheet, match);
+    co_return reported(QStringLiteral("delete the feedback of %1 stamped %2").arg(id, timestamp), deleted);
 }
 
 // ---- leaderboard ----------------------------------------------------------------------------
 
 QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, QString userName) {
     const auto fail = [](const QString &cause) {
-        qCDebug(lcSheets).noquote() << QStringLiteral("Error updating player score: ") + cause;
+        qCWarning(lcSheets).noquote() << QStringLiteral("Error updating player score: ") + cause;
         return false;
     };
     const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
@@ -463,11 +498,11 @@ QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, Q
     if (!rows)
         co_return fail(rows.error());
     if (rows->isEmpty())
-        co_return false;
+        co_return fail(QStringLiteral("the game sheet is empty"));
     const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
-    const int scoreColumn = RowMaps::column(header, QStringLiteral("score"));
-    const int dateColumn = RowMaps::column(header, QStringLiteral("date_of_update"));
+    const int idColumn = RowMaps::column(header, Key::id);
+    const int scoreColumn = RowMaps::column(header, Key::score);
+    const int dateColumn = RowMaps::column(header, Key::dateOfUpdate);
     if (idColumn < 0 || scoreColumn < 0 || dateColumn < 0)
         co_return fail(QStringLiteral("Required columns not found in game sheet"));
 
@@ -503,9 +538,9 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
     if (rows->isEmpty())
         co_return players;
     const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
-    const int nameColumn = RowMaps::column(header, QStringLiteral("username"));
-    const int scoreColumn = RowMaps::column(header, QStringLiteral("score"));
+    const int idColumn = RowMaps::column(header, Key::id);
+    const int nameColumn = RowMaps::column(header, Key::username);
+    const int scoreColumn = RowMaps::column(header, Key::score);
     if (idColumn < 0 || scoreColumn < 0)
         co_return Records::failure(QStringLiteral("Required columns not found in game sheet"));
     // By column, not as row maps: a row whose trailing cells are empty still counts.
@@ -514,9 +549,9 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
         const QString id = cell(row, idColumn).trimmed();
         if (id.isEmpty())
             continue;
-        players.append({{QStringLiteral("id"), id},
-                        {QStringLiteral("username"), nameColumn < 0 ? QString() : cell(row, nameColumn)},
-                        {QStringLiteral("score"), cell(row, scoreColumn)}});
+        players.append({{Key::id, id},
+                        {Key::username, nameColumn < 0 ? QString() : cell(row, nameColumn)},
+                        {Key::score, cell(row, scoreColumn)}});
     }
     co_return players;
 }

@@ -6,12 +6,13 @@
 #include "Logging.h"
 #include "Overlay.h"
 #include "Platform.h"
+#include "Record.h"
 #include "UserProvider.h"
 
+using Record::text;
+namespace Key = Record::Key;
+
 namespace {
-QString text(const QVariantMap &item, const char *key) {
-    return item.value(QLatin1String(key)).toString();
-}
 
 // The chips and note of an emergency card, as row keys.
 void putEmergencyLines(QVariantMap &row, const QString &description) {
@@ -25,9 +26,9 @@ void putEmergencyLines(QVariantMap &row, const QString &description) {
 
 const QStringList rowRoles{
     QStringLiteral("key"),          QStringLiteral("kind"),          QStringLiteral("group"),
-    QStringLiteral("category"),     QStringLiteral("name"),          QStringLiteral("icon"),
+    Key::category,     Key::name,          QStringLiteral("icon"),
     QStringLiteral("color"),        QStringLiteral("categoryHint"),  QStringLiteral("itemId"),
-    QStringLiteral("title"),        QStringLiteral("description"),   QStringLiteral("emergency"),
+    Key::title,        Key::description,   QStringLiteral("emergency"),
     QStringLiteral("indexInGroup"), QStringLiteral("emergencyLine"), QStringLiteral("emergencyNumber"),
     QStringLiteral("generalLine"),  QStringLiteral("generalNumber"), QStringLiteral("noteLine"),
 };
@@ -67,7 +68,7 @@ void AddGuideItemForm::setDescription(const QString &description) {
 QVariantList AddGuideItemForm::categories() const {
     QVariantList out;
     for (const GuideCategory &c : GuideRules::categories())
-        out.append(QVariantMap{{QStringLiteral("name"), c.name},
+        out.append(QVariantMap{{Key::name, c.name},
                                {QStringLiteral("icon"), c.icon},
                                {QStringLiteral("color"), c.color.name()}});
     return out;
@@ -159,8 +160,8 @@ void TunisiaGuidePageState::rebuildRows() {
         const QString &category = groups.at(g).first;
         const GuideCategory info = GuideRules::getCategoryInfo(category);
         const QVariantMap look{{QStringLiteral("group"), int(g)},
-                               {QStringLiteral("category"), category},
-                               {QStringLiteral("name"), info.name},
+                               {Key::category, category},
+                               {Key::name, info.name},
                                {QStringLiteral("icon"), info.icon},
                                {QStringLiteral("color"), info.color.name()},
                                {QStringLiteral("categoryHint"), info.description}};
@@ -174,10 +175,10 @@ void TunisiaGuidePageState::rebuildRows() {
             // Ids may repeat in a worksheet typed by hand; the row key stays unique.
             card.insert(QStringLiteral("key"), QStringLiteral("c%1|%2").arg(seenIds[id]++).arg(id));
             card.insert(QStringLiteral("itemId"), id);
-            card.insert(QStringLiteral("title"), DisplayText::brief(text(item, "title")));
+            card.insert(Key::title, DisplayText::brief(text(item, "title")));
             const QString description = text(item, "description");
             // Also read whole by screen readers; the card draws three lines of it.
-            card.insert(QStringLiteral("description"), DisplayText::whole(description));
+            card.insert(Key::description, DisplayText::whole(description));
             const bool emergency = info.name == GuideRules::emergencyCategory;
             card.insert(QStringLiteral("emergency"), emergency);
             card.insert(QStringLiteral("indexInGroup"), int(cards.size()));

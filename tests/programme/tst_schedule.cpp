@@ -258,7 +258,7 @@ TEST_F(Schedule, FailuresFallBackToTheCacheOrTheDialog) {
         else
             prefs().remove("cached_events");
         emu.failNext(1000, 500);
-        WindowRecorder window;
+        OverlayRecorder window;
         window.answer = Overlay::Answer::Rejected; // "Close"
         auto state = page();
         wait(state->loadEvents());
@@ -283,7 +283,7 @@ TEST_F(Schedule, FailuresFallBackToTheCacheOrTheDialog) {
 TEST_F(Schedule, TryAgainRepeatsTheWholeLoad) {
     putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}});
     emu.failNext(1000, 500);
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = page();
     QCoro::Task<> load = state->loadEvents();
     ASSERT_TRUE(eventually([&] { return window.dialogs.size() == 1; }));
@@ -300,7 +300,7 @@ TEST_F(Schedule, LeavingDuringALoadTouchesNothing) {
     putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}});
     prefs().setString("cached_events", "[]");
     emu.setLatency(300);
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = page();
     QCoro::Task<> load = state->loadEvents();
     state->setShown(false);
@@ -341,7 +341,7 @@ TEST_F(Schedule, AParticipantsPageChangesNothing) {
 TEST_F(Schedule, AddingValidatesAddsOnceReloadsAndSays) {
     signInAs("admin");
     putEvents({{"1", "Opening", "", "ceremony", "09:00 - 10:00", "1"}});
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = page();
     wait(state->loadEvents());
     AddEventForm *form = state->addEventForm();
@@ -394,7 +394,7 @@ TEST_F(Schedule, AddingValidatesAddsOnceReloadsAndSays) {
 TEST_F(Schedule, DeletingReloadsAndTellsWhenNothingWasDeleted) {
     signInAs("admin");
     putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}, {"2", "Lunch", "", "food", "12:00", "1"}});
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = page();
     wait(state->loadEvents());
     wait(state->deleteEvent("1"));
@@ -425,7 +425,7 @@ TEST_F(ScheduleHeader, TheBadgeCountsWhatTheBellHasNotSeen) {
     signInAs("Admin");
     putNotifications(3);
     EXPECT_EQ(badge(), 3);
-    WindowRecorder window;
+    OverlayRecorder window;
     SchedulePageState state;
     wait(state.loadUnreadNotificationCount());
     emu.resetCounters();
@@ -458,7 +458,7 @@ TEST_F(ScheduleHeader, ABellOnAnEmptyWorksheetStoresZero) {
 TEST_F(ScheduleHeader, AMarkThatCannotBeStoredIsReportedInOrange) {
     putNotifications(2);
     static_cast<MemoryPreferencesStore &>(prefs()).failWrites = true;
-    WindowRecorder window;
+    OverlayRecorder window;
     LogCapture log;
     SchedulePageState state;
     wait(state.bellTapped());

@@ -198,7 +198,9 @@ Server::Reply Server::api(Call &call) {
     if (!mayRead || (write && ss->isViewer(who.email, trusted)))
         return error(apiError(403, QString::fromLatin1(statusMessage(403))), call.pretty);
 
-    const Spreadsheet before = *ss;
+    // Kept to undo a change that cannot be written down; a read changes nothing (and copying a
+    // congress-sized spreadsheet for every read would slow every client).
+    const std::optional<Spreadsheet> before = write ? std::optional<Spreadsheet>(*ss) : std::nullopt;
     QJsonObject result;
     const QString &ep = call.endpoint;
     if (ep == QLatin1String("spreadsheets.get")) {
@@ -223,7 +225,7 @@ Server::Reply Server::api(Call &call) {
         QJsonObject entry{{str("ep"), ep}, {str("id"), ss->spreadsheetId}, {str("range"), call.range},
                           {str("params"), paramsJson(call.params)}, {str("body"), replayable(ep, body, result)}};
         if (!journal(entry, &err)) {
-            *ss = before; // not acknowledged, so not kept
+            *ss = *before; // not acknowledged, so not kept
             std::fprintf(stderr, "talvor-sheets-emulator: %s\n", qPrintable(err));
             return error(apiError(503, QString::fromLatin1(statusMessage(503))), call.pretty);
         }
