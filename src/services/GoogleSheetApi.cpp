@@ -16,6 +16,7 @@ using Record::text;
 namespace Key = Record::Key;
 
 PerDevice<std::shared_ptr<SheetsConnection>> GoogleSheetApi::_gsheets;
+PerDevice<std::shared_ptr<SheetsConnection>> GoogleSheetApi::_participantGsheets;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_scheduleSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_feedbackSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_guideSheet;
@@ -191,6 +192,7 @@ void GoogleSheetApi::resetForTesting() {
     _initRun.current().forget();
     _setUp = false;
     _gsheets.reset();
+    _participantGsheets.reset();
     _scheduleSheet.reset();
     _feedbackSheet.reset();
     _guideSheet.reset();
@@ -229,8 +231,14 @@ QCoro::Task<Result<T>> GoogleSheetApi::_attempt(std::optional<Worksheet> *handle
     const Result<Worksheet> sheet = co_await _openOnDemand(handle);
     if (!sheet)
         co_return Result<T>::failure(sheet.error());
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const std::shared_ptr<SheetsConnection> connection = _connectionFor(handle);
     co_return co_await operation(connection, *sheet);
+}
+
+std::shared_ptr<SheetsConnection> GoogleSheetApi::_connectionFor(const std::optional<Worksheet> *handle) {
+    const bool participants = handle == &_feedbackSheet || handle == &_complaintsSheet || handle == &_gameSheet;
+    const std::shared_ptr<SheetsConnection> split = _participantGsheets;
+    return participants && split ? split : std::shared_ptr<SheetsConnection>(_gsheets);
 }
 
 template <typename T>
@@ -253,28 +261,77 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
         _gsheets = *made;
     }
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    // What participants write may live in a spreadsheet of its own, shared with their account as
+    // editors while they only read the main one.
+    const QString participantId = Settings::current().participantSpreadsheetId();
+    if (participantId.isEmpty()) {
+        _participantGsheets.reset();
+    } else if (!_participantGsheets) {
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::shared(Settings::current(), participantId);
+        if (!made)
+            co_return R::failure(initFailure + made.error());
+        _participantGsheets = *made;
+    }
 
     const Result<Spreadsheet> spreadsheet = co_await connection->open();
     if (!spreadsheet)
         co_return R::failure(initFailure + spreadsheet.error());
 
-    const QStringList titles{notificationsTitle, scheduleTitle,   feedbackTitle,
-                             guideTitle,         complaintsTitle, gameTitle};
     QStringList created;
-    const Result<QList<Worksheet>> sheets =
-        co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created);
-    if (!sheets)
-        co_return R::failure(initFailure + sheets.error());
-    _scheduleSheet = sheets->at(1);
-    _feedbackSheet = sheets->at(2);
-    _guideSheet = sheets->at(3);
-    _complaintsSheet = sheets->at(4);
-    _gameSheet = sheets->at(5);
+    if (participantId.isEmpty()) {
+        const QStringList titles{notificationsTitle, scheduleTitle,   feedbackTitle,
+                                 guideTitle,         complaintsTitle, gameTitle};
+        const Result<QList<Worksheet>> sheets =
+            co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created);
+        if (!sheets)
+            co_return R::failure(initFailure + sheets.error());
+        _scheduleSheet = sheets->at(1);
+        _feedbackSheet = sheets->at(2);
+        _guideSheet = sheets->at(3);
+        _complaintsSheet = sheets->at(4);
+        _gameSheet = sheets->at(5);
+    } else {
+        const QStringList mainTitles{notificationsTitle, scheduleTitle, guideTitle};
+        const Result<QList<Worksheet>> sheets =
+            co_await connection->findOrAddWorksheets(*spreadsheet, mainTitles, &created);
+        if (!sheets)
+            co_return R::failure(initFailure + sheets.error());
+        _scheduleSheet = sheets->at(1);
+        _guideSheet = sheets->at(2);
+        const std::shared_ptr<SheetsConnection> participants = _participantGsheets;
+        const Result<Spreadsheet> theirs = co_await participants->open();
+        if (!theirs)
+            co_return R::failure(initFailure + theirs.error());
+        const QStringList participantTitles{feedbackTitle, complaintsTitle, gameTitle};
+        const Result<QList<Worksheet>> written =
+            co_await participants->findOrAddWorksheets(*theirs, participantTitles, &created);
+        if (!written)
+            co_return R::failure(initFailure + written.error());
+        _feedbackSheet = written->at(0);
+        _complaintsSheet = written->at(1);
+        _gameSheet = written->at(2);
+    }
 
-    // Row 1 of every worksheet that was already there, in one read; a worksheet made just now is
-    // known to be empty.
-    const QList<Worksheet> withHeaders{*_feedbackSheet, *_scheduleSheet, *_guideSheet, *_complaintsSheet,
-                                       *_gameSheet};
+    // Row 1 of every worksheet that was already there, in one read per spreadsheet; a worksheet made
+    // just now is known to be empty.
+    const QList<Worksheet> all{*_feedbackSheet, *_scheduleSheet, *_guideSheet, *_complaintsSheet, *_gameSheet};
+    QList<std::pair<std::shared_ptr<SheetsConnection>, QList<Worksheet>>> bySpreadsheet;
+    if (participantId.isEmpty())
+        bySpreadsheet.append({connection, all});
+    else
+        bySpreadsheet = {{connection, {*_scheduleSheet, *_guideSheet}},
+                         {_participantGsheets, {*_feedbackSheet, *_complaintsSheet, *_gameSheet}}};
+    for (const auto &[owner, withHeaders] : bySpreadsheet) {
+        const Result<bool> checked = co_await writeMissingHeaders(owner, withHeaders, created);
+        if (!checked)
+            co_return R::failure(initFailure + checked.error());
+    }
+    _setUp = true;
+    co_return true;
+}
+
+QCoro::Task<Result<bool>> GoogleSheetApi::writeMissingHeaders(std::shared_ptr<SheetsConnection> connection,
+                                                              QList<Worksheet> withHeaders, QStringList created) {
     QStringList ranges;
     QStringList toRead;
     for (const Worksheet &sheet : withHeaders) {
@@ -285,7 +342,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     }
     const Result<QList<QList<QStringList>>> firstRows = co_await connection->readRanges(ranges);
     if (!firstRows)
-        co_return R::failure(initFailure + firstRows.error());
+        co_return Result<bool>::failure(firstRows.error());
 
     QList<SheetsConnection::RowWrite> headers;
     for (const Worksheet &sheet : withHeaders) {
@@ -298,11 +355,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
         if (empty)
             headers.append({sheet, 1, headerFor(sheet.title)});
     }
-    const Result<bool> written = co_await connection->writeRows(headers);
-    if (!written)
-        co_return R::failure(initFailure + written.error());
-    _setUp = true;
-    co_return true;
+    co_return co_await connection->writeRows(headers);
 }
 
 QCoro::Task<Result<Worksheet>> GoogleSheetApi::_openOnDemand(std::optional<Worksheet> *handle) {
@@ -493,7 +546,7 @@ QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, Q
     const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
     if (!sheet)
         co_return fail(sheet.error());
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const std::shared_ptr<SheetsConnection> connection = _connectionFor(&_gameSheet);
     const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
     if (!rows)
         co_return fail(rows.error());
@@ -530,7 +583,7 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
     const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
     if (!sheet)
         co_return Records::failure(sheet.error());
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const std::shared_ptr<SheetsConnection> connection = _connectionFor(&_gameSheet);
     const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
     if (!rows)
         co_return Records::failure(rows.error());

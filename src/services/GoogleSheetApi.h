@@ -87,6 +87,9 @@ public:
 
 private:
     static QCoro::Task<Result<bool>> _runInit();
+    // Writes the header rows missing from these worksheets of one spreadsheet (only into an empty row 1).
+    static QCoro::Task<Result<bool>> writeMissingHeaders(std::shared_ptr<SheetsConnection> connection,
+                                                         QList<Worksheet> withHeaders, QStringList created);
     // Forgets that the worksheets were found and runs init again (a request found one gone).
     static QCoro::Task<bool> _lookUpAgain();
     template <typename T>
@@ -105,6 +108,11 @@ private:
     static QCoro::Task<Records> _readRecordsOrCopy(std::optional<Worksheet> *handle, QString title);
 
     static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
+    // The participants' spreadsheet (feedback, complaints, game), when the settings name one of its
+    // own; else the same connection as _gsheets.
+    static PerDevice<std::shared_ptr<SheetsConnection>> _participantGsheets;
+    // The connection of the spreadsheet that holds `handle`'s worksheet.
+    static std::shared_ptr<SheetsConnection> _connectionFor(const std::optional<Worksheet> *handle);
     static PerDevice<std::optional<Worksheet>> _scheduleSheet;
     static PerDevice<std::optional<Worksheet>> _feedbackSheet;
     static PerDevice<std::optional<Worksheet>> _guideSheet;

@@ -179,29 +179,38 @@ Result<std::shared_ptr<SheetsConnection>> SheetsConnection::fromSettings(const S
 }
 
 namespace {
-struct SharedConnection {
-    QString key;
-    std::shared_ptr<SheetsConnection> connection;
-};
-PerDevice<SharedConnection> sharedConnection;
-const bool sharedRegistered = ProcessState::add("shared spreadsheet connection", [] { sharedConnection = SharedConnection{}; });
+// The device's connections, one per spreadsheet, with the settings they were made from.
+using SharedConnections = QHash<QString, std::pair<QString, std::shared_ptr<SheetsConnection>>>;
+PerDevice<SharedConnections> sharedConnections;
+const bool sharedRegistered =
+    ProcessState::add("shared spreadsheet connections", [] { sharedConnections = SharedConnections{}; });
 } // namespace
 
 Result<std::shared_ptr<SheetsConnection>> SheetsConnection::shared(const Settings &settings) {
-    using R = Result<std::shared_ptr<SheetsConnection>>;
     const Result<QString> id = settings.spreadsheetId();
+    if (!id)
+        return fromSettings(settings); // its failure names what is missing
+    return shared(settings, *id);
+}
+
+Result<std::shared_ptr<SheetsConnection>> SheetsConnection::shared(const Settings &settings,
+                                                                   const QString &spreadsheetId) {
+    using R = Result<std::shared_ptr<SheetsConnection>>;
     const Result<QJsonObject> credentials = settings.serviceAccount();
     const Result<QUrl> api = settings.sheetsApiUrl();
-    if (!id || !credentials || !api)
-        return fromSettings(settings); // its failure names what is missing
-    const QString key = *id + QChar(0x1f) + api->toString() + QChar(0x1f) +
+    if (!credentials || !api)
+        return fromSettings(settings);
+    const QString key = api->toString() + QChar(0x1f) +
                         QString::fromUtf8(QJsonDocument(*credentials).toJson(QJsonDocument::Compact));
-    const SharedConnection &known = sharedConnection;
-    if (known.connection && known.key == key)
-        return known.connection;
-    R made = fromSettings(settings);
-    if (made)
-        sharedConnection = SharedConnection{key, *made};
+    SharedConnections &known = sharedConnections;
+    const auto found = known.constFind(spreadsheetId);
+    if (found != known.cend() && found->first == key)
+        return found->second;
+    const auto account = ServiceAccount::fromJson(*credentials);
+    if (!account)
+        return R::failure(account.error());
+    const std::shared_ptr<SheetsConnection> made = create(*account, *api, spreadsheetId);
+    known.insert(spreadsheetId, {key, made});
     return made;
 }
 

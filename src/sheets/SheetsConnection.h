@@ -80,6 +80,8 @@ public:
     // metadata read for all, whoever asks first. Made anew when the settings name another
     // spreadsheet, address or account.
     static Result<std::shared_ptr<SheetsConnection>> shared(const Settings &settings);
+    // The same for another spreadsheet of these settings (the participants' one), with the same account.
+    static Result<std::shared_ptr<SheetsConnection>> shared(const Settings &settings, const QString &spreadsheetId);
     static std::shared_ptr<SheetsConnection> create(std::shared_ptr<const ServiceAccount> account,
                                                     QUrl apiBase, QString spreadsheetId,
                                                     Timings options = Timings::current());

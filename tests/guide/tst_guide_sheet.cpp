@@ -278,7 +278,7 @@ TEST_F(GuideSheet, AParticipantsPageChangesNothing) {
         overlay->answer = Overlay::Answer::Accepted;
         awaitTask(page.confirmDelete("1"));
         awaitTask(page.deleteItem("1"));
-        EXPECT_TRUE(overlay->asked.isEmpty());
+        EXPECT_TRUE(overlay->dialogs.isEmpty());
         EXPECT_EQ(emu.requestCount(), 0) << role.toStdString();
         EXPECT_EQ(emu.sheetValues("guide").size(), 2);
     }

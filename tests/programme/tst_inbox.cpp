@@ -201,7 +201,7 @@ TEST_F(Inbox, AParticipantSeesNothingAndChangesNothing) {
     for (const QString role : {"participant", "Admin", ""}) {
         signInAs(role);
         emu.resetCounters();
-        WindowRecorder window;
+        OverlayRecorder window;
         window.answer = Overlay::Answer::Accepted;
         auto state = open();
         EXPECT_EQ(state->loadStatus(), ScreenState::LoadStatus::Failed) << role.toStdString();
@@ -222,7 +222,7 @@ TEST_F(Inbox, AParticipantSeesNothingAndChangesNothing) {
     signInAs("admin");
     auto state = open();
     ASSERT_EQ(state->feedback()->count(), 4);
-    WindowRecorder window;
+    OverlayRecorder window;
     window.answer = Overlay::Answer::Accepted;
     signInAs("participant");
     wait(state->deleteFeedback(0));

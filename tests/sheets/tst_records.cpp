@@ -776,3 +776,47 @@ TEST_F(Records, AViewerReadsAndItsWritesAreRefusedOnceAndPlainly) {
 }
 
 } // namespace
+
+namespace {
+
+// Least privilege: participants' account is a viewer of the main spreadsheet (programme,
+// notifications, guide) and an editor of a second one that holds what they write.
+TEST_F(Records, WithAParticipantSpreadsheetParticipantsWriteThereAndOnlyReadTheProgramme) {
+    initOk(); // the main spreadsheet set up by an organiser
+    ASSERT_TRUE(wait(GoogleSheetApi::addEvent({{"name", "Opening"}, {"type", "t"}, {"time", "09:00"}, {"day", "1"}})));
+    const QString theirs = QStringLiteral("participants-spreadsheet");
+    ASSERT_TRUE(emu.shareSpreadsheet(theirs, {emu.clientEmail()}, {}));
+    ASSERT_TRUE(emu.shareSpreadsheet(emu.spreadsheetId(), {}, {emu.clientEmail()}));
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    talvor::test::useSettings(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                          {"participantSpreadsheetId", theirs},
+                                          {"serviceAccount", emu.serviceAccountJson()},
+                                          {"sheetsApiUrl", emu.baseUrl()}},
+                              dir.path());
+    initOk();
+    const auto events = wait(GoogleSheetApi::getEvents());
+    ASSERT_TRUE(events.ok()) << events.error();
+    EXPECT_EQ(events->size(), 1);
+    EXPECT_TRUE(wait(GoogleSheetApi::addFeedback("7", "Great congress")));
+    EXPECT_TRUE(wait(GoogleSheetApi::addComplaint("Too cold", "Room A", "Other")));
+    EXPECT_TRUE(wait(GoogleSheetApi::updatePlayerScore(30, "7", "amira")));
+    const auto board = wait(GoogleSheetApi::getLeaderboard());
+    ASSERT_TRUE(board.ok()) << board.error();
+    EXPECT_EQ(board->size(), 1);
+    EXPECT_EQ(emu.sheetValuesOf(theirs, "feedback").size(), 2); // header and the feedback
+    EXPECT_EQ(emu.sheetValuesOf(theirs, "complaints").size(), 2);
+    EXPECT_EQ(emu.sheetValuesOf(theirs, "game").size(), 2);
+    EXPECT_EQ(emu.sheetValues("feedback").size(), 1) << "nothing written to the main spreadsheet";
+    // The programme cannot be changed with this account.
+    EXPECT_FALSE(wait(GoogleSheetApi::addEvent({{"name", "Fake"}, {"type", "t"}, {"time", "x"}, {"day", "1"}})));
+    EXPECT_FALSE(wait(GoogleSheetApi::deleteEvent(events->first().value("id").toString())));
+    EXPECT_EQ(emu.sheetValues("schedule").size(), 2);
+    // The Inbox (an organiser's device with the same layout) reads the second spreadsheet.
+    const auto inbox = wait(GoogleSheetApi::getFeedbackAndComplaints());
+    ASSERT_TRUE(inbox.ok()) << inbox.error();
+    EXPECT_EQ(inbox->feedback.size(), 1);
+    EXPECT_EQ(inbox->complaints.size(), 1);
+}
+
+} // namespace

@@ -409,6 +409,14 @@ QJsonArray EmulatorProcess::sheetValues(const QString &sheetTitle) const {
     return sheetInfo(sheetTitle).value(QLatin1String("values")).toArray();
 }
 
+QJsonArray EmulatorProcess::sheetValuesOf(const QString &spreadsheetId, const QString &sheetTitle) const {
+    return d->get(QStringLiteral("/__emulator/sheet?spreadsheetId=%1&title=%2")
+                      .arg(QString::fromLatin1(QUrl::toPercentEncoding(spreadsheetId)),
+                           QString::fromLatin1(QUrl::toPercentEncoding(sheetTitle))))
+        .value(QLatin1String("values"))
+        .toArray();
+}
+
 QJsonArray EmulatorProcess::sheetFormattedValues(const QString &sheetTitle) const {
     return sheetInfo(sheetTitle).value(QLatin1String("formatted")).toArray();
 }

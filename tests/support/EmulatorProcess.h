@@ -123,6 +123,8 @@ public:
     // inner cells; rows as stored, trailing empties dropped). Empty array if the worksheet does not exist.
     QJsonArray sheetValues(const QString &sheetTitle) const;
     QJsonArray sheetFormattedValues(const QString &sheetTitle) const; // displayed texts
+    // The same of a worksheet of another spreadsheet.
+    QJsonArray sheetValuesOf(const QString &spreadsheetId, const QString &sheetTitle) const;
     QJsonObject
     sheetInfo(const QString &sheetTitle) const; // {"title","sheetId","rowCount","columnCount",...}
     QStringList sheetTitles() const;            // in index order
