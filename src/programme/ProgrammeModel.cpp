@@ -292,6 +292,12 @@ Result<int> ProgrammeModel::exportCalendar(const QString &path) const {
             m_favourites.isEmpty()
                 ? QStringLiteral("No event of the programme has a time a calendar can take.")
                 : QStringLiteral("None of your starred events has a time a calendar can take."));
+    return exportCalendar(path, positions);
+}
+
+Result<int> ProgrammeModel::exportCalendar(const QString &path, const QList<qsizetype> &positions) const {
+    if (positions.isEmpty())
+        return Result<int>::failure(QStringLiteral("This event has no time a calendar can take."));
     const QByteArray data = calendar(positions);
     // QSaveFile writes beside the target and puts it in place only when every byte is written, so a
     // failure leaves neither a half-written calendar nor a changed old one.

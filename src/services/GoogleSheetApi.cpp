@@ -22,6 +22,7 @@ PerDevice<std::optional<Worksheet>> GoogleSheetApi::_feedbackSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_guideSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_complaintsSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_gameSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_ratingsSheet;
 PerDevice<SharedRun<Result<bool>>> GoogleSheetApi::_initRun;
 PerDevice<bool> GoogleSheetApi::_setUp;
 
@@ -34,6 +35,7 @@ const QString feedbackTitle = QStringLiteral("feedback");
 const QString guideTitle = QStringLiteral("guide");
 const QString complaintsTitle = QStringLiteral("complaints");
 const QString gameTitle = QStringLiteral("game");
+const QString ratingsTitle = QStringLiteral("ratings");
 
 const bool registered = ProcessState::add("spreadsheet records", &GoogleSheetApi::resetForTesting);
 
@@ -113,6 +115,93 @@ QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> conne
     co_return true;
 }
 
+// The row holding the record `seen` ("id" finds it) rewritten with `values` placed by column name,
+// only when each of its cells named in `seen` still holds what the organiser saw: another
+// organiser's edit in between is never overwritten. Every other cell of the row is kept.
+QCoro::Task<Result<GoogleSheetApi::Edit>> rewriteRecord(std::shared_ptr<SheetsConnection> connection,
+                                                        Worksheet sheet, QVariantMap seen, QVariantMap values) {
+    using Edit = GoogleSheetApi::Edit;
+    using R = Result<Edit>;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return R::failure(rows.error());
+    if (rows->isEmpty())
+        co_return Edit::Gone;
+    const QStringList &header = rows->first();
+    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
+    const QString id = text(seen, QStringLiteral("id"));
+    if (idColumn < 0 || id.isEmpty())
+        co_return Edit::Gone;
+    const int row = recordRow(*rows, idColumn, id);
+    if (row == 0)
+        co_return Edit::Gone;
+    QStringList cells = rows->at(row - 1);
+    for (auto it = seen.constBegin(); it != seen.constEnd(); ++it) {
+        const int column = RowMaps::column(header, it.key());
+        if (column >= 0 && cell(cells, column) != it.value().toString())
+            co_return Edit::Changed;
+    }
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const int column = RowMaps::column(header, it.key());
+        if (column < 0 || column == idColumn)
+            continue;
+        while (cells.size() <= column)
+            cells.append(QString());
+        cells[column] = it.value().toString();
+    }
+    const Result<bool> written = co_await connection->writeRow(sheet, row, cells);
+    if (!written)
+        co_return R::failure(written.error());
+    co_return Edit::Saved;
+}
+
+// A user's rating of an event: their row (event_id and user_id) rewritten, or a new row appended.
+QCoro::Task<Result<bool>> writeRating(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
+                                      QVariantMap rating) {
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return Result<bool>::failure(rows.error());
+    if (rows->isEmpty())
+        co_return false;
+    const QStringList &header = rows->first();
+    const int eventColumn = RowMaps::column(header, QStringLiteral("event_id"));
+    const int userColumn = RowMaps::column(header, QStringLiteral("user_id"));
+    if (eventColumn < 0 || userColumn < 0)
+        co_return false;
+    QStringList cells;
+    int existing = 0;
+    for (qsizetype r = 1; r < rows->size(); ++r) {
+        const QStringList &row = rows->at(r);
+        if (cell(row, eventColumn).trimmed() == text(rating, QStringLiteral("event_id")) &&
+            cell(row, userColumn).trimmed() == text(rating, QStringLiteral("user_id"))) {
+            existing = int(r) + 1;
+            cells = row;
+            break;
+        }
+    }
+    // Placed by header text, so a worksheet whose columns were moved by hand still gets each value
+    // under its name; the row keeps its id when it is rewritten.
+    for (auto it = rating.constBegin(); it != rating.constEnd(); ++it) {
+        const int column = RowMaps::column(header, it.key());
+        if (column < 0 || (existing && it.key() == QLatin1String("id")))
+            continue;
+        while (cells.size() <= column)
+            cells.append(QString());
+        cells[column] = it.value().toString();
+    }
+    if (existing) {
+        const Result<bool> written = co_await connection->writeRow(sheet, existing, cells);
+        co_return written;
+    }
+    QList<QStringList> newRows;
+    newRows.append(cells);
+    const int rowsRead = int(rows->size());
+    const Result<int> appended = co_await connection->appendRowsAfter(sheet, rowsRead, newRows);
+    if (!appended)
+        co_return Result<bool>::failure(appended.error());
+    co_return true;
+}
+
 // The complaint's status cell, found by id on a fresh read.
 QCoro::Task<Result<bool>> writeStatus(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
                                       QString id, QString status) {
@@ -185,6 +274,9 @@ QStringList GoogleSheetApi::headerFor(const QString &title) {
     if (title == gameTitle)
         return {Key::id, Key::username, Key::score,
                 Key::dateOfUpdate};
+    if (title == ratingsTitle)
+        return {Key::id,                 QStringLiteral("event_id"), QStringLiteral("user_id"),
+                QStringLiteral("stars"), QStringLiteral("comment"),  Key::timestamp};
     return {};
 }
 
@@ -198,6 +290,7 @@ void GoogleSheetApi::resetForTesting() {
     _guideSheet.reset();
     _complaintsSheet.reset();
     _gameSheet.reset();
+    _ratingsSheet.reset();
 }
 
 QCoro::Task<Result<Worksheet>> GoogleSheetApi::_getWorksheet(Spreadsheet spreadsheet, QString title) {
@@ -215,7 +308,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::init() {
     // The worksheets found by an earlier init of this process are still there unless a request says
     // otherwise (then _lookUpAgain runs the whole lookup again).
     if (_setUp && _gsheets && _scheduleSheet && _feedbackSheet && _guideSheet && _complaintsSheet &&
-        _gameSheet)
+        _gameSheet && _ratingsSheet)
         co_return true;
     co_return co_await _initRun.current().run(&GoogleSheetApi::_runInit);
 }
@@ -236,7 +329,8 @@ QCoro::Task<Result<T>> GoogleSheetApi::_attempt(std::optional<Worksheet> *handle
 }
 
 std::shared_ptr<SheetsConnection> GoogleSheetApi::_connectionFor(const std::optional<Worksheet> *handle) {
-    const bool participants = handle == &_feedbackSheet || handle == &_complaintsSheet || handle == &_gameSheet;
+    const bool participants = handle == &_feedbackSheet || handle == &_complaintsSheet || handle == &_gameSheet ||
+                              handle == &_ratingsSheet;
     const std::shared_ptr<SheetsConnection> split = _participantGsheets;
     return participants && split ? split : std::shared_ptr<SheetsConnection>(_gsheets);
 }
@@ -279,8 +373,8 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
 
     QStringList created;
     if (participantId.isEmpty()) {
-        const QStringList titles{notificationsTitle, scheduleTitle,   feedbackTitle,
-                                 guideTitle,         complaintsTitle, gameTitle};
+        const QStringList titles{notificationsTitle, scheduleTitle, feedbackTitle, guideTitle,
+                                 complaintsTitle,    gameTitle,     ratingsTitle};
         const Result<QList<Worksheet>> sheets =
             co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created);
         if (!sheets)
@@ -290,6 +384,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
         _guideSheet = sheets->at(3);
         _complaintsSheet = sheets->at(4);
         _gameSheet = sheets->at(5);
+        _ratingsSheet = sheets->at(6);
     } else {
         const QStringList mainTitles{notificationsTitle, scheduleTitle, guideTitle};
         const Result<QList<Worksheet>> sheets =
@@ -302,7 +397,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
         const Result<Spreadsheet> theirs = co_await participants->open();
         if (!theirs)
             co_return R::failure(initFailure + theirs.error());
-        const QStringList participantTitles{feedbackTitle, complaintsTitle, gameTitle};
+        const QStringList participantTitles{feedbackTitle, complaintsTitle, gameTitle, ratingsTitle};
         const Result<QList<Worksheet>> written =
             co_await participants->findOrAddWorksheets(*theirs, participantTitles, &created);
         if (!written)
@@ -310,17 +405,19 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
         _feedbackSheet = written->at(0);
         _complaintsSheet = written->at(1);
         _gameSheet = written->at(2);
+        _ratingsSheet = written->at(3);
     }
 
     // Row 1 of every worksheet that was already there, in one read per spreadsheet; a worksheet made
     // just now is known to be empty.
-    const QList<Worksheet> all{*_feedbackSheet, *_scheduleSheet, *_guideSheet, *_complaintsSheet, *_gameSheet};
+    const QList<Worksheet> all{*_feedbackSheet,   *_scheduleSheet, *_guideSheet,
+                               *_complaintsSheet, *_gameSheet,     *_ratingsSheet};
     QList<std::pair<std::shared_ptr<SheetsConnection>, QList<Worksheet>>> bySpreadsheet;
     if (participantId.isEmpty())
         bySpreadsheet.append({connection, all});
     else
         bySpreadsheet = {{connection, {*_scheduleSheet, *_guideSheet}},
-                         {_participantGsheets, {*_feedbackSheet, *_complaintsSheet, *_gameSheet}}};
+                         {_participantGsheets, {*_feedbackSheet, *_complaintsSheet, *_gameSheet, *_ratingsSheet}}};
     for (const auto &[owner, withHeaders] : bySpreadsheet) {
         const Result<bool> checked = co_await writeMissingHeaders(owner, withHeaders, created);
         if (!checked)
@@ -398,6 +495,25 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_deleteRecord(std::optional<Worksheet>
     co_return co_await _onWorksheet<bool>(handle, remove);
 }
 
+QCoro::Task<GoogleSheetApi::Edit> GoogleSheetApi::_updateRecord(std::optional<Worksheet> *handle,
+                                                                 QVariantMap seen, QVariantMap values) {
+    const Operation<Edit> rewrite = [seen, values](std::shared_ptr<SheetsConnection> connection,
+                                                   Worksheet sheet) {
+        return rewriteRecord(connection, sheet, seen, values);
+    };
+    const Result<Edit> edited = co_await _onWorksheet<Edit>(handle, rewrite);
+    const QString what = QStringLiteral("edit the record %1").arg(seen.value(QStringLiteral("id")).toString());
+    if (!edited) {
+        reported(what, Result<bool>::failure(edited.error()));
+        co_return Edit::Failed;
+    }
+    if (*edited == Edit::Gone)
+        reported(what, Result<bool>::failure(QStringLiteral("no row holds its id any more")));
+    else if (*edited == Edit::Changed)
+        reported(what, Result<bool>::failure(QStringLiteral("its row was changed meanwhile")));
+    co_return *edited;
+}
+
 // ---- events ---------------------------------------------------------------------------------
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getEvents() {
@@ -417,6 +533,10 @@ QCoro::Task<bool> GoogleSheetApi::deleteEvent(QString id) {
     const QVariantMap match{{Key::id, id}};
     const Result<bool> deleted = co_await _deleteRecord(&_scheduleSheet, match);
     co_return reported(QStringLiteral("delete the event %1").arg(id), deleted);
+}
+
+QCoro::Task<GoogleSheetApi::Edit> GoogleSheetApi::updateEvent(QVariantMap seen, QVariantMap values) {
+    return _updateRecord(&_scheduleSheet, seen, values);
 }
 
 // ---- guide ----------------------------------------------------------------------------------
@@ -453,6 +573,10 @@ QCoro::Task<bool> GoogleSheetApi::deleteGuideItem(QString id) {
     const QVariantMap match{{Key::id, id}};
     const Result<bool> deleted = co_await _deleteRecord(&_guideSheet, match);
     co_return reported(QStringLiteral("delete the guide item %1").arg(id), deleted);
+}
+
+QCoro::Task<GoogleSheetApi::Edit> GoogleSheetApi::updateGuideItem(QVariantMap seen, QVariantMap values) {
+    return _updateRecord(&_guideSheet, seen, values);
 }
 
 // ---- complaints -----------------------------------------------------------------------------
@@ -536,6 +660,33 @@ QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id, QString message, QS
     co_return reported(QStringLiteral("delete the feedback of %1 stamped %2").arg(id, timestamp), deleted);
 }
 
+// ---- ratings --------------------------------------------------------------------------------
+
+QCoro::Task<bool> GoogleSheetApi::rateEvent(QString eventId, QString userId, int stars, QString comment) {
+    if (eventId.isEmpty() || userId.isEmpty() || stars < 1 || stars > 5)
+        co_return false;
+    const QVariantMap rating{{QStringLiteral("id"), SheetValues::identifier(Clock::nowMSecsSinceEpoch())},
+                             {QStringLiteral("event_id"), eventId},
+                             {QStringLiteral("user_id"), userId},
+                             {QStringLiteral("stars"), QString::number(stars)},
+                             {QStringLiteral("comment"), comment},
+                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const Operation<bool> write = [rating](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return writeRating(connection, sheet, rating);
+    };
+    const Result<bool> written = co_await _onWorksheet<bool>(&_ratingsSheet, write);
+    co_return reported(QStringLiteral("save the rating of event %1").arg(eventId), written);
+}
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getRatings() {
+    const Operation<QList<QStringList>> read = [](std::shared_ptr<SheetsConnection> connection,
+                                                  Worksheet sheet) { return connection->readAllRows(sheet); };
+    const Result<QList<QStringList>> rows = co_await _onWorksheet<QList<QStringList>>(&_ratingsSheet, read);
+    if (!rows)
+        co_return Records::failure(rows.error());
+    co_return RowMaps::fromRowsKeepingShort(*rows);
+}
+
 // ---- leaderboard ----------------------------------------------------------------------------
 
 QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, QString userName) {
@@ -612,25 +763,49 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
 // ---- inbox ----------------------------------------------------------------------------------
 
 namespace {
-QCoro::Task<Result<QList<QList<QStringList>>>> readBoth(std::shared_ptr<SheetsConnection> connection,
-                                                        Worksheet feedback,
-                                                        std::optional<Worksheet> complaints) {
-    if (!complaints)
-        co_return Result<QList<QList<QStringList>>>::failure(
-            initFailure + QStringLiteral("the worksheet is not available"));
-    const QStringList ranges{SheetValues::quotedTitle(feedback.title),
-                             SheetValues::quotedTitle(complaints->title)};
+QCoro::Task<Result<QList<QList<QStringList>>>> readAll(std::shared_ptr<SheetsConnection> connection,
+                                                       Worksheet feedback, QList<std::optional<Worksheet>> others) {
+    QStringList ranges{SheetValues::quotedTitle(feedback.title)};
+    for (const std::optional<Worksheet> &other : others) {
+        if (!other)
+            co_return Result<QList<QList<QStringList>>>::failure(
+                initFailure + QStringLiteral("the worksheet is not available"));
+        ranges.append(SheetValues::quotedTitle(other->title));
+    }
     co_return co_await connection->readRanges(ranges);
 }
 } // namespace
 
 QCoro::Task<Result<GoogleSheetApi::InboxRecords>> GoogleSheetApi::getFeedbackAndComplaints() {
     using R = Result<InboxRecords>;
-    // The two worksheets travel in one batchGet; the complaints handle rides along with the
-    // feedback's (init sets both, and a gone worksheet makes the whole lookup run again).
-    const Operation<QList<QList<QStringList>>> read = [](std::shared_ptr<SheetsConnection> connection,
-                                                         Worksheet feedback) {
-        return readBoth(connection, feedback, _complaintsSheet);
+    // The four worksheets travel in one batchGet; the other handles ride along with the
+    // feedback's (init sets them all, and a gone worksheet makes the whole lookup run again).
+    const Operation<QList<QList<QStringList>>> read =
+        [](std::shared_ptr<SheetsConnection> connection,
+           Worksheet feedback) -> QCoro::Task<Result<QList<QList<QStringList>>>> {
+        const std::shared_ptr<SheetsConnection> programme = _gsheets;
+        // Named, not braced inside the co_await (g++ 12).
+        QList<std::optional<Worksheet>> others{_complaintsSheet.current(), _ratingsSheet.current()};
+        if (connection == programme) {
+            others.append(_scheduleSheet.current());
+            Result<QList<QList<QStringList>>> together = co_await readAll(connection, feedback, others);
+            co_return together;
+        }
+        // What participants wrote lives in their spreadsheet, the events in the programme's: one
+        // batchGet each.
+        Result<QList<QList<QStringList>>> theirs = co_await readAll(connection, feedback, others);
+        if (!theirs)
+            co_return theirs;
+        const std::optional<Worksheet> schedule = _scheduleSheet.current();
+        if (!schedule)
+            co_return Result<QList<QList<QStringList>>>::failure(initFailure +
+                                                                 QStringLiteral("the worksheet is not available"));
+        const Result<QList<QStringList>> events = co_await programme->readAllRows(*schedule);
+        if (!events)
+            co_return Result<QList<QList<QStringList>>>::failure(events.error());
+        QList<QList<QStringList>> all = *theirs;
+        all.append(*events);
+        co_return all;
     };
     const Result<QList<QList<QStringList>>> both =
         co_await _onWorksheet<QList<QList<QStringList>>>(&_feedbackSheet, read);
@@ -639,6 +814,8 @@ QCoro::Task<Result<GoogleSheetApi::InboxRecords>> GoogleSheetApi::getFeedbackAnd
     InboxRecords records;
     records.feedback = RowMaps::fromRowsKeepingShort(both->value(0));
     records.complaints = newestFirst(RowMaps::fromRowsKeepingShort(both->value(1)));
+    records.ratings = RowMaps::fromRowsKeepingShort(both->value(2));
+    records.events = RowMaps::fromRowsKeepingShort(both->value(3));
     co_return records;
 }
 

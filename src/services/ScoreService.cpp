@@ -144,6 +144,7 @@ QCoro::Task<void> ScoreService::addScore(int points, QString levelKey) {
                                      << "could not be stored:" << marked.error();
         co_return;
     }
+    emit totalChanged(sum);
     co_await _updateRemoteScore(sum);
 }
 

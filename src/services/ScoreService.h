@@ -73,6 +73,8 @@ public:
     static int storedScore(const PreferencesStore &prefs);
 
 signals:
+    // The stored total changed (points given, or taken back when they could not be kept).
+    void totalChanged(int total);
     // One leaderboard update is over (its number and how it ended); awaited by the updates it carries.
     void _updateFinished(quint64 round, ScoreService::Update outcome);
 

@@ -1094,3 +1094,17 @@ QCoro::Task<Result<RowDeletion>> SheetsConnection::deleteRecordRow(Worksheet she
     }
     co_return R::failure(QStringLiteral("The row could not be deleted: the worksheet kept changing."));
 }
+
+QCoro::Task<Result<bool>> SheetsConnection::mayChange(Worksheet sheet) {
+    auto self = shared_from_this();
+    const QJsonObject properties{{QStringLiteral("sheetId"), sheet.sheetId}, {QStringLiteral("title"), sheet.title}};
+    const QJsonArray requests{QJsonObject{
+        {QStringLiteral("updateSheetProperties"),
+         QJsonObject{{QStringLiteral("properties"), properties}, {QStringLiteral("fields"), QStringLiteral("title")}}}}};
+    const Result<QJsonObject> answer = co_await batchUpdate(requests);
+    if (answer)
+        co_return true;
+    if (answer.error().startsWith(QLatin1String("this device's account may not change the spreadsheet")))
+        co_return false;
+    co_return Result<bool>::failure(answer.error());
+}

@@ -133,6 +133,11 @@ public:
     QCoro::Task<Result<bool>> appendRowMaps(Worksheet sheet, QList<QVariantMap> maps);
     QCoro::Task<Result<bool>> appendRowMap(Worksheet sheet, QVariantMap map);
 
+    // Whether this account may change the spreadsheet: a write that changes nothing (a worksheet's
+    // title set to itself). True when taken, false when refused for lack of right; other failures
+    // come through.
+    QCoro::Task<Result<bool>> mayChange(Worksheet sheet);
+
     // Removes row n; the rows below move up.
     QCoro::Task<Result<bool>> deleteRow(Worksheet sheet, int row);
 

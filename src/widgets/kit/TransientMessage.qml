@@ -37,7 +37,7 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         verticalAlignment: Text.AlignVCenter
-        color: "white"
+        color: AppTheme.textOn(message.color)
         font.pixelSize: 14
         wrapMode: Text.Wrap
     }
