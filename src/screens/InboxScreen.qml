@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Talvor
 
@@ -226,20 +225,6 @@ AppPage {
                     onToggleComments: s._toggleComments(key)
                 }
             }
-        }
-    }
-
-    FolderDialog {
-        id: exportFolder
-        title: "Export the Inbox"
-        acceptLabel: "Save here"
-        onAccepted: s._exportTo(selectedFolder)
-    }
-    Connections {
-        target: s
-        function onExportFolderRequested(folder: url) {
-            exportFolder.currentFolder = folder
-            exportFolder.open()
         }
     }
 

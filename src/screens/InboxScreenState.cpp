@@ -352,14 +352,6 @@ void InboxScreenState::_toggleComments(const QString &eventId) {
 
 // ---- export ---------------------------------------------------------------------------------
 
-bool InboxScreenState::exportAsksForFolder() {
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    return false;
-#else
-    return true;
-#endif
-}
-
 QList<std::pair<QString, QByteArray>> InboxScreenState::exportFiles() const {
     const QString date = CongressTime::toCongressTime(Clock::nowMSecsSinceEpoch()).toString(QStringLiteral("yyyy-MM-dd"));
     const auto name = [&date](const char *kind) {
@@ -398,28 +390,14 @@ QList<std::pair<QString, QByteArray>> InboxScreenState::exportFiles() const {
 }
 
 void InboxScreenState::_export() {
-    if (!AppServices::userProvider().isAdmin())
-        return;
-    if (exportAsksForFolder()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        emit exportFolderRequested(QUrl::fromLocalFile(documents.isEmpty() ? QDir::homePath() : documents));
-        return;
-    }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    exportTo(folder);
-}
-
-void InboxScreenState::_exportTo(const QUrl &folder) {
-    if (!folder.isLocalFile()) {
-        Overlay::instance()->showMessage(QStringLiteral("The files can only be saved to a folder on this device."),
-                                         Overlay::Tone::Error);
-        return;
-    }
-    exportTo(folder.toLocalFile());
+    exportTo(ExportFile());
 }
 
 Result<QStringList> InboxScreenState::exportTo(const QString &folder) {
+    return exportTo(ExportFile({{QDir::toNativeSeparators(folder), folder}}));
+}
+
+Result<QStringList> InboxScreenState::exportTo(const ExportFile &exportFile) {
     const auto fail = [](const QString &why) {
         Overlay::instance()->showMessage(why, Overlay::Tone::Error);
         return Result<QStringList>::failure(why);
@@ -429,17 +407,24 @@ Result<QStringList> InboxScreenState::exportTo(const QString &folder) {
     if (!m_loaded)
         return fail(QStringLiteral("The Inbox has not been loaded yet; nothing was exported."));
     QStringList paths;
+    QString shownFolder;
     for (const auto &[name, data] : exportFiles()) {
-        const QString path = QDir(folder).filePath(name);
-        // Written beside the target and put in place only when complete.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-            return fail(QStringLiteral("Couldn't save %1: %2").arg(name, file.errorString()));
-        paths.append(path);
+        // Each file is written whole or not at all, into the first folder that takes it.
+        const Result<ExportFile::Saved> saved = exportFile.save(data, name);
+        if (!saved)
+            return fail(saved.error());
+        paths.append(saved->path);
+        shownFolder = saved->shownPath.section(QLatin1Char('/'), 0, -2);
     }
-    Overlay::instance()->showMessage(QStringLiteral("Saved feedback, complaints and ratings to %1")
-                                         .arg(QDir::toNativeSeparators(folder)),
-                                     Overlay::Tone::Success);
+    const QString folderPath = QFileInfo(paths.constLast()).absolutePath();
+    Overlay::instance()->showMessage(QStringLiteral("Saved feedback, complaints and ratings to %1").arg(shownFolder),
+                                     Overlay::Tone::Success, QStringLiteral("Open"), [folderPath] {
+                                         if (!ExportFile::open(folderPath))
+                                             Overlay::instance()->showMessage(
+                                                 QStringLiteral("No app on this device could open %1")
+                                                     .arg(QDir::toNativeSeparators(folderPath)),
+                                                 Overlay::Tone::Error);
+                                     });
     return paths;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExportFile.h"
+
 #include "RecordListModel.h"
 #include "Result.h"
 #include "ScreenState.h"
@@ -35,8 +37,6 @@ class InboxScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *ratings READ ratings CONSTANT)
     // "3 rows of the ratings worksheet could not be read and are left out", or empty.
     Q_PROPERTY(QString ratingsNote READ ratingsNote NOTIFY ratingsNoteChanged)
-    // "Export" asks for a folder (desktops); elsewhere the files go to the app's folder.
-    Q_PROPERTY(bool exportAsksForFolder READ exportAsksForFolder CONSTANT)
 
 public:
     enum class List { Feedback, Complaints, Ratings };
@@ -102,13 +102,14 @@ public:
     QCoro::Task<> deleteFeedback(int position);
     Q_INVOKABLE void _deleteComplaint(int position) { deleteComplaint(position); }
     QCoro::Task<> deleteComplaint(int position);
-    static bool exportAsksForFolder();
     // The three CSV files of the last load, by name: "TALVOR-2025-feedback-2025-08-28.csv", ...
     QList<std::pair<QString, QByteArray>> exportFiles() const;
     // "Export" (organisers): asks the view for a folder (exportFolderRequested) or saves in the app's.
     Q_INVOKABLE void _export();
-    Q_INVOKABLE void _exportTo(const QUrl &folder);
     // Writes the three files into `folder`, each whole or not at all; their paths, or why not.
+    // Saves the three files as every export is saved (Downloads, else Documents, else the app's
+    // folder) and says where they went; `folder` puts them there instead (tests).
+    Result<QStringList> exportTo(const ExportFile &exportFile);
     Result<QStringList> exportTo(const QString &folder);
     // Shows all comments of the event's card, or only the newest again.
     Q_INVOKABLE void _toggleComments(const QString &eventId);
@@ -117,7 +118,6 @@ signals:
     void selectedListChanged();
     void openedFeedbackChanged();
     void ratingsNoteChanged();
-    void exportFolderRequested(const QUrl &folder);
 
 private:
     struct Deletion {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Talvor
 
@@ -207,21 +206,4 @@ AppPage {
         }
     }
 
-    FileDialog {
-        id: saveDialog
-        title: "Add to calendar"
-        fileMode: FileDialog.SaveFile
-        nameFilters: ["Calendar files (*.ics)", "All files (*)"]
-        defaultSuffix: "ics"
-        acceptLabel: "Save"
-        onAccepted: s._exportTo(selectedFile)
-    }
-    Connections {
-        target: s
-        function onExportFileRequested(suggestedName: string, folder: url) {
-            saveDialog.selectedFile = folder + "/" + suggestedName
-            saveDialog.currentFolder = folder
-            saveDialog.open()
-        }
-    }
 }

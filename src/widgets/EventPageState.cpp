@@ -180,11 +180,13 @@ void EventPageState::_openOverlap(const QString &id) {
 
 // ---- calendar -------------------------------------------------------------------------------
 
-void EventPageState::_addToCalendar() {
-    if (!canExport()) {
-        Overlay::instance()->showMessage(QStringLiteral("This event has no time a calendar can take."),
+bool EventPageState::addToCalendar(const ExportFile &exportFile) {
+    const std::optional<qsizetype> at = position();
+    if (!canExport() || !at) {
+        Overlay::instance()->showMessage(!at ? QStringLiteral("This event is no longer in the programme.")
+                                             : QStringLiteral("This event has no time a calendar can take."),
                                          Overlay::Tone::Error);
-        return;
+        return false;
     }
     // A file name of the event's own: "TALVOR-2025-Opening-Ceremony.ics".
     QString base = name();
@@ -196,47 +198,7 @@ void EventPageState::_addToCalendar() {
     while (base.endsWith(u'-'))
         base.chop(1);
     const QString file = QStringLiteral("TALVOR-2025-%1.ics").arg(base.isEmpty() ? QStringLiteral("event") : base);
-    if (MyProgramme::exportAsksForFile()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        emit exportFileRequested(file, QUrl::fromLocalFile(documents.isEmpty() ? QDir::homePath() : documents));
-        return;
-    }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    saveCalendar(QDir(folder).filePath(file));
-}
-
-void EventPageState::_exportTo(const QUrl &file) {
-    if (!file.isLocalFile()) {
-        Overlay::instance()->showMessage(QStringLiteral("The calendar can only be saved to a file on this device."),
-                                         Overlay::Tone::Error);
-        return;
-    }
-    QString path = file.toLocalFile();
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ics");
-    saveCalendar(path);
-}
-
-bool EventPageState::saveCalendar(const QString &path) {
-    // The one place this page saves a calendar: the programme's own writer and messages.
-    const std::optional<qsizetype> at = position();
-    const ProgrammeModel &model = ProgrammeModel::instance();
-    const Result<int> written = at ? model.exportCalendar(path, {*at})
-                                   : Result<int>::failure(QStringLiteral("This event is no longer in the programme."));
-    if (!written) {
-        Overlay::instance()->showMessage(written.error(), Overlay::Tone::Error);
-        return false;
-    }
-    const QString file = QFileInfo(path).fileName();
-    if (Platform::instance().urlLauncher().openUrl(QUrl::fromLocalFile(path)))
-        Overlay::instance()->showMessage(QStringLiteral("Saved %1 to %2; opening it in your calendar").arg(name(), file),
-                                         Overlay::Tone::Success);
-    else
-        Overlay::instance()->showMessage(QStringLiteral("Saved %1 to %2; no calendar app could open it")
-                                             .arg(name(), QDir::toNativeSeparators(path)),
-                                         Overlay::Tone::Success);
-    return true;
+    return exportFile.saveAndTell(ProgrammeModel::instance().calendar({*at}), file).ok();
 }
 
 // ---- rating ---------------------------------------------------------------------------------

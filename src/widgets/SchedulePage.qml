@@ -346,8 +346,4 @@ AppPage {
     AddEventDialog {
         eventForm: s.addEventForm
     }
-
-    SaveCalendarDialog {
-        programme: s.myProgramme
-    }
 }
