@@ -67,9 +67,9 @@ notifications from the organisers, a guide to Tunisia with a map, the organising
 committee's phone book, feedback and complaints, and a games corner. For phones
 (Phosh, Plasma Mobile), tablets and desktops. Settings: ~/.config/talvor/settings.json.")
 # What the libraries' own dependencies do not bring: the QML modules the views import, the Material
-# style, and GStreamer's mp3 playback for the games corner's sound.
+# style, GStreamer's mp3 playback for the games corner's sound and the zone database for congress time.
 set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS
-  "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qt5compat-graphicaleffects, qml6-module-qtmultimedia, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, qt6-qpa-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+  "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qt5compat-graphicaleffects, qml6-module-qtmultimedia, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, qt6-qpa-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, tzdata")
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME talvor-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_DEMO_DESCRIPTION "TALVOR 2025 on a demo congress, offline

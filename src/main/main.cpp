@@ -125,6 +125,8 @@ int main(int argc, char *argv[]) {
 #endif
     QGuiApplication::setApplicationName(QStringLiteral("talvor"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TALVOR 2025"));
+    // The installed menu entry's name: phone shells (Wayland's app id) match the window to its icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tn.talvor.companion"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     configureFromEnvironment();
 
