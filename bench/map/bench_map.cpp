@@ -201,7 +201,7 @@ void memory(QQmlEngine &engine, int pages, int settleMs) {
     QQuickView view(&engine, nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(412, 915);
-    view.setSource(QUrl(QStringLiteral("qrc:/Talvor/widgets/NavigationStack.qml")));
+    view.setSource(QUrl(QStringLiteral("qrc:/Talvor/widgets/kit/NavigationStack.qml")));
     view.show();
     const QVariantMap destination{{QStringLiteral("destination"), Destinations::recommended().first()}};
     auto cycle = [&] {

@@ -10,6 +10,7 @@
 #include "Platform.h"
 #include "PublishedCopy.h"
 #include "ProgrammeModel.h"
+#include "ScheduleCache.h"
 #include "StableMergeSort.h"
 #include "UserProvider.h"
 
@@ -130,38 +131,6 @@ QString SchedulePageState::_getIconForType(const QVariant &type) {
     return QStringLiteral("event");
 }
 
-std::optional<QList<QVariantMap>> SchedulePageState::decodeCache(const QString &text) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
-        return std::nullopt;
-    QList<QVariantMap> events;
-    for (const QJsonValue &value : document.array()) {
-        if (!value.isObject())
-            return std::nullopt;
-        QVariantMap event;
-        const QJsonObject object = value.toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            // The page writes texts; a number typed into the store by hand reads as its text.
-            event.insert(it.key(), it->isString() || it->isDouble() || it->isBool()
-                                       ? it->toVariant().toString()
-                                       : QString());
-        events.append(event);
-    }
-    return events;
-}
-
-QString SchedulePageState::encodeCache(const QList<QVariantMap> &events) {
-    QJsonArray array;
-    for (const QVariantMap &event : events) {
-        QJsonObject object;
-        for (auto it = event.constBegin(); it != event.constEnd(); ++it)
-            object.insert(it.key(), it.value().toString());
-        array.append(object);
-    }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
 int SchedulePageState::countUnread(const QList<QVariantMap> &entries, qint64 lastSeen) {
     int count = 0;
     for (const QVariantMap &entry : entries)
@@ -268,16 +237,16 @@ QCoro::Task<> SchedulePageState::loadEvents() {
         setReady();
         // Written after the list is shown: the store is never in the way of the programme. An
         // unchanged programme is not written again (each write rewrites the whole store).
-        const QString encoded = encodeCache(*events);
-        if (preferences.getString(cacheKey) != encoded)
-            preferences.setString(cacheKey, encoded);
+        const QString encoded = ScheduleCache::encode(*events);
+        if (preferences.getString(ScheduleCache::key) != encoded)
+            preferences.setString(ScheduleCache::key, encoded);
         co_return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Error loading events: ") + events.error();
     // A cache this page did not write (not a JSON array of objects) is no cache at all.
-    const std::optional<QString> cachedText = preferences.getString(cacheKey);
+    const std::optional<QString> cachedText = preferences.getString(ScheduleCache::key);
     const std::optional<QList<QVariantMap>> cached =
-        cachedText ? decodeCache(*cachedText) : std::optional<QList<QVariantMap>>();
+        cachedText ? ScheduleCache::decode(*cachedText) : std::optional<QList<QVariantMap>>();
     if (cached) {
         setEvents(*cached);
         setReady();

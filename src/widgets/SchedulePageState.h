@@ -39,7 +39,6 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
 
 public:
-    static inline const QString cacheKey = QStringLiteral("cached_events");
     static inline const QString lastSeenKey = QStringLiteral("last_seen_notification_id");
 
     // Reads the root's current user.
@@ -66,9 +65,6 @@ public:
     static QList<QVariantMap> eventsOfDay(const QList<QVariantMap> &events, int dayIndex);
     // The name of the type's icon; a missing type counts as "general".
     static QString _getIconForType(const QVariant &type);
-    // The cache's text as events; nothing when it is not a JSON array of objects.
-    static std::optional<QList<QVariantMap>> decodeCache(const QString &text);
-    static QString encodeCache(const QList<QVariantMap> &events);
     // Notifications whose identifier (row number) is above the seen mark.
     static int countUnread(const QList<QVariantMap> &entries, qint64 lastSeen);
     // The highest identifier among the entries; 0 with none.

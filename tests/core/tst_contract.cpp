@@ -1,5 +1,6 @@
 // The pieces every screen is built from: the record list model, the dialog channel, the form
 // state and the one reset of process-wide state.
+#include "Clock.h"
 #include "FormState.h"
 #include "Overlay.h"
 #include "ProcessState.h"
@@ -201,8 +202,10 @@ TEST(ProcessStates, OneResetForgetsThemAll) {
     Timings changed;
     changed.gateWait = std::chrono::milliseconds(1);
     Timings::set(changed);
+    Clock::standAtForTesting(QDateTime(QDate(2001, 1, 1), QTime(9, 0)));
     ProcessState::resetAll();
     EXPECT_EQ(Timings::current().gateWait, std::chrono::milliseconds(3000));
+    EXPECT_GT(Clock::now().date().year(), 2001);
     const QStringList names = ProcessState::names();
     for (const char *owner : {"clock", "timings", "settings", "overlay", "network connections"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(owner))) << owner;

@@ -4,6 +4,7 @@
 #include "MyProgrammeTest.h"
 
 #include "SchedulePageState.h"
+#include "ScheduleCache.h"
 #include "UserProvider.h"
 
 #include <QJsonArray>
@@ -21,7 +22,7 @@ protected:
         QJsonArray cached;
         for (const QVariantMap &event : smallDay())
             cached.append(QJsonObject::fromVariantMap(event));
-        store().setString(SchedulePageState::cacheKey,
+        store().setString(ScheduleCache::key,
                           QString::fromUtf8(QJsonDocument(cached).toJson(QJsonDocument::Compact)));
     }
     static QStringList ids(const SchedulePageState &page) {

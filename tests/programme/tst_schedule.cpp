@@ -4,6 +4,7 @@
 
 #include "NotificationsProvider.h"
 #include "SchedulePageState.h"
+#include "ScheduleCache.h"
 
 namespace {
 
@@ -140,18 +141,18 @@ TEST(ScheduleRules, IconsByExactType) {
 
 TEST(ScheduleRules, CacheIsAJsonArrayOfObjectsOrNothing) {
     const QList<QVariantMap> events{event("1", "09:00 - 10:30"), event("2", "", "3")};
-    const QString encoded = SchedulePageState::encodeCache(events);
+    const QString encoded = ScheduleCache::encode(events);
     EXPECT_FALSE(encoded.contains('\n'));
-    EXPECT_EQ(SchedulePageState::decodeCache(encoded), events);
-    EXPECT_EQ(SchedulePageState::decodeCache("[]"), QList<QVariantMap>());
-    EXPECT_EQ(SchedulePageState::encodeCache({}), "[]");
-    const auto typedByHand = SchedulePageState::decodeCache(R"([{"id":1756281600017,"day":1,"name":null}])");
+    EXPECT_EQ(ScheduleCache::decode(encoded), events);
+    EXPECT_EQ(ScheduleCache::decode("[]"), QList<QVariantMap>());
+    EXPECT_EQ(ScheduleCache::encode({}), "[]");
+    const auto typedByHand = ScheduleCache::decode(R"([{"id":1756281600017,"day":1,"name":null}])");
     ASSERT_TRUE(typedByHand);
     EXPECT_EQ(typedByHand->first().value("id").toString(), "1756281600017");
     EXPECT_EQ(typedByHand->first().value("day").toString(), "1");
     for (const char *bad :
          {"", "not json", "{}", "[1]", "[{}, 2]", "[[]]", "\"[]\"", "null", "[{\"id\":\"1\"}"})
-        EXPECT_FALSE(SchedulePageState::decodeCache(bad).has_value()) << bad;
+        EXPECT_FALSE(ScheduleCache::decode(bad).has_value()) << bad;
 }
 
 TEST(ScheduleRules, BadgeCountsRowsAboveTheMark) {
@@ -191,7 +192,7 @@ TEST_F(Schedule, LoadsShowsTheFirstDayInTimeOrderAndCachesAfterShowing) {
     EXPECT_EQ(idsOf(state->dayEvents()), QStringList({"2", "4", "1"}));
     EXPECT_EQ(state->dayEvents()->get(0).value("icon").toString(), "celebration");
     EXPECT_EQ(state->dayEvents()->get(1).value("description").toString().size(), 10000);
-    const auto cached = SchedulePageState::decodeCache(prefs().getString("cached_events").value_or(""));
+    const auto cached = ScheduleCache::decode(prefs().getString("cached_events").value_or(""));
     ASSERT_TRUE(cached);
     EXPECT_EQ(idsOf(*cached), QStringList({"1", "2", "3", "4"}));
 
@@ -244,7 +245,7 @@ TEST_F(Schedule, FailuresFallBackToTheCacheOrTheDialog) {
         QStringList shown;
     };
     const Case cases[] = {
-        {"good cache", SchedulePageState::encodeCache({event("c", "09:00")}), false, {"c"}},
+        {"good cache", ScheduleCache::encode({event("c", "09:00")}), false, {"c"}},
         {"empty cache", QString("[]"), false, {}},
         {"no cache", std::nullopt, true, {}},
         {"cache not json", QString("garbage"), true, {}},

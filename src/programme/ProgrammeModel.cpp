@@ -6,7 +6,7 @@
 #include "NotificationManager.h"
 #include "Platform.h"
 #include "ProcessState.h"
-#include "SchedulePageState.h"
+#include "ScheduleCache.h"
 #include "Timings.h"
 
 #include <QCryptographicHash>
@@ -78,10 +78,10 @@ void ProgrammeModel::start() {
     if (m_hasProgramme)
         return;
     const std::optional<QString> cached =
-        Platform::instance().preferences().getString(SchedulePageState::cacheKey);
+        Platform::instance().preferences().getString(ScheduleCache::key);
     if (!cached)
         return;
-    const std::optional<QList<QVariantMap>> events = SchedulePageState::decodeCache(*cached);
+    const std::optional<QList<QVariantMap>> events = ScheduleCache::decode(*cached);
     if (!events) {
         qCDebug(lcUi) << "The cached schedule cannot be read; reminders wait for the first load";
         return;
