@@ -204,10 +204,13 @@ void memory(QQmlEngine &engine, int pages, int settleMs) {
     view.setSource(QUrl(QStringLiteral("qrc:/Talvor/widgets/kit/NavigationStack.qml")));
     view.show();
     const QVariantMap destination{{QStringLiteral("destination"), Destinations::recommended().first()}};
+    // BENCH_MAP_TERMS: the same cycle with a page without a map, for comparison (it takes no arguments).
+    const bool terms = qEnvironmentVariableIsSet("BENCH_MAP_TERMS");
     auto cycle = [&] {
-        Navigation::instance()->push(qEnvironmentVariableIsSet("BENCH_MAP_TERMS") ? ScreenId::TermsAndConditionsPage
-                                                                                 : ScreenId::DestinationDetailPage,
-                                     destination);
+        if (terms)
+            Navigation::instance()->push(ScreenId::TermsAndConditionsPage);
+        else
+            Navigation::instance()->push(ScreenId::DestinationDetailPage, destination);
         QTest::qWait(150);
         Navigation::instance()->pop();
         QTest::qWait(150);

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "GoogleSheetApi.h"
+#include "Record.h"
 #include "ScoreService.h"
 
 #include <QHash>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace Key = Record::Key;
 
 namespace {
 std::optional<qint64> scoreOf(const QString &text) {
@@ -28,8 +31,8 @@ struct Player {
 
 LeaderboardScreenState::LeaderboardScreenState(QObject *parent)
     : ScreenState(parent)
-    , m_players({QStringLiteral("key"), QStringLiteral("rank"), QStringLiteral("name"),
-                 QStringLiteral("score"), QStringLiteral("own")},
+    , m_players({QStringLiteral("key"), QStringLiteral("rank"), Key::name,
+                 Key::score, QStringLiteral("own")},
                 QStringLiteral("key")) {}
 
 LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantMap> &records,
@@ -37,11 +40,11 @@ LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantM
     QList<Player> players;
     QHash<QString, qsizetype> byId;
     for (const QVariantMap &record : records) {
-        const QString id = record.value(QStringLiteral("id")).toString().trimmed();
-        const std::optional<qint64> score = scoreOf(record.value(QStringLiteral("score")).toString());
+        const QString id = record.value(Key::id).toString().trimmed();
+        const std::optional<qint64> score = scoreOf(record.value(Key::score).toString());
         if (id.isEmpty() || !score)
             continue;
-        const QString name = record.value(QStringLiteral("username")).toString().trimmed();
+        const QString name = record.value(Key::username).toString().trimmed();
         const auto found = byId.constFind(id);
         if (found == byId.cend()) {
             byId.insert(id, players.size());
@@ -70,8 +73,8 @@ LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantM
         const QVariantMap row{
             {QStringLiteral("key"), player.id},
             {QStringLiteral("rank"), place},
-            {QStringLiteral("name"), player.name.isEmpty() ? QStringLiteral("Unknown") : player.name},
-            {QStringLiteral("score"), player.score},
+            {Key::name, player.name.isEmpty() ? QStringLiteral("Unknown") : player.name},
+            {Key::score, player.score},
             {QStringLiteral("own"), own}};
         if (i < limit)
             board.top.append(row);
@@ -93,7 +96,7 @@ QCoro::Task<void> LeaderboardScreenState::loadLeaderboard() {
         co_return;
     }
     const QString ownId =
-        AppServices::userProvider().currentUser().value(QStringLiteral("id")).toString().trimmed();
+        AppServices::userProvider().currentUser().value(Key::id).toString().trimmed();
     Board board = rank(*records, ownId);
     m_players.setRecords(board.top);
     m_own = std::move(board.own);

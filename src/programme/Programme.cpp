@@ -1,15 +1,15 @@
 #include "Programme.h"
 
+#include "Record.h"
 #include "StableMergeSort.h"
 
 #include <algorithm>
 #include <queue>
 
-namespace {
+using Record::text;
+namespace Key = Record::Key;
 
-QString text(const QVariantMap &record, const QString &key) {
-    return record.value(key).toString();
-}
+namespace {
 
 // -1, 0 or 1 as the start of `a` is before, with or after that of `b`; a start that cannot be read
 // goes with every other.
@@ -35,12 +35,12 @@ Programme::Programme(const QList<QVariantMap> &records) {
     timeSlots.reserve(records.size());
     for (const QVariantMap &record : records) {
         ProgrammeEvent event;
-        event.id = text(record, QStringLiteral("id"));
-        event.name = text(record, QStringLiteral("name"));
-        event.description = text(record, QStringLiteral("description"));
-        event.type = text(record, QStringLiteral("type"));
-        event.day = text(record, QStringLiteral("day"));
-        event.time = text(record, QStringLiteral("time"));
+        event.id = text(record, Key::id);
+        event.name = text(record, Key::name);
+        event.description = text(record, Key::description);
+        event.type = text(record, Key::type);
+        event.day = text(record, Key::day);
+        event.time = text(record, Key::time);
         event.dayIndex = CongressTime::dayIndex(event.day);
         timeSlots.append({event.day, event.time});
         m_events.append(event);

@@ -1,7 +1,10 @@
 #include "ProgrammeChanges.h"
 
+#include "Record.h"
 #include <QJsonDocument>
 #include <QJsonObject>
+
+namespace Key = Record::Key;
 
 namespace ProgrammeChanges {
 
@@ -52,9 +55,9 @@ Outcome check(const Programme &programme, const QStringList &favourites, const S
 QString encode(const SeenSlots &seen) {
     QJsonObject object;
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-        object.insert(it.key(), QJsonObject{{QStringLiteral("day"), it->day},
-                                            {QStringLiteral("time"), it->time},
-                                            {QStringLiteral("name"), it->name}});
+        object.insert(it.key(), QJsonObject{{Key::day, it->day},
+                                            {Key::time, it->time},
+                                            {Key::name, it->name}});
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -68,12 +71,12 @@ SeenSlots decode(const QString &text) {
         if (!it->isObject())
             continue;
         const QJsonObject slot = it->toObject();
-        const QJsonValue day = slot.value(QStringLiteral("day"));
-        const QJsonValue time = slot.value(QStringLiteral("time"));
+        const QJsonValue day = slot.value(Key::day);
+        const QJsonValue time = slot.value(Key::time);
         if (!day.isString() || !time.isString())
             continue;
         seen.insert(it.key(),
-                    {day.toString(), time.toString(), slot.value(QStringLiteral("name")).toString()});
+                    {day.toString(), time.toString(), slot.value(Key::name).toString()});
     }
     return seen;
 }

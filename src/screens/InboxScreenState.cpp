@@ -2,16 +2,16 @@
 
 #include "GoogleSheetApi.h"
 #include "Overlay.h"
+#include "Record.h"
 
 #include <QDate>
 #include <QRegularExpression>
 #include <QTime>
 
-namespace {
+using Record::text;
+namespace Key = Record::Key;
 
-QString text(const QVariantMap &record, const QString &key) {
-    return record.value(key).toString();
-}
+namespace {
 
 QString orElse(const QString &value, const QString &fallback) {
     return value.isEmpty() ? fallback : value;
@@ -23,8 +23,8 @@ QString line(const QString &label, const QString &value) {
 
 // What tells two cards apart while an operation on one runs.
 QString keyOf(const QVariantMap &record, int position) {
-    return QStringList{QString::number(position), text(record, QStringLiteral("id")),
-                       text(record, QStringLiteral("timestamp"))}
+    return QStringList{QString::number(position), text(record, Key::id),
+                       text(record, Key::timestamp)}
         .join(QChar(0x1f));
 }
 
@@ -36,12 +36,12 @@ const QString notFound =
 
 InboxScreenState::InboxScreenState(QObject *parent)
     : ScreenState(parent)
-    , m_feedback({QStringLiteral("key"), QStringLiteral("message"), QStringLiteral("dateLine"),
-                  QStringLiteral("idLine"), QStringLiteral("id"), QStringLiteral("busy")},
+    , m_feedback({QStringLiteral("key"), Key::message, QStringLiteral("dateLine"),
+                  QStringLiteral("idLine"), Key::id, QStringLiteral("busy")},
                  QStringLiteral("key"))
-    , m_complaints({QStringLiteral("key"), QStringLiteral("title"), QStringLiteral("message"),
-                    QStringLiteral("typeText"), QStringLiteral("status"), QStringLiteral("finished"),
-                    QStringLiteral("dateLine"), QStringLiteral("idLine"), QStringLiteral("id"),
+    , m_complaints({QStringLiteral("key"), Key::title, Key::message,
+                    QStringLiteral("typeText"), Key::status, QStringLiteral("finished"),
+                    QStringLiteral("dateLine"), QStringLiteral("idLine"), Key::id,
                     QStringLiteral("busy"), QStringLiteral("statusAction")},
                    QStringLiteral("key")) {
     setLoading();
@@ -76,15 +76,15 @@ QString InboxScreenState::nextStatus(const QVariant &status) {
 namespace {
 // What both kinds of card show alike: the message, when and (when known) from whom or which.
 QVariantMap commonCard(const QVariantMap &record, int position) {
-    const QString stamp = text(record, QStringLiteral("timestamp"));
+    const QString stamp = text(record, Key::timestamp);
     return {
         {QStringLiteral("key"), keyOf(record, position)},
-        {QStringLiteral("message"),
-         orElse(text(record, QStringLiteral("message")), QStringLiteral("No message"))},
+        {Key::message,
+         orElse(text(record, Key::message), QStringLiteral("No message"))},
         {QStringLiteral("dateLine"),
          line(QStringLiteral("Date: "), stamp.isEmpty() ? stamp : InboxScreenState::formatTimestamp(stamp))},
-        {QStringLiteral("idLine"), line(QStringLiteral("ID: "), text(record, QStringLiteral("id")))},
-        {QStringLiteral("id"), text(record, QStringLiteral("id"))},
+        {QStringLiteral("idLine"), line(QStringLiteral("ID: "), text(record, Key::id))},
+        {Key::id, text(record, Key::id)},
         {QStringLiteral("busy"), false},
         {QStringLiteral("source"), record}};
 }
@@ -96,13 +96,13 @@ QVariantMap InboxScreenState::feedbackCard(const QVariantMap &record, int positi
 
 QVariantMap InboxScreenState::complaintCard(const QVariantMap &record, int position) {
     QVariantMap card = commonCard(record, position);
-    const QString status = orElse(text(record, QStringLiteral("status")), QStringLiteral("ongoing"));
+    const QString status = orElse(text(record, Key::status), QStringLiteral("ongoing"));
     const bool finished = status == QLatin1String("finished");
-    card.insert(QStringLiteral("title"),
-                orElse(text(record, QStringLiteral("title")), QStringLiteral("No title")));
+    card.insert(Key::title,
+                orElse(text(record, Key::title), QStringLiteral("No title")));
     card.insert(QStringLiteral("typeText"),
-                orElse(text(record, QStringLiteral("type")), QStringLiteral("Unknown")));
-    card.insert(QStringLiteral("status"), status);
+                orElse(text(record, Key::type), QStringLiteral("Unknown")));
+    card.insert(Key::status, status);
     card.insert(QStringLiteral("finished"), finished);
     card.insert(QStringLiteral("statusAction"),
                 finished ? QStringLiteral("Mark as Ongoing") : QStringLiteral("Mark as Finished"));
@@ -167,7 +167,7 @@ QCoro::Task<> InboxScreenState::loadData() {
 // ---- status ---------------------------------------------------------------------------------
 
 QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant status) {
-    const QString key = QStringLiteral("status") + QChar(0x1f) + id;
+    const QString key = Key::status + QChar(0x1f) + id;
     if (id.isEmpty() || m_busy.contains(key))
         co_return;
     const QString next = nextStatus(status);
@@ -191,7 +191,7 @@ QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant statu
 
 void InboxScreenState::_toggleComplaint(int position) {
     const QVariantMap record = m_complaints.get(position).value(QStringLiteral("source")).toMap();
-    changeComplaintStatus(text(record, QStringLiteral("id")), record.value(QStringLiteral("status")));
+    changeComplaintStatus(text(record, Key::id), record.value(Key::status));
 }
 
 // ---- deletion -------------------------------------------------------------------------------
@@ -199,9 +199,9 @@ void InboxScreenState::_toggleComplaint(int position) {
 QCoro::Task<> InboxScreenState::deleteFeedback(int position) {
     const QVariantMap card = m_feedback.get(position);
     const QVariantMap record = card.value(QStringLiteral("source")).toMap();
-    const QString id = text(record, QStringLiteral("id"));
-    const QString message = text(record, QStringLiteral("message"));
-    const QString stamp = text(record, QStringLiteral("timestamp"));
+    const QString id = text(record, Key::id);
+    const QString message = text(record, Key::message);
+    const QString stamp = text(record, Key::timestamp);
     // Feedback ids are the sender's and repeat: the tapped row is the one that also holds this
     // message and stamp, and no other.
     const Deletion deletion{
@@ -213,7 +213,7 @@ QCoro::Task<> InboxScreenState::deleteFeedback(int position) {
 
 QCoro::Task<> InboxScreenState::deleteComplaint(int position) {
     const QVariantMap card = m_complaints.get(position);
-    const QString id = card.value(QStringLiteral("id")).toString();
+    const QString id = card.value(Key::id).toString();
     const Deletion deletion{
         QStringLiteral("Delete Complaint"), QStringLiteral("Are you sure you want to delete this complaint?"),
         QStringLiteral("Complaint deleted successfully"), QStringLiteral("Failed to delete complaint: "),

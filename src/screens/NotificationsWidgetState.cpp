@@ -3,8 +3,11 @@
 #include "Glyph.h"
 #include "Logging.h"
 #include "NotificationsProvider.h"
+#include "Record.h"
 
 #include <QRandomGenerator>
+
+namespace Key = Record::Key;
 
 namespace {
 const QString notAvailable = QStringLiteral("N/A");
@@ -20,8 +23,8 @@ QString orNotAvailable(const QString &text) {
 
 NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
     : ScreenState(parent)
-    , m_notifications({QStringLiteral("row"), QStringLiteral("title"), QStringLiteral("message"),
-                       QStringLiteral("type"), QStringLiteral("glyph"), QStringLiteral("deleting")},
+    , m_notifications({QStringLiteral("row"), Key::title, Key::message,
+                       Key::type, QStringLiteral("glyph"), QStringLiteral("deleting")},
                       QStringLiteral("row"))
     , m_addForm(this) {
     setLoading();
@@ -58,15 +61,15 @@ QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList
             continue;
         const QString type = cellAt(cells, 2);
         entries.append({{QStringLiteral("row"), int(r) + 1},
-                        {QStringLiteral("title"), orNotAvailable(cellAt(cells, 0))},
-                        {QStringLiteral("message"), orNotAvailable(cellAt(cells, 1))},
-                        {QStringLiteral("type"), type},
+                        {Key::title, orNotAvailable(cellAt(cells, 0))},
+                        {Key::message, orNotAvailable(cellAt(cells, 1))},
+                        {Key::type, type},
                         {QStringLiteral("glyph"), _getNotificationIcon(type)},
                         {QStringLiteral("deleting"), false},
                         // What the row holds, for finding it again when it is deleted.
-                        {QStringLiteral("cells"), QVariantMap{{QStringLiteral("title"), cellAt(cells, 0)},
-                                                              {QStringLiteral("message"), cellAt(cells, 1)},
-                                                              {QStringLiteral("type"), type}}}});
+                        {QStringLiteral("cells"), QVariantMap{{Key::title, cellAt(cells, 0)},
+                                                              {Key::message, cellAt(cells, 1)},
+                                                              {Key::type, type}}}});
     }
     return entries;
 }

@@ -4,12 +4,16 @@
 #include "Logging.h"
 #include "ProcessState.h"
 #include "PublishedCopy.h"
+#include "Record.h"
 #include "Settings.h"
 #include "SheetValues.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+
+using Record::text;
+namespace Key = Record::Key;
 
 PerDevice<std::shared_ptr<SheetsConnection>> GoogleSheetApi::_gsheets;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_scheduleSheet;
@@ -32,8 +36,16 @@ const QString gameTitle = QStringLiteral("game");
 
 const bool registered = ProcessState::add("spreadsheet records", &GoogleSheetApi::resetForTesting);
 
-QString text(const QVariantMap &map, const QString &key) {
-    return map.value(key).toString();
+
+// A write's outcome for callers that only ask whether it happened. A write that did not happen says
+// in the log what it was and why (the service's message and HTTP status, never a credential).
+bool reported(const QString &what, const Result<bool> &written) {
+    if (written.ok() && *written)
+        return true;
+    qCWarning(lcSheets).noquote() << QStringLiteral("Failed to %1: %2")
+                                         .arg(what, written.ok() ? QStringLiteral("the service changed nothing")
+                                                                 : written.error());
+    return false;
 }
 
 QString cell(const QStringList &row, int column) {
@@ -61,19 +73,19 @@ int recordRow(const QList<QStringList> &rows, int idColumn, const QString &id,
 }
 
 // Found on a fresh read and deleted in the next request, so the row number is as current as the
-// service allows (it has no conditional deletion). False when no row matches; the service's
-// failures come through.
+// service allows (it has no conditional deletion). A failure says why when no row matches; the
+// service's failures come through.
 QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
                                          QVariantMap match) {
     const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
     if (!rows)
         co_return Result<bool>::failure(rows.error());
     if (rows->isEmpty())
-        co_return false;
+        co_return Result<bool>::failure(QStringLiteral("the worksheet is empty"));
     const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
+    const int idColumn = RowMaps::column(header, Key::id);
     if (idColumn < 0)
-        co_return false;
+        co_return Result<bool>::failure(QStringLiteral("the worksheet has no \"id\" column"));
     QList<std::pair<int, QString>> others;
     for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
         if (it.key() == QLatin1String("id"))
@@ -84,9 +96,10 @@ QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> conne
             continue;
         others.append({column, it.value().toString()});
     }
-    const int row = recordRow(*rows, idColumn, text(match, QStringLiteral("id")), others);
+    const QString id = text(match, Key::id);
+    const int row = recordRow(*rows, idColumn, id, others);
     if (row == 0)
-        co_return false;
+        co_return Result<bool>::failure(QStringLiteral("no record with id \"%1\"").arg(id));
     co_return co_await connection->deleteRow(sheet, row);
 }
 
@@ -97,14 +110,14 @@ QCoro::Task<Result<bool>> writeStatus(std::shared_ptr<SheetsConnection> connecti
     if (!rows)
         co_return Result<bool>::failure(rows.error());
     if (rows->isEmpty())
-        co_return false;
-    const int idColumn = RowMaps::column(rows->first(), QStringLiteral("id"));
-    const int statusColumn = RowMaps::column(rows->first(), QStringLiteral("status"));
+        co_return Result<bool>::failure(QStringLiteral("the worksheet is empty"));
+    const int idColumn = RowMaps::column(rows->first(), Key::id);
+    const int statusColumn = RowMaps::column(rows->first(), Key::status);
     if (idColumn < 0 || statusColumn < 0)
-        co_return false;
+        co_return Result<bool>::failure(QStringLiteral("the worksheet has no \"id\" or \"status\" column"));
     const int row = recordRow(*rows, idColumn, id);
     if (row == 0)
-        co_return false;
+        co_return Result<bool>::failure(QStringLiteral("no record with id \"%1\"").arg(id));
     co_return co_await connection->writeCell(sheet, statusColumn + 1, row, status);
 }
 } // namespace
@@ -152,16 +165,16 @@ QStringList GoogleSheetApi::headerFor(const QString &title) {
         return {QStringLiteral("ID"),   QStringLiteral("Name"), QStringLiteral("Description"),
                 QStringLiteral("Type"), QStringLiteral("Time"), QStringLiteral("Day")};
     if (title == feedbackTitle)
-        return {QStringLiteral("id"), QStringLiteral("message"), QStringLiteral("timestamp")};
+        return {Key::id, Key::message, Key::timestamp};
     if (title == guideTitle)
-        return {QStringLiteral("id"), QStringLiteral("category"), QStringLiteral("title"),
-                QStringLiteral("description")};
+        return {Key::id, Key::category, Key::title,
+                Key::description};
     if (title == complaintsTitle)
-        return {QStringLiteral("id"),   QStringLiteral("message"),   QStringLiteral("title"),
-                QStringLiteral("type"), QStringLiteral("timestamp"), QStringLiteral("status")};
+        return {Key::id,   Key::message,   Key::title,
+                Key::type, Key::timestamp, Key::status};
     if (title == gameTitle)
-        return {QStringLiteral("id"), QStringLiteral("username"), QStringLiteral("score"),
-                QStringLiteral("date_of_update")};
+        return {Key::id, Key::username, Key::score,
+                Key::dateOfUpdate};
     return {};
 }
 
@@ -303,23 +316,24 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::_readRecords(std::optional<
     co_return RowMaps::fromRows(*rows);
 }
 
-QCoro::Task<bool> GoogleSheetApi::_appendRecord(std::optional<Worksheet> *handle, QStringList row) {
+QCoro::Task<Result<bool>> GoogleSheetApi::_appendRecord(std::optional<Worksheet> *handle, QStringList row) {
     const Operation<int> append = [row](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
         return connection->appendRow(sheet, row);
     };
     const Result<int> appended = co_await _onWorksheet<int>(handle, append);
-    co_return appended.ok();
+    if (!appended)
+        co_return Result<bool>::failure(appended.error());
+    co_return true;
 }
 
 // `match` maps lower-cased column names to the texts the row must hold. Rows are walked from the
 // top and the walk stops at a row without an id cell: the records end there, and what lies below
 // (notes typed into the sheet by hand) is not a record to delete.
-QCoro::Task<bool> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle, QVariantMap match) {
+QCoro::Task<Result<bool>> GoogleSheetApi::_deleteRecord(std::optional<Worksheet> *handle, QVariantMap match) {
     const Operation<bool> remove = [match](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
         return deleteMatching(connection, sheet, match);
     };
-    const Result<bool> deleted = co_await _onWorksheet<bool>(handle, remove);
-    co_return deleted.ok() && *deleted;
+    co_return co_await _onWorksheet<bool>(handle, remove);
 }
 
 // ---- events ---------------------------------------------------------------------------------
@@ -329,15 +343,18 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getEvents() {
 }
 
 QCoro::Task<bool> GoogleSheetApi::addEvent(QVariantMap event) {
-    return _appendRecord(&_scheduleSheet,
-                         {SheetValues::identifier(Clock::nowMSecsSinceEpoch()),
-                          text(event, QStringLiteral("name")), text(event, QStringLiteral("description")),
-                          text(event, QStringLiteral("type")), text(event, QStringLiteral("time")),
-                          text(event, QStringLiteral("day"))});
+    const QString name = text(event, Key::name);
+    const QStringList row{SheetValues::identifier(Clock::nowMSecsSinceEpoch()), name,
+                          text(event, Key::description), text(event, Key::type),
+                          text(event, Key::time), text(event, Key::day)};
+    const Result<bool> added = co_await _appendRecord(&_scheduleSheet, row);
+    co_return reported(QStringLiteral("add the event \"%1\"").arg(name), added);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteEvent(QString id) {
-    return _deleteRecord(&_scheduleSheet, {{QStringLiteral("id"), id}});
+    const QVariantMap match{{Key::id, id}};
+    const Result<bool> deleted = co_await _deleteRecord(&_scheduleSheet, match);
+    co_return reported(QStringLiteral("delete the event %1").arg(id), deleted);
 }
 
 // ---- guide ----------------------------------------------------------------------------------
@@ -347,12 +364,15 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getGuideItems() {
 }
 
 QCoro::Task<bool> GoogleSheetApi::addGuideItem(QString category, QString title, QString description) {
-    return _appendRecord(
-        &_guideSheet, {SheetValues::identifier(Clock::nowMSecsSinceEpoch()), category, title, description});
+    const QStringList row{SheetValues::identifier(Clock::nowMSecsSinceEpoch()), category, title, description};
+    const Result<bool> added = co_await _appendRecord(&_guideSheet, row);
+    co_return reported(QStringLiteral("add the guide item \"%1\"").arg(title), added);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteGuideItem(QString id) {
-    return _deleteRecord(&_guideSheet, {{QStringLiteral("id"), id}});
+    const QVariantMap match{{Key::id, id}};
+    const Result<bool> deleted = co_await _deleteRecord(&_guideSheet, match);
+    co_return reported(QStringLiteral("delete the guide item %1").arg(id), deleted);
 }
 
 // ---- complaints -----------------------------------------------------------------------------
@@ -370,7 +390,7 @@ QList<QVariantMap> GoogleSheetApi::newestFirst(const QList<QVariantMap> &complai
     QList<std::pair<QDateTime, QVariantMap>> keyed;
     for (const QVariantMap &record : complaints)
         keyed.append(
-            {QDateTime::fromString(text(record, QStringLiteral("timestamp")), Qt::ISODateWithMs), record});
+            {QDateTime::fromString(text(record, Key::timestamp), Qt::ISODateWithMs), record});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
         if (a.first.isValid() != b.first.isValid())
             return a.first.isValid();
@@ -385,7 +405,9 @@ QList<QVariantMap> GoogleSheetApi::newestFirst(const QList<QVariantMap> &complai
 QCoro::Task<bool> GoogleSheetApi::addComplaint(QString message, QString title, QString type) {
     const QString id = SheetValues::identifier(Clock::nowMSecsSinceEpoch());
     const QString stamp = SheetValues::timestamp(Clock::now());
-    return _appendRecord(&_complaintsSheet, {id, message, title, type, stamp, QStringLiteral("ongoing")});
+    const QStringList row{id, message, title, type, stamp, QStringLiteral("ongoing")};
+    const Result<bool> added = co_await _appendRecord(&_complaintsSheet, row);
+    co_return reported(QStringLiteral("add a complaint"), added);
 }
 
 QCoro::Task<bool> GoogleSheetApi::updateComplaintStatus(QString id, QString status) {
@@ -394,11 +416,13 @@ QCoro::Task<bool> GoogleSheetApi::updateComplaintStatus(QString id, QString stat
         return writeStatus(connection, sheet, id, status);
     };
     const Result<bool> written = co_await _onWorksheet<bool>(&_complaintsSheet, write);
-    co_return written.ok() && *written;
+    co_return reported(QStringLiteral("set the status of the complaint %1 to \"%2\"").arg(id, status), written);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteComplaint(QString id) {
-    return _deleteRecord(&_complaintsSheet, {{QStringLiteral("id"), id}});
+    const QVariantMap match{{Key::id, id}};
+    const Result<bool> deleted = co_await _deleteRecord(&_complaintsSheet, match);
+    co_return reported(QStringLiteral("delete the complaint %1").arg(id), deleted);
 }
 
 // ---- feedback -------------------------------------------------------------------------------
@@ -408,31 +432,35 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getFeedbackData() {
 }
 
 QCoro::Task<bool> GoogleSheetApi::addFeedback(QString id, QString message) {
-    const QVariantMap record{{QStringLiteral("id"), id},
-                             {QStringLiteral("message"), message},
-                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const QVariantMap record{{Key::id, id},
+                             {Key::message, message},
+                             {Key::timestamp, SheetValues::timestamp(Clock::now())}};
     const Operation<bool> append = [record](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
         return connection->appendRowMap(sheet, record);
     };
     const Result<bool> appended = co_await _onWorksheet<bool>(&_feedbackSheet, append);
-    co_return appended.ok() && *appended;
+    co_return reported(QStringLiteral("add feedback"), appended);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id) {
-    return _deleteRecord(&_feedbackSheet, {{QStringLiteral("id"), id}});
+    const QVariantMap match{{Key::id, id}};
+    const Result<bool> deleted = co_await _deleteRecord(&_feedbackSheet, match);
+    co_return reported(QStringLiteral("delete the feedback of %1").arg(id), deleted);
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id, QString message, QString timestamp) {
-    return _deleteRecord(&_feedbackSheet, {{QStringLiteral("id"), id},
-                                           {QStringLiteral("message"), message},
-                                           {QStringLiteral("timestamp"), timestamp}});
+    const QVariantMap match{{Key::id, id},
+                            {Key::message, message},
+                            {Key::timestamp, timestamp}};
+    const Result<bool> deleted = co_await _deleteRecord(&_feedbackSheet, match);
+    co_return reported(QStringLiteral("delete the feedback of %1 stamped %2").arg(id, timestamp), deleted);
 }
 
 // ---- leaderboard ----------------------------------------------------------------------------
 
 QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, QString userName) {
     const auto fail = [](const QString &cause) {
-        qCDebug(lcSheets).noquote() << QStringLiteral("Error updating player score: ") + cause;
+        qCWarning(lcSheets).noquote() << QStringLiteral("Error updating player score: ") + cause;
         return false;
     };
     const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
@@ -443,11 +471,11 @@ QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, Q
     if (!rows)
         co_return fail(rows.error());
     if (rows->isEmpty())
-        co_return false;
+        co_return fail(QStringLiteral("the game sheet is empty"));
     const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
-    const int scoreColumn = RowMaps::column(header, QStringLiteral("score"));
-    const int dateColumn = RowMaps::column(header, QStringLiteral("date_of_update"));
+    const int idColumn = RowMaps::column(header, Key::id);
+    const int scoreColumn = RowMaps::column(header, Key::score);
+    const int dateColumn = RowMaps::column(header, Key::dateOfUpdate);
     if (idColumn < 0 || scoreColumn < 0 || dateColumn < 0)
         co_return fail(QStringLiteral("Required columns not found in game sheet"));
 
@@ -483,9 +511,9 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
     if (rows->isEmpty())
         co_return players;
     const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
-    const int nameColumn = RowMaps::column(header, QStringLiteral("username"));
-    const int scoreColumn = RowMaps::column(header, QStringLiteral("score"));
+    const int idColumn = RowMaps::column(header, Key::id);
+    const int nameColumn = RowMaps::column(header, Key::username);
+    const int scoreColumn = RowMaps::column(header, Key::score);
     if (idColumn < 0 || scoreColumn < 0)
         co_return Records::failure(QStringLiteral("Required columns not found in game sheet"));
     // By column, not as row maps: a row whose trailing cells are empty still counts.
@@ -494,9 +522,9 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
         const QString id = cell(row, idColumn).trimmed();
         if (id.isEmpty())
             continue;
-        players.append({{QStringLiteral("id"), id},
-                        {QStringLiteral("username"), nameColumn < 0 ? QString() : cell(row, nameColumn)},
-                        {QStringLiteral("score"), cell(row, scoreColumn)}});
+        players.append({{Key::id, id},
+                        {Key::username, nameColumn < 0 ? QString() : cell(row, nameColumn)},
+                        {Key::score, cell(row, scoreColumn)}});
     }
     co_return players;
 }

@@ -16,7 +16,8 @@
 
 // The shared records of the congress in the hosted spreadsheet: events, guide items, complaints,
 // feedback and the game leaderboard. Reading operations complete with the records or the failure's
-// text; writing operations complete with true or false and never fail.
+// text; writing operations complete with true or false and never fail, and a write that did not
+// happen logs what it was and why in "talvor.sheets".
 class GoogleSheetApi {
 public:
     using Records = Result<QList<QVariantMap>>;
@@ -91,8 +92,9 @@ private:
     static QCoro::Task<Result<T>> _attempt(std::optional<Worksheet> *handle, Operation<T> operation);
     static QCoro::Task<Result<Worksheet>> _openOnDemand(std::optional<Worksheet> *handle);
     static QCoro::Task<Records> _readRecords(std::optional<Worksheet> *handle);
-    static QCoro::Task<bool> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
-    static QCoro::Task<bool> _deleteRecord(std::optional<Worksheet> *handle, QVariantMap match);
+    // What went wrong is kept up to the public operation, which logs it.
+    static QCoro::Task<Result<bool>> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
+    static QCoro::Task<Result<bool>> _deleteRecord(std::optional<Worksheet> *handle, QVariantMap match);
     static QCoro::Task<Records> _readRecordsOrCopy(std::optional<Worksheet> *handle, QString title);
 
     static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;

@@ -7,9 +7,12 @@
 #include "PollPacing.h"
 #include "ProcessState.h"
 #include "PublishedCopy.h"
+#include "Record.h"
 #include "Settings.h"
 
 #include <QRandomGenerator>
+
+namespace Key = Record::Key;
 
 PerDevice<std::shared_ptr<SheetsConnection>> NotificationsProvider::_gsheets;
 PerDevice<std::optional<Worksheet>> NotificationsProvider::_notificationsSheet;
@@ -80,8 +83,8 @@ QCoro::Task<> NotificationsProvider::init() {
             co_return;
         }
         if (firstRow->isEmpty()) {
-            const QStringList header{QStringLiteral("title"), QStringLiteral("message"),
-                                     QStringLiteral("type"), QStringLiteral("id")};
+            const QStringList header{Key::title, Key::message,
+                                     Key::type, Key::id};
             const Result<bool> written = co_await connection->writeRow(sheet, 1, header);
             if (!written) {
                 fail(written.error());
@@ -124,14 +127,29 @@ QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::readRows() {
     co_return co_await PublishedCopy::readEither(notificationsTitle, throughApi);
 }
 
+namespace {
+// A write that did not happen says in the log what it was and why (never a credential).
+void reportUnwritten(const QString &what, const Result<bool> &written, const QString &unchanged) {
+    if (written.ok() && *written)
+        return;
+    qCWarning(lcNotifications).noquote()
+        << QStringLiteral("Failed to %1: %2").arg(what, written.ok() ? unchanged : written.error());
+}
+} // namespace
+
 QCoro::Task<Result<bool>> NotificationsProvider::insert(QList<QVariantMap> notifications) {
-    if (!_notificationsSheet || !_gsheets)
+    const QString what = QStringLiteral("post %1 notification(s)").arg(notifications.size());
+    if (!_notificationsSheet || !_gsheets) {
+        reportUnwritten(what, false, QStringLiteral("the notifications worksheet is not open"));
         co_return false;
+    }
     const std::function<QCoro::Task<Result<bool>>()> write = [notifications] {
         return _insertNow(notifications);
     };
     const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
-    co_return co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
+    const Result<bool> inserted = co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
+    reportUnwritten(what, inserted, QStringLiteral("the service changed nothing"));
+    co_return inserted;
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::_insertNow(QList<QVariantMap> notifications) {
@@ -148,13 +166,18 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row) {
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVariantMap expected) {
-    if (!_notificationsSheet || !_gsheets)
+    const QString what = QStringLiteral("delete the notification in row %1").arg(row);
+    if (!_notificationsSheet || !_gsheets) {
+        reportUnwritten(what, false, QStringLiteral("the notifications worksheet is not open"));
         co_return false;
+    }
     const std::function<QCoro::Task<Result<bool>>()> remove = [row, expected] {
         return _deleteNow(row, expected);
     };
     const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
-    co_return co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
+    const Result<bool> deleted = co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
+    reportUnwritten(what, deleted, QStringLiteral("the worksheet no longer holds it"));
+    co_return deleted;
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap expected) {
@@ -171,9 +194,9 @@ QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap
     int target = inBounds ? row : 0;
     if (!expected.isEmpty()) {
         const auto holds = [&expected](const QStringList &cells) {
-            return cellAt(cells, 0) == expected.value(QStringLiteral("title")).toString() &&
-                   cellAt(cells, 1) == expected.value(QStringLiteral("message")).toString() &&
-                   cellAt(cells, 2) == expected.value(QStringLiteral("type")).toString();
+            return cellAt(cells, 0) == expected.value(Key::title).toString() &&
+                   cellAt(cells, 1) == expected.value(Key::message).toString() &&
+                   cellAt(cells, 2) == expected.value(Key::type).toString();
         };
         if (!inBounds || row < 2 || !holds(rows->at(row - 1))) {
             target = 0;
@@ -227,10 +250,10 @@ QList<QVariantMap> NotificationsProvider::indexedEntries(const QList<QStringList
         const QStringList &cells = rows.at(r);
         if (cells.isEmpty())
             continue;
-        entries.append({{QStringLiteral("id"), int(r) + 1},
-                        {QStringLiteral("title"), cellAt(cells, 0)},
-                        {QStringLiteral("message"), cellAt(cells, 1)},
-                        {QStringLiteral("type"), cellAt(cells, 2)}});
+        entries.append({{Key::id, int(r) + 1},
+                        {Key::title, cellAt(cells, 0)},
+                        {Key::message, cellAt(cells, 1)},
+                        {Key::type, cellAt(cells, 2)}});
     }
     return entries;
 }
@@ -315,13 +338,13 @@ QList<QVariantMap> NotificationsProvider::newEntries(const QList<QStringList> &r
         const QStringList &cells = rows.at(r);
         if (cells.isEmpty())
             continue;
-        QVariantMap entry{{QStringLiteral("id"), cellAt(cells, 3)},
-                          {QStringLiteral("type"), cellAt(cells, 2)}};
+        QVariantMap entry{{Key::id, cellAt(cells, 3)},
+                          {Key::type, cellAt(cells, 2)}};
         // Without a title the poller says "New Notification".
         if (!cellAt(cells, 0).isEmpty())
-            entry.insert(QStringLiteral("title"), cells.at(0));
+            entry.insert(Key::title, cells.at(0));
         if (!cellAt(cells, 1).isEmpty())
-            entry.insert(QStringLiteral("message"), cells.at(1));
+            entry.insert(Key::message, cells.at(1));
         entries.append(entry);
     }
     return entries;

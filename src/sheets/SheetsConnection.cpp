@@ -84,6 +84,16 @@ QString serviceMessage(const HttpReply &reply) {
     return QStringLiteral("the service answered with HTTP status %1").arg(reply.status);
 }
 
+// A refusal as a caller hears it. A write's carries the HTTP status as well, for the log line that
+// says why a write did not happen; a read's reaches the screens as the service put it. The
+// service's words come first: namesMissingWorksheet() reads their start.
+QString refusal(const HttpReply &reply, bool write) {
+    const QString message = serviceMessage(reply);
+    if (!write || message.contains(QLatin1String("HTTP status")))
+        return message;
+    return QStringLiteral("%1 (HTTP %2)").arg(message).arg(reply.status);
+}
+
 bool retryableStatus(int status) {
     return status == 429 || status == 408 || status >= 500;
 }
@@ -334,6 +344,15 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
     const QUrl target = QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode);
     const QByteArray payload = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
 
+    // The last word of a refusal, in the log with the request and its status (a refused read inside
+    // a write, a row looked up before its deletion, is then diagnosed too).
+    const auto refused = [&verb, &path, kind](const HttpReply &reply) {
+        qCInfo(lcSheets).noquote() << QStringLiteral("The Sheets service refused %1 %2 (HTTP %3): %4")
+                                          .arg(QString::fromLatin1(verb), path.isEmpty() ? QStringLiteral("/") : path)
+                                          .arg(reply.status)
+                                          .arg(serviceMessage(reply));
+        return R::failure(refusal(reply, kind == Kind::Write));
+    };
     bool renewedToken = false;
     std::chrono::milliseconds waitedForQuota{0};
     for (int attempt = 0;; ++attempt) {
@@ -392,7 +411,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
             if (quiet) {
                 const std::chrono::milliseconds left(m_quietUntil.remainingTime());
                 if (left > m_options.backoffMax)
-                    co_return R::failure(serviceMessage(reply));
+                    co_return refused(reply);
                 if (reply.status == 429)
                     waitedForQuota += left;
                 continue;
@@ -404,7 +423,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
             continue;
         }
         if (reply.status != 200)
-            co_return R::failure(serviceMessage(reply));
+            co_return refused(reply);
         QJsonParseError parseError;
         const QJsonDocument doc = QJsonDocument::fromJson(reply.body, &parseError);
         if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {

@@ -4,6 +4,7 @@
 #include "Overlay.h"
 #include "Platform.h"
 #include "ProgrammeModel.h"
+#include "Record.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +12,10 @@
 
 #include <algorithm>
 
-namespace {
+using Record::text;
+namespace Key = Record::Key;
 
-QString text(const QVariantMap &record, const QString &key) {
-    return record.value(key).toString();
-}
+namespace {
 
 ProgrammeModel &model() {
     return ProgrammeModel::instance();
@@ -25,13 +25,13 @@ ProgrammeModel &model() {
 
 MyProgramme::MyProgramme(QObject *parent)
     : QObject(parent)
-    , m_searchResults({QStringLiteral("key"), QStringLiteral("id"), QStringLiteral("name"),
-                       QStringLiteral("description"), QStringLiteral("time"), QStringLiteral("type"),
+    , m_searchResults({QStringLiteral("key"), Key::id, Key::name,
+                       Key::description, Key::time, Key::type,
                        QStringLiteral("dayIndex"), QStringLiteral("section"), QStringLiteral("first"),
                        QStringLiteral("starred")},
                       QStringLiteral("key"))
-    , m_nowNext({QStringLiteral("key"), QStringLiteral("kind"), QStringLiteral("id"), QStringLiteral("name"),
-                 QStringLiteral("time"), QStringLiteral("dayIndex"), QStringLiteral("starred"), QStringLiteral("more")},
+    , m_nowNext({QStringLiteral("key"), QStringLiteral("kind"), Key::id, Key::name,
+                 Key::time, QStringLiteral("dayIndex"), QStringLiteral("starred"), QStringLiteral("more")},
                 QStringLiteral("key")) {
     ProgrammeModel &programme = model();
     connect(&programme, &ProgrammeModel::programmeChanged, this, [this] {
@@ -57,7 +57,7 @@ QStringList MyProgramme::rowRoles() {
 
 QVariantMap MyProgramme::decorate(const QVariantMap &event) const {
     QVariantMap row = event;
-    const QString id = text(event, QStringLiteral("id"));
+    const QString id = text(event, Key::id);
     const ProgrammeModel &programme = model();
     row.insert(QStringLiteral("starred"), programme.isFavourite(id));
     row.insert(QStringLiteral("canStar"), !id.isEmpty());
@@ -67,7 +67,7 @@ QVariantMap MyProgramme::decorate(const QVariantMap &event) const {
 }
 
 bool MyProgramme::shows(const QVariantMap &event) const {
-    return !m_myProgrammeOnly || model().isFavourite(text(event, QStringLiteral("id")));
+    return !m_myProgrammeOnly || model().isFavourite(text(event, Key::id));
 }
 
 bool MyProgramme::hasFavourites() const {
@@ -142,11 +142,11 @@ void MyProgramme::updateSearch() {
             const bool first = position == group.events.first();
             const ProgrammeEvent &event = programme.programme().at(position);
             rows.append({{QStringLiteral("key"), QString::number(position)},
-                         {QStringLiteral("id"), event.id},
-                         {QStringLiteral("name"), event.name},
-                         {QStringLiteral("description"), event.description},
-                         {QStringLiteral("time"), event.time},
-                         {QStringLiteral("type"), event.type},
+                         {Key::id, event.id},
+                         {Key::name, event.name},
+                         {Key::description, event.description},
+                         {Key::time, event.time},
+                         {Key::type, event.type},
                          {QStringLiteral("dayIndex"), group.dayIndex},
                          {QStringLiteral("section"), dayTitle(group.dayIndex)},
                          {QStringLiteral("first"), first},
@@ -172,9 +172,9 @@ void MyProgramme::updateNowNext() {
             const ProgrammeEvent &event = programme.programme().at(positions[i]);
             rows.append({{QStringLiteral("key"), kind + QString::number(positions[i])},
                          {QStringLiteral("kind"), kind},
-                         {QStringLiteral("id"), event.id},
-                         {QStringLiteral("name"), eventTitle(event.name)},
-                         {QStringLiteral("time"), event.time.trimmed()},
+                         {Key::id, event.id},
+                         {Key::name, eventTitle(event.name)},
+                         {Key::time, event.time.trimmed()},
                          {QStringLiteral("dayIndex"), event.dayIndex},
                          {QStringLiteral("starred"), programme.isFavourite(event.id)},
                          {QStringLiteral("more"), i + 1 == shown ? int(positions.size() - shown) : 0}});

@@ -10,6 +10,7 @@
 #include "Platform.h"
 #include "PublishedCopy.h"
 #include "ProgrammeModel.h"
+#include "Record.h"
 #include "ScheduleCache.h"
 #include "StableMergeSort.h"
 #include "UserProvider.h"
@@ -20,6 +21,9 @@
 #include <QSignalBlocker>
 
 #include <optional>
+
+using Record::text;
+namespace Key = Record::Key;
 
 namespace {
 
@@ -39,9 +43,6 @@ int compareNumbers(qint64 a, qint64 b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-QString text(const QVariantMap &record, const QString &key) {
-    return record.value(key).toString();
-}
 
 } // namespace
 
@@ -53,11 +54,11 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
     , m_users(users)
     , m_days({QStringLiteral("label"), QStringLiteral("date"), QStringLiteral("selected")},
              QStringLiteral("label"))
-    , m_dayEvents(QStringList{QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("description"),
-                              QStringLiteral("type"), QStringLiteral("time"), QStringLiteral("day"),
+    , m_dayEvents(QStringList{Key::id, Key::name, Key::description,
+                              Key::type, Key::time, Key::day,
                               QStringLiteral("icon"), QStringLiteral("deleting")} +
                       MyProgramme::rowRoles(),
-                  QStringLiteral("id"))
+                  Key::id)
     , m_addEventForm(this) {
     connect(&m_myProgramme, &MyProgramme::rowsChanged, this, [this] { showDay(false); });
     connect(&m_myProgramme, &MyProgramme::dayRequested, this, &SchedulePageState::_selectDay);
@@ -108,8 +109,8 @@ QList<QVariantMap> SchedulePageState::eventsOfDay(const QList<QVariantMap> &even
     // Each time is read once; the sort then compares what was read, exactly as _compareTime would.
     QList<std::pair<ParsedTime, QVariantMap>> ofDay;
     for (const QVariantMap &event : events)
-        if (text(event, QStringLiteral("day")) == day)
-            ofDay.append({parsedTime(text(event, QStringLiteral("time"))), event});
+        if (text(event, Key::day) == day)
+            ofDay.append({parsedTime(text(event, Key::time)), event});
     stableMergeSort(ofDay, [](const auto &a, const auto &b) { return compareParsed(a.first, b.first); });
     QList<QVariantMap> sorted;
     sorted.reserve(ofDay.size());
@@ -134,7 +135,7 @@ QString SchedulePageState::_getIconForType(const QVariant &type) {
 int SchedulePageState::countUnread(const QList<QVariantMap> &entries, qint64 lastSeen) {
     int count = 0;
     for (const QVariantMap &entry : entries)
-        if (entry.value(QStringLiteral("id")).toLongLong() > lastSeen)
+        if (entry.value(Key::id).toLongLong() > lastSeen)
             ++count;
     return count;
 }
@@ -142,7 +143,7 @@ int SchedulePageState::countUnread(const QList<QVariantMap> &entries, qint64 las
 qint64 SchedulePageState::highestIdentifier(const QList<QVariantMap> &entries) {
     qint64 highest = 0;
     for (const QVariantMap &entry : entries)
-        highest = std::max(highest, entry.value(QStringLiteral("id")).toLongLong());
+        highest = std::max(highest, entry.value(Key::id).toLongLong());
     return highest;
 }
 
@@ -183,11 +184,11 @@ void SchedulePageState::showDay(bool newList) {
             continue;
         QVariantMap row;
         for (const QString &key :
-             {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("description"),
-              QStringLiteral("type"), QStringLiteral("time"), QStringLiteral("day")})
+             {Key::id, Key::name, Key::description,
+              Key::type, Key::time, Key::day})
             row.insert(key, text(event, key));
-        row.insert(QStringLiteral("icon"), _getIconForType(event.value(QStringLiteral("type"))));
-        row.insert(QStringLiteral("deleting"), m_deleting.contains(text(event, QStringLiteral("id"))));
+        row.insert(QStringLiteral("icon"), _getIconForType(event.value(Key::type)));
+        row.insert(QStringLiteral("deleting"), m_deleting.contains(text(event, Key::id)));
         rows.append(m_myProgramme.decorate(row));
     }
     if (newList) {

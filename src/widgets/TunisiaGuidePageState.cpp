@@ -5,12 +5,13 @@
 #include "Logging.h"
 #include "Overlay.h"
 #include "Platform.h"
+#include "Record.h"
 #include "UserProvider.h"
 
+using Record::text;
+namespace Key = Record::Key;
+
 namespace {
-QString text(const QVariantMap &item, const char *key) {
-    return item.value(QLatin1String(key)).toString();
-}
 
 // The chips and note of an emergency card, as row keys.
 void putEmergencyLines(QVariantMap &row, const QString &description) {
@@ -24,9 +25,9 @@ void putEmergencyLines(QVariantMap &row, const QString &description) {
 
 const QStringList rowRoles{
     QStringLiteral("key"),          QStringLiteral("kind"),          QStringLiteral("group"),
-    QStringLiteral("category"),     QStringLiteral("name"),          QStringLiteral("icon"),
+    Key::category,     Key::name,          QStringLiteral("icon"),
     QStringLiteral("color"),        QStringLiteral("categoryHint"),  QStringLiteral("itemId"),
-    QStringLiteral("title"),        QStringLiteral("description"),   QStringLiteral("emergency"),
+    Key::title,        Key::description,   QStringLiteral("emergency"),
     QStringLiteral("indexInGroup"), QStringLiteral("emergencyLine"), QStringLiteral("emergencyNumber"),
     QStringLiteral("generalLine"),  QStringLiteral("generalNumber"), QStringLiteral("noteLine"),
 };
@@ -66,7 +67,7 @@ void AddGuideItemForm::setDescription(const QString &description) {
 QVariantList AddGuideItemForm::categories() const {
     QVariantList out;
     for (const GuideCategory &c : GuideRules::categories())
-        out.append(QVariantMap{{QStringLiteral("name"), c.name},
+        out.append(QVariantMap{{Key::name, c.name},
                                {QStringLiteral("icon"), c.icon},
                                {QStringLiteral("color"), c.color.name()}});
     return out;
@@ -155,8 +156,8 @@ void TunisiaGuidePageState::rebuildRows() {
         const QString &category = groups.at(g).first;
         const GuideCategory info = GuideRules::getCategoryInfo(category);
         const QVariantMap look{{QStringLiteral("group"), int(g)},
-                               {QStringLiteral("category"), category},
-                               {QStringLiteral("name"), info.name},
+                               {Key::category, category},
+                               {Key::name, info.name},
                                {QStringLiteral("icon"), info.icon},
                                {QStringLiteral("color"), info.color.name()},
                                {QStringLiteral("categoryHint"), info.description}};
@@ -170,9 +171,9 @@ void TunisiaGuidePageState::rebuildRows() {
             // Ids may repeat in a worksheet typed by hand; the row key stays unique.
             card.insert(QStringLiteral("key"), QStringLiteral("c%1|%2").arg(seenIds[id]++).arg(id));
             card.insert(QStringLiteral("itemId"), id);
-            card.insert(QStringLiteral("title"), text(item, "title"));
+            card.insert(Key::title, text(item, "title"));
             const QString description = text(item, "description");
-            card.insert(QStringLiteral("description"), description);
+            card.insert(Key::description, description);
             const bool emergency = info.name == GuideRules::emergencyCategory;
             card.insert(QStringLiteral("emergency"), emergency);
             card.insert(QStringLiteral("indexInGroup"), int(cards.size()));

@@ -62,7 +62,7 @@ protected:
         return screen;
     }
 
-    OverlayRecorder overlay;
+    OverlayRecorder overlay{Overlay::Answer::Accepted};
 };
 
 TEST_F(Contacts, WhatIsLoadedForEachStoredText) {
@@ -212,7 +212,7 @@ TEST_F(Contacts, DeleteOnlyWhenConfirmed) {
         awaitTask(screen->deleteContact(0));
         EXPECT_EQ(screen->contactCount(), 22);
     }
-    EXPECT_EQ(overlay.titles(), (QStringList{"Delete Contact", "Delete Contact"}));
+    EXPECT_EQ(overlay.dialogTitles(), (QStringList{"Delete Contact", "Delete Contact"}));
     overlay.answer = Overlay::Answer::Accepted;
     awaitTask(screen->deleteContact(21));
     EXPECT_EQ(screen->contactCount(), 21);
@@ -232,8 +232,8 @@ TEST_F(Contacts, AddingTrimsAndPutsTheContactFirst) {
     form->_open();
     form->setName("   ");
     awaitTask(form->submit());
-    EXPECT_EQ(overlay.messages, QStringList{"Name cannot be empty"});
-    EXPECT_EQ(overlay.tones, QList<Overlay::Tone>{Overlay::Tone::Plain});
+    EXPECT_EQ(overlay.texts(), QStringList{"Name cannot be empty"});
+    EXPECT_EQ(overlay.tones(), QList<Overlay::Tone>{Overlay::Tone::Plain});
     EXPECT_TRUE(form->isOpen());
 
     form->setName("  Leila  ");
@@ -269,7 +269,7 @@ TEST_F(Contacts, CallsUseTheNumberAsStored) {
     EXPECT_EQ(screen->emergencyNumbers().at(1).toMap().value("name"), "National Guard ");
     launcher.result = false;
     screen->_callContactNumber("20000001");
-    EXPECT_EQ(overlay.messages, QStringList{"Cannot make call. Please check phone permissions."});
+    EXPECT_EQ(overlay.texts(), QStringList{"Cannot make call. Please check phone permissions."});
 }
 
 // Saves started one after another without waiting: the last change is what the device keeps.

@@ -120,7 +120,7 @@ protected:
     }
 
     FakeUrlLauncher *launcher = nullptr;
-    OverlayRecorder overlay;
+    OverlayRecorder overlay{Overlay::Answer::Accepted};
 };
 
 TEST_F(GuideState, DiallingOpensTheLinkOrSaysWhyNot) {
@@ -134,8 +134,8 @@ TEST_F(GuideState, DiallingOpensTheLinkOrSaysWhyNot) {
 
     launcher->result = false;
     page.callEmergencyNumber("197");
-    EXPECT_EQ(overlay.messages, QStringList{"Could not launch phone dialer"});
-    EXPECT_EQ(overlay.tones, QList<Overlay::Tone>{Overlay::Tone::Accent});
+    EXPECT_EQ(overlay.texts(), QStringList{"Could not launch phone dialer"});
+    EXPECT_EQ(overlay.tones(), QList<Overlay::Tone>{Overlay::Tone::Accent});
 
     // A page that has gone says nothing.
     page.setShown(false);
@@ -148,8 +148,8 @@ TEST_F(GuideState, QuickAccessWithoutEmergencyItemsSaysSo) {
     TunisiaGuidePageState page(&users);
     page._showEmergencyNumbersQuickAccess();
     EXPECT_FALSE(page.quickAccessOpen());
-    EXPECT_EQ(overlay.messages, QStringList{"No emergency numbers found in the guide."});
-    EXPECT_EQ(overlay.tones, QList<Overlay::Tone>{Overlay::Tone::Accent});
+    EXPECT_EQ(overlay.texts(), QStringList{"No emergency numbers found in the guide."});
+    EXPECT_EQ(overlay.tones(), QList<Overlay::Tone>{Overlay::Tone::Accent});
 }
 
 TEST_F(GuideState, TheAddDialogNeedsBothTextsAsTyped) {
@@ -161,7 +161,7 @@ TEST_F(GuideState, TheAddDialogNeedsBothTextsAsTyped) {
     form->setDescription("Especially when visiting religious places");
     talvor::test::awaitTask(form->submit());
     EXPECT_TRUE(form->isOpen());
-    EXPECT_EQ(overlay.messages, QStringList{"Please fill all fields"});
+    EXPECT_EQ(overlay.texts(), QStringList{"Please fill all fields"});
 
     // Opening again starts afresh.
     form->setCategoryIndex(4);

@@ -1,5 +1,5 @@
 // The guide page against the guide worksheet in the emulator: loading, seeding the emergency
-// numbers once, adding and deleting items with their overlay->messages, failed loads, and worksheets typed
+// numbers once, adding and deleting items with their messages, failed loads, and worksheets typed
 // by hand.
 #include "EmulatorProcess.h"
 #include "OverlayRecorder.h"
@@ -31,7 +31,7 @@ protected:
                                    {"sheetsApiUrl", emu.baseUrl()}});
         ASSERT_TRUE(awaitTask(GoogleSheetApi::init()).ok());
         emu.resetCounters();
-        overlay = std::make_unique<OverlayRecorder>();
+        overlay = std::make_unique<OverlayRecorder>(Overlay::Answer::Accepted);
     }
     void TearDown() override {
         overlay.reset();
@@ -173,12 +173,12 @@ TEST_F(GuideSheet, AFailedLoadTellsInADialogAndKeepsTheList) {
     EXPECT_TRUE(page.empty());
     // The body fades in all the same, or its empty view would never be seen.
     EXPECT_TRUE(page.entranceStarted());
-    ASSERT_EQ(overlay->asked.size(), 1);
-    EXPECT_EQ(overlay->asked[0].value("title"), "Something Went Wrong");
-    EXPECT_EQ(overlay->asked[0].value("text"), "We couldn't load the guide right now.\nPlease check your connection and try again.");
-    EXPECT_EQ(overlay->asked[0].value("acceptText"), "Try Again");
-    EXPECT_EQ(overlay->asked[0].value("rejectText"), "Close");
-    EXPECT_FALSE(overlay->asked[0].value("dismissable").toBool());
+    ASSERT_EQ(overlay->dialogs.size(), 1);
+    EXPECT_EQ(overlay->dialogs[0].data.value("title"), "Something Went Wrong");
+    EXPECT_EQ(overlay->dialogs[0].data.value("text"), "We couldn't load the guide right now.\nPlease check your connection and try again.");
+    EXPECT_EQ(overlay->dialogs[0].data.value("acceptText"), "Try Again");
+    EXPECT_EQ(overlay->dialogs[0].data.value("rejectText"), "Close");
+    EXPECT_FALSE(overlay->dialogs[0].data.value("dismissable").toBool());
     EXPECT_EQ(page.emptyHeading(), "No guide items available");
 
     // "Try Again" loads again (and seeds the empty worksheet).
@@ -191,7 +191,7 @@ TEST_F(GuideSheet, AFailedLoadTellsInADialogAndKeepsTheList) {
     awaitTask(page.loadGuideItems());
     EXPECT_EQ(page.guideItems().size(), 5);
     EXPECT_EQ(page.loadStatus(), ScreenState::LoadStatus::Ready);
-    EXPECT_EQ(overlay->asked.size(), 2);
+    EXPECT_EQ(overlay->dialogs.size(), 2);
     Overlay::instance()->answer(overlay->open.takeFirst(), Overlay::Answer::Rejected);
 }
 
@@ -212,8 +212,8 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     form->setDescription("Emergency: 198");
     awaitTask(form->submit());
     EXPECT_FALSE(form->isOpen());
-    EXPECT_EQ(overlay->messages.value(0), "Item added successfully");
-    EXPECT_EQ(overlay->tones.value(0), Overlay::Tone::Success);
+    EXPECT_EQ(overlay->texts().value(0), "Item added successfully");
+    EXPECT_EQ(overlay->tones().value(0), Overlay::Tone::Success);
     EXPECT_TRUE(card(page, "Fire").value("emergency").toBool());
     // At most two requests for the append, then the reload's read.
     EXPECT_LE(emu.requestCount() - emu.requestCount("values.get"), 2);
@@ -227,8 +227,8 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     awaitTask(form->submit());
     EXPECT_TRUE(form->isOpen());
     EXPECT_EQ(form->title(), "Again");
-    EXPECT_EQ(overlay->messages.value(1), "Failed to add item");
-    EXPECT_EQ(overlay->tones.value(1), Overlay::Tone::Accent);
+    EXPECT_EQ(overlay->texts().value(1), "Failed to add item");
+    EXPECT_EQ(overlay->tones().value(1), Overlay::Tone::Accent);
     form->_dismiss();
     emu.clearFaults();
 
@@ -239,12 +239,12 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     awaitTask(page.confirmDelete("2"));
     EXPECT_EQ(putBack, QStringList{"2"});
     EXPECT_EQ(emu.sheetValues("guide").size(), 4);
-    EXPECT_EQ(overlay->asked.last().value("title"), "Confirm Delete");
-    EXPECT_EQ(overlay->asked.last().value("text"), "Are you sure you want to delete this item?");
+    EXPECT_EQ(overlay->dialogs.last().data.value("title"), "Confirm Delete");
+    EXPECT_EQ(overlay->dialogs.last().data.value("text"), "Are you sure you want to delete this item?");
 
     overlay->answer = Overlay::Answer::Accepted;
     awaitTask(page.confirmDelete("2"));
-    EXPECT_EQ(overlay->messages.value(2), "Item deleted successfully");
+    EXPECT_EQ(overlay->texts().value(2), "Item deleted successfully");
     EXPECT_TRUE(card(page, "Souks").isEmpty());
     EXPECT_EQ(emu.sheetValues("guide").size(), 3);
 
@@ -252,7 +252,7 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     ASSERT_TRUE(awaitTask(GoogleSheetApi::deleteGuideItem("1")));
     EXPECT_FALSE(card(page, "Police").isEmpty());
     awaitTask(page.deleteItem("1"));
-    EXPECT_EQ(overlay->messages.value(3), "Failed to delete item");
+    EXPECT_EQ(overlay->texts().value(3), "Failed to delete item");
     EXPECT_TRUE(card(page, "Police").isEmpty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(GuideSheet, NothingChangesOnceThePageHasGone) {
     awaitTask(std::move(load));
     EXPECT_TRUE(page->empty());
     EXPECT_EQ(emu.requestCount("values.append"), 0);
-    EXPECT_TRUE(overlay->asked.isEmpty());
+    EXPECT_TRUE(overlay->dialogs.isEmpty());
     page->_showSnackBar("late");
     EXPECT_TRUE(overlay->messages.isEmpty());
     delete page;

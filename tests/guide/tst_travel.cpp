@@ -128,7 +128,7 @@ TEST_F(Detail, DirectionsUseTheShortestFormOfTheCoordinates) {
 
 TEST_F(Detail, WebsiteShareAndMissingParts) {
     DestinationDetailPageState page;
-    OverlayRecorder overlay;
+    OverlayRecorder overlay{Overlay::Answer::Accepted};
     page.setDestination(find("Amphitheatre of El Jem"));
     page._shareDestination();
     EXPECT_EQ(Platform::instance().clipboard().text(), "Check out Amphitheatre of El Jem in El Jem, Tunisia!");

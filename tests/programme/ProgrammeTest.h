@@ -5,6 +5,7 @@
 #include "AppServices.h"
 #include "Navigation.h"
 #include "Overlay.h"
+#include "OverlayRecorder.h"
 #include "ScreenId.h"
 #include "UserProvider.h"
 
@@ -12,73 +13,6 @@
 #include <QTest>
 
 #include <functional>
-
-// What the screens asked of the window: transient messages, dialogs (answered by `answer`, or
-// left open when it is not set) and navigation.
-class WindowRecorder {
-public:
-    struct Message {
-        QString text;
-        Overlay::Tone tone;
-    };
-    struct Dialog {
-        int request;
-        Overlay::Dialog kind;
-        QVariantMap data;
-    };
-    struct Push {
-        ScreenId::Id screen;
-        QVariantMap arguments;
-    };
-
-    WindowRecorder() {
-        m_connections.append(QObject::connect(Overlay::instance(), &Overlay::messageRequested,
-                                              [this](const QString &text, Overlay::Tone tone, int) {
-                                                  messages.append({text, tone});
-                                              }));
-        m_connections.append(
-            QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
-                             [this](int request, Overlay::Dialog kind, const QVariantMap &data) {
-                                 dialogs.append({request, kind, data});
-                                 if (answer)
-                                     Overlay::instance()->answer(request, *answer);
-                             }));
-        m_connections.append(
-            QObject::connect(Navigation::instance(), &Navigation::pushRequested,
-                             [this](ScreenId::Id screen, const QUrl &, const QVariantMap &arguments) {
-                                 pushes.append({screen, arguments});
-                             }));
-        m_connections.append(QObject::connect(
-            Navigation::instance(), &Navigation::clearAllRequested,
-            [this](ScreenId::Id screen, const QUrl &, const QVariantMap &) { clearedTo.append(screen); }));
-    }
-    ~WindowRecorder() {
-        for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-            QObject::disconnect(connection);
-    }
-
-    QStringList texts() const {
-        QStringList out;
-        for (const Message &message : messages)
-            out.append(message.text);
-        return out;
-    }
-    QStringList dialogTitles() const {
-        QStringList out;
-        for (const Dialog &dialog : dialogs)
-            out.append(dialog.data.value(QStringLiteral("title")).toString());
-        return out;
-    }
-
-    std::optional<Overlay::Answer> answer;
-    QList<Message> messages;
-    QList<Dialog> dialogs;
-    QList<Push> pushes;
-    QList<ScreenId::Id> clearedTo;
-
-private:
-    QList<QMetaObject::Connection> m_connections;
-};
 
 // One emulator per test, the app pointed at it, and a signed-in user of the role asked for.
 class ProgrammeTest : public SheetsTest {

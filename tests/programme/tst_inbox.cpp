@@ -125,7 +125,7 @@ TEST_F(Inbox, LoadsBothListsInOneRequest) {
 
 TEST_F(Inbox, AFailedLoadKeepsTheListsAndSaysWhy) {
     auto state = open();
-    WindowRecorder window;
+    OverlayRecorder window;
     emu.failNext(100, 500, "values.batchGet");
     wait(state->loadData());
     EXPECT_FALSE(state->loading());
@@ -136,7 +136,7 @@ TEST_F(Inbox, AFailedLoadKeepsTheListsAndSaysWhy) {
 
 TEST_F(Inbox, StatusTogglesWriteAndReloadAndSay) {
     auto state = open();
-    WindowRecorder window;
+    OverlayRecorder window;
     // No status: "finished", on green.
     wait(state->changeComplaintStatus("2", QVariant()));
     EXPECT_EQ(column("complaints", 5), QStringList({"finished", "finished", "Finished"}));
@@ -159,7 +159,7 @@ TEST_F(Inbox, StatusTogglesWriteAndReloadAndSay) {
 
 TEST_F(Inbox, DeletionsAskFirstAndRemoveTheTappedRowOnly) {
     auto state = open();
-    WindowRecorder window;
+    OverlayRecorder window;
     window.answer = Overlay::Answer::Rejected;
     wait(state->deleteFeedback(1));
     ASSERT_EQ(window.dialogs.size(), 1);

@@ -79,7 +79,7 @@ TEST_F(Profile, TheCardAndTilesFollowTheRecord) {
               QStringList({"Terms and Conditions|Privacy Policy", "Send Feedback|Help us improve the app",
                            "Submit Complaint|Report issues or problems"}));
 
-    WindowRecorder window;
+    OverlayRecorder window;
     state->_activateTile("terms");
     ASSERT_EQ(window.pushes.size(), 1);
     EXPECT_EQ(window.pushes[0].screen, ScreenId::TermsAndConditionsPage);
@@ -105,7 +105,7 @@ TEST_F(Profile, LogoutAsksThenLeavesOnlyAFreshGate) {
     signInAs("participant");
     prefs().setString("cached_events", "[]");
     prefs().setInt("user_score", 40);
-    WindowRecorder window;
+    OverlayRecorder window;
     ProfileScreenState state;
     window.answer = Overlay::Answer::Rejected;
     wait(state.showLogoutConfirmation());
@@ -128,7 +128,7 @@ TEST_F(Profile, LogoutAsksThenLeavesOnlyAFreshGate) {
 
 TEST_F(Profile, FeedbackIsKeptAcrossAReopenAndAFailureAndGoneOnceSent) {
     signInAs("participant");
-    WindowRecorder window;
+    OverlayRecorder window;
     ProfileScreenState state;
     FeedbackForm *form = state.feedbackForm();
     state._showFeedbackDialog();
@@ -163,7 +163,7 @@ TEST_F(Profile, FeedbackIsKeptAcrossAReopenAndAFailureAndGoneOnceSent) {
 
 TEST_F(Profile, FeedbackWithoutAnIdIsAnonymousAndADismissedSubmissionEndsUnseen) {
     signIn({{"name", "Solo"}});
-    WindowRecorder window;
+    OverlayRecorder window;
     ProfileScreenState state;
     FeedbackForm *form = state.feedbackForm();
     state._showFeedbackDialog();
@@ -182,7 +182,7 @@ TEST_F(Profile, FeedbackWithoutAnIdIsAnonymousAndADismissedSubmissionEndsUnseen)
 
 TEST_F(Profile, ComplaintsAreTrimmedTypedAndWhatFailedComesBack) {
     signInAs("participant");
-    WindowRecorder window;
+    OverlayRecorder window;
     ProfileScreenState state;
     ComplaintForm *form = state.complaintForm();
     state._showComplaintDialog();

@@ -258,7 +258,7 @@ TEST_F(Schedule, FailuresFallBackToTheCacheOrTheDialog) {
         else
             prefs().remove("cached_events");
         emu.failNext(1000, 500);
-        WindowRecorder window;
+        OverlayRecorder window;
         window.answer = Overlay::Answer::Rejected; // "Close"
         auto state = page();
         wait(state->loadEvents());
@@ -283,7 +283,7 @@ TEST_F(Schedule, FailuresFallBackToTheCacheOrTheDialog) {
 TEST_F(Schedule, TryAgainRepeatsTheWholeLoad) {
     putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}});
     emu.failNext(1000, 500);
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = page();
     QCoro::Task<> load = state->loadEvents();
     ASSERT_TRUE(eventually([&] { return window.dialogs.size() == 1; }));
@@ -300,7 +300,7 @@ TEST_F(Schedule, LeavingDuringALoadTouchesNothing) {
     putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}});
     prefs().setString("cached_events", "[]");
     emu.setLatency(300);
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = page();
     QCoro::Task<> load = state->loadEvents();
     state->setShown(false);
@@ -322,7 +322,7 @@ TEST_F(Schedule, OnlyTheRoleAdminExactlyMayEdit) {
 TEST_F(Schedule, AddingValidatesAddsOnceReloadsAndSays) {
     signInAs("admin");
     putEvents({{"1", "Opening", "", "ceremony", "09:00 - 10:00", "1"}});
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = page();
     wait(state->loadEvents());
     AddEventForm *form = state->addEventForm();
@@ -375,7 +375,7 @@ TEST_F(Schedule, AddingValidatesAddsOnceReloadsAndSays) {
 TEST_F(Schedule, DeletingReloadsAndTellsWhenNothingWasDeleted) {
     signInAs("admin");
     putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}, {"2", "Lunch", "", "food", "12:00", "1"}});
-    WindowRecorder window;
+    OverlayRecorder window;
     auto state = page();
     wait(state->loadEvents());
     wait(state->deleteEvent("1"));
@@ -406,7 +406,7 @@ TEST_F(ScheduleHeader, TheBadgeCountsWhatTheBellHasNotSeen) {
     signInAs("Admin");
     putNotifications(3);
     EXPECT_EQ(badge(), 3);
-    WindowRecorder window;
+    OverlayRecorder window;
     SchedulePageState state;
     wait(state.loadUnreadNotificationCount());
     emu.resetCounters();
@@ -439,7 +439,7 @@ TEST_F(ScheduleHeader, ABellOnAnEmptyWorksheetStoresZero) {
 TEST_F(ScheduleHeader, AMarkThatCannotBeStoredIsReportedInOrange) {
     putNotifications(2);
     static_cast<MemoryPreferencesStore &>(prefs()).failWrites = true;
-    WindowRecorder window;
+    OverlayRecorder window;
     LogCapture log;
     SchedulePageState state;
     wait(state.bellTapped());

@@ -211,8 +211,17 @@ TEST_F(Notifications, ServiceFailuresReachTheCallerOfInsertAndDelete) {
     seed({header});
     wait(NotificationsProvider::init());
     emu.failNext(100, 500, "values.get");
+    LogCapture log;
     EXPECT_FALSE(wait(NotificationsProvider::insert({{{"id", "1"}}})).ok());
     EXPECT_FALSE(wait(NotificationsProvider::deleteNotification(2)).ok());
+    // Each says in the log what did not happen, and the refusal says its status.
+    const QStringList lines = log.lines("talvor.notifications");
+    EXPECT_EQ(lines.filter("Failed to post 1 notification(s): Internal error encountered.").size(), 1)
+        << lines.join("\n").toStdString();
+    EXPECT_EQ(lines.filter("Failed to delete the notification in row 2: Internal error encountered.").size(), 1)
+        << lines.join("\n").toStdString();
+    EXPECT_FALSE(log.lines("talvor.sheets").filter("refused GET").filter("(HTTP 500)").isEmpty())
+        << log.lines("talvor.sheets").join("\n").toStdString();
     bool failed = false;
     fetchNew(&failed);
     EXPECT_TRUE(failed);

@@ -281,6 +281,54 @@ TEST_F(Records, PlayerScoreRefusesASheetWithoutItsColumns) {
         << log.lines("talvor.sheets").join("\n");
 }
 
+// A write that does not happen says in "talvor.sheets" which write it was and why: the service's
+// message with its HTTP status, or the record that was not there; never a credential.
+TEST_F(Records, AFailedWriteLogsWhatFailedAndWhy) {
+    initOk();
+    ASSERT_TRUE(wait(GoogleSheetApi::addEvent({{"name", "Keynote"}, {"day", "1"}})));
+    ASSERT_TRUE(wait(GoogleSheetApi::addComplaint("m", "t", "other")));
+    struct Write {
+        const char *what; // the start of the line
+        std::function<QCoro::Task<bool>()> write;
+    };
+    const QList<Write> writes{
+        {"Failed to add the event \"Opening\": ", [] { return GoogleSheetApi::addEvent({{"name", "Opening"}}); }},
+        {"Failed to delete the event 1: ", [] { return GoogleSheetApi::deleteEvent("1"); }},
+        {"Failed to add the guide item \"Brik\": ",
+         [] { return GoogleSheetApi::addGuideItem("food", "Brik", "Crisp"); }},
+        {"Failed to delete the guide item 1: ", [] { return GoogleSheetApi::deleteGuideItem("1"); }},
+        {"Failed to add a complaint: ", [] { return GoogleSheetApi::addComplaint("m", "t", "other"); }},
+        {"Failed to set the status of the complaint 1 to \"finished\": ",
+         [] { return GoogleSheetApi::updateComplaintStatus("1", "finished"); }},
+        {"Failed to delete the complaint 1: ", [] { return GoogleSheetApi::deleteComplaint("1"); }},
+        {"Failed to add feedback: ", [] { return GoogleSheetApi::addFeedback("u1", "m"); }},
+        {"Failed to delete the feedback of u1: ", [] { return GoogleSheetApi::deleteFeedback("u1"); }},
+        {"Error updating player score: ", [] { return GoogleSheetApi::updatePlayerScore(3, "u1", "amel"); }},
+    };
+    const QString token = wait(GoogleSheetApi::connection()->accessToken()).value();
+    for (const Write &write : writes) {
+        ASSERT_TRUE(emu.failNext(100, 403));
+        LogCapture log;
+        EXPECT_FALSE(wait(write.write())) << write.what;
+        ASSERT_TRUE(emu.clearFaults());
+        const QStringList lines = log.lines("talvor.sheets");
+        const QString said = lines.filter(QString::fromUtf8(write.what)).value(0);
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(write.what)) &&
+                    said.contains("The caller does not have permission"))
+            << write.what << "\n" << lines.join("\n").toStdString();
+        // The status: on the write's own line, or on the refusal of the read it began with.
+        EXPECT_TRUE(said.contains("(HTTP 403)") || !lines.filter("refused GET").filter("(HTTP 403)").isEmpty())
+            << write.what << "\n" << lines.join("\n").toStdString();
+        for (const QString &line : log.lines())
+            EXPECT_FALSE(line.contains(token) || line.contains("PRIVATE KEY") || line.contains("Bearer")) << line;
+    }
+    // A record that is not there.
+    LogCapture log;
+    EXPECT_FALSE(wait(GoogleSheetApi::deleteEvent("404")));
+    EXPECT_TRUE(log.contains("talvor.sheets", "Failed to delete the event 404: no record with id \"404\""))
+        << log.lines("talvor.sheets").join("\n");
+}
+
 struct Fault {
     const char *name;
     std::function<void(talvor::test::EmulatorProcess &)> inject; // before the first request

@@ -1,0 +1,15 @@
+# cmake -DSOURCE_DIR=<src> -P check_includes.cmake: fails when a source of the app includes one of
+# its own headers by a path instead of by its name.
+file(GLOB_RECURSE _files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(_offences "")
+foreach(_file IN LISTS _files)
+  file(STRINGS ${_file} _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/[^\"]*\"")
+  foreach(_line IN LISTS _includes)
+    file(RELATIVE_PATH _where ${SOURCE_DIR} ${_file})
+    string(APPEND _offences "  src/${_where}: ${_line}\n")
+  endforeach()
+endforeach()
+if(_offences)
+  message(FATAL_ERROR "Includes by path step around the layers; include the header by its name:\n${_offences}")
+endif()
+message(STATUS "${SOURCE_DIR}: every include names a header")
