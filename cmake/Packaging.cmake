@@ -24,6 +24,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/assets/fonts/OFL-Montserrat.txt
   ${PROJECT_SOURCE_DIR}/assets/fonts/OFL-Cinzel.txt
   ${PROJECT_SOURCE_DIR}/assets/fonts/OFL-Marcellus.txt
+  ${PROJECT_SOURCE_DIR}/assets/fonts/OFL-Noto.txt
   ${PROJECT_SOURCE_DIR}/assets/fonts/LICENSE-MaterialIcons.txt
   ${PROJECT_SOURCE_DIR}/assets/fonts/LICENSE-TalvorIcons.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvor/licenses COMPONENT app)

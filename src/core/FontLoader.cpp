@@ -3,6 +3,7 @@
 #include "Logging.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 
 const QStringList &FontLoader::expectedFiles() {
@@ -11,7 +12,9 @@ const QStringList &FontLoader::expectedFiles() {
         QStringLiteral("Montserrat-SemiBold.ttf"), QStringLiteral("Montserrat-Bold.ttf"),
         QStringLiteral("Cinzel-Regular.ttf"),      QStringLiteral("Cinzel-Bold.ttf"),
         QStringLiteral("Marcellus-Regular.ttf"),   QStringLiteral("MaterialIcons-Regular.ttf"),
-        QStringLiteral("TalvorIcons.ttf"),
+        QStringLiteral("TalvorIcons.ttf"),         QStringLiteral("NotoSansArabic-Regular.ttf"),
+        QStringLiteral("NotoSansArabic-Bold.ttf"), QStringLiteral("NotoNaskhArabic-Regular.ttf"),
+        QStringLiteral("NotoNaskhArabic-Bold.ttf"),
     };
     return files;
 }
@@ -35,5 +38,14 @@ QStringList FontLoader::loadAll(const QString &dir) {
         if (!present.contains(name))
             qCWarning(lcUi).noquote() << "Font" << fonts.filePath(name) << "is missing";
 
+    // The Latin faces have no Arabic letters: Arabic text in them is drawn from a face of the same
+    // spirit (the plain sans beside Montserrat, the classical Naskh beside the games' faces).
+    const auto fallBack = [&families](const QString &family, const QString &arabic) {
+        if (families.contains(arabic) && !QFont::substitutes(family).contains(arabic))
+            QFont::insertSubstitution(family, arabic);
+    };
+    fallBack(QStringLiteral("Montserrat"), QStringLiteral("Noto Sans Arabic"));
+    fallBack(QStringLiteral("Cinzel"), QStringLiteral("Noto Naskh Arabic"));
+    fallBack(QStringLiteral("Marcellus"), QStringLiteral("Noto Naskh Arabic"));
     return families;
 }

@@ -18,6 +18,14 @@ ApplicationWindow {
     title: "TALVOR 2025"
     color: AppTheme.darkTheme.background
 
+    // Arabic is written right to left: the whole layout mirrors (dialogs and messages too, which
+    // live in the window's overlay), while pictures and the map keep their sides.
+    // qmllint disable
+    // (Qt.application is Qt Quick's Application, which qmllint 6.4 takes for the plain QML one.)
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // qmllint enable
+    LayoutMirroring.childrenInherit: true
+
     Material.theme: Material.Dark
     Material.accent: AppTheme.accent
     Material.primary: AppTheme.darkTheme.primary

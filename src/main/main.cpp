@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "CongressTime.h"
 #include "FontLoader.h"
+#include "Language.h"
 #include "Logging.h"
 #include "Navigation.h"
 #include "Network.h"
@@ -127,8 +128,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TALVOR 2025"));
     // The installed menu entry's name: phone shells (Wayland's app id) match the window to its icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("tn.talvor.companion"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     configureFromEnvironment();
+    // The device's language (or the one chosen in Settings): its catalogue, its dates, its direction.
+    Language::instance().start(Platform::instance().preferences());
 
     // 2. The notification poller, in the background: nobody waits for the permission or the first poll.
     NotificationsProvider::startNotificationPolling();
@@ -144,6 +146,8 @@ int main(int argc, char *argv[]) {
     FontLoader::loadAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
+    // A new language shows at once: every qsTr binding is evaluated again.
+    QObject::connect(&Language::instance(), &Language::changed, &engine, &QQmlEngine::retranslate);
     // The app's QML module lives in the resources under :/Talvor, which Qt 6.4 does not search itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
     const std::optional<QSize> askedSize = sizeFromEnvironment("TALVOR_WINDOW_SIZE");

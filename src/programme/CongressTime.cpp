@@ -235,4 +235,28 @@ QString describe(const QString &day, const QString &time) {
     return timeText.isEmpty() ? dayText : dayText + QStringLiteral(", ") + timeText;
 }
 
+QString dayDateText(int index, const QLocale &locale) {
+    if (index < 0 || index > 2)
+        return QString();
+    return QString::number(dateOfDay(index).day()) + QLatin1Char(' ') +
+           locale.monthName(dateOfDay(index).month(), QLocale::ShortFormat);
+}
+
+QString datesText(const QLocale &locale) {
+    const QDate first = dateOfDay(0);
+    const QDate last = dateOfDay(2);
+    // English writes the month first, as the congress's own material does.
+    if (locale.language() == QLocale::English)
+        return QStringLiteral("%1 %2-%3, %4")
+            .arg(locale.monthName(first.month(), QLocale::LongFormat))
+            .arg(first.day())
+            .arg(last.day())
+            .arg(first.year());
+    return QStringLiteral("%1–%2 %3 %4")
+        .arg(first.day())
+        .arg(last.day())
+        .arg(locale.monthName(first.month(), QLocale::LongFormat))
+        .arg(first.year());
+}
+
 } // namespace CongressTime

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -94,5 +95,11 @@ QList<std::optional<Interval>> intervals(const QList<Slot> &timeSlots);
 // "Day 1, 10:00 - 11:00": a congress day and its time text as the programme writes them; the day
 // alone when the time is empty.
 QString describe(const QString &day, const QString &time);
+
+// A congress day's date as the day chips write it, in the locale's words: "27 Aug", "27 août",
+// "27 أوت" (Tunisia's month names). Empty for an index that is no congress day.
+QString dayDateText(int index, const QLocale &locale = QLocale());
+// The congress's dates: "August 27-29, 2025" in English, "27–29 août 2025", "27–29 أوت 2025".
+QString datesText(const QLocale &locale = QLocale());
 
 } // namespace CongressTime

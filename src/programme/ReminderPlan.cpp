@@ -4,8 +4,10 @@
 #include "Logging.h"
 #include "NotificationManager.h"
 #include "Platform.h"
+#include "Plural.h"
 #include "Timings.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -72,8 +74,8 @@ QString title(const ProgrammeEvent &event) {
 
 QString body(const ProgrammeEvent &event, qint64 startMs, qint64 nowMs) {
     const qint64 left = std::max<qint64>(1, (startMs - nowMs + 59999) / 60000);
-    const QString when =
-        left == 1 ? QStringLiteral("Starts in 1 minute") : QStringLiteral("Starts in %1 minutes").arg(left);
+    SourcePlurals::install();
+    const QString when = QCoreApplication::translate("ReminderPlan", "Starts in %n minute(s)", nullptr, int(left));
     return when + QStringLiteral(" \u00b7 ") + CongressTime::describe(event.day, event.time);
 }
 

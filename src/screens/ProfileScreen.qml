@@ -119,6 +119,22 @@ AppPage {
 
             SectionHeading {
                 Layout.topMargin: 16 + 8
+                text: qsTr("Language")
+            }
+            AppComboBox {
+                objectName: "languageBox"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 8
+                label: qsTr("Language of the app")
+                fillColor: Qt.rgba(1, 1, 1, 0.05)
+                borderColor: "transparent"
+                model: s.languageChoices
+                currentIndex: s.languageIndex
+                onActivated: index => s._setLanguageIndex(index)
+            }
+
+            SectionHeading {
+                Layout.topMargin: 16 + 8
                 text: "App Information"
             }
             Repeater {

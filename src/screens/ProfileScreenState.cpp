@@ -1,6 +1,7 @@
 #include "ProfileScreenState.h"
 
 #include "AppServices.h"
+#include "Language.h"
 #include "Navigation.h"
 #include "Overlay.h"
 #include "ProgrammeModel.h"
@@ -194,6 +195,24 @@ QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
         co_return;
     // A fresh gate as the only screen: back cannot return to the home.
     Navigation::instance()->clearAll(ScreenId::AuthWrapper);
+}
+
+// ---- language -------------------------------------------------------------------------------
+
+QStringList ProfileScreenState::languageChoices() {
+    QStringList names;
+    for (const Language::Code code : {Language::English, Language::French, Language::Arabic})
+        names.append(Language::nativeName(code));
+    return names;
+}
+
+int ProfileScreenState::languageIndex() const { return int(Language::instance().current()); }
+
+void ProfileScreenState::_setLanguageIndex(int index) {
+    if (index < 0 || index >= languageChoices().size() || index == languageIndex())
+        return;
+    Language::instance().choose(Language::Code(index));
+    emit languageIndexChanged();
 }
 
 // ---- reminders ------------------------------------------------------------------------------

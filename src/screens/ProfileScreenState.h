@@ -33,6 +33,9 @@ class ProfileScreenState : public ScreenState {
     // How long before a starred event its reminder comes: "Off", "5 minutes before", ...
     Q_PROPERTY(QStringList reminderChoices READ reminderChoices CONSTANT)
     Q_PROPERTY(int reminderIndex READ reminderIndex NOTIFY reminderIndexChanged)
+    // "English", "Français", "العربية": each language named in itself, so anyone finds their own.
+    Q_PROPERTY(QStringList languageChoices READ languageChoices CONSTANT)
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY languageIndexChanged)
 
 public:
     // One row of the screen. A tile with an action shows a chevron; `image` (a picture at the end,
@@ -63,6 +66,10 @@ public:
     int reminderIndex() const;
     // Chooses one of reminderChoices(); the choice is kept on the device.
     Q_INVOKABLE void _setReminderIndex(int index);
+    static QStringList languageChoices();
+    int languageIndex() const;
+    // Changes the app's language at once (no restart) and keeps it under "app_language".
+    Q_INVOKABLE void _setLanguageIndex(int index);
     // Who feedback is sent as: the record's "id", or "anonymous".
     QString senderId() const;
 
@@ -83,6 +90,7 @@ public:
 signals:
     void recordChanged();
     void reminderIndexChanged();
+    void languageIndexChanged();
 
 private:
     void rebuild();

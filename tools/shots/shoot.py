@@ -32,9 +32,11 @@ def main():
     p.add_argument("--source", required=True)
     p.add_argument("--size", default="412x915")
     p.add_argument("--user")
+    p.add_argument("--lang", choices=["en", "fr", "ar"])
     p.add_argument("steps", nargs="*")
     a = p.parse_args()
-    app = drive.DemoApp(a.app, a.emulator, a.source, signed_in=a.user, size=a.size)
+    prefs = {"app_language": a.lang} if a.lang else None
+    app = drive.DemoApp(a.app, a.emulator, a.source, signed_in=a.user, size=a.size, preferences=prefs)
     try:
         root = app.root()
         if root is None:

@@ -98,7 +98,15 @@ Item {
             keyClick(Qt.Key_Escape)
             tryVerify(() => !page.screenState.complaintForm.open)
 
-            mouseClick(findChild(page, "logoutButton"))
+            // The settings list is taller than the window: scroll to the button, as a user does.
+            const logout = findChild(page, "logoutButton")
+            for (let item = logout.parent; item; item = item.parent) {
+                if (item.contentItem !== undefined && item.contentY !== undefined) {
+                    item.contentY = Math.max(0, logout.mapToItem(item.contentItem, 0, 0).y - 40)
+                    break
+                }
+            }
+            mouseClick(logout)
             tryVerify(() => h.dialogKinds().length === 1)
             compare(h.overlay.openDialogs[0].title, "Confirm Logout")
             h.overlay.openDialogs[0].finish(App.Overlay.Rejected)
