@@ -1,5 +1,6 @@
 // Requests and wall time per init, per getEvents, per append and per poll tick, against the Sheets
 // emulator on 127.0.0.1, without and with 50 ms of latency on every request.
+#include "Clock.h"
 #include "EmulatorProcess.h"
 #include "GameScreenState.h"
 #include "GoogleSheetApi.h"
@@ -10,6 +11,7 @@
 #include "Platform.h"
 #include "ScoreService.h"
 #include "Settings.h"
+#include "SettingsCheck.h"
 #include "TestSupport.h"
 #include "TunisiaGuidePageState.h"
 
@@ -71,6 +73,7 @@ void useEmulator(const talvor::test::EmulatorProcess &emu) {
 
 void row(const char *name, const Measure &m) {
     std::printf("  %-38s %6.1f requests (%4.1f token) %9.1f ms\n", name, m.requests, m.tokens, m.ms);
+    std::fflush(stdout);
 }
 
 // The guide page's requests: its load, adding an item, deleting one, and the seeding pass on an empty
@@ -105,7 +108,11 @@ int guideOperations(int iterations) {
                 return !page.guideItems().isEmpty();
             });
         row("guide load (after init)", load);
-        TunisiaGuidePageState page(static_cast<UserProvider *>(nullptr));
+        // Adding and editing are the organisers'.
+        Platform::instance().preferences().setString(
+            QStringLiteral("currentUserData"), QStringLiteral(R"({"id":"1","username":"admin","role":"admin"})"));
+        await(AppServices::userProvider().loadCurrentUser());
+        TunisiaGuidePageState page(&AppServices::userProvider());
         talvor::test::awaitTask(page.loadGuideItems());
         const Measure add = measure(
             emu, iterations, [&] { page.addForm()->_open(); },
@@ -116,6 +123,16 @@ int guideOperations(int iterations) {
                 return !page.addForm()->isOpen();
             });
         row("guide add item (append + reload)", add);
+        int edits = 0;
+        const Measure edit = measure(
+            emu, iterations,
+            [&] { page._showEditGuideItemDialog(page.guideItems().first().value("id").toString()); },
+            [&] {
+                page.addForm()->setDescription(QStringLiteral("Edited %1").arg(++edits));
+                talvor::test::awaitTask(page.addForm()->submit());
+                return !page.addForm()->isOpen();
+            });
+        row("guide edit item in place (+ reload)", edit);
         const Measure removal = measure(
             emu, iterations, [] {},
             [&] {
@@ -243,7 +260,7 @@ void measureProgrammeScreens(int iterations) {
                                                  await(screen.fetchNotifications());
                                                  return screen.loadStatus() == ScreenState::LoadStatus::Ready;
                                              }));
-        row("Inbox load", measure(
+        row("Inbox load (feedback, complaints, ratings)", measure(
                               emu, iterations, [] {},
                               [] {
                                   InboxScreenState inbox;
@@ -264,6 +281,27 @@ void measureProgrammeScreens(int iterations) {
                                                 await(schedule.addEventForm()->submit());
                                                 return !schedule.addEventForm()->isOpen();
                                             }));
+        row("edit event in place (+ the reload)",
+            measure(
+                emu, iterations,
+                [&] {
+                    const QString id = schedule.dayEvents()->get(1).value(QStringLiteral("id")).toString();
+                    schedule._showEditEventDialog(id);
+                    schedule.addEventForm()->setDescription(QStringLiteral("Bench %1").arg(Clock::nowMSecsSinceEpoch()));
+                },
+                [&] {
+                    await(schedule.addEventForm()->submit());
+                    return !schedule.addEventForm()->isOpen();
+                }));
+        int stars = 0;
+        row("rate a session (one user, again and again)",
+            measure(
+                emu, iterations, [] {},
+                [&] {
+                    const QString id = schedule.dayEvents()->get(1).value(QStringLiteral("id")).toString();
+                    return await(GoogleSheetApi::rateEvent(id, QStringLiteral("1"), 1 + (stars++ % 5),
+                                                           QStringLiteral("bench")));
+                }));
         row("delete event (+ the reload)",
             measure(
                 emu, iterations, [] {},
@@ -435,6 +473,26 @@ int main(int argc, char **argv) {
             emu, iterations, [] {},
             [] { return !await(NotificationsProvider::fetchNotificationsWithIndex()).isEmpty() || true; });
         row("fetchNotificationsWithIndex", indexed);
+
+        // `talvor --check` against this emulator (the directory and the tiles are not the API's).
+        QTemporaryDir checkDir;
+        const QString checkPath = checkDir.filePath(QStringLiteral("settings.json"));
+        {
+            QFile file(checkPath);
+            file.open(QIODevice::WriteOnly);
+            file.write(QJsonDocument(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                                 {"serviceAccount", emu.serviceAccountJson()},
+                                                 {"sheetsApiUrl", emu.baseUrl()},
+                                                 {"directoryUrl", emu.directoryUrl()},
+                                                 {"tileServerUrl", emu.baseUrl()},
+                                                 {"directionsServiceUrl", "https://maps.example.org"},
+                                                 {"mapApplicationId", "org.talvor.bench"}})
+                           .toJson());
+        }
+        const Measure checked = measure(emu, iterations, [] {}, [&] {
+            return await(SettingsCheck::run(Settings::fromFile(checkPath), checkPath, 100)).lines.size() > 5;
+        });
+        row("talvor --check (token, API, directory, tile)", checked);
 
         Network::manager().clearConnectionCache();
         GoogleSheetApi::resetForTesting();

@@ -96,6 +96,16 @@ QList<QStringList> feedback(int count) {
     return rows;
 }
 
+QList<QStringList> ratings(int count) {
+    QList<QStringList> rows{{"id", "event_id", "user_id", "stars", "comment", "timestamp"}};
+    for (int i = 0; i < count; ++i)
+        rows.append({QString::number(1756300000000 + i), QString::number(1756281600000 + i % 40),
+                     QString::number(i), QString::number(1 + i % 5),
+                     i % 4 == 0 ? QStringLiteral("Comment number %1 on the session.").arg(i) : QString(),
+                     QStringLiteral("2025-08-27T12:%1:00.000").arg(i % 60, 2, 10, QLatin1Char('0'))});
+    return rows;
+}
+
 QList<QStringList> complaints(int count) {
     QList<QStringList> rows{{"id", "message", "title", "type", "timestamp", "status"}};
     for (int i = 0; i < count; ++i)
@@ -206,6 +216,7 @@ int main(int argc, char **argv) {
         putRows(emu, "notifications", notifications(quick ? 20 : 500));
         putRows(emu, "feedback", feedback(quick ? 20 : 500));
         putRows(emu, "complaints", complaints(quick ? 20 : 500));
+        putRows(emu, "ratings", ratings(quick ? 20 : 2000));
         talvor::test::awaitTask(GoogleSheetApi::init()); // the set-up of the process, once
         emu.setLatency(latency);
 
@@ -220,12 +231,18 @@ int main(int argc, char **argv) {
             putRows(emu, "schedule", events(count));
             const QByteArray name = QByteArrayLiteral("schedule, ") + QByteArray::number(count) + " events";
             measure(view, emu, name.constData(), ScreenId::SchedulePage, {}, "eventList", opens);
+            // The event page of the day's first event, from the programme the schedule loaded.
+            const QByteArray page = QByteArrayLiteral("event page, ") + QByteArray::number(count) + " events";
+            measure(view, emu, page.constData(), ScreenId::EventPage,
+                    {{QStringLiteral("eventId"), QStringLiteral("1756281600000")}}, "overlapList", opens);
         }
         measure(view, emu, quick ? "notifications, 20 rows" : "notifications, 500 rows",
                 ScreenId::NotificationsWidget, {{QStringLiteral("role"), QStringLiteral("admin")}},
                 "notificationList", opens);
         measure(view, emu, quick ? "Inbox, 20 + 20" : "Inbox, 500 feedback + 500 complaints",
                 ScreenId::InboxScreen, {}, "feedbackList", opens);
+        measure(view, emu, quick ? "Inbox ratings, 20 ratings" : "Inbox ratings, 2000 ratings", ScreenId::InboxScreen,
+                {{QStringLiteral("part"), QStringLiteral("ratings")}}, "ratingList", opens);
         Network::manager().clearConnectionCache();
     }
     talvor::test::resetProcess();

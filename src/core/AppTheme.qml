@@ -6,6 +6,26 @@ import QtQuick
 // every colour from here.
 QtObject {
     readonly property color accent: "#FF2057"
+    // The accent as the colour of text or a small icon's label on a surface or a card, where the
+    // accent itself falls short of 4.5 : 1 (it keeps that on the background).
+    readonly property color accentText: "#FF5C84"
+    // Text drawn on a filled colour (a button, a chip, a badge, a message): the light or the dark
+    // ink, whichever reads better on that fill (WCAG 2 contrast).
+    readonly property color inkOnLight: "#101010"
+    readonly property color inkOnDark: "#FFFFFF"
+
+    function luminance(value) {
+        const c = Qt.lighter(value, 1) // a colour from a name or a colour
+        const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+    }
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    function textOn(fill) {
+        return contrast(inkOnDark, fill) >= contrast(inkOnLight, fill) ? inkOnDark : inkOnLight
+    }
 
     // Message tones and status colours.
     readonly property color success: "#4CAF50"

@@ -18,7 +18,7 @@ QtObject {
     readonly property color textOnError: "white"
     readonly property color textPrimary: "white"
     readonly property color textSecondary: "#B3B3B3"
-    readonly property color textTertiary: "#808080"
+    readonly property color textTertiary: "#9E9E9E"
 
     readonly property color fieldFill: "#2E2E2E"
     readonly property color fieldBorder: "#2A2A2A"
@@ -31,7 +31,7 @@ QtObject {
 
     readonly property color navigationBar: surface
     readonly property color navigationSelected: "#101010"
-    readonly property color navigationUnselected: "#808080"
+    readonly property color navigationUnselected: "#9E9E9E"
 
     readonly property int appBarTitleSize: 20
     readonly property int appBarTitleWeight: Font.DemiBold

@@ -12,7 +12,8 @@ const QStringList &FontLoader::expectedFiles() {
         QStringLiteral("Montserrat-SemiBold.ttf"), QStringLiteral("Montserrat-Bold.ttf"),
         QStringLiteral("Cinzel-Regular.ttf"),      QStringLiteral("Cinzel-Bold.ttf"),
         QStringLiteral("Marcellus-Regular.ttf"),   QStringLiteral("MaterialIcons-Regular.ttf"),
-        QStringLiteral("TalvorIcons.ttf"),         QStringLiteral("NotoSansArabic-Regular.ttf"),
+        QStringLiteral("TalvorIcons.ttf"),         QStringLiteral("TalvorQuest-Regular.ttf"),
+        QStringLiteral("NotoColorEmoji-Subset.ttf"), QStringLiteral("NotoSansArabic-Regular.ttf"),
         QStringLiteral("NotoSansArabic-Bold.ttf"), QStringLiteral("NotoNaskhArabic-Regular.ttf"),
         QStringLiteral("NotoNaskhArabic-Bold.ttf"),
     };
@@ -47,5 +48,6 @@ QStringList FontLoader::loadAll(const QString &dir) {
     fallBack(QStringLiteral("Montserrat"), QStringLiteral("Noto Sans Arabic"));
     fallBack(QStringLiteral("Cinzel"), QStringLiteral("Noto Naskh Arabic"));
     fallBack(QStringLiteral("Marcellus"), QStringLiteral("Noto Naskh Arabic"));
+    fallBack(QStringLiteral("Talvor Quest"), QStringLiteral("Noto Naskh Arabic"));
     return families;
 }

@@ -9,11 +9,15 @@ QtObject {
     readonly property color leather: "#8B5A2B"
     readonly property color leatherDark: "#6D4C2F"
     readonly property color gold: "#D4A017"
+    // The leaderboard's second and third places, light enough for ink on them.
+    readonly property color silver: "#A8A9AD"
+    readonly property color bronze: "#CD8C52"
     readonly property color paperEdge: "#D2B48C"
     readonly property color tile: "#FFFFFF"
-    readonly property color right: "#22C55E"
-    readonly property color wrong: "#EF4444"
-    readonly property color skipped: "#FBBF24"
+    // Deep enough for white text on them and for their large text on the paper.
+    readonly property color right: "#166534"
+    readonly property color wrong: "#991B1B"
+    readonly property color skipped: "#92400E"
     readonly property color rightPanel: "#DCFCE7"
     readonly property color wrongPanel: "#FEE2E2"
     readonly property color banner: "#FFF3CD"
@@ -22,7 +26,13 @@ QtObject {
     readonly property color placeholder: "#E8D5B5"
     readonly property color deskFill: "#5A3A22"
     readonly property color ownRow: "#33FF2057"
+    // The light plate that a move's message and the leaderboard's rows are drawn on.
+    readonly property color plate: "#FFFDF7"
+    // The darkest the old-paper picture gets behind text (measured on the page): what text drawn
+    // straight on the paper has to read against.
+    readonly property color paperShade: "#BBAC8B"
 
     readonly property string displayFont: "Cinzel"
-    readonly property string bodyFont: "Marcellus"
+    // Marcellus with Cinzel's figures (tools/art/figures.py): Marcellus's own 0 and 1 read as O and I.
+    readonly property string bodyFont: "Talvor Quest"
 }

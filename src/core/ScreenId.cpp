@@ -11,6 +11,7 @@ const char *areaOf(ScreenId::Id id) {
     case ScreenId::SchedulePage:
     case ScreenId::TunisiaGuidePage:
     case ScreenId::TermsAndConditionsPage:
+    case ScreenId::EventPage:
         return "widgets";
     case ScreenId::MainMenuScreen:
     case ScreenId::GameScreen:

@@ -36,6 +36,8 @@ public:
         WordScramble,
         CulinaryChallengeScreen,
         LeaderboardScreen,
+        // Opened from a card of the schedule (and from another event's page).
+        EventPage,
     };
     Q_ENUM(Id)
 

@@ -121,10 +121,9 @@ PaperPage {
             Layout.fillWidth: true
             Layout.maximumWidth: 440
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 300
-            clip: true
-            interactive: contentHeight > height
-            boundsBehavior: Flickable.StopAtBounds
+            // As tall as its tiles: the page scrolls, the grid never hides a tile inside itself.
+            Layout.preferredHeight: Math.ceil(count / 2) * cellHeight
+            interactive: false
             readonly property real gap: 12
             cellWidth: width / 2
             cellHeight: (cellWidth - gap) / 2.5 + gap
@@ -209,7 +208,7 @@ PaperPage {
 
         PracticeBanner {
             Layout.fillWidth: true
-            visible: s.completed
+            visible: s.practice
         }
     }
 }

@@ -11,7 +11,7 @@ SequentialAnimation {
     property int duration: 500
     property real fromScale: 0.85
 
-    PauseAnimation { duration: entrance.delay }
+    PauseAnimation { duration: Math.max(0, entrance.delay) }
     ParallelAnimation {
         NumberAnimation {
             target: entrance.target

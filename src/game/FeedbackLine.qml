@@ -3,19 +3,21 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// A game's message after a move, in its colour on a dark pill so that green, red and amber all read
-// on the paper. Hidden while empty.
+// A game's message after a move, in its colour on a light plate with a border of the same colour, so
+// that green, red and amber all read whatever the paper behind. Hidden while empty.
 Rectangle {
     id: pill
 
     property string text: ""
-    property color textColor: "white"
+    property color textColor: AppTheme.game.ink
 
     visible: text !== ""
     implicitWidth: Math.min(label.implicitWidth + 32, parent ? parent.width : label.implicitWidth + 32)
     implicitHeight: label.implicitHeight + 14
     radius: height / 2
-    color: "#D93E2723"
+    color: AppTheme.game.plate
+    border.color: pill.textColor
+    border.width: 1
 
     Label {
         id: label

@@ -43,7 +43,7 @@ PaperPage {
         showing: s.gameStarted && !s.gameOver
         PracticeBanner {
             Layout.fillWidth: true
-            visible: s.completed
+            visible: s.practice
         }
         GameText {
             Layout.fillWidth: true
@@ -77,14 +77,12 @@ PaperPage {
                 }
             }
         }
-        GameText {
-            Layout.fillWidth: true
+        FeedbackLine {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
             Layout.topMargin: 8
-            visible: s.answered
-            text: s.feedback
-            color: s.lastAnswerCorrect ? AppTheme.game.right : AppTheme.game.wrong
-            font.pixelSize: 20
-            font.weight: Font.Bold
+            text: s.answered ? s.feedback : ""
+            textColor: s.lastAnswerCorrect ? AppTheme.game.right : AppTheme.game.wrong
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter

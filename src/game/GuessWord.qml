@@ -129,7 +129,7 @@ PaperPage {
         }
         PracticeBanner {
             Layout.fillWidth: true
-            visible: s.completed
+            visible: s.practice
         }
         FeedbackLine {
             Layout.alignment: Qt.AlignHCenter

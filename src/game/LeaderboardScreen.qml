@@ -4,79 +4,20 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
-// The leaderboard: the best players of the congress by points, this device's player marked.
-AppPage {
+// The leaderboard: the best players of the congress by points, this device's player marked. Drawn
+// on the games corner's paper, each player on a light plate in ink.
+PaperPage {
     id: page
     objectName: "leaderboardScreen"
 
     title: "Leaderboard"
-    showTopBar: true
-    showBack: true
+    barTitle: "Leaderboard"
     screenState: s
 
     LeaderboardScreenState {
         id: s
     }
     Component.onCompleted: s._loadLeaderboard()
-    Keys.onEscapePressed: page.backClicked()
-
-    component PlayerRow: Rectangle {
-        id: row
-        required property int rank
-        required property string name
-        required property var score
-        required property bool own
-
-        implicitHeight: 56
-        radius: 12
-        color: own ? AppTheme.game.ownRow : AppTheme.darkTheme.surface
-        border.color: own ? AppTheme.accent : "transparent"
-        border.width: own ? 1 : 0
-        Accessible.role: Accessible.ListItem
-        Accessible.name: row.rank + ". " + row.name + (row.own ? " (you)" : "") + ", " + row.score + " points"
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.rightMargin: 16
-            spacing: 12
-            Rectangle {
-                Layout.preferredWidth: 34
-                Layout.preferredHeight: 34
-                radius: 17
-                color: row.rank === 1 ? "#D4A017" : row.rank === 2 ? "#A8A9AD" : row.rank === 3 ? "#B87333"
-                                                                                                : "#2E2E2E"
-                Label {
-                    anchors.centerIn: parent
-                    text: row.rank
-                    color: "white"
-                    font.weight: Font.Bold
-                    Accessible.ignored: true
-                }
-            }
-            Label {
-                Layout.fillWidth: true
-                text: row.name + (row.own ? "  (you)" : "")
-                color: "white"
-                font.pixelSize: 16
-                font.weight: row.own ? Font.Bold : Font.Normal
-                elide: Text.ElideRight
-                Accessible.ignored: true
-            }
-            AppIcon {
-                name: "star"
-                size: 18
-                color: AppTheme.game.gold
-            }
-            Label {
-                text: row.score
-                color: "white"
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                Accessible.ignored: true
-            }
-        }
-    }
 
     ScreenBody {
         anchors.fill: parent
@@ -90,8 +31,9 @@ AppPage {
             Label {
                 Layout.fillWidth: true
                 text: "Top players of TALVOR 2025"
-                color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 14
+                color: AppTheme.game.ink
+                font.family: AppTheme.game.bodyFont
+                font.pixelSize: 16
                 horizontalAlignment: Text.AlignHCenter
             }
             ListView {
@@ -104,7 +46,7 @@ AppPage {
                 spacing: 8
                 model: s.players
                 visible: s.players.count > 0
-                delegate: PlayerRow {
+                delegate: LeaderboardRow {
                     width: ListView.view.width
                 }
             }
@@ -118,12 +60,13 @@ AppPage {
                     Layout.alignment: Qt.AlignHCenter
                     name: "emoji_events"
                     size: 56
-                    color: AppTheme.game.gold
+                    color: AppTheme.game.leather
                 }
                 Label {
                     Layout.fillWidth: true
                     text: "No scores yet. Be the first to play!"
-                    color: "white"
+                    color: AppTheme.game.ink
+                    font.family: AppTheme.game.bodyFont
                     font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -134,10 +77,11 @@ AppPage {
                 Layout.fillWidth: true
                 visible: s.hasOwnRow
                 text: "Your place"
-                color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 13
+                color: AppTheme.game.ink
+                font.family: AppTheme.game.bodyFont
+                font.pixelSize: 14
             }
-            PlayerRow {
+            LeaderboardRow {
                 Layout.fillWidth: true
                 Layout.maximumWidth: 640
                 Layout.alignment: Qt.AlignHCenter

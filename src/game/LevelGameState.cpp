@@ -11,6 +11,8 @@ LevelGameState::LevelGameState(QString prefix, QObject *parent)
 }
 
 void LevelGameState::_checkIfLevelCompleted(const QString &level) {
+    // A new level is shown: it is practice only once the keeper says it has paid before.
+    setPractice(false);
     lookUp(levelKey(level), ++m_lookup);
 }
 
@@ -20,6 +22,7 @@ QCoro::Task<void> LevelGameState::lookUp(QString key, quint64 lookup) {
     if (!stillShown(self) || lookup != m_lookup || !done)
         co_return;
     setCompleted(*done);
+    setPractice(*done);
 }
 
 bool LevelGameState::payForLevel(const QString &level) {
@@ -36,4 +39,11 @@ void LevelGameState::setCompleted(bool completed) {
         return;
     m_completed = completed;
     emit completedChanged();
+}
+
+void LevelGameState::setPractice(bool practice) {
+    if (m_practice == practice)
+        return;
+    m_practice = practice;
+    emit practiceChanged();
 }

@@ -14,13 +14,15 @@ class LevelGameState : public ScreenState {
     QML_ELEMENT
     QML_UNCREATABLE("Each game makes its own state")
     Q_PROPERTY(bool completed READ completed NOTIFY completedChanged)
+    Q_PROPERTY(bool practice READ practice NOTIFY practiceChanged)
 
 public:
     static constexpr int pointsPerLevel = 10;
-    // The colours of a move's message: right, wrong, skipped.
-    static inline const QColor rightColor{0x22, 0xC5, 0x5E};
-    static inline const QColor wrongColor{0xEF, 0x44, 0x44};
-    static inline const QColor skippedColor{0xFB, 0xBF, 0x24};
+    // The colours of a move's message, drawn on the games' light plate: right, wrong, skipped
+    // (the theme's game.right, game.wrong and game.skipped).
+    static inline const QColor rightColor{0x16, 0x65, 0x34};
+    static inline const QColor wrongColor{0x99, 0x1B, 0x1B};
+    static inline const QColor skippedColor{0x92, 0x40, 0x0E};
 
     // "#rrggbb" for QML, or "transparent".
     static QString colorName(const QColor &color) {
@@ -28,11 +30,15 @@ public:
     }
 
     bool completed() const { return m_completed; }
+    // The level on screen had paid before it was shown: played for practice (the banner). A level
+    // that pays on this showing is completed but not practice.
+    bool practice() const { return m_practice; }
     // The level key of one level of this game: the game's prefix and the level's text.
     QString levelKey(const QString &level) const { return m_prefix + level; }
 
 signals:
     void completedChanged();
+    void practiceChanged();
 
 protected:
     // Starts the score keeper's init (not waited for).
@@ -49,8 +55,10 @@ protected:
 private:
     QCoro::Task<void> lookUp(QString key, quint64 lookup);
     void setCompleted(bool completed);
+    void setPractice(bool practice);
 
     QString m_prefix;
     bool m_completed = false;
+    bool m_practice = false;
     quint64 m_lookup = 0;
 };

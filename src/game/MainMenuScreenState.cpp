@@ -14,6 +14,13 @@ MainMenuScreenState::MainMenuScreenState(QObject *parent)
         if (!shown())
             releaseSound();
     });
+    // The badge follows the total while the menu waits under a game.
+    connect(&ScoreService::_instance(), &ScoreService::totalChanged, this, [this](int total) {
+        if (m_score == total)
+            return;
+        m_score = total;
+        emit scoreChanged();
+    });
 }
 
 MainMenuScreenState::~MainMenuScreenState() {

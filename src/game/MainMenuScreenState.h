@@ -8,8 +8,9 @@
 
 class SoundPlayer;
 
-// The games corner's menu: the device's total on the badge, read once as the menu opens, and the
-// book on the desk, opened with a page-turn sound (a sound that fails still opens it).
+// The games corner's menu: the device's total on the badge, read as the menu opens and followed as
+// points are given, and the book on the desk, opened with a page-turn sound (a sound that fails
+// still opens it).
 class MainMenuScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT

@@ -46,7 +46,7 @@ PaperPage {
         showing: !s.gameOver && s.gameStarted
         PracticeBanner {
             Layout.fillWidth: true
-            visible: s.completed
+            visible: s.practice
         }
         GameText {
             Layout.fillWidth: true

@@ -32,7 +32,11 @@ QString WordScrambleState::scrambleWord(const QString &text) {
 }
 
 QString WordScrambleState::scoreLine() const {
-    return QStringLiteral("Score: %1 / %2").arg(m_correctPassed).arg(m_wordIndex);
+    // The word on screen counts as soon as it is solved or skipped, so the line moves with the
+    // message that says so.
+    const int solved = m_correctPassed + (m_solvedOnScreen ? 1 : 0);
+    const int passed = m_wordIndex + (m_answered ? 1 : 0);
+    return QStringLiteral("Score: %1 / %2").arg(solved).arg(passed);
 }
 
 QString WordScrambleState::finalLine() const {

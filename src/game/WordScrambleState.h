@@ -48,7 +48,7 @@ public:
     int runScore() const { return m_runScore; }
     // Words solved in this run, practice ones included.
     int correctWords() const { return m_correctWords; }
-    // "Score: " the words solved among those passed, " / " the words passed.
+    // "Score: " the words solved, " / " the words solved or skipped (the one on screen included).
     QString scoreLine() const;
     // "Your final score: N out of 10 words correct!"
     QString finalLine() const;

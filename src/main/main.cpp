@@ -10,6 +10,7 @@
 #include "Platform.h"
 #include "ProgrammeModel.h"
 #include "Settings.h"
+#include "SettingsCheck.h"
 #include "StartupProbe.h"
 #include "TileCache.h"
 #include "Timings.h"
@@ -20,8 +21,13 @@
 #ifdef TALVOR_TRAY_NOTIFICATIONS
 #include <QApplication>
 #endif
+#include <QCoreApplication>
+#include <QCoroTask>
+
+#include <cstdio>
 #include <QDir>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QStandardPaths>
 #include <QQmlApplicationEngine>
@@ -117,7 +123,36 @@ void configureFromEnvironment() {
 }
 } // namespace
 
+namespace {
+// `talvor --check [--devices N]`: the settings checked line by line, without a window or a display.
+int checkSettings(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("talvor"));
+    // The lines are the report; the services' own lines would only bury them.
+    QLoggingCategory::setFilterRules(QStringLiteral("talvor.*.debug=false\ntalvor.*.info=false\ntalvor.*.warning=false\ntalvor.*.critical=false"));
+    const QStringList args = app.arguments();
+    int devices = 0;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--devices")); at >= 0) {
+        bool ok = false;
+        devices = at + 1 < args.size() ? args.at(at + 1).toInt(&ok) : 0;
+        if (!ok || devices <= 0) {
+            std::fprintf(stderr, "--devices wants a number of devices, e.g. --devices 300\n");
+            return 2;
+        }
+    }
+    const QString config = qEnvironmentVariable("TALVOR_CONFIG");
+    const QString path = config.isEmpty() ? Settings::defaultPath() : config;
+    const SettingsCheck::Report report =
+        QCoro::waitFor(SettingsCheck::run(Settings::fromFile(path), path, devices));
+    std::fputs(report.text().toUtf8().constData(), stdout);
+    return report.passed() ? 0 : 1;
+}
+} // namespace
+
 int main(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--check") == 0)
+            return checkSettings(argc, argv);
     // 1. The UI binding to the platform, so device services can be used before the first screen.
 #ifdef TALVOR_TRAY_NOTIFICATIONS
     QApplication app(argc, argv); // the system tray's notifications need Qt Widgets

@@ -309,6 +309,12 @@ void MapView::mouseDoubleClickEvent(QMouseEvent *event) {
 }
 
 void MapView::wheelEvent(QWheelEvent *event) {
+    // As on web maps, the wheel zooms only a map the user has chosen (keyboard focus, or Ctrl held);
+    // otherwise it scrolls the page the map passes under.
+    if (!hasActiveFocus() && !(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     // A notch of a mouse wheel is half a level; a touchpad scrolls in pixels.
     const double levels = event->angleDelta().y() != 0 ? event->angleDelta().y() / 240.0 : event->pixelDelta().y() / 200.0;
     if (levels == 0) {

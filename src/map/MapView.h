@@ -11,8 +11,8 @@
 
 // A raster tile map: 256-pixel Web Mercator tiles from the tileServerUrl setting, drawn at any
 // zoom (levels above the server's last by enlarging its tiles) and rotation, with a marker place
-// that the view follows. Drag pans, the wheel and a pinch zoom about the pointer, two fingers turn
-// it; the keyboard pans (arrows), zooms (+ and -), turns ([ and ]) and goes home (0), and the
+// that the view follows. Drag pans, the wheel (once the map has focus, or with Ctrl) and a pinch
+// zoom about the pointer, two fingers turn it; the keyboard pans (arrows), zooms (+ and -), turns ([ and ]) and goes home (0), and the
 // operations are invokable for buttons beside the map. New tiles fade in over 100 ms; a tile that
 // failed is drawn neutral, and while a tile loads its ancestors from memory stand in for it.
 class MapView : public QQuickPaintedItem {

@@ -206,25 +206,33 @@ QList<std::optional<Interval>> intervals(const QList<Slot> &timeSlots) {
     });
     QList<std::optional<Interval>> out(n);
     // Backwards through each day, `following` is the smallest start after the current one.
+    // Plain values with flags rather than optionals: GCC's release build cannot follow an optional
+    // copied into another through the loop and warns of a read before a write.
     int day = -1;
-    std::optional<qint64> previous;
-    std::optional<qint64> following;
+    bool hasPrevious = false;
+    bool hasFollowing = false;
+    qint64 previous = 0;
+    qint64 following = 0;
     for (qsizetype k = order.size() - 1; k >= 0; --k) {
         const qsizetype i = order[k];
+        const qint64 start = *starts[i];
         if (days[i] != day) {
             day = days[i];
-            previous.reset();
-            following.reset();
+            hasPrevious = false;
+            hasFollowing = false;
         }
-        if (previous && *starts[i] < *previous)
+        if (hasPrevious && start < previous) {
             following = previous;
-        previous = starts[i];
-        qint64 end = *starts[i] + defaultLengthMs;
+            hasFollowing = true;
+        }
+        previous = start;
+        hasPrevious = true;
+        qint64 end = start + defaultLengthMs;
         if (ends[i])
             end = *ends[i];
-        else if (following)
-            end = std::min(end, *following);
-        out[i] = Interval{*starts[i], end};
+        else if (hasFollowing)
+            end = std::min(end, following);
+        out[i] = Interval{start, end};
     }
     return out;
 }

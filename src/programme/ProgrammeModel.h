@@ -86,6 +86,8 @@ public:
     QByteArray calendar(const QList<qsizetype> &positions) const;
     // Writes the calendar of exportSelection() to `path`, whole or not at all; the number of events.
     Result<int> exportCalendar(const QString &path) const;
+    // The same for the events at `positions` (one event's page saves just that one).
+    Result<int> exportCalendar(const QString &path, const QList<qsizetype> &positions) const;
     QString suggestedFileName() const;
 
 signals:
@@ -98,6 +100,7 @@ signals:
 private:
     explicit ProgrammeModel(QObject *parent);
     void readStore();
+    void switchUser();
     bool storeFavourites();
     void storeChanged();
     void updateOverlaps();

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
@@ -47,5 +48,55 @@ FormDialog {
         model: dialog.notificationForm.types
         currentIndex: dialog.notificationForm.typeIndex
         onActivated: index => dialog.notificationForm.typeIndex = index
+    }
+    Switch {
+        id: later
+        objectName: "sendAtSwitch"
+        Layout.fillWidth: true
+        text: "Send at a later time"
+        checked: dialog.notificationForm.scheduled
+        focusPolicy: Qt.StrongFocus
+        onCheckedChanged: dialog.notificationForm.scheduled = checked
+        Keys.onReturnPressed: toggle()
+        Keys.onEnterPressed: toggle()
+        Accessible.name: text
+        FocusRing {
+            showing: later.visualFocus
+            cornerRadius: 8
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        visible: dialog.notificationForm.scheduled
+        spacing: 12
+        AppComboBox {
+            objectName: "sendDayBox"
+            Layout.fillWidth: true
+            label: "Send on"
+            fillColor: "transparent"
+            borderColor: Qt.rgba(1, 1, 1, 0.24)
+            model: dialog.notificationForm.sendDays
+            currentIndex: dialog.notificationForm.sendDayIndex
+            onActivated: index => dialog.notificationForm.sendDayIndex = index
+        }
+        AppTextField {
+            objectName: "sendTimeField"
+            Layout.preferredWidth: 130
+            label: "Send at"
+            placeholder: "13:50"
+            fillColor: "transparent"
+            borderColor: Qt.rgba(1, 1, 1, 0.24)
+            focusedBorderColor: AppTheme.accent
+            text: dialog.notificationForm.sendTime
+            onTextChanged: dialog.notificationForm.sendTime = text
+        }
+    }
+    Label {
+        Layout.fillWidth: true
+        visible: dialog.notificationForm.scheduled
+        text: "Congress time (Tunis). Devices show it from that moment."
+        color: AppTheme.darkTheme.textSecondary
+        font.pixelSize: 12
+        wrapMode: Text.Wrap
     }
 }

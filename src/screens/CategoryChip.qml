@@ -39,7 +39,7 @@ AbstractButton {
     }
     contentItem: Label {
         text: chip.label
-        color: chip.selected ? "white" : AppTheme.darkTheme.textSecondary
+        color: chip.selected ? AppTheme.textOn(chip.selectedColor) : AppTheme.darkTheme.textSecondary
         font.pixelSize: 14
         font.weight: chip.selected ? Font.DemiBold : Font.Medium
         horizontalAlignment: Text.AlignHCenter

@@ -61,7 +61,7 @@ AppPage {
                     Label {
                         anchors.centerIn: parent
                         text: s.avatarText
-                        color: "white"
+                        color: AppTheme.textOn(s.avatarColor)
                         font.pixelSize: 44
                         font.bold: true
                         Accessible.ignored: true

@@ -38,8 +38,11 @@ AbstractButton {
             color: AppTheme.accent
         }
         Label {
+            // A long number elides (the accessible name keeps it whole) rather than widening the row.
+            Layout.fillWidth: true
             text: line.phone
-            color: AppTheme.accent
+            elide: Text.ElideRight
+            color: AppTheme.accentText
             font.pixelSize: 14
             font.underline: line.hovered
             Accessible.ignored: true

@@ -97,7 +97,7 @@ Item {
                 Label {
                     anchors.centerIn: parent
                     text: row.avatarText
-                    color: "white"
+                    color: AppTheme.textOn(row.avatarColor)
                     font.pixelSize: 18
                     font.bold: true
                     Accessible.ignored: true
@@ -125,6 +125,9 @@ Item {
                     Accessible.ignored: true
                 }
                 ContactPhoneLine {
+                    // No wider than the column: the star and delete buttons keep their place.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     visible: row.phone !== ""
                     phone: row.phone
                     onCalled: row.called()

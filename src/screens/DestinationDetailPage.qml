@@ -154,7 +154,7 @@ AppPage {
                                     anchors.centerIn: parent
                                     width: Math.min(implicitWidth, chip.width - 28)
                                     text: chip.modelData
-                                    color: AppTheme.accent
+                                    color: AppTheme.accentText
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
                                     elide: Text.ElideRight

@@ -55,7 +55,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 name: "warning"
                 size: 20
-                color: "white"
+                color: AppTheme.textOn(AppTheme.warning)
             }
         }
         ColumnLayout {
@@ -92,6 +92,7 @@ AbstractButton {
                 }
                 Label {
                     visible: card.idLine !== ""
+                    width: Math.min(implicitWidth, parent.width)
                     height: 22
                     verticalAlignment: Text.AlignVCenter
                     text: card.idLine

@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
-// One feedback in the Inbox: the message, when and from whom, and a delete button.
-Rectangle {
+// One feedback in the Inbox: the message (its first two lines), when and from whom, and a delete
+// button. A tap or Return on the card opens the whole text.
+AbstractButton {
     id: card
 
     required property string message
@@ -14,12 +15,30 @@ Rectangle {
     required property bool busy
 
     signal deleteClicked()
+    signal opened()
 
     implicitHeight: row.implicitHeight + 24
-    radius: 12
-    color: AppTheme.darkTheme.surface
-    border.width: 1
-    border.color: AppTheme.darkTheme.divider
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    onClicked: opened()
+    Keys.onReturnPressed: opened()
+    Keys.onEnterPressed: opened()
+    Accessible.role: Accessible.Button
+    Accessible.name: message
+    Accessible.description: dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
+    Accessible.onPressAction: opened()
+
+    background: Rectangle {
+        radius: 12
+        color: card.down ? Qt.lighter(AppTheme.darkTheme.surface, 1.3)
+             : card.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15) : AppTheme.darkTheme.surface
+        border.width: 1
+        border.color: AppTheme.darkTheme.divider
+        FocusRing {
+            showing: card.visualFocus
+            cornerRadius: 12
+        }
+    }
 
     RowLayout {
         id: row
@@ -37,7 +56,7 @@ Rectangle {
                 anchors.centerIn: parent
                 name: "feedback"
                 size: 20
-                color: "white"
+                color: AppTheme.textOn(AppTheme.accent)
             }
         }
         ColumnLayout {
@@ -52,6 +71,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                Accessible.ignored: true
             }
             Label {
                 Layout.fillWidth: true
@@ -60,6 +80,7 @@ Rectangle {
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 12
                 elide: Text.ElideRight
+                Accessible.ignored: true
             }
             Label {
                 Layout.fillWidth: true
@@ -68,6 +89,7 @@ Rectangle {
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 12
                 elide: Text.ElideRight
+                Accessible.ignored: true
             }
         }
         IconButton {

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
-// The organisers' Inbox: feedback and complaints, one list at a time.
+// The organisers' Inbox: feedback, complaints and the session ratings, one part at a time.
 AppPage {
     id: page
     objectName: "inboxScreen"
@@ -19,9 +19,26 @@ AppPage {
         id: s
     }
 
-    Component.onCompleted: s._loadData()
+    // The part shown first (a navigation argument): "feedback" (the default), "complaints" or "ratings".
+    property string part: ""
+
+    Component.onCompleted: {
+        if (part === "complaints")
+            s._select(InboxScreenState.Complaints)
+        else if (part === "ratings")
+            s._select(InboxScreenState.Ratings)
+        s._loadData()
+    }
 
     topBarActions: [
+        IconButton {
+            objectName: "exportButton"
+            iconName: "file_download"
+            iconColor: AppTheme.darkTheme.textSecondary
+            description: "Export"
+            tooltip: "Export feedback, complaints and ratings as CSV"
+            onClicked: s._export()
+        },
         IconButton {
             objectName: "refreshButton"
             iconName: "refresh"
@@ -33,6 +50,8 @@ AppPage {
     ]
 
     readonly property bool showingFeedback: s.selectedList === InboxScreenState.Feedback
+    readonly property bool showingComplaints: s.selectedList === InboxScreenState.Complaints
+    readonly property bool showingRatings: s.selectedList === InboxScreenState.Ratings
 
     component Half: AbstractButton {
         id: half
@@ -51,12 +70,12 @@ AppPage {
                     anchors.verticalCenter: parent.verticalCenter
                     name: half.iconName
                     size: 20
-                    color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
+                    color: half.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: half.label
-                    color: half.selected ? "white" : AppTheme.darkTheme.textSecondary
+                    color: half.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
@@ -109,8 +128,15 @@ AppPage {
                     objectName: "complaintsTab"
                     label: "Complaints"
                     iconName: "warning"
-                    selected: !page.showingFeedback
+                    selected: page.showingComplaints
                     onClicked: s._select(InboxScreenState.Complaints)
+                }
+                Half {
+                    objectName: "ratingsTab"
+                    label: "Ratings"
+                    iconName: "star"
+                    selected: page.showingRatings
+                    onClicked: s._select(InboxScreenState.Ratings)
                 }
             }
         }
@@ -124,8 +150,10 @@ AppPage {
 
             Label {
                 anchors.centerIn: parent
-                visible: page.showingFeedback ? s.feedback.count === 0 : s.complaints.count === 0
-                text: page.showingFeedback ? "No feedback available" : "No complaints available"
+                visible: page.showingFeedback ? s.feedback.count === 0
+                         : page.showingComplaints ? s.complaints.count === 0 : s.ratings.count === 0
+                text: page.showingFeedback ? "No feedback available"
+                      : page.showingComplaints ? "No complaints available" : "No ratings yet"
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 16
             }
@@ -146,13 +174,14 @@ AppPage {
                     x: 16
                     width: ListView.view.width - 32
                     onDeleteClicked: s._deleteFeedback(index)
+                    onOpened: s._openFeedback(index)
                 }
             }
 
             ListView {
                 objectName: "complaintList"
                 anchors.fill: parent
-                visible: !page.showingFeedback && s.complaints.count > 0
+                visible: page.showingComplaints && s.complaints.count > 0
                 clip: true
                 spacing: 8
                 bottomMargin: 16
@@ -167,6 +196,40 @@ AppPage {
                     onDeleteClicked: s._deleteComplaint(index)
                 }
             }
+
+            ListView {
+                objectName: "ratingList"
+                anchors.fill: parent
+                visible: page.showingRatings && s.ratings.count > 0
+                clip: true
+                spacing: 8
+                bottomMargin: 16
+                model: s.ratings
+                reuseItems: true
+                Accessible.role: Accessible.List
+                Accessible.name: "Ratings"
+                header: Label {
+                    x: 16
+                    width: ListView.view.width - 32
+                    visible: s.ratingsNote !== ""
+                    height: visible ? implicitHeight + 8 : 0
+                    text: s.ratingsNote
+                    color: AppTheme.warning
+                    font.pixelSize: 13
+                    wrapMode: Text.Wrap
+                }
+                delegate: InboxRatingCard {
+                    required property string key
+                    x: 16
+                    width: ListView.view.width - 32
+                    onToggleComments: s._toggleComments(key)
+                }
+            }
         }
+    }
+
+    InboxFeedbackDialog {
+        feedback: s.openedFeedback
+        onClosed: s._closeFeedback()
     }
 }

@@ -1,10 +1,23 @@
 #include "InboxScreenState.h"
 
+#include "AppServices.h"
+#include "Clock.h"
+#include "CongressTime.h"
+#include "CsvWriter.h"
 #include "GoogleSheetApi.h"
+#include "UserProvider.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include "Overlay.h"
 #include "Record.h"
 
 #include <QDate>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -43,7 +56,11 @@ InboxScreenState::InboxScreenState(QObject *parent)
                     QStringLiteral("typeText"), Key::status, QStringLiteral("finished"),
                     QStringLiteral("dateLine"), QStringLiteral("idLine"), Key::id,
                     QStringLiteral("busy"), QStringLiteral("statusAction")},
-                   QStringLiteral("key")) {
+                   QStringLiteral("key"))
+    , m_ratings({QStringLiteral("key"), QStringLiteral("name"), QStringLiteral("average"), QStringLiteral("count"),
+                 QStringLiteral("countText"), QStringLiteral("distribution"), QStringLiteral("shares"),
+                 QStringLiteral("comments"), QStringLiteral("moreComments"), QStringLiteral("expanded")},
+                QStringLiteral("key")) {
     setLoading();
 }
 
@@ -118,6 +135,23 @@ void InboxScreenState::_select(List list) {
     emit selectedListChanged();
 }
 
+void InboxScreenState::_openFeedback(int position) {
+    if (position < 0 || position >= m_feedback.count())
+        return;
+    const QVariantMap card = m_feedback.get(position);
+    m_openedFeedback = {{QStringLiteral("message"), card.value(QStringLiteral("message"))},
+                        {QStringLiteral("dateLine"), card.value(QStringLiteral("dateLine"))},
+                        {QStringLiteral("idLine"), card.value(QStringLiteral("idLine"))}};
+    emit openedFeedbackChanged();
+}
+
+void InboxScreenState::_closeFeedback() {
+    if (m_openedFeedback.isEmpty())
+        return;
+    m_openedFeedback.clear();
+    emit openedFeedbackChanged();
+}
+
 void InboxScreenState::showLists() {
     QList<QVariantMap> feedback;
     for (int i = 0; i < m_feedbackRecords.size(); ++i) {
@@ -160,8 +194,226 @@ QCoro::Task<> InboxScreenState::loadData() {
     }
     m_feedbackRecords = inbox->feedback;
     m_complaintRecords = inbox->complaints;
+    m_ratingRecords = inbox->ratings;
+    m_eventRecords = inbox->events;
+    m_loaded = true;
+    int skipped = 0;
+    m_ratingSummary = summariseRatings(inbox->ratings, inbox->events, &skipped);
+    const QString note =
+        skipped == 0 ? QString()
+                     : (skipped == 1 ? QStringLiteral("1 row of the ratings worksheet could not be read and is left out.")
+                                     : QStringLiteral("%1 rows of the ratings worksheet could not be read and are left out.")
+                                           .arg(skipped));
+    if (note != m_ratingsNote) {
+        m_ratingsNote = note;
+        emit ratingsNoteChanged();
+    }
     showLists();
+    showRatings();
     setReady();
+}
+
+// ---- ratings --------------------------------------------------------------------------------
+
+int InboxScreenState::readStars(const QString &cell) {
+    bool ok = false;
+    const double value = cell.trimmed().toDouble(&ok);
+    if (!ok || value != std::floor(value) || value < 1 || value > 5)
+        return 0;
+    return int(value);
+}
+
+QList<InboxScreenState::EventRatings> InboxScreenState::summariseRatings(const QList<QVariantMap> &ratings,
+                                                                        const QList<QVariantMap> &events,
+                                                                        int *skipped) {
+    int bad = 0;
+    // The latest row of each user for each event, in worksheet order (a rating replaces its row, but
+    // a row copied by hand must not count twice). Rows without a user each count once.
+    QHash<QString, qsizetype> latest;
+    QList<const QVariantMap *> kept;
+    for (const QVariantMap &row : ratings) {
+        const QString eventId = text(row, QStringLiteral("event_id")).trimmed();
+        if (eventId.isEmpty() || readStars(text(row, QStringLiteral("stars"))) == 0) {
+            ++bad;
+            continue;
+        }
+        const QString user = text(row, QStringLiteral("user_id")).trimmed();
+        if (!user.isEmpty()) {
+            const QString key = eventId + QChar(0x1f) + user;
+            const auto found = latest.constFind(key);
+            if (found != latest.constEnd()) {
+                kept[*found] = &row;
+                continue;
+            }
+            latest.insert(key, kept.size());
+        }
+        kept.append(&row);
+    }
+    QHash<QString, QString> names;
+    for (const QVariantMap &event : events) {
+        const QString id = text(event, QStringLiteral("id")).trimmed();
+        if (!id.isEmpty() && !names.contains(id))
+            names.insert(id, text(event, QStringLiteral("name")));
+    }
+    QHash<QString, qsizetype> byEvent;
+    QList<EventRatings> out;
+    QList<double> sums;
+    for (const QVariantMap *row : std::as_const(kept)) {
+        const QString eventId = text(*row, QStringLiteral("event_id")).trimmed();
+        auto found = byEvent.constFind(eventId);
+        if (found == byEvent.constEnd()) {
+            EventRatings summary;
+            summary.eventId = eventId;
+            summary.name = names.contains(eventId)
+                               ? (names.value(eventId).isEmpty() ? QStringLiteral("Untitled event") : names.value(eventId))
+                               : QStringLiteral("Event %1 (no longer in the schedule)").arg(eventId);
+            found = byEvent.insert(eventId, out.size());
+            out.append(summary);
+            sums.append(0);
+        }
+        EventRatings &summary = out[*found];
+        const int stars = readStars(text(*row, QStringLiteral("stars")));
+        ++summary.count;
+        ++summary.distribution[stars - 1];
+        sums[*found] += stars;
+        const QString comment = text(*row, QStringLiteral("comment")).trimmed();
+        if (!comment.isEmpty())
+            summary.comments.prepend({{QStringLiteral("stars"), stars},
+                                      {QStringLiteral("text"), comment},
+                                      {QStringLiteral("timestamp"), text(*row, QStringLiteral("timestamp"))}});
+    }
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i].average = sums.at(i) / out.at(i).count;
+    std::stable_sort(out.begin(), out.end(), [](const EventRatings &a, const EventRatings &b) {
+        if (a.count != b.count)
+            return a.count > b.count;
+        return a.average > b.average;
+    });
+    if (skipped)
+        *skipped = bad;
+    return out;
+}
+
+void InboxScreenState::showRatings() {
+    QList<QVariantMap> rows;
+    rows.reserve(m_ratingSummary.size());
+    for (const EventRatings &summary : std::as_const(m_ratingSummary)) {
+        const int largest = *std::max_element(std::begin(summary.distribution), std::end(summary.distribution));
+        QVariantList distribution;
+        QVariantList shares;
+        for (const int n : summary.distribution) {
+            distribution.append(n);
+            shares.append(largest > 0 ? double(n) / largest : 0.0);
+        }
+        const bool expanded = m_expanded.contains(summary.eventId);
+        QVariantList comments;
+        for (const QVariantMap &comment : summary.comments) {
+            if (!expanded && comments.size() >= commentsShown)
+                break;
+            QVariantMap shown = comment;
+            const QString stamp = text(comment, QStringLiteral("timestamp"));
+            shown.insert(QStringLiteral("dateLine"), stamp.isEmpty() ? QString() : formatTimestamp(stamp));
+            comments.append(shown);
+        }
+        rows.append({{QStringLiteral("key"), summary.eventId},
+                     {QStringLiteral("name"), summary.name},
+                     {QStringLiteral("average"), QString::number(summary.average, 'f', 1)},
+                     {QStringLiteral("count"), summary.count},
+                     {QStringLiteral("countText"), summary.count == 1 ? QStringLiteral("1 rating")
+                                                                      : QStringLiteral("%1 ratings").arg(summary.count)},
+                     {QStringLiteral("distribution"), distribution},
+                     {QStringLiteral("shares"), shares},
+                     {QStringLiteral("comments"), comments},
+                     {QStringLiteral("moreComments"), int(summary.comments.size() - comments.size())},
+                     {QStringLiteral("expanded"), expanded}});
+    }
+    m_ratings.setRecords(rows);
+}
+
+void InboxScreenState::_toggleComments(const QString &eventId) {
+    if (m_expanded.contains(eventId))
+        m_expanded.remove(eventId);
+    else
+        m_expanded.insert(eventId);
+    showRatings();
+}
+
+// ---- export ---------------------------------------------------------------------------------
+
+QList<std::pair<QString, QByteArray>> InboxScreenState::exportFiles() const {
+    const QString date = CongressTime::toCongressTime(Clock::nowMSecsSinceEpoch()).toString(QStringLiteral("yyyy-MM-dd"));
+    const auto name = [&date](const char *kind) {
+        return QStringLiteral("TALVOR-2025-%1-%2.csv").arg(QLatin1String(kind), date);
+    };
+    const auto columns = [](const QList<QVariantMap> &records, const QStringList &keys) {
+        QList<QStringList> rows;
+        rows.reserve(records.size());
+        for (const QVariantMap &record : records) {
+            QStringList row;
+            for (const QString &key : keys)
+                row.append(text(record, key));
+            rows.append(row);
+        }
+        return rows;
+    };
+    const QStringList feedbackKeys{QStringLiteral("id"), QStringLiteral("message"), QStringLiteral("timestamp")};
+    const QStringList complaintKeys{QStringLiteral("id"),     QStringLiteral("title"),  QStringLiteral("message"),
+                                    QStringLiteral("type"),   QStringLiteral("status"), QStringLiteral("timestamp")};
+    QHash<QString, QString> names;
+    for (const QVariantMap &event : m_eventRecords)
+        names.insert(text(event, QStringLiteral("id")).trimmed(), text(event, QStringLiteral("name")));
+    QList<QStringList> ratingRows;
+    for (const QVariantMap &rating : m_ratingRecords) {
+        const QString eventId = text(rating, QStringLiteral("event_id")).trimmed();
+        ratingRows.append({eventId, names.value(eventId), text(rating, QStringLiteral("user_id")),
+                           text(rating, QStringLiteral("stars")), text(rating, QStringLiteral("comment")),
+                           text(rating, QStringLiteral("timestamp"))});
+    }
+    return {{name("feedback"), CsvWriter::write(feedbackKeys, columns(m_feedbackRecords, feedbackKeys))},
+            {name("complaints"), CsvWriter::write(complaintKeys, columns(m_complaintRecords, complaintKeys))},
+            {name("ratings"),
+             CsvWriter::write({QStringLiteral("event_id"), QStringLiteral("event"), QStringLiteral("user_id"),
+                               QStringLiteral("stars"), QStringLiteral("comment"), QStringLiteral("timestamp")},
+                              ratingRows)}};
+}
+
+void InboxScreenState::_export() {
+    exportTo(ExportFile());
+}
+
+Result<QStringList> InboxScreenState::exportTo(const QString &folder) {
+    return exportTo(ExportFile({{QDir::toNativeSeparators(folder), folder}}));
+}
+
+Result<QStringList> InboxScreenState::exportTo(const ExportFile &exportFile) {
+    const auto fail = [](const QString &why) {
+        Overlay::instance()->showMessage(why, Overlay::Tone::Error);
+        return Result<QStringList>::failure(why);
+    };
+    if (!AppServices::userProvider().isAdmin())
+        return fail(QStringLiteral("Only organisers can export the Inbox."));
+    if (!m_loaded)
+        return fail(QStringLiteral("The Inbox has not been loaded yet; nothing was exported."));
+    QStringList paths;
+    QString shownFolder;
+    for (const auto &[name, data] : exportFiles()) {
+        // Each file is written whole or not at all, into the first folder that takes it.
+        const Result<ExportFile::Saved> saved = exportFile.save(data, name);
+        if (!saved)
+            return fail(saved.error());
+        paths.append(saved->path);
+        shownFolder = saved->shownPath.section(QLatin1Char('/'), 0, -2);
+    }
+    const QString folderPath = QFileInfo(paths.constLast()).absolutePath();
+    Overlay::instance()->showMessage(QStringLiteral("Saved feedback, complaints and ratings to %1").arg(shownFolder),
+                                     Overlay::Tone::Success, QStringLiteral("Open"), [folderPath] {
+                                         if (!ExportFile::open(folderPath))
+                                             Overlay::instance()->showMessage(
+                                                 QStringLiteral("No app on this device could open %1")
+                                                     .arg(QDir::toNativeSeparators(folderPath)),
+                                                 Overlay::Tone::Error);
+                                     });
+    return paths;
 }
 
 // ---- status ---------------------------------------------------------------------------------

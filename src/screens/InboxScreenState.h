@@ -1,7 +1,12 @@
 #pragma once
 
+#include "ExportFile.h"
+
 #include "RecordListModel.h"
+#include "Result.h"
 #include "ScreenState.h"
+
+#include <QUrl>
 
 #include <QCoroTask>
 #include <QSet>
@@ -11,7 +16,8 @@
 
 // The organisers' Inbox: the feedback and the complaints users sent, one list at a time; a
 // complaint's status toggles between "ongoing" and "finished", and both kinds are deleted after a
-// confirmation. Only organisers reach it (the home shows its tab for them alone).
+// confirmation. A third part sums up the session ratings by event. Only organisers reach it (the
+// home shows its tab for them alone).
 class InboxScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -21,9 +27,18 @@ class InboxScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *feedback READ feedback CONSTANT)
     // {key, title, message, typeText, status, finished, dateLine, idLine, id, busy, statusAction}.
     Q_PROPERTY(RecordListModel *complaints READ complaints CONSTANT)
+    // The feedback opened from its card, read whole: {message, dateLine, idLine}; empty when none is
+    // open.
+    Q_PROPERTY(QVariantMap openedFeedback READ openedFeedback NOTIFY openedFeedbackChanged)
+    // Per rated event, most ratings first: {key (the event id), name, average ("4.3"), count,
+    // countText ("12 ratings"), distribution (5 counts, 1 star first), shares (5 fractions of the
+    // largest), comments ({stars, text, dateLine}, newest first), moreComments, expanded}.
+    Q_PROPERTY(RecordListModel *ratings READ ratings CONSTANT)
+    // "3 rows of the ratings worksheet could not be read and are left out", or empty.
+    Q_PROPERTY(QString ratingsNote READ ratingsNote NOTIFY ratingsNoteChanged)
 
 public:
-    enum class List { Feedback, Complaints };
+    enum class List { Feedback, Complaints, Ratings };
     Q_ENUM(List)
 
     explicit InboxScreenState(QObject *parent = nullptr);
@@ -31,6 +46,25 @@ public:
     List selectedList() const { return m_selected; }
     RecordListModel *feedback() { return &m_feedback; }
     RecordListModel *complaints() { return &m_complaints; }
+    RecordListModel *ratings() { return &m_ratings; }
+    QString ratingsNote() const { return m_ratingsNote; }
+
+    // The ratings of each event: rows without an event id or without 1 to 5 whole stars are left
+    // out (and counted in `skipped`); a user's later row for an event replaces an earlier one.
+    struct EventRatings {
+        QString eventId;
+        QString name;
+        int count = 0;
+        double average = 0;
+        int distribution[5] = {0, 0, 0, 0, 0};
+        QList<QVariantMap> comments; // {stars, text, timestamp}, newest first
+    };
+    static QList<EventRatings> summariseRatings(const QList<QVariantMap> &ratings,
+                                                const QList<QVariantMap> &events, int *skipped = nullptr);
+    // 1 to 5 from a stars cell ("4", " 4 ", "4.0"); 0 for anything else.
+    static int readStars(const QString &cell);
+    // How many comments a card shows until it is expanded.
+    static constexpr int commentsShown = 3;
 
     // ---- rules ----
     // A stored ISO 8601 stamp as 'YYYY-MM-DD HH:MM:SS' (no fraction, no zone conversion); a text
@@ -57,12 +91,30 @@ public:
     // By list position: the feedback's row is singled out by its sender id, message and stamp
     // together (a sender's id repeats), the complaint's by its id.
     Q_INVOKABLE void _deleteFeedback(int position) { deleteFeedback(position); }
+    // A tap or Return on a feedback card: its whole text, with its date and sender. A position
+    // outside the list opens nothing.
+    Q_INVOKABLE void _openFeedback(int position);
+    Q_INVOKABLE void _closeFeedback();
+    QVariantMap openedFeedback() const { return m_openedFeedback; }
     QCoro::Task<> deleteFeedback(int position);
     Q_INVOKABLE void _deleteComplaint(int position) { deleteComplaint(position); }
     QCoro::Task<> deleteComplaint(int position);
+    // The three CSV files of the last load, by name: "TALVOR-2025-feedback-2025-08-28.csv", ...
+    QList<std::pair<QString, QByteArray>> exportFiles() const;
+    // "Export" (organisers): asks the view for a folder (exportFolderRequested) or saves in the app's.
+    Q_INVOKABLE void _export();
+    // Writes the three files into `folder`, each whole or not at all; their paths, or why not.
+    // Saves the three files as every export is saved (Downloads, else Documents, else the app's
+    // folder) and says where they went; `folder` puts them there instead (tests).
+    Result<QStringList> exportTo(const ExportFile &exportFile);
+    Result<QStringList> exportTo(const QString &folder);
+    // Shows all comments of the event's card, or only the newest again.
+    Q_INVOKABLE void _toggleComments(const QString &eventId);
 
 signals:
     void selectedListChanged();
+    void openedFeedbackChanged();
+    void ratingsNoteChanged();
 
 private:
     struct Deletion {
@@ -75,12 +127,21 @@ private:
     QCoro::Task<> deleteAfterConfirming(QString id, QString key, Deletion deletion);
     void setBusy(const QString &key, bool busy);
     void showLists();
+    void showRatings();
 
     List m_selected = List::Feedback;
+    QVariantMap m_openedFeedback;
     QList<QVariantMap> m_feedbackRecords;
     QList<QVariantMap> m_complaintRecords;
     RecordListModel m_feedback;
     RecordListModel m_complaints;
+    RecordListModel m_ratings;
+    QList<EventRatings> m_ratingSummary;
+    QList<QVariantMap> m_ratingRecords;
+    QList<QVariantMap> m_eventRecords;
+    bool m_loaded = false;
+    QSet<QString> m_expanded;
+    QString m_ratingsNote;
     // Cards whose status change or deletion runs (by key); a second tap waits for the first.
     QSet<QString> m_busy;
     // A deletion question is open (a second one would stack on it).

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// A small coloured tag of the Inbox (a complaint's type or status).
+// A small coloured tag of the Inbox (a complaint's type or status): the tone tints the tag and its
+// edge, the text stays light so that it reads on every tone; a long text elides within the row.
 Rectangle {
     id: tag
 
@@ -12,17 +13,21 @@ Rectangle {
 
     implicitWidth: label.implicitWidth + 16
     implicitHeight: 22
-    width: implicitWidth
+    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
     height: implicitHeight
     radius: 6
     color: Qt.rgba(tone.r, tone.g, tone.b, 0.2)
+    border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.6)
+    border.width: 1
 
     Label {
         id: label
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, tag.width - 16)
         text: tag.text
-        color: tag.tone
+        color: AppTheme.darkTheme.textPrimary
         font.pixelSize: 12
         font.weight: Font.Medium
+        elide: Text.ElideRight
     }
 }

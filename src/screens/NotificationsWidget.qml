@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Talvor
 
 // The congress notifications, newest first. Organisers also post (the floating button) and delete
@@ -65,67 +64,23 @@ AppPage {
                 required property string message
                 required property int glyph
                 required property bool deleting
+                required property string scheduledLine
 
                 width: ListView.view.width
                 implicitHeight: card.implicitHeight + 12
 
-                Rectangle {
+                NotificationCard {
                     id: card
                     x: 12
                     y: 6
                     width: parent.width - 24
-                    implicitHeight: row.implicitHeight + 24
-                    radius: 12
-                    color: AppTheme.darkTheme.surface
-
-                    RowLayout {
-                        id: row
-                        anchors.fill: parent
-                        anchors.margins: 12
-                        spacing: 16
-
-                        Rectangle {
-                            Layout.alignment: Qt.AlignTop
-                            implicitWidth: 50
-                            implicitHeight: 50
-                            radius: 12
-                            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
-                            AppIcon {
-                                anchors.centerIn: parent
-                                glyph: slot.glyph
-                                size: 26
-                                color: AppTheme.accent
-                            }
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 4
-                            Label {
-                                Layout.fillWidth: true
-                                text: slot.title
-                                color: "white"
-                                font.pixelSize: 16
-                                font.bold: true
-                                wrapMode: Text.Wrap
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                text: slot.message
-                                color: AppTheme.darkTheme.textSecondary
-                                font.pixelSize: 14
-                                wrapMode: Text.Wrap
-                            }
-                        }
-                        IconButton {
-                            visible: s.isAdmin
-                            enabled: !slot.deleting
-                            iconName: "delete"
-                            iconColor: AppTheme.darkTheme.error
-                            description: "Delete notification " + slot.title
-                            tooltip: "Delete notification"
-                            onClicked: s._deleteNotification(slot.index)
-                        }
-                    }
+                    title: slot.title
+                    message: slot.message
+                    glyph: slot.glyph
+                    admin: s.isAdmin
+                    deleting: slot.deleting
+                    scheduledLine: slot.scheduledLine
+                    onDeleteClicked: s._deleteNotification(slot.index)
                 }
             }
         }

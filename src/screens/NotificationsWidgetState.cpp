@@ -1,5 +1,7 @@
 #include "NotificationsWidgetState.h"
 
+#include "Clock.h"
+#include "CongressTime.h"
 #include "Glyph.h"
 #include "Logging.h"
 #include "NotificationsProvider.h"
@@ -24,7 +26,7 @@ QString orNotAvailable(const QString &text) {
 NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
     : ScreenState(parent)
     , m_notifications({QStringLiteral("row"), Key::title, Key::message,
-                       Key::type, QStringLiteral("glyph"), QStringLiteral("deleting")},
+                       Key::type, QStringLiteral("glyph"), QStringLiteral("deleting"), QStringLiteral("scheduledLine")},
                       QStringLiteral("row"))
     , m_addForm(this) {
     setLoading();
@@ -51,7 +53,25 @@ int NotificationsWidgetState::_getNotificationIcon(const QString &type) {
     return Glyph::Info;
 }
 
-QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList> &rows) {
+QString NotificationsWidgetState::scheduledLine(qint64 ms, qint64 nowMs) {
+    const QDateTime at = CongressTime::toCongressTime(ms);
+    int day = -1;
+    for (int i = 0; i < 3; ++i)
+        if (CongressTime::dateOfDay(i) == at.date())
+            day = i;
+    const QString when = day >= 0 ? QStringLiteral("Day %1, %2").arg(day + 1).arg(at.toString(QStringLiteral("HH:mm")))
+                                  : at.toString(QStringLiteral("d MMM yyyy, HH:mm"));
+    QString line = QStringLiteral("Scheduled \u00b7 ") + when;
+    // Most likely a mistyped year: participants would wait for it for years.
+    if (ms - nowMs > 366LL * 24 * 3600 * 1000)
+        line += QStringLiteral(" (more than a year ahead: check the date)");
+    return line;
+}
+
+QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList> &rows, bool organiser,
+                                                         qint64 nowMs) {
+    if (nowMs < 0)
+        nowMs = Clock::nowMSecsSinceEpoch();
     // A row typed by hand with fewer cells (or whose last cells are empty, which the service leaves
     // out) is shown with "N/A" where it has nothing; it does not hide every other notification.
     QList<QVariantMap> entries;
@@ -59,6 +79,16 @@ QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList
         const QStringList &cells = rows.at(r);
         if (cells.isEmpty())
             continue;
+        const NotificationsProvider::SendAt sendAt = NotificationsProvider::sendAt(cellAt(cells, 4));
+        const bool due = sendAt.kind != NotificationsProvider::SendAt::Kind::At || sendAt.ms <= nowMs;
+        if (!due && !organiser)
+            continue;
+        QString scheduled;
+        if (!due)
+            scheduled = scheduledLine(sendAt.ms, nowMs);
+        else if (organiser && sendAt.kind == NotificationsProvider::SendAt::Kind::Unreadable)
+            scheduled = QStringLiteral("Send at not understood (\u201c%1\u201d): shown to everyone now")
+                            .arg(cellAt(cells, 4).trimmed().left(40));
         const QString type = cellAt(cells, 2);
         entries.append({{QStringLiteral("row"), int(r) + 1},
                         {Key::title, orNotAvailable(cellAt(cells, 0))},
@@ -66,6 +96,7 @@ QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList
                         {Key::type, type},
                         {QStringLiteral("glyph"), _getNotificationIcon(type)},
                         {QStringLiteral("deleting"), false},
+                        {QStringLiteral("scheduledLine"), scheduled},
                         // What the row holds, for finding it again when it is deleted.
                         {QStringLiteral("cells"), QVariantMap{{Key::title, cellAt(cells, 0)},
                                                               {Key::message, cellAt(cells, 1)},
@@ -112,7 +143,7 @@ QCoro::Task<> NotificationsWidgetState::fetchNotifications() {
     for (qsizetype r = 1; r < rows->size(); ++r)
         m_identifiers.insert(cellAt(rows->at(r), 3));
     m_deleting.clear();
-    m_notifications.setRecords(entriesFrom(*rows));
+    m_notifications.setRecords(entriesFrom(*rows, isAdmin()));
     setReady();
 }
 

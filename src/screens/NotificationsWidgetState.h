@@ -37,7 +37,13 @@ public:
     // Only this screen lower-cases the role: 'Admin' and 'ADMIN' are organisers here.
     static bool isAdminRole(const QString &role);
     // The worksheet's rows (header first) as cards, the last row first.
-    static QList<QVariantMap> entriesFrom(const QList<QStringList> &rows);
+    // Cards newest first. A notification scheduled for later is left out for participants; for
+    // organisers it carries its "scheduledLine" ("Scheduled · Day 2, 13:50"), as does a "send_at"
+    // that is no moment ("Send at not understood …").
+    static QList<QVariantMap> entriesFrom(const QList<QStringList> &rows, bool organiser = false,
+                                          qint64 nowMs = -1);
+    // "Scheduled · Day 2, 13:50" (congress days), "Scheduled · 3 Sep 2025, 10:00" (other days).
+    static QString scheduledLine(qint64 ms, qint64 nowMs);
     // The glyph of a type, by exact text; anything else (a missing type too) the information glyph.
     static int _getNotificationIcon(const QString &type);
     // A five-digit identifier (10000 to 99999) that is none of `taken`: the poller shows each

@@ -60,12 +60,16 @@ AbstractButton {
             }
         }
         Label {
+            objectName: "destinationTitle"
             Layout.fillWidth: true
             text: card.title
             color: "white"
             font.pixelSize: 13
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
+            // "Sidi Bou Said" takes two lines rather than losing its end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Accessible.ignored: true
         }

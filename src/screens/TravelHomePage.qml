@@ -174,7 +174,8 @@ AppPage {
             Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 14
-                implicitHeight: page.tablet ? 130 : 110
+                // Room for a name of two lines under the tile.
+                implicitHeight: page.tablet ? 150 : 130
                 ListView {
                     id: topStrip
                     objectName: "topStrip"

@@ -21,6 +21,7 @@ PerDevice<std::optional<Worksheet>> GoogleSheetApi::_feedbackSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_guideSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_complaintsSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_gameSheet;
+PerDevice<std::optional<Worksheet>> GoogleSheetApi::_ratingsSheet;
 PerDevice<SharedRun<Result<bool>>> GoogleSheetApi::_initRun;
 PerDevice<bool> GoogleSheetApi::_setUp;
 
@@ -33,6 +34,7 @@ const QString feedbackTitle = QStringLiteral("feedback");
 const QString guideTitle = QStringLiteral("guide");
 const QString complaintsTitle = QStringLiteral("complaints");
 const QString gameTitle = QStringLiteral("game");
+const QString ratingsTitle = QStringLiteral("ratings");
 
 const bool registered = ProcessState::add("spreadsheet records", &GoogleSheetApi::resetForTesting);
 
@@ -101,6 +103,93 @@ QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> conne
     if (row == 0)
         co_return Result<bool>::failure(QStringLiteral("no record with id \"%1\"").arg(id));
     co_return co_await connection->deleteRow(sheet, row);
+}
+
+// The row holding the record `seen` ("id" finds it) rewritten with `values` placed by column name,
+// only when each of its cells named in `seen` still holds what the organiser saw: another
+// organiser's edit in between is never overwritten. Every other cell of the row is kept.
+QCoro::Task<Result<GoogleSheetApi::Edit>> rewriteRecord(std::shared_ptr<SheetsConnection> connection,
+                                                        Worksheet sheet, QVariantMap seen, QVariantMap values) {
+    using Edit = GoogleSheetApi::Edit;
+    using R = Result<Edit>;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return R::failure(rows.error());
+    if (rows->isEmpty())
+        co_return Edit::Gone;
+    const QStringList &header = rows->first();
+    const int idColumn = RowMaps::column(header, QStringLiteral("id"));
+    const QString id = text(seen, QStringLiteral("id"));
+    if (idColumn < 0 || id.isEmpty())
+        co_return Edit::Gone;
+    const int row = recordRow(*rows, idColumn, id);
+    if (row == 0)
+        co_return Edit::Gone;
+    QStringList cells = rows->at(row - 1);
+    for (auto it = seen.constBegin(); it != seen.constEnd(); ++it) {
+        const int column = RowMaps::column(header, it.key());
+        if (column >= 0 && cell(cells, column) != it.value().toString())
+            co_return Edit::Changed;
+    }
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const int column = RowMaps::column(header, it.key());
+        if (column < 0 || column == idColumn)
+            continue;
+        while (cells.size() <= column)
+            cells.append(QString());
+        cells[column] = it.value().toString();
+    }
+    const Result<bool> written = co_await connection->writeRow(sheet, row, cells);
+    if (!written)
+        co_return R::failure(written.error());
+    co_return Edit::Saved;
+}
+
+// A user's rating of an event: their row (event_id and user_id) rewritten, or a new row appended.
+QCoro::Task<Result<bool>> writeRating(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
+                                      QVariantMap rating) {
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return Result<bool>::failure(rows.error());
+    if (rows->isEmpty())
+        co_return false;
+    const QStringList &header = rows->first();
+    const int eventColumn = RowMaps::column(header, QStringLiteral("event_id"));
+    const int userColumn = RowMaps::column(header, QStringLiteral("user_id"));
+    if (eventColumn < 0 || userColumn < 0)
+        co_return false;
+    QStringList cells;
+    int existing = 0;
+    for (qsizetype r = 1; r < rows->size(); ++r) {
+        const QStringList &row = rows->at(r);
+        if (cell(row, eventColumn).trimmed() == text(rating, QStringLiteral("event_id")) &&
+            cell(row, userColumn).trimmed() == text(rating, QStringLiteral("user_id"))) {
+            existing = int(r) + 1;
+            cells = row;
+            break;
+        }
+    }
+    // Placed by header text, so a worksheet whose columns were moved by hand still gets each value
+    // under its name; the row keeps its id when it is rewritten.
+    for (auto it = rating.constBegin(); it != rating.constEnd(); ++it) {
+        const int column = RowMaps::column(header, it.key());
+        if (column < 0 || (existing && it.key() == QLatin1String("id")))
+            continue;
+        while (cells.size() <= column)
+            cells.append(QString());
+        cells[column] = it.value().toString();
+    }
+    if (existing) {
+        const Result<bool> written = co_await connection->writeRow(sheet, existing, cells);
+        co_return written;
+    }
+    QList<QStringList> newRows;
+    newRows.append(cells);
+    const int rowsRead = int(rows->size());
+    const Result<int> appended = co_await connection->appendRowsAfter(sheet, rowsRead, newRows);
+    if (!appended)
+        co_return Result<bool>::failure(appended.error());
+    co_return true;
 }
 
 // The complaint's status cell, found by id on a fresh read.
@@ -175,6 +264,9 @@ QStringList GoogleSheetApi::headerFor(const QString &title) {
     if (title == gameTitle)
         return {Key::id, Key::username, Key::score,
                 Key::dateOfUpdate};
+    if (title == ratingsTitle)
+        return {Key::id,                 QStringLiteral("event_id"), QStringLiteral("user_id"),
+                QStringLiteral("stars"), QStringLiteral("comment"),  Key::timestamp};
     return {};
 }
 
@@ -187,6 +279,7 @@ void GoogleSheetApi::resetForTesting() {
     _guideSheet.reset();
     _complaintsSheet.reset();
     _gameSheet.reset();
+    _ratingsSheet.reset();
 }
 
 QCoro::Task<Result<Worksheet>> GoogleSheetApi::_getWorksheet(Spreadsheet spreadsheet, QString title) {
@@ -204,7 +297,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::init() {
     // The worksheets found by an earlier init of this process are still there unless a request says
     // otherwise (then _lookUpAgain runs the whole lookup again).
     if (_setUp && _gsheets && _scheduleSheet && _feedbackSheet && _guideSheet && _complaintsSheet &&
-        _gameSheet)
+        _gameSheet && _ratingsSheet)
         co_return true;
     co_return co_await _initRun.current().run(&GoogleSheetApi::_runInit);
 }
@@ -249,8 +342,8 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     if (!spreadsheet)
         co_return R::failure(initFailure + spreadsheet.error());
 
-    const QStringList titles{notificationsTitle, scheduleTitle,   feedbackTitle,
-                             guideTitle,         complaintsTitle, gameTitle};
+    const QStringList titles{notificationsTitle, scheduleTitle, feedbackTitle, guideTitle,
+                             complaintsTitle,    gameTitle,     ratingsTitle};
     QStringList created;
     const Result<QList<Worksheet>> sheets =
         co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created);
@@ -261,11 +354,12 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     _guideSheet = sheets->at(3);
     _complaintsSheet = sheets->at(4);
     _gameSheet = sheets->at(5);
+    _ratingsSheet = sheets->at(6);
 
     // Row 1 of every worksheet that was already there, in one read; a worksheet made just now is
     // known to be empty.
-    const QList<Worksheet> withHeaders{*_feedbackSheet, *_scheduleSheet, *_guideSheet, *_complaintsSheet,
-                                       *_gameSheet};
+    const QList<Worksheet> withHeaders{*_feedbackSheet,   *_scheduleSheet, *_guideSheet,
+                                       *_complaintsSheet, *_gameSheet,     *_ratingsSheet};
     QStringList ranges;
     QStringList toRead;
     for (const Worksheet &sheet : withHeaders) {
@@ -336,6 +430,25 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_deleteRecord(std::optional<Worksheet>
     co_return co_await _onWorksheet<bool>(handle, remove);
 }
 
+QCoro::Task<GoogleSheetApi::Edit> GoogleSheetApi::_updateRecord(std::optional<Worksheet> *handle,
+                                                                 QVariantMap seen, QVariantMap values) {
+    const Operation<Edit> rewrite = [seen, values](std::shared_ptr<SheetsConnection> connection,
+                                                   Worksheet sheet) {
+        return rewriteRecord(connection, sheet, seen, values);
+    };
+    const Result<Edit> edited = co_await _onWorksheet<Edit>(handle, rewrite);
+    const QString what = QStringLiteral("edit the record %1").arg(seen.value(QStringLiteral("id")).toString());
+    if (!edited) {
+        reported(what, Result<bool>::failure(edited.error()));
+        co_return Edit::Failed;
+    }
+    if (*edited == Edit::Gone)
+        reported(what, Result<bool>::failure(QStringLiteral("no row holds its id any more")));
+    else if (*edited == Edit::Changed)
+        reported(what, Result<bool>::failure(QStringLiteral("its row was changed meanwhile")));
+    co_return *edited;
+}
+
 // ---- events ---------------------------------------------------------------------------------
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getEvents() {
@@ -357,6 +470,10 @@ QCoro::Task<bool> GoogleSheetApi::deleteEvent(QString id) {
     co_return reported(QStringLiteral("delete the event %1").arg(id), deleted);
 }
 
+QCoro::Task<GoogleSheetApi::Edit> GoogleSheetApi::updateEvent(QVariantMap seen, QVariantMap values) {
+    return _updateRecord(&_scheduleSheet, seen, values);
+}
+
 // ---- guide ----------------------------------------------------------------------------------
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getGuideItems() {
@@ -373,6 +490,10 @@ QCoro::Task<bool> GoogleSheetApi::deleteGuideItem(QString id) {
     const QVariantMap match{{Key::id, id}};
     const Result<bool> deleted = co_await _deleteRecord(&_guideSheet, match);
     co_return reported(QStringLiteral("delete the guide item %1").arg(id), deleted);
+}
+
+QCoro::Task<GoogleSheetApi::Edit> GoogleSheetApi::updateGuideItem(QVariantMap seen, QVariantMap values) {
+    return _updateRecord(&_guideSheet, seen, values);
 }
 
 // ---- complaints -----------------------------------------------------------------------------
@@ -456,6 +577,33 @@ QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id, QString message, QS
     co_return reported(QStringLiteral("delete the feedback of %1 stamped %2").arg(id, timestamp), deleted);
 }
 
+// ---- ratings --------------------------------------------------------------------------------
+
+QCoro::Task<bool> GoogleSheetApi::rateEvent(QString eventId, QString userId, int stars, QString comment) {
+    if (eventId.isEmpty() || userId.isEmpty() || stars < 1 || stars > 5)
+        co_return false;
+    const QVariantMap rating{{QStringLiteral("id"), SheetValues::identifier(Clock::nowMSecsSinceEpoch())},
+                             {QStringLiteral("event_id"), eventId},
+                             {QStringLiteral("user_id"), userId},
+                             {QStringLiteral("stars"), QString::number(stars)},
+                             {QStringLiteral("comment"), comment},
+                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const Operation<bool> write = [rating](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return writeRating(connection, sheet, rating);
+    };
+    const Result<bool> written = co_await _onWorksheet<bool>(&_ratingsSheet, write);
+    co_return reported(QStringLiteral("save the rating of event %1").arg(eventId), written);
+}
+
+QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getRatings() {
+    const Operation<QList<QStringList>> read = [](std::shared_ptr<SheetsConnection> connection,
+                                                  Worksheet sheet) { return connection->readAllRows(sheet); };
+    const Result<QList<QStringList>> rows = co_await _onWorksheet<QList<QStringList>>(&_ratingsSheet, read);
+    if (!rows)
+        co_return Records::failure(rows.error());
+    co_return RowMaps::fromRowsKeepingShort(*rows);
+}
+
 // ---- leaderboard ----------------------------------------------------------------------------
 
 QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, QString userName) {
@@ -532,25 +680,27 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
 // ---- inbox ----------------------------------------------------------------------------------
 
 namespace {
-QCoro::Task<Result<QList<QList<QStringList>>>> readBoth(std::shared_ptr<SheetsConnection> connection,
-                                                        Worksheet feedback,
-                                                        std::optional<Worksheet> complaints) {
-    if (!complaints)
-        co_return Result<QList<QList<QStringList>>>::failure(
-            initFailure + QStringLiteral("the worksheet is not available"));
-    const QStringList ranges{SheetValues::quotedTitle(feedback.title),
-                             SheetValues::quotedTitle(complaints->title)};
+QCoro::Task<Result<QList<QList<QStringList>>>> readAll(std::shared_ptr<SheetsConnection> connection,
+                                                       Worksheet feedback, QList<std::optional<Worksheet>> others) {
+    QStringList ranges{SheetValues::quotedTitle(feedback.title)};
+    for (const std::optional<Worksheet> &other : others) {
+        if (!other)
+            co_return Result<QList<QList<QStringList>>>::failure(
+                initFailure + QStringLiteral("the worksheet is not available"));
+        ranges.append(SheetValues::quotedTitle(other->title));
+    }
     co_return co_await connection->readRanges(ranges);
 }
 } // namespace
 
 QCoro::Task<Result<GoogleSheetApi::InboxRecords>> GoogleSheetApi::getFeedbackAndComplaints() {
     using R = Result<InboxRecords>;
-    // The two worksheets travel in one batchGet; the complaints handle rides along with the
-    // feedback's (init sets both, and a gone worksheet makes the whole lookup run again).
+    // The four worksheets travel in one batchGet; the other handles ride along with the
+    // feedback's (init sets them all, and a gone worksheet makes the whole lookup run again).
     const Operation<QList<QList<QStringList>>> read = [](std::shared_ptr<SheetsConnection> connection,
                                                          Worksheet feedback) {
-        return readBoth(connection, feedback, _complaintsSheet);
+        return readAll(connection, feedback,
+                       {_complaintsSheet.current(), _ratingsSheet.current(), _scheduleSheet.current()});
     };
     const Result<QList<QList<QStringList>>> both =
         co_await _onWorksheet<QList<QList<QStringList>>>(&_feedbackSheet, read);
@@ -559,6 +709,8 @@ QCoro::Task<Result<GoogleSheetApi::InboxRecords>> GoogleSheetApi::getFeedbackAnd
     InboxRecords records;
     records.feedback = RowMaps::fromRowsKeepingShort(both->value(0));
     records.complaints = newestFirst(RowMaps::fromRowsKeepingShort(both->value(1)));
+    records.ratings = RowMaps::fromRowsKeepingShort(both->value(2));
+    records.events = RowMaps::fromRowsKeepingShort(both->value(3));
     co_return records;
 }
 

@@ -36,9 +36,23 @@ public:
     static QCoro::Task<bool> addEvent(QVariantMap event);
     static QCoro::Task<bool> deleteEvent(QString id);
 
+    // What an edit of a record in place came to. The row is found by id on a fresh read and
+    // written only when it still holds what the organiser saw when the dialog opened.
+    enum class Edit {
+        Saved,
+        Gone,    // no row holds the id any more
+        Changed, // the row was changed by someone else since it was read
+        Failed,  // the spreadsheet could not be reached or refused the write
+    };
+    // `seen` is the record as the organiser saw it (its "id" finds the row); `values` the new texts
+    // by lower-cased column name. Two requests: the read and the write of that one row; the id and
+    // every other cell of the row are kept.
+    static QCoro::Task<Edit> updateEvent(QVariantMap seen, QVariantMap values);
+
     static QCoro::Task<Records> getGuideItems();
     static QCoro::Task<bool> addGuideItem(QString category, QString title, QString description);
     static QCoro::Task<bool> deleteGuideItem(QString id);
+    static QCoro::Task<Edit> updateGuideItem(QVariantMap seen, QVariantMap values);
 
     // Newest first.
     static QCoro::Task<Records> getComplaints();
@@ -53,6 +67,11 @@ public:
     static QCoro::Task<bool> deleteFeedback(QString id);
     static QCoro::Task<bool> deleteFeedback(QString id, QString message, QString timestamp);
 
+    // Session ratings (worksheet "ratings": id, event_id, user_id, stars, comment, timestamp), kept
+    // where the feedback is. One row per user and event: rating again replaces that row.
+    static QCoro::Task<bool> rateEvent(QString eventId, QString userId, int stars, QString comment);
+    static QCoro::Task<Records> getRatings();
+
     static QCoro::Task<bool> updatePlayerScore(int score, QString userId, QString userName);
 
     // The leaderboard in one read of the "game" worksheet: {"id", "username", "score"} of every row
@@ -60,12 +79,15 @@ public:
     // cannot be read or has no "id" or "score" column.
     static QCoro::Task<Records> getLeaderboard();
 
-    // The Inbox's two lists in one request: feedback in worksheet order, complaints newest first.
+    // The Inbox's lists in one request: feedback in worksheet order, complaints newest first, the
+    // ratings in worksheet order and the schedule's events (which name the rated events).
     // Unlike the single reads, a row shorter than its header still counts, without the keys of its
     // missing trailing cells (a complaint typed without a status, a feedback without a stamp).
     struct InboxRecords {
         QList<QVariantMap> feedback;
         QList<QVariantMap> complaints;
+        QList<QVariantMap> ratings;
+        QList<QVariantMap> events;
     };
     static QCoro::Task<Result<InboxRecords>> getFeedbackAndComplaints();
     // Complaints by "timestamp", newest first; those whose stamp cannot be read go last.
@@ -95,6 +117,8 @@ private:
     // What went wrong is kept up to the public operation, which logs it.
     static QCoro::Task<Result<bool>> _appendRecord(std::optional<Worksheet> *handle, QStringList row);
     static QCoro::Task<Result<bool>> _deleteRecord(std::optional<Worksheet> *handle, QVariantMap match);
+    static QCoro::Task<Edit> _updateRecord(std::optional<Worksheet> *handle, QVariantMap seen,
+                                           QVariantMap values);
     static QCoro::Task<Records> _readRecordsOrCopy(std::optional<Worksheet> *handle, QString title);
 
     static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
@@ -103,6 +127,7 @@ private:
     static PerDevice<std::optional<Worksheet>> _guideSheet;
     static PerDevice<std::optional<Worksheet>> _complaintsSheet;
     static PerDevice<std::optional<Worksheet>> _gameSheet;
+    static PerDevice<std::optional<Worksheet>> _ratingsSheet;
     static PerDevice<SharedRun<Result<bool>>> _initRun;
     // Every worksheet found and every header checked by an init of this process.
     static PerDevice<bool> _setUp;

@@ -1,5 +1,6 @@
 #include "NotificationsProvider.h"
 
+#include "Clock.h"
 #include "GoogleSheetApi.h"
 #include "Logging.h"
 #include "NotificationManager.h"
@@ -11,6 +12,7 @@
 #include "Settings.h"
 
 #include <QRandomGenerator>
+#include <QTimeZone>
 
 namespace Key = Record::Key;
 
@@ -26,6 +28,17 @@ const bool registered = ProcessState::add("notifications store", &NotificationsP
 
 QCoro::Task<Result<QList<QStringList>>> failedRead(QString why) {
     co_return Result<QList<QStringList>>::failure(why);
+}
+
+QString cellAt(const QStringList &row, int column);
+
+// The entries shown now: a scheduled one only from its moment.
+QList<QVariantMap> dueEntries(QList<QVariantMap> entries) {
+    const qint64 now = Clock::nowMSecsSinceEpoch();
+    entries.removeIf([now](const QVariantMap &entry) {
+        return !NotificationsProvider::isDue(entry.value(QStringLiteral("send_at")).toString(), now);
+    });
+    return entries;
 }
 
 QString cellAt(const QStringList &row, int column) {
@@ -83,9 +96,17 @@ QCoro::Task<> NotificationsProvider::init() {
             co_return;
         }
         if (firstRow->isEmpty()) {
-            const QStringList header{Key::title, Key::message,
-                                     Key::type, Key::id};
+            const QStringList header{Key::title, Key::message, Key::type, Key::id, QStringLiteral("send_at")};
             const Result<bool> written = co_await connection->writeRow(sheet, 1, header);
+            if (!written) {
+                fail(written.error());
+                co_return;
+            }
+        } else if (QStringList(*firstRow).join(u'\x1f').toLower() ==
+                   QStringLiteral("title\x1fmessage\x1ftype\x1fid")) {
+            // A worksheet from before scheduled notifications: its header gets the fifth cell, so a
+            // scheduled row's moment is never dropped (rows are placed by header text).
+            const Result<bool> written = co_await connection->writeCell(sheet, 5, 1, QStringLiteral("send_at"));
             if (!written) {
                 fail(written.error());
                 co_return;
@@ -227,7 +248,7 @@ QCoro::Task<QList<QVariantMap>> NotificationsProvider::fetchNotificationsWithInd
                 << QStringLiteral("Error fetching notifications: ") + rows.error();
             co_return QList<QVariantMap>();
         }
-        co_return indexedEntries(*rows);
+        co_return dueEntries(indexedEntries(*rows));
     }
     co_await init();
     if (!_notificationsSheet || !_gsheets) {
@@ -239,7 +260,7 @@ QCoro::Task<QList<QVariantMap>> NotificationsProvider::fetchNotificationsWithInd
         qCDebug(lcNotifications).noquote() << QStringLiteral("Error fetching notifications: ") + rows.error();
         co_return QList<QVariantMap>();
     }
-    co_return indexedEntries(*rows);
+    co_return dueEntries(indexedEntries(*rows));
 }
 
 QList<QVariantMap> NotificationsProvider::indexedEntries(const QList<QStringList> &rows) {
@@ -253,9 +274,33 @@ QList<QVariantMap> NotificationsProvider::indexedEntries(const QList<QStringList
         entries.append({{Key::id, int(r) + 1},
                         {Key::title, cellAt(cells, 0)},
                         {Key::message, cellAt(cells, 1)},
-                        {Key::type, cellAt(cells, 2)}});
+                        {Key::type, cellAt(cells, 2)},
+                        {QStringLiteral("send_at"), cellAt(cells, 4)}});
     }
     return entries;
+}
+
+NotificationsProvider::SendAt NotificationsProvider::sendAt(const QString &cell) {
+    const QString text = cell.trimmed();
+    if (text.isEmpty())
+        return {};
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid() || moment.date().year() < 2000 || moment.date().year() > 9999)
+        return {SendAt::Kind::Unreadable, 0};
+    if (moment.timeSpec() == Qt::LocalTime)
+        moment = QDateTime(moment.date(), moment.time(), QTimeZone("Africa/Tunis"));
+    return {SendAt::Kind::At, moment.toMSecsSinceEpoch()};
+}
+
+bool NotificationsProvider::isDue(const QString &sendAtCell, qint64 nowMs) {
+    const SendAt at = sendAt(sendAtCell);
+    return at.kind != SendAt::Kind::At || at.ms <= nowMs;
+}
+
+QString NotificationsProvider::sendAtText(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone("Africa/Tunis")).toString(Qt::ISODate);
 }
 
 Result<std::shared_ptr<SheetsConnection>> NotificationsProvider::_connection() {
@@ -330,13 +375,16 @@ QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotificat
     co_return newEntries(*rows);
 }
 
-QList<QVariantMap> NotificationsProvider::newEntries(const QList<QStringList> &rows) {
+QList<QVariantMap> NotificationsProvider::newEntries(const QList<QStringList> &rows, qint64 nowMs) {
+    if (nowMs < 0)
+        nowMs = Clock::nowMSecsSinceEpoch();
     // A row without an identifier (its cell D empty, so the service leaves it out) counts with the
     // empty identifier, as notifications posted without one do; it must not fail every check.
     QList<QVariantMap> entries;
     for (qsizetype r = 1; r < rows.size(); ++r) {
         const QStringList &cells = rows.at(r);
-        if (cells.isEmpty())
+        // A scheduled notification is not new before its moment: not shown, not recorded as seen.
+        if (cells.isEmpty() || !isDue(cellAt(cells, 4), nowMs))
             continue;
         QVariantMap entry{{Key::id, cellAt(cells, 3)},
                           {Key::type, cellAt(cells, 2)}};

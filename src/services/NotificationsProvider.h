@@ -14,7 +14,8 @@
 class PollPacing;
 
 // The organisers' notifications: rows of the "notifications" worksheet (title, message, type, id in
-// columns A to D under a header row). Its own connection, separate from GoogleSheetApi's.
+// columns A to D under a header row, and optionally in E "send_at", the moment from which devices
+// show it, ISO 8601 with an offset). Its own connection, separate from GoogleSheetApi's.
 class NotificationsProvider {
 public:
     NotificationsProvider();
@@ -33,10 +34,12 @@ public:
     // indexed entry): when rows moved meanwhile, the row that now holds it is deleted, and
     // nothing when it is gone.
     static QCoro::Task<Result<bool>> deleteNotification(int row, QVariantMap expected);
-    // Entries {"id": row number, "title", "message", "type"} in worksheet order; never fails. Cells a
+    // Entries {"id": row number, "title", "message", "type", "send_at"} in worksheet order, only
+    // those due now (sendAt); never fails. Cells a
     // row lacks (typed by hand, or left out by the service when empty at the end) read as "";
     // blank rows are no notifications.
     static QCoro::Task<QList<QVariantMap>> fetchNotificationsWithIndex();
+    // Entries {"id", "title", "message", "type", "send_at"} of every row, due or not.
     static QList<QVariantMap> indexedEntries(const QList<QStringList> &rows);
     // Runs init, then reads every row of the worksheet, header included; fails without a worksheet.
     // A participant reads the published copy instead where one is configured (PublishedCopy).
@@ -47,7 +50,21 @@ public:
     // is one check of the poller, paced by PollPacing: through the API, from the published copy where
     // one is configured (which also needs no init), or nothing while the quota asks for patience.
     QCoro::Task<Result<QList<QVariantMap>>> fetchNewNotifications();
-    static QList<QVariantMap> newEntries(const QList<QStringList> &rows);
+    // Only the rows due at `nowMs` (the clock's now when negative).
+    static QList<QVariantMap> newEntries(const QList<QStringList> &rows, qint64 nowMs = -1);
+
+    // ---- scheduled notifications ----
+    // What a "send_at" cell says: nothing (empty: at once), a moment, or a text that is no moment
+    // (shown at once, and named to organisers). A moment without an offset is congress time.
+    struct SendAt {
+        enum class Kind { Now, At, Unreadable } kind = Kind::Now;
+        qint64 ms = 0;
+    };
+    static SendAt sendAt(const QString &cell);
+    // Whether a row with that "send_at" is shown at `nowMs`.
+    static bool isDue(const QString &sendAtCell, qint64 nowMs);
+    // "send_at" for a moment: ISO 8601 in congress time with its offset ("2025-08-28T13:50:00+01:00").
+    static QString sendAtText(qint64 ms);
 
     // Asks for the notification permission and, once granted, starts the poller. Returns at once.
     static void startNotificationPolling();

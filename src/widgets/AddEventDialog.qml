@@ -3,15 +3,16 @@ import QtQuick
 import QtQuick.Layouts
 import Talvor
 
-// "Add New Event": the fields of an event over the schedule's AddEventForm.
+// "Add New Event" (or "Edit Event" over an event of the schedule): the fields of an event over the
+// schedule's AddEventForm.
 FormDialog {
     id: dialog
 
     required property AddEventForm eventForm
 
     form: eventForm
-    title: "Add New Event"
-    acceptText: "Add"
+    title: eventForm.dialogTitle
+    acceptText: eventForm.acceptText
     rejectText: "Cancel"
 
     AppTextField {

@@ -40,7 +40,18 @@ QStringList labelsOf(const QList<AddEventForm::Choice> &choices) {
 } // namespace
 
 QStringList AddEventForm::typeLabels() const {
-    return labelsOf(types());
+    QStringList labels = labelsOf(types());
+    if (!m_otherType.isEmpty())
+        labels.append(m_otherType);
+    return labels;
+}
+
+QString AddEventForm::dialogTitle() const {
+    return editing() ? QStringLiteral("Edit Event") : QStringLiteral("Add New Event");
+}
+
+QString AddEventForm::acceptText() const {
+    return editing() ? QStringLiteral("Save") : QStringLiteral("Add");
 }
 
 QStringList AddEventForm::dayLabels() const {
@@ -69,7 +80,7 @@ void AddEventForm::setTime(const QString &text) {
 }
 
 void AddEventForm::setTypeIndex(int index) {
-    if (index == m_typeIndex || index < 0 || index >= types().size())
+    if (index == m_typeIndex || index < 0 || index >= types().size() + (m_otherType.isEmpty() ? 0 : 1))
         return;
     m_typeIndex = index;
     emit fieldsChanged();
@@ -83,18 +94,58 @@ void AddEventForm::setDayIndex(int index) {
 }
 
 void AddEventForm::aboutToOpen() {
-    m_name.clear();
-    m_description.clear();
-    m_time.clear();
+    // An opening for editing has filled the fields already (openFor); every other starts afresh.
+    if (!m_seen.isEmpty())
+        return;
+    fill({});
+}
+
+void AddEventForm::fill(const QVariantMap &record) {
+    const auto text = [&record](const char *key) { return record.value(QLatin1String(key)).toString(); };
+    m_name = text("name");
+    m_description = text("description");
+    m_time = text("time");
+    m_otherType.clear();
     m_typeIndex = 0;
+    const QString type = text("type");
+    if (!type.isEmpty()) {
+        m_typeIndex = -1;
+        for (qsizetype i = 0; i < types().size(); ++i)
+            if (types().at(i).second == type)
+                m_typeIndex = int(i);
+        if (m_typeIndex < 0) {
+            // A type typed into the sheet by hand is kept unless the organiser picks another.
+            m_otherType = type;
+            m_typeIndex = int(types().size());
+        }
+    }
     m_dayIndex = 0;
+    for (qsizetype i = 0; i < days().size(); ++i)
+        if (days().at(i).second == text("day"))
+            m_dayIndex = int(i);
+    emit fieldsChanged();
+}
+
+void AddEventForm::openFor(const QVariantMap &record) {
+    if (isOpen())
+        return;
+    m_seen.clear();
+    for (const char *key : {"id", "name", "description", "type", "time", "day"})
+        m_seen.insert(QLatin1String(key), record.value(QLatin1String(key)).toString());
+    fill(m_seen);
+    _open();
+}
+
+void AddEventForm::dismissed() {
+    m_seen.clear();
     emit fieldsChanged();
 }
 
 QVariantMap AddEventForm::event() const {
+    const QString type = m_typeIndex < types().size() ? types().at(m_typeIndex).second : m_otherType;
     return {{QStringLiteral("name"), m_name},
             {QStringLiteral("description"), m_description},
-            {QStringLiteral("type"), types().at(m_typeIndex).second},
+            {QStringLiteral("type"), type},
             {QStringLiteral("time"), m_time},
             {QStringLiteral("day"), days().at(m_dayIndex).second}};
 }
@@ -104,6 +155,12 @@ QCoro::Task<> AddEventForm::submit() {
     if (m_name.isEmpty() || m_time.isEmpty()) {
         Overlay::instance()->showMessage(QStringLiteral("Please fill all required fields"),
                                          Overlay::Tone::Error);
+        co_return;
+    }
+    if (!m_page || !m_page->isAdmin())
+        co_return;
+    if (editing()) {
+        co_await save();
         co_return;
     }
     QPointer<AddEventForm> self(this);
@@ -125,4 +182,68 @@ QCoro::Task<> AddEventForm::submit() {
     co_await page->loadEvents();
     if (ScreenState::stillShown(page))
         Overlay::instance()->showMessage(QStringLiteral("Event added successfully"), Overlay::Tone::Success);
+}
+
+QCoro::Task<> AddEventForm::save() {
+    QPointer<AddEventForm> self(this);
+    setSubmitting(true);
+    const QVariantMap seen = m_seen;
+    const GoogleSheetApi::Edit edit = co_await GoogleSheetApi::updateEvent(seen, event());
+    if (!self)
+        co_return;
+    setSubmitting(false);
+    const QPointer<SchedulePageState> page = m_page;
+    const auto message = [&page](const QString &text, Overlay::Tone tone) {
+        if (ScreenState::stillShown(page))
+            Overlay::instance()->showMessage(text, tone);
+    };
+    switch (edit) {
+    case GoogleSheetApi::Edit::Failed:
+        // The dialog stays open with its input, so the organiser can try again.
+        message(QStringLiteral("Failed to save event"), Overlay::Tone::Error);
+        co_return;
+    case GoogleSheetApi::Edit::Changed: {
+        // Another organiser's change is not overwritten unseen: the schedule shows it, the dialog
+        // keeps what this organiser typed, and a second "Save" replaces the new version knowingly.
+        if (!ScreenState::stillShown(page))
+            co_return;
+        co_await page->loadEvents();
+        if (!self || !ScreenState::stillShown(page))
+            co_return;
+        const QString id = seen.value(QStringLiteral("id")).toString();
+        bool found = false;
+        for (const QVariantMap &record : page->events())
+            if (record.value(QStringLiteral("id")).toString() == id) {
+                for (auto it = m_seen.begin(); it != m_seen.end(); ++it)
+                    it.value() = record.value(it.key()).toString();
+                found = true;
+                break;
+            }
+        if (!found) {
+            close();
+            m_seen.clear();
+            message(QStringLiteral("This event is no longer in the schedule; nothing was saved."),
+                    Overlay::Tone::Error);
+            co_return;
+        }
+        message(QStringLiteral("Someone else changed this event meanwhile; nothing was saved. The schedule "
+                               "now shows their version: press Save again to replace it."),
+                Overlay::Tone::Warning);
+        co_return;
+    }
+    case GoogleSheetApi::Edit::Gone:
+    case GoogleSheetApi::Edit::Saved:
+        break;
+    }
+    close();
+    m_seen.clear();
+    emit fieldsChanged();
+    if (!ScreenState::stillShown(page))
+        co_return;
+    co_await page->loadEvents();
+    if (edit == GoogleSheetApi::Edit::Gone)
+        message(QStringLiteral("This event is no longer in the schedule; nothing was saved."),
+                Overlay::Tone::Error);
+    else
+        message(QStringLiteral("Event saved"), Overlay::Tone::Success);
 }

@@ -13,7 +13,9 @@ class SchedulePageState;
 
 // "Add New Event" on the schedule: name, description, time, type and day. Every opening starts
 // afresh; a failed add keeps the dialog open with its input. "Add" is disabled while the append
-// runs, so a second tap cannot add the event twice.
+// runs, so a second tap cannot add the event twice. Opened for an event of the schedule it is "Edit
+// Event": the fields start as the event has them and "Save" rewrites that event's row in place,
+// keeping its id (and so the participants' stars, reminders and change alerts).
 class AddEventForm : public FormState {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +25,10 @@ class AddEventForm : public FormState {
     Q_PROPERTY(QString time READ time WRITE setTime NOTIFY fieldsChanged)
     Q_PROPERTY(int typeIndex READ typeIndex WRITE setTypeIndex NOTIFY fieldsChanged)
     Q_PROPERTY(int dayIndex READ dayIndex WRITE setDayIndex NOTIFY fieldsChanged)
-    Q_PROPERTY(QStringList typeLabels READ typeLabels CONSTANT)
+    Q_PROPERTY(QStringList typeLabels READ typeLabels NOTIFY fieldsChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY fieldsChanged)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY fieldsChanged)
+    Q_PROPERTY(QString acceptText READ acceptText NOTIFY fieldsChanged)
     Q_PROPERTY(QStringList dayLabels READ dayLabels CONSTANT)
 
 public:
@@ -50,6 +55,14 @@ public:
     // The map addEvent takes: "name", "description", "type", "time", "day".
     QVariantMap event() const;
 
+    bool editing() const { return !m_seen.isEmpty(); }
+    QString dialogTitle() const;
+    QString acceptText() const;
+    // Opens the dialog over `record` (an event of the schedule, with its id) for editing.
+    void openFor(const QVariantMap &record);
+    // The event as the organiser saw it when the dialog opened (empty when adding).
+    const QVariantMap &seen() const { return m_seen; }
+
     QCoro::Task<> submit() override;
 
 signals:
@@ -57,6 +70,11 @@ signals:
 
 protected:
     void aboutToOpen() override;
+    void dismissed() override;
+
+private:
+    QCoro::Task<> save();
+    void fill(const QVariantMap &record);
 
 private:
     QPointer<SchedulePageState> m_page;
@@ -65,4 +83,7 @@ private:
     QString m_time;
     int m_typeIndex = 0;
     int m_dayIndex = 0;
+    // The edited event's record; a type the choices lack stays a choice of its own.
+    QVariantMap m_seen;
+    QString m_otherType;
 };

@@ -23,6 +23,7 @@ Rectangle {
 
     signal dial(string number)
     signal deleteRequested()
+    signal editRequested()
 
     // Drawn by the delegate that holds this card, while it has the keyboard focus.
     property bool focused: false
@@ -96,6 +97,16 @@ Rectangle {
                 noteLine: card.noteLine
                 onDial: number => card.dial(number)
             }
+        }
+        IconButton {
+            Layout.alignment: Qt.AlignTop
+            visible: card.admin
+            iconName: "edit"
+            iconSize: 22
+            iconColor: AppTheme.darkTheme.textSecondary
+            description: "Edit " + card.title
+            tooltip: "Edit"
+            onClicked: card.editRequested()
         }
         IconButton {
             Layout.alignment: Qt.AlignTop

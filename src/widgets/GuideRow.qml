@@ -31,6 +31,7 @@ Item {
 
     signal dial(string number)
     signal deleteRequested()
+    signal editRequested()
 
     function putBack() { card.swipe.close() }
 
@@ -156,6 +157,7 @@ Item {
             focused: card.visualFocus
             onDial: number => row.dial(number)
             onDeleteRequested: row.deleteRequested()
+            onEditRequested: row.editRequested()
         }
     }
 }

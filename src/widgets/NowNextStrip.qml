@@ -48,7 +48,7 @@ Rectangle {
                     spacing: 8
                     Label {
                         text: line.kind
-                        color: line.kind === "Now" ? AppTheme.accent : AppTheme.darkTheme.textSecondary
+                        color: line.kind === "Now" ? AppTheme.accentText : AppTheme.darkTheme.textSecondary
                         font.bold: true
                         font.pixelSize: strip.wide ? 14 : 12
                         Layout.preferredWidth: strip.wide ? 44 : 38

@@ -43,7 +43,7 @@ ListView {
             visible: entry.first
             topPadding: 8
             text: entry.section
-            color: AppTheme.accent
+            color: AppTheme.accentText
             font.bold: true
             font.pixelSize: results.wide ? 16 : 14
         }

@@ -24,7 +24,7 @@ AbstractButton {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.label
-            color: chip.selected ? "white" : AppTheme.darkTheme.textSecondary
+            color: chip.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
             font.pixelSize: chip.wide ? 18 : 16
             font.bold: true
             Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
@@ -33,7 +33,7 @@ AbstractButton {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.date
-            color: chip.selected ? "white" : AppTheme.darkTheme.textSecondary
+            color: chip.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
             font.pixelSize: chip.wide ? 16 : 12
             Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
             Accessible.ignored: true

@@ -78,7 +78,7 @@ RowLayout {
                 id: count
                 anchors.centerIn: parent
                 text: String(header.unreadCount)
-                color: "white"
+                color: AppTheme.textOn(AppTheme.accent)
                 font.pixelSize: 12
                 font.bold: true
                 Accessible.ignored: true

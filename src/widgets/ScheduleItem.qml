@@ -6,7 +6,8 @@ import Talvor
 
 // One event of the day: the type's icon on a tinted tile, the time, the name and the description;
 // the star that puts it in My programme, marks when it overlaps another starred event or moved
-// since the user last looked, and for organisers a delete button at the right.
+// since the user last looked, and for organisers an edit and a delete button at the right. A tap on
+// the card (or Return on it) opens the event's page.
 Rectangle {
     id: card
 
@@ -23,13 +24,37 @@ Rectangle {
     property bool changed: false
 
     signal deleteClicked()
+    signal editClicked()
+    signal opened()
     signal starClicked()
     // The user looked at the "changed" mark.
     signal changeOpened()
 
     implicitHeight: row.implicitHeight + 2 * (wide ? 20 : 16)
     radius: wide ? 20 : 16
-    color: AppTheme.darkTheme.surface
+    color: opener.pressed ? Qt.lighter(AppTheme.darkTheme.surface, 1.25) : AppTheme.darkTheme.surface
+
+    activeFocusOnTab: true
+    Keys.onReturnPressed: card.opened()
+    Keys.onEnterPressed: card.opened()
+    Keys.onSpacePressed: card.opened()
+    Accessible.role: Accessible.Button
+    Accessible.name: "Open " + (card.name !== "" ? card.name : "event")
+    Accessible.description: card.time
+    Accessible.focusable: true
+    Accessible.onPressAction: card.opened()
+
+    // Under the card's own buttons, which take their clicks first.
+    MouseArea {
+        id: opener
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.opened()
+    }
+    FocusRing {
+        showing: card.activeFocus
+        cornerRadius: card.radius
+    }
 
     RowLayout {
         id: row
@@ -53,12 +78,15 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
-            RowLayout {
+            // The time and the marks share a line while they fit; the marks wrap below it on a
+            // narrow card rather than pushing the card's buttons out.
+            Flow {
+                id: marks
                 Layout.fillWidth: true
                 spacing: 8
                 visible: card.time !== "" || card.overlaps || card.changed
                 Label {
-                    Layout.fillWidth: true
+                    width: Math.min(implicitWidth, marks.width)
                     text: card.time
                     color: AppTheme.darkTheme.textSecondary
                     font.pixelSize: card.wide ? 14 : 12
@@ -86,7 +114,7 @@ Rectangle {
                     padding: 0
                     contentItem: Label {
                         text: "Changed"
-                        color: "white"
+                        color: AppTheme.textOn(AppTheme.accent)
                         font.pixelSize: card.wide ? 13 : 11
                         font.bold: true
                         leftPadding: 6
@@ -135,6 +163,16 @@ Rectangle {
             starred: card.starred
             iconSize: card.wide ? 28 : 24
             onToggleRequested: card.starClicked()
+        }
+        IconButton {
+            Layout.alignment: Qt.AlignVCenter
+            visible: card.admin
+            enabled: !card.deleting
+            iconName: "edit"
+            iconColor: AppTheme.darkTheme.textSecondary
+            description: "Edit " + (card.name !== "" ? card.name : "event")
+            tooltip: "Edit event"
+            onClicked: card.editClicked()
         }
         IconButton {
             Layout.alignment: Qt.AlignVCenter

@@ -19,6 +19,7 @@ AppPage {
 
     readonly property bool wide: ResponsiveUtils.windowWidth > 600
     readonly property real gap: wide ? 24 : 20
+    readonly property real margin: wide ? 24 : 16
 
     SchedulePageState {
         id: s
@@ -29,128 +30,13 @@ AppPage {
         s._loadUnreadNotificationCount()
     }
 
-    ColumnLayout {
+    Item {
+        id: area
         anchors.fill: parent
-        anchors.margins: page.wide ? 24 : 16
-        spacing: page.gap
-
-        ScheduleHeader {
-            Layout.fillWidth: true
-            unreadCount: s.unreadCount
-            bellBusy: s.bellBusy
-            onGamesClicked: s._openGames()
-            onGuideClicked: s._openGuide()
-            onBellClicked: s._onBellTapped()
-        }
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: page.wide ? 12 : 8
-            Label {
-                Layout.fillWidth: true
-                text: "TALVOR 2025 Schedule"
-                color: "white"
-                font.pixelSize: page.wide ? 28 : 24
-                font.bold: true
-                wrapMode: Text.Wrap
-            }
-            Label {
-                Layout.fillWidth: true
-                text: "August 27-29, 2025 • Tunis, Tunisia"
-                color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: page.wide ? 16 : 14
-                wrapMode: Text.Wrap
-            }
-        }
-
-        AppTextField {
-            id: search
-            objectName: "searchField"
-            Layout.fillWidth: true
-            label: "Search events"
-            placeholder: "Name, description or type"
-            leadingIcon: "search"
-            onTextEdited: s.myProgramme._search(text)
-            Keys.onEscapePressed: s.myProgramme._clearSearch()
-            trailing: IconButton {
-                visible: search.text !== ""
-                iconName: "close"
-                iconSize: 20
-                iconColor: AppTheme.darkTheme.textSecondary
-                description: "Clear search"
-                onClicked: s.myProgramme._clearSearch()
-            }
-            Connections {
-                target: s.myProgramme
-                function onSearchTextChanged() {
-                    if (search.text !== s.myProgramme.searchText)
-                        search.text = s.myProgramme.searchText
-                }
-            }
-        }
-
-        NowNextStrip {
-            objectName: "nowNextStrip"
-            Layout.fillWidth: true
-            rows: s.myProgramme.nowNext
-            wide: page.wide
-            onDayChosen: dayIndex => s.myProgramme._openDay(dayIndex)
-        }
-
-        ListView {
-            id: daySelector
-            objectName: "daySelector"
-            Layout.fillWidth: true
-            Layout.preferredHeight: page.wide ? 100 : 80
-            orientation: ListView.Horizontal
-            spacing: 12
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: s.days
-            delegate: ScheduleDayChip {
-                required property int index
-                wide: page.wide
-                onClicked: s._selectDay(index)
-            }
-            Accessible.role: Accessible.List
-            Accessible.name: "Congress days"
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.topMargin: -page.gap / 2
-            Layout.bottomMargin: -page.gap / 2
-            spacing: 8
-            Switch {
-                id: mine
-                objectName: "myProgrammeSwitch"
-                text: "My programme"
-                checked: s.myProgramme.myProgrammeOnly
-                font.pixelSize: page.wide ? 16 : 14
-                focusPolicy: Qt.StrongFocus
-                // A screen reader's toggle changes `checked` without a click.
-                onCheckedChanged: s.myProgramme._setMyProgrammeOnly(checked)
-                Keys.onReturnPressed: toggle()
-                Keys.onEnterPressed: toggle()
-                Accessible.name: text
-                FocusRing {
-                    showing: mine.visualFocus
-                    cornerRadius: 8
-                }
-            }
-            Item { Layout.fillWidth: true }
-            AppButton {
-                objectName: "addToCalendarButton"
-                text: "Add to calendar"
-                iconName: "event_available"
-                pixelSize: page.wide ? 15 : 13
-                onClicked: s.myProgramme._exportCalendar()
-            }
-        }
+        anchors.margins: page.margin
 
         ScreenBody {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             screenState: s
             // A failed load without a cache says so in its own dialog.
             showErrorView: false
@@ -158,6 +44,7 @@ AppPage {
             ProgrammeSearchResults {
                 objectName: "searchResults"
                 anchors.fill: parent
+                anchors.topMargin: top.height + page.gap
                 visible: s.myProgramme.searching
                 rows: s.myProgramme.searchResults
                 query: s.myProgramme.searchText
@@ -168,6 +55,7 @@ AppPage {
 
             Label {
                 anchors.centerIn: parent
+                anchors.verticalCenterOffset: (top.height + page.gap) / 2
                 width: parent.width
                 visible: !s.myProgramme.searching && s.myProgramme.myProgrammeOnly && list.count === 0
                 horizontalAlignment: Text.AlignHCenter
@@ -181,6 +69,8 @@ AppPage {
                 id: list
                 objectName: "eventList"
                 anchors.fill: parent
+                // The cards start below the header and scroll up under it.
+                topMargin: top.height + page.gap
                 visible: !s.myProgramme.searching
                 clip: true
                 spacing: 12
@@ -255,6 +145,8 @@ AppPage {
                             overlaps: slot.overlaps
                             changed: slot.changed
                             onDeleteClicked: s._deleteEvent(String(slot.record.id))
+                            onEditClicked: s._showEditEventDialog(String(slot.record.id))
+                            onOpened: s._openEventPage(String(slot.record.id))
                             onStarClicked: s.myProgramme._toggleFavourite(String(slot.record.id))
                             onChangeOpened: s.myProgramme._openEvent(String(slot.record.id))
                         }
@@ -268,7 +160,7 @@ AppPage {
                         SequentialAnimation {
                             PropertyAction { target: outer; property: "opacity"; value: 0 }
                             PropertyAction { target: slideA; property: "x"; value: -slot.width / 10 }
-                            PauseAnimation { duration: slot.index * 100 }
+                            PauseAnimation { duration: Math.max(0, slot.index) * 100 }
                             ParallelAnimation {
                                 NumberAnimation { target: outer; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
                                 NumberAnimation { target: slideA; property: "x"; to: 0; duration: 300; easing.type: Easing.OutCubic }
@@ -279,6 +171,164 @@ AppPage {
                     }
                 }
             }
+        }
+
+        // Behind the header, so that the cards scrolling up pass under it.
+        Rectangle {
+            x: -page.margin
+            y: -page.margin
+            width: page.width
+            height: page.margin + top.y + top.height + page.gap / 2
+            color: AppTheme.darkTheme.background
+            // A press on the header's gaps never reaches a card hidden under it.
+            MouseArea {
+                anchors.fill: parent
+                onWheel: wheel => wheel.accepted = false
+            }
+        }
+
+        // The header scrolls away with the list, the day chips and the switch below them excepted: they
+        // stay at the top, within reach, so a phone shows the cards rather than the header. While
+        // searching it stays whole.
+        ColumnLayout {
+            id: top
+            objectName: "scheduleTop"
+            width: parent.width
+            spacing: page.gap
+            // What scrolls away: everything above the day chips.
+            readonly property real collapsible: daySelector.y
+            // Placed on each change rather than bound: the list's top margin follows the header's
+            // height, and a layout pass while a binding read it would count as a loop.
+            function place() {
+                const scrolled = Math.max(0, list.contentY + list.topMargin)
+                y = s.myProgramme.searching ? 0 : -Math.min(collapsible, scrolled)
+            }
+            onCollapsibleChanged: place()
+            Component.onCompleted: place()
+            Connections {
+                target: list
+                function onContentYChanged() { top.place() }
+                function onTopMarginChanged() { top.place() }
+            }
+            Connections {
+                target: s.myProgramme
+                function onSearchTextChanged() { top.place() }
+            }
+
+            ScheduleHeader {
+                Layout.fillWidth: true
+                unreadCount: s.unreadCount
+                bellBusy: s.bellBusy
+                onGamesClicked: s._openGames()
+                onGuideClicked: s._openGuide()
+                onBellClicked: s._onBellTapped()
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: page.wide ? 12 : 8
+                Label {
+                    Layout.fillWidth: true
+                    text: "TALVOR 2025 Schedule"
+                    color: "white"
+                    font.pixelSize: page.wide ? 28 : 24
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: "August 27-29, 2025 • Tunis, Tunisia"
+                    color: AppTheme.darkTheme.textSecondary
+                    font.pixelSize: page.wide ? 16 : 14
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            AppTextField {
+                id: search
+                objectName: "searchField"
+                Layout.fillWidth: true
+                label: "Search events"
+                placeholder: "Name, description or type"
+                leadingIcon: "search"
+                onTextEdited: s.myProgramme._search(text)
+                Keys.onEscapePressed: s.myProgramme._clearSearch()
+                trailing: IconButton {
+                    visible: search.text !== ""
+                    iconName: "close"
+                    iconSize: 20
+                    iconColor: AppTheme.darkTheme.textSecondary
+                    description: "Clear search"
+                    onClicked: s.myProgramme._clearSearch()
+                }
+                Connections {
+                    target: s.myProgramme
+                    function onSearchTextChanged() {
+                        if (search.text !== s.myProgramme.searchText)
+                            search.text = s.myProgramme.searchText
+                    }
+                }
+            }
+
+            NowNextStrip {
+                objectName: "nowNextStrip"
+                Layout.fillWidth: true
+                rows: s.myProgramme.nowNext
+                wide: page.wide
+                onDayChosen: dayIndex => s.myProgramme._openDay(dayIndex)
+            }
+
+            ListView {
+                id: daySelector
+                objectName: "daySelector"
+                Layout.fillWidth: true
+                Layout.preferredHeight: page.wide ? 100 : 80
+                orientation: ListView.Horizontal
+                spacing: 12
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: s.days
+                delegate: ScheduleDayChip {
+                    required property int index
+                    wide: page.wide
+                    onClicked: s._selectDay(index)
+                }
+                Accessible.role: Accessible.List
+                Accessible.name: "Congress days"
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: -page.gap / 2
+                Layout.bottomMargin: -page.gap / 2
+                spacing: 8
+                Switch {
+                    id: mine
+                    objectName: "myProgrammeSwitch"
+                    text: "My programme"
+                    checked: s.myProgramme.myProgrammeOnly
+                    font.pixelSize: page.wide ? 16 : 14
+                    focusPolicy: Qt.StrongFocus
+                    // A screen reader's toggle changes `checked` without a click.
+                    onCheckedChanged: s.myProgramme._setMyProgrammeOnly(checked)
+                    Keys.onReturnPressed: toggle()
+                    Keys.onEnterPressed: toggle()
+                    Accessible.name: text
+                    FocusRing {
+                        showing: mine.visualFocus
+                        cornerRadius: 8
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                AppButton {
+                    objectName: "addToCalendarButton"
+                    text: "Add to calendar"
+                    iconName: "event_available"
+                    pixelSize: page.wide ? 15 : 13
+                    onClicked: s.myProgramme._exportCalendar()
+                }
+            }
+
         }
     }
 
@@ -295,9 +345,5 @@ AppPage {
 
     AddEventDialog {
         eventForm: s.addEventForm
-    }
-
-    SaveCalendarDialog {
-        programme: s.myProgramme
     }
 }

@@ -1,6 +1,7 @@
 #include "SchedulePageState.h"
 
 #include "AppServices.h"
+#include "Clock.h"
 #include "CongressTime.h"
 #include "GoogleSheetApi.h"
 #include "Logging.h"
@@ -132,11 +133,18 @@ QString SchedulePageState::_getIconForType(const QVariant &type) {
     return QStringLiteral("event");
 }
 
-int SchedulePageState::countUnread(const QList<QVariantMap> &entries, qint64 lastSeen) {
+int SchedulePageState::countUnread(const QList<QVariantMap> &entries, qint64 lastSeen, qint64 lastSeenAtMs) {
     int count = 0;
-    for (const QVariantMap &entry : entries)
-        if (entry.value(Key::id).toLongLong() > lastSeen)
+    for (const QVariantMap &entry : entries) {
+        if (entry.value(Key::id).toLongLong() > lastSeen) {
             ++count;
+            continue;
+        }
+        const NotificationsProvider::SendAt at =
+            NotificationsProvider::sendAt(entry.value(QStringLiteral("send_at")).toString());
+        if (lastSeenAtMs >= 0 && at.kind == NotificationsProvider::SendAt::Kind::At && at.ms > lastSeenAtMs)
+            ++count;
+    }
     return count;
 }
 
@@ -283,6 +291,23 @@ void SchedulePageState::_showAddEventDialog() {
         m_addEventForm._open();
 }
 
+void SchedulePageState::_showEditEventDialog(const QString &id) {
+    if (!m_isAdmin || id.isEmpty())
+        return;
+    for (const QVariantMap &event : std::as_const(m_events))
+        if (text(event, QStringLiteral("id")) == id) {
+            m_addEventForm.openFor(event);
+            return;
+        }
+}
+
+void SchedulePageState::_openEventPage(const QString &id) {
+    if (id.isEmpty() || !ProgrammeModel::instance().programme().contains(id))
+        return;
+    m_myProgramme._openEvent(id);
+    Navigation::instance()->push(ScreenId::EventPage, {{QStringLiteral("eventId"), id}});
+}
+
 QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
     if (!m_isAdmin || m_deleting.contains(id))
         co_return;
@@ -325,16 +350,25 @@ void SchedulePageState::setBellBusy(bool busy) {
 
 QCoro::Task<> SchedulePageState::loadUnreadNotificationCount() {
     const qint64 lastSeen = Platform::instance().preferences().getInt(lastSeenKey).value_or(0);
+    const qint64 lastSeenAt = lastSeenAtMs();
     QPointer<SchedulePageState> self(this);
     // Never fails: an unreachable worksheet reads as no notifications, and the badge as 0.
     const QList<QVariantMap> entries = co_await NotificationsProvider::fetchNotificationsWithIndex();
     if (stillShown(self))
-        self->setUnreadCount(countUnread(entries, lastSeen));
+        self->setUnreadCount(countUnread(entries, lastSeen, lastSeenAt));
+}
+
+qint64 SchedulePageState::lastSeenAtMs() {
+    const std::optional<QString> stored = Platform::instance().preferences().getString(lastSeenAtKey);
+    bool ok = false;
+    const qint64 ms = stored ? stored->toLongLong(&ok) : -1;
+    return ok ? ms : -1;
 }
 
 bool SchedulePageState::_markNotificationsAsSeen(qint64 identifier) {
     if (!Platform::instance().preferences().setInt(lastSeenKey, identifier))
         return false;
+    Platform::instance().preferences().setString(lastSeenAtKey, QString::number(Clock::nowMSecsSinceEpoch()));
     if (shown())
         setUnreadCount(0);
     return true;
@@ -365,7 +399,7 @@ QCoro::Task<> SchedulePageState::bellTapped() {
     }
     if (!shown())
         co_return;
-    setUnreadCount(countUnread(entries, mark));
+    setUnreadCount(countUnread(entries, mark, lastSeenAtMs()));
     QVariantMap arguments;
     if (hasRole)
         arguments.insert(QStringLiteral("role"), role);

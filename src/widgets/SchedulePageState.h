@@ -40,6 +40,9 @@ class SchedulePageState : public ScreenState {
 
 public:
     static inline const QString lastSeenKey = QStringLiteral("last_seen_notification_id");
+    // When the bell was last tapped (ms since the epoch): a scheduled notification that became due
+    // after that is unread even when its row is below the seen mark.
+    static inline const QString lastSeenAtKey = QStringLiteral("last_seen_notification_at");
 
     // Reads the root's current user.
     explicit SchedulePageState(QObject *parent = nullptr);
@@ -65,8 +68,9 @@ public:
     static QList<QVariantMap> eventsOfDay(const QList<QVariantMap> &events, int dayIndex);
     // The name of the type's icon; a missing type counts as "general".
     static QString _getIconForType(const QVariant &type);
-    // Notifications whose identifier (row number) is above the seen mark.
-    static int countUnread(const QList<QVariantMap> &entries, qint64 lastSeen);
+    // Notifications whose identifier (row number) is above the seen mark, or that were scheduled for
+    // a moment after the bell was last tapped at `lastSeenAtMs` (negative: never).
+    static int countUnread(const QList<QVariantMap> &entries, qint64 lastSeen, qint64 lastSeenAtMs = -1);
     // The highest identifier among the entries; 0 with none.
     static qint64 highestIdentifier(const QList<QVariantMap> &entries);
 
@@ -76,6 +80,10 @@ public:
     QCoro::Task<> loadEvents();
     void _reload() override { loadEvents(); }
     Q_INVOKABLE void _showAddEventDialog();
+    // Organisers: the event dialog over the event of that id, to edit it in place.
+    Q_INVOKABLE void _showEditEventDialog(const QString &id);
+    // The event's own page (everyone).
+    Q_INVOKABLE void _openEventPage(const QString &id);
     Q_INVOKABLE void _deleteEvent(const QString &id) { deleteEvent(id); }
     QCoro::Task<> deleteEvent(QString id);
 
@@ -83,6 +91,8 @@ public:
     QCoro::Task<> loadUnreadNotificationCount();
     // Stores `identifier` as the seen mark; the badge goes. False when the mark could not be stored.
     bool _markNotificationsAsSeen(qint64 identifier);
+    // The moment stored under lastSeenAtKey; -1 when none.
+    static qint64 lastSeenAtMs();
     // The bell: everything seen now, then the notifications screen with the user's role.
     Q_INVOKABLE void _onBellTapped() { bellTapped(); }
     QCoro::Task<> bellTapped();

@@ -97,7 +97,7 @@ AppPage {
                         Label {
                             anchors.centerIn: parent
                             text: term.number
-                            color: "white"
+                            color: AppTheme.textOn(AppTheme.accent)
                             font.pixelSize: 14
                             font.bold: true
                         }

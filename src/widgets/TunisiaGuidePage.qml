@@ -99,6 +99,7 @@ AppPage {
                     fade: page.fade
                     onDial: number => s._callEmergencyNumber(number)
                     onDeleteRequested: s._confirmDelete(row.itemId)
+                    onEditRequested: s._showEditGuideItemDialog(row.itemId)
                     Connections {
                         target: s
                         function onDeleteCancelled(id) {
@@ -163,10 +164,10 @@ AppPage {
         focusPolicy: Qt.StrongFocus
         contentItem: RowLayout {
             spacing: 8
-            AppIcon { name: "emergency"; size: 22; color: "white" }
+            AppIcon { name: "emergency"; size: 22; color: AppTheme.textOn(AppTheme.darkTheme.error) }
             Label {
                 text: emergencyFab.text
-                color: "white"
+                color: AppTheme.textOn(AppTheme.darkTheme.error)
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
@@ -269,8 +270,9 @@ AppPage {
     FormDialog {
         objectName: "addGuideItemDialog"
         form: s.addForm
-        title: "Add New Guide Item"
-        iconName: "add_circle"
+        title: s.addForm.dialogTitle
+        acceptText: s.addForm.acceptText
+        iconName: s.addForm.editing ? "edit" : "add_circle"
 
         Label {
             text: "Category"

@@ -73,7 +73,40 @@ QVariantList AddGuideItemForm::categories() const {
     return out;
 }
 
+QString AddGuideItemForm::dialogTitle() const {
+    return editing() ? QStringLiteral("Edit Guide Item") : QStringLiteral("Add New Guide Item");
+}
+
+QString AddGuideItemForm::acceptText() const {
+    return editing() ? QStringLiteral("Save") : QStringLiteral("Add");
+}
+
+void AddGuideItemForm::openFor(const QVariantMap &item) {
+    if (isOpen())
+        return;
+    m_seen.clear();
+    for (const char *key : {"id", "category", "title", "description"})
+        m_seen.insert(QLatin1String(key), item.value(QLatin1String(key)).toString());
+    // The category as the guide shows it (the same lookup, so 'nightlife' edits as "General").
+    const QString name = GuideRules::getCategoryInfo(m_seen.value(QStringLiteral("category")).toString()).name;
+    m_categoryIndex = 0;
+    for (qsizetype i = 0; i < GuideRules::categories().size(); ++i)
+        if (GuideRules::categories().at(i).name == name)
+            m_categoryIndex = int(i);
+    m_title = m_seen.value(QStringLiteral("title")).toString();
+    m_description = m_seen.value(QStringLiteral("description")).toString();
+    emit changed();
+    _open();
+}
+
+void AddGuideItemForm::dismissed() {
+    m_seen.clear();
+    emit changed();
+}
+
 void AddGuideItemForm::aboutToOpen() {
+    if (!m_seen.isEmpty())
+        return;
     m_categoryIndex = 0;
     m_title.clear();
     m_description.clear();
@@ -83,6 +116,12 @@ void AddGuideItemForm::aboutToOpen() {
 QCoro::Task<> AddGuideItemForm::submit() {
     if (m_title.isEmpty() || m_description.isEmpty()) {
         Overlay::instance()->showMessage(QStringLiteral("Please fill all fields"), Overlay::Tone::Accent);
+        co_return;
+    }
+    if (!m_page || !m_page->isAdmin())
+        co_return;
+    if (editing()) {
+        co_await save();
         co_return;
     }
     QPointer<AddGuideItemForm> self(this);
@@ -104,6 +143,57 @@ QCoro::Task<> AddGuideItemForm::submit() {
     co_await page->loadGuideItems();
     if (ScreenState::stillShown(page))
         page->_showSnackBar(QStringLiteral("Item added successfully"));
+}
+
+QCoro::Task<> AddGuideItemForm::save() {
+    QPointer<AddGuideItemForm> self(this);
+    setSubmitting(true);
+    QVariantMap values{{QStringLiteral("title"), m_title}, {QStringLiteral("description"), m_description}};
+    // A category the organiser left alone keeps its text as typed in the sheet.
+    const QString seenCategory = m_seen.value(QStringLiteral("category")).toString();
+    if (GuideRules::getCategoryInfo(seenCategory).name != category())
+        values.insert(QStringLiteral("category"), category());
+    const GoogleSheetApi::Edit edit = co_await GoogleSheetApi::updateGuideItem(m_seen, values);
+    if (!self)
+        co_return;
+    setSubmitting(false);
+    QPointer<TunisiaGuidePageState> page = m_page;
+    if (edit == GoogleSheetApi::Edit::Failed) {
+        if (ScreenState::stillShown(page))
+            page->_showSnackBar(QStringLiteral("Failed to save item"), true);
+        co_return;
+    }
+    if (edit == GoogleSheetApi::Edit::Changed) {
+        // Someone else's change is not overwritten unseen: the guide shows it, the dialog keeps
+        // this organiser's texts and a second "Save" replaces the new version knowingly.
+        if (!ScreenState::stillShown(page))
+            co_return;
+        co_await page->loadGuideItems();
+        if (!self || !ScreenState::stillShown(page))
+            co_return;
+        const QString id = m_seen.value(QStringLiteral("id")).toString();
+        for (const QVariantMap &item : page->guideItems())
+            if (item.value(QStringLiteral("id")).toString() == id) {
+                for (auto it = m_seen.begin(); it != m_seen.end(); ++it)
+                    it.value() = item.value(it.key()).toString();
+                page->_showSnackBar(QStringLiteral("Someone else changed this item meanwhile; nothing was "
+                                                   "saved. Press Save again to replace their version."),
+                                    true);
+                co_return;
+            }
+    }
+    close();
+    m_seen.clear();
+    emit changed();
+    if (!ScreenState::stillShown(page))
+        co_return;
+    co_await page->loadGuideItems();
+    if (!ScreenState::stillShown(page))
+        co_return;
+    if (edit == GoogleSheetApi::Edit::Saved)
+        page->_showSnackBar(QStringLiteral("Item saved successfully"));
+    else
+        page->_showSnackBar(QStringLiteral("This item is no longer in the guide; nothing was saved."), true);
 }
 
 // ---- the page ----------------------------------------------------------------------------------
@@ -357,4 +447,14 @@ QCoro::Task<void> TunisiaGuidePageState::deleteItem(QString id) {
     // A load started before the deletion would bring the row back.
     m_newestShown = m_loadsStarted + 1;
     _showSnackBar(QStringLiteral("Item deleted successfully"));
+}
+
+void TunisiaGuidePageState::_showEditGuideItemDialog(const QString &id) {
+    if (!isAdmin() || id.isEmpty())
+        return;
+    for (const QVariantMap &item : std::as_const(m_items))
+        if (item.value(QStringLiteral("id")).toString() == id) {
+            m_addForm.openFor(item);
+            return;
+        }
 }

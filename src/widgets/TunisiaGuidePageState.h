@@ -14,6 +14,8 @@ class TunisiaGuidePageState;
 class UserProvider;
 
 // The add dialog of the guide (organisers only): a category of the ten, a title and a description.
+// Opened over an item of the guide it edits that item in place ("Edit Guide Item", "Save"), keeping
+// its id.
 class AddGuideItemForm : public FormState {
     Q_OBJECT
     QML_ELEMENT
@@ -24,9 +26,18 @@ class AddGuideItemForm : public FormState {
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
     // {name, icon, color} of the ten categories, for the drop-down.
     Q_PROPERTY(QVariantList categories READ categories CONSTANT)
+    Q_PROPERTY(bool editing READ editing NOTIFY changed)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY changed)
+    Q_PROPERTY(QString acceptText READ acceptText NOTIFY changed)
 
 public:
     explicit AddGuideItemForm(TunisiaGuidePageState *page);
+
+    bool editing() const { return !m_seen.isEmpty(); }
+    QString dialogTitle() const;
+    QString acceptText() const;
+    // Opens the dialog over `item` (a guide item with its id) for editing.
+    void openFor(const QVariantMap &item);
 
     int categoryIndex() const { return m_categoryIndex; }
     void setCategoryIndex(int index);
@@ -45,9 +56,13 @@ signals:
 
 protected:
     void aboutToOpen() override;
+    void dismissed() override;
 
 private:
+    QCoro::Task<> save();
+
     QPointer<TunisiaGuidePageState> m_page;
+    QVariantMap m_seen;
     int m_categoryIndex = 0;
     QString m_title;
     QString m_description;
@@ -108,7 +123,12 @@ public:
 
     Q_INVOKABLE void _showEmergencyNumbersQuickAccess();
     Q_INVOKABLE void _closeQuickAccess();
-    Q_INVOKABLE void _showAddGuideItemDialog() { m_addForm._open(); }
+    Q_INVOKABLE void _showAddGuideItemDialog() {
+        if (isAdmin())
+            m_addForm._open();
+    }
+    // Organisers: the dialog over the item of that id, to edit it in place.
+    Q_INVOKABLE void _showEditGuideItemDialog(const QString &id);
 
     // A transient message, unless the page has gone: green, or the accent colour for an error.
     void _showSnackBar(const QString &message, bool isError = false);

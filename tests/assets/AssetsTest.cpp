@@ -171,6 +171,8 @@ const FontCase kFonts[] = {
     {"Marcellus-Regular.ttf", "Marcellus", "Regular"},
     {"MaterialIcons-Regular.ttf", "Material Icons", "Regular"},
     {"TalvorIcons.ttf", "Talvor Icons", "Regular"},
+    {"TalvorQuest-Regular.ttf", "Talvor Quest", "Regular"},
+    {"NotoColorEmoji-Subset.ttf", "Noto Color Emoji", "Regular"},
 };
 
 class Fonts : public testing::Test {
@@ -180,7 +182,8 @@ protected:
 };
 
 TEST_F(Fonts, StartUpLoaderRegistersEveryFamily) {
-    for (const char *family : {"Montserrat", "Cinzel", "Marcellus", "Material Icons", "Talvor Icons"})
+    for (const char *family :
+         {"Montserrat", "Cinzel", "Marcellus", "Material Icons", "Talvor Icons", "Talvor Quest", "Noto Color Emoji"})
         EXPECT_TRUE(families.contains(QString::fromUtf8(family)))
             << family << " not in " << families.join(u',').toStdString();
 }
@@ -226,13 +229,43 @@ TEST_F(Fonts, WeightsPickTheirOwnFace) {
 TEST_F(Fonts, TextFontsCoverTheCongressLanguages) {
     // French and the Latin extensions (Turkish, Romanian, Polish names in the participant list).
     const QString text = QStringLiteral("Congrès à Tunis — Ştiinţă, Łódź, İstanbul, Œuvre, “ça”");
-    for (const char *file : {"Montserrat-Regular.ttf", "Cinzel-Regular.ttf", "Marcellus-Regular.ttf"}) {
+    for (const char *file :
+         {"Montserrat-Regular.ttf", "Cinzel-Regular.ttf", "Marcellus-Regular.ttf", "TalvorQuest-Regular.ttf"}) {
         const QRawFont font(readResource(QStringLiteral(":/assets/fonts/") + QString::fromUtf8(file)), 16);
         ASSERT_TRUE(font.isValid()) << file;
         for (const QChar ch : text)
             EXPECT_TRUE(font.supportsCharacter(ch))
                 << file << " lacks U+" << std::hex << unsigned(ch.unicode());
     }
+}
+
+// The games' faces draw figures that read as figures: a zero narrower than the letter O (Marcellus's
+// own is as round as its O, so "+10" read "+IO").
+TEST(GameFonts, FiguresAreNotLetters) {
+    const auto box = [](const QRawFont &font, QChar ch) {
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString(ch));
+        return glyphs.size() == 1 ? font.pathForGlyph(glyphs[0]).boundingRect() : QRectF();
+    };
+    for (const char *file : {"Cinzel-Regular.ttf", "Cinzel-Bold.ttf", "TalvorQuest-Regular.ttf"}) {
+        SCOPED_TRACE(file);
+        const QRawFont font(readResource(QStringLiteral(":/assets/fonts/") + QString::fromUtf8(file)), 100);
+        ASSERT_TRUE(font.isValid());
+        const QRectF zero = box(font, u'0'), oh = box(font, u'O');
+        EXPECT_LT(zero.width() / zero.height(), 0.85 * oh.width() / oh.height());
+    }
+    // The body face's figures are Cinzel's, at the size of its capitals.
+    const QRawFont quest(readResource(QStringLiteral(":/assets/fonts/TalvorQuest-Regular.ttf")), 100);
+    const QRawFont cinzel(readResource(QStringLiteral(":/assets/fonts/Cinzel-Regular.ttf")), 100);
+    for (const QChar figure : QStringLiteral("0123456789"))
+        EXPECT_TRUE(std::abs(box(quest, figure).height() - box(cinzel, figure).height()) < 1.5)
+            << char(figure.unicode());
+}
+
+// The one emoji the texts use ("Congratulations! You Won! 🎉") comes with the app in colour.
+TEST(GameFonts, TheEmojiSubsetHoldsWhatTheTextsUse) {
+    const QRawFont emoji(readResource(QStringLiteral(":/assets/fonts/NotoColorEmoji-Subset.ttf")), 48);
+    ASSERT_TRUE(emoji.isValid());
+    EXPECT_TRUE(emoji.supportsCharacter(uint(0x1F389)));
 }
 
 TEST(IconFont, EveryNumberedGlyphIsDrawn) {

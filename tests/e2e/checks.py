@@ -18,6 +18,15 @@ class Checks:
         return condition
 
     def finish(self):
+        # The app prints no QML warning on any walk: each one is a binding or a view gone wrong.
+        from talvor_driver import DemoApp
+        for app in DemoApp.started:
+            warnings = getattr(app, "warnings_at_close", None)
+            if warnings is None:
+                warnings = app.qml_warnings()
+            for line in warnings[:20]:
+                print(f"     {line}")
+            self(not warnings, f"the app printed no QML warning ({len(warnings)} printed)")
         print(f"{self.passes} passed, {len(self.failures)} failed")
         if self.failures:
             sys.exit(1)

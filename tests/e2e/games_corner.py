@@ -33,8 +33,7 @@ class GamesDemo(DemoApp):
         self.process.wait(10)
         env = dict(os.environ, TALVOR_CONFIG=self.settings, TALVOR_DATA_DIR=os.path.join(self.work, "data"),
                    TALVOR_GATE_WAIT_MS="300", TALVOR_SPLASH_FALLBACK_MS="3000", TALVOR_OPEN_SCREEN="MainMenuScreen")
-        self.process = subprocess.Popen([self.app_path], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.process = self.launch([self.app_path], env)
 
 
 def main():
@@ -85,15 +84,17 @@ def main():
             return
         press(answer)
         check(wait_for(lambda: find(root, "Correct! +10 points"), 10) is not None, "\"Correct! +10 points\"")
-        check(wait_for(lambda: find(root, "Practice Mode: Already Completed"), 5) is not None,
-              "the practice banner shows at once above the paid question")
+        time.sleep(0.5)
+        check(find(root, "Practice Mode: Already Completed") is None,
+              "no practice banner above the question that has just paid")
         unnamed = unnamed_controls(root)
         check(not unnamed, f"every control of the quiz has a name (unnamed: {unnamed})")
 
         press(find(root, "Back"))
         check(wait_for(lambda: panel_named(root, "Book of quests, chapter 3 of 4"), 10) is not None,
               "leaving the quiz shows the book on the same chapter")
-        check(find(root, "Score: 0") is not None, "the badge keeps the total read when the menu opened")
+        check(wait_for(lambda: find(root, "Score: 10"), 5) is not None,
+              "the badge shows the points won in the quiz as soon as the menu is back")
 
         # Opening the menu again reads the total anew.
         press(find(root, "Back"))

@@ -134,16 +134,17 @@ def main():
                            TALVOR_GATE_WAIT_MS="300", TALVOR_POLL_PERIOD_MS=str(POLL_MS),
                            DBUS_SESSION_BUS_ADDRESS=address)
         environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-        device_b = subprocess.Popen([a.app], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        device_b = device_a.launch([a.app], environment)
 
         # Device B's home reads the unread count, which opens the notifications worksheet for its
-        # poller: the three demo notifications come up once.
-        shown = wait_for(lambda: len(server.summaries()) >= 3, 30)
+        # poller: the demo notifications come up once (the scheduled one too: its moment is past).
+        demo_notes = next(len(s["rows"]) - 1 for s in seed["spreadsheets"][0]["sheets"] if s["title"] == "notifications")
+        shown = wait_for(lambda: len(server.summaries()) >= demo_notes, 30)
         check(shown, f"device B shows the demo notifications once its home is up ({server.summaries()})")
         check("Room change" in server.summaries(), "among them \"Room change\"")
         time.sleep(3 * POLL_MS / 1000)
         before = server.summaries()
-        check(len(before) == 3, f"later checks show nothing again ({before})")
+        check(len(before) == demo_notes, f"later checks show nothing again ({before})")
 
         root = device_a.root()
         if not check(root is not None, "device A joins the accessibility bus"):

@@ -17,7 +17,8 @@ TEST(DemoSeed, HoldsARealisticCongress) {
     EmulatorProcess emu(o);
     START_EMULATOR(emu);
     EXPECT_EQ(emu.sheetTitles(),
-              (QStringList{"users", "schedule", "guide", "notifications", "feedback", "complaints", "game"}));
+              (QStringList{"users", "schedule", "guide", "notifications", "feedback", "complaints", "game",
+                           "ratings"}));
 
     const QJsonArray schedule = emu.sheetValues("schedule");
     EXPECT_EQ(header(schedule), (QJsonArray{"ID", "Name", "Description", "Type", "Time", "Day"}));
@@ -42,7 +43,7 @@ TEST(DemoSeed, HoldsARealisticCongress) {
         EXPECT_NE(c.toLower(), "emergency numbers"); // the app seeds those itself
 
     const QJsonArray notifications = emu.sheetValues("notifications");
-    EXPECT_EQ(header(notifications), (QJsonArray{"title", "message", "type", "id"}));
+    EXPECT_EQ(header(notifications), (QJsonArray{"title", "message", "type", "id", "send_at"}));
     EXPECT_GE(notifications.size(), 3);
 
     // The Inbox shows every case: two feedbacks of one sender, an anonymous one, complaints in both

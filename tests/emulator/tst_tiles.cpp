@@ -35,7 +35,15 @@ std::string tileOf(double lat, double lon, int z) {
     const double n = std::exp2(z);
     const int x = int((lon + 180) / 360 * n);
     const int y = int((1 - std::asinh(std::tan(lat * M_PI / 180)) / M_PI) / 2 * n);
-    return "/" + std::to_string(z) + "/" + std::to_string(x) + "/" + std::to_string(y) + ".png";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "/" + a temporary string.
+    std::string path = "/";
+    path += std::to_string(z);
+    path += '/';
+    path += std::to_string(x);
+    path += '/';
+    path += std::to_string(y);
+    path += ".png";
+    return path;
 }
 
 QImage picture(const Tile &t) {

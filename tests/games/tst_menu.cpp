@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(Menu, TheBadgeShowsTheTotalReadAsTheMenuOpens) {
+TEST_F(Menu, TheBadgeShowsTheTotalAndFollowsItAsItChanges) {
     {
         MainMenuScreenState menu;
         talvor::test::awaitTask(menu.loadScore());
@@ -25,9 +25,13 @@ TEST_F(Menu, TheBadgeShowsTheTotalReadAsTheMenuOpens) {
     MainMenuScreenState menu;
     talvor::test::awaitTask(menu.loadScore());
     EXPECT_EQ(menu.scoreText(), QStringLiteral("Score: 10"));
-    // Read only as the menu opens: points won meanwhile show the next time.
+    // Points won while the menu is open (in a game above it) show on the badge as they are given.
     talvor::test::awaitTask(scores().addScore(10, "vorq_Q2"));
-    EXPECT_EQ(menu.score(), 10);
+    EXPECT_EQ(menu.score(), 20);
+    EXPECT_EQ(menu.scoreText(), QStringLiteral("Score: 20"));
+    // A level that has paid already changes nothing.
+    talvor::test::awaitTask(scores().addScore(10, "vorq_Q2"));
+    EXPECT_EQ(menu.score(), 20);
 }
 
 TEST_F(Menu, TheBookOpensAfterTheSoundHasStartedOrFailed) {

@@ -38,14 +38,17 @@ TEST_F(Rules, QuizPaysTheFirstCorrectAnswerOnceAndPracticesAfter) {
     EXPECT_EQ(storedScore(), 0);
     EXPECT_FALSE(storedLevels().contains(first));
     EXPECT_FALSE(quiz.completed());
+    EXPECT_FALSE(quiz.practice());
 
-    // A later run: the first correct answer pays, and the banner shows at once.
+    // A later run: the first correct answer pays; the level is completed, but this round is not
+    // practice, so the practice banner stays away.
     GameScreenState again;
     again._startGame();
     again._checkAnswer(correctPosition(again));
     again._checkAnswer(wrongPosition(again));
     EXPECT_EQ(again.feedback(), "Correct! +10 points");
     EXPECT_TRUE(again.completed());
+    EXPECT_FALSE(again.practice());
     EXPECT_EQ(again.runScore(), 10);
     EXPECT_EQ(storedScore(), 10);
     EXPECT_EQ(storedLevels(), QStringList{first});
@@ -54,6 +57,7 @@ TEST_F(Rules, QuizPaysTheFirstCorrectAnswerOnceAndPracticesAfter) {
     GameScreenState practice;
     practice._startGame();
     EXPECT_TRUE(practice.completed());
+    EXPECT_TRUE(practice.practice());
     practice._checkAnswer(correctPosition(practice));
     EXPECT_EQ(practice.feedback(), "Correct! (Practice)");
     EXPECT_EQ(practice.runScore(), 0);
@@ -203,14 +207,16 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
     // 1 TUNIS: wrong, then right; pays once.
     answer("tunsi");
     EXPECT_EQ(game.feedback(), "Incorrect. Try again!");
-    EXPECT_EQ(game.feedbackColor(), "#ef4444");
+    EXPECT_EQ(game.feedbackColor(), "#991b1b");
     EXPECT_FALSE(game.answered());
     EXPECT_EQ(game.guess(), "tunsi");
     answer(" tu nis ");
     EXPECT_EQ(game.feedback(), "Correct! +10 points");
-    EXPECT_EQ(game.feedbackColor(), "#22c55e");
+    EXPECT_EQ(game.feedbackColor(), "#166534");
     EXPECT_TRUE(game.completed());
-    EXPECT_EQ(game.scoreLine(), "Score: 0 / 0");
+    // Paid on this showing: not practice, and the score line counts the word at once.
+    EXPECT_FALSE(game.practice());
+    EXPECT_EQ(game.scoreLine(), "Score: 1 / 1");
     answer("TUNIS"); // answered: ignored
     EXPECT_EQ(storedScore(), 10);
     game.moveToNextWord();
@@ -219,7 +225,8 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
     // 2 CARTHAGE: skipped; then submit and skip do nothing until "Next Word".
     game.skipWord();
     EXPECT_EQ(game.feedback(), "Skipped. The word was: CARTHAGE");
-    EXPECT_EQ(game.feedbackColor(), "#fbbf24");
+    EXPECT_EQ(game.feedbackColor(), "#92400e");
+    EXPECT_EQ(game.scoreLine(), "Score: 1 / 2");
     answer("CARTHAGE");
     game.skipWord();
     EXPECT_EQ(game.feedback(), "Skipped. The word was: CARTHAGE");
@@ -246,7 +253,7 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
         game.moveToNextWord();
         game.skipWord();
     }
-    EXPECT_EQ(game.scoreLine(), "Score: 3 / 9");
+    EXPECT_EQ(game.scoreLine(), "Score: 3 / 10");
     EXPECT_FALSE(game.gameOver());
     game.moveToNextWord();
     EXPECT_TRUE(game.gameOver());
@@ -259,6 +266,7 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
     game.startGame();
     EXPECT_EQ(game.wordIndex(), 0);
     EXPECT_TRUE(game.completed());
+    EXPECT_TRUE(game.practice());
     answer("TUNIS");
     EXPECT_EQ(game.feedback(), "Correct! (Practice)");
     EXPECT_EQ(game.runScore(), 0);

@@ -123,6 +123,27 @@ TEST_F(Inbox, LoadsBothListsInOneRequest) {
     EXPECT_EQ(emu.requestCount(), 0); // switching never reloads
 }
 
+TEST_F(Inbox, AFeedbackOpensWholeWithItsDateAndSender) {
+    const QString longText = QString(QStringLiteral("A long remark about the congress. ")).repeated(60);
+    put("feedback", Rows{feedbackHeader, {"7", longText, "2025-08-27T10:00:00.000"},
+                         {"anonymous", "Short", "2025-08-27T12:00:00.000"}});
+    auto state = open();
+    EXPECT_TRUE(state->openedFeedback().isEmpty());
+    const int first = texts(state->feedback(), "message").indexOf(longText);
+    ASSERT_GE(first, 0);
+    state->_openFeedback(first);
+    EXPECT_EQ(state->openedFeedback().value("message").toString(), longText);
+    EXPECT_EQ(state->openedFeedback().value("dateLine").toString(), "Date: 2025-08-27 10:00:00");
+    EXPECT_EQ(state->openedFeedback().value("idLine").toString(), "ID: 7");
+    state->_closeFeedback();
+    EXPECT_TRUE(state->openedFeedback().isEmpty());
+    // A position outside the list opens nothing.
+    for (const int position : {-1, 2, 99}) {
+        state->_openFeedback(position);
+        EXPECT_TRUE(state->openedFeedback().isEmpty()) << position;
+    }
+}
+
 TEST_F(Inbox, AFailedLoadKeepsTheListsAndSaysWhy) {
     auto state = open();
     OverlayRecorder window;

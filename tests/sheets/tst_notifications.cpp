@@ -33,7 +33,7 @@ TEST_F(Notifications, InitConnectsAndCreatesTheWorksheet) {
     EXPECT_TRUE(NotificationsProvider::worksheet().has_value());
     EXPECT_EQ(emu.sheetTitles(), QStringList({"Sheet1", "notifications"}));
     // Without its header the worksheet could never receive a notification.
-    EXPECT_EQ(rowsOf("notifications"), (Rows{{"title", "message", "type", "id"}}));
+    EXPECT_EQ(rowsOf("notifications"), (Rows{{"title", "message", "type", "id", "send_at"}}));
     const QStringList lines = log.lines("talvor.notifications");
     ASSERT_EQ(lines.size(), 3) << lines.join("\n");
     EXPECT_EQ(lines[0], "Testing Google Sheets credentials...");
@@ -125,7 +125,8 @@ TEST_F(Notifications, RowsWithMissingCellsReadAsEmptyCells) {
           QJsonArray{"no id", "m", "Event"}, QJsonArray{"", "body only"}});
     const QList<QVariantMap> indexed = wait(NotificationsProvider::fetchNotificationsWithIndex());
     ASSERT_EQ(indexed.size(), 4); // the blank row 4 is none
-    EXPECT_EQ(indexed[1], (QVariantMap{{"id", 3}, {"title", "only"}, {"message", "two"}, {"type", ""}}));
+    EXPECT_EQ(indexed[1],
+              (QVariantMap{{"id", 3}, {"title", "only"}, {"message", "two"}, {"type", ""}, {"send_at", ""}}));
     EXPECT_EQ(indexed[2].value("id"), QVariant(5));
     EXPECT_EQ(indexed[3].value("id"), QVariant(6));
 

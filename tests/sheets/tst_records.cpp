@@ -32,12 +32,13 @@ protected:
 TEST_F(Records, FirstInitSetsUpTheSpreadsheetAndASecondWritesNothing) {
     initOk();
     EXPECT_EQ(emu.sheetTitles(), QStringList({"Sheet1", "notifications", "schedule", "feedback", "guide",
-                                              "complaints", "game"}));
+                                              "complaints", "game", "ratings"}));
     EXPECT_EQ((rowsOf("schedule")), (Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}}));
     EXPECT_EQ((rowsOf("feedback")), (Rows{{"id", "message", "timestamp"}}));
     EXPECT_EQ((rowsOf("guide")), (Rows{{"id", "category", "title", "description"}}));
     EXPECT_EQ((rowsOf("complaints")), (Rows{{"id", "message", "title", "type", "timestamp", "status"}}));
     EXPECT_EQ((rowsOf("game")), (Rows{{"id", "username", "score", "date_of_update"}}));
+    EXPECT_EQ((rowsOf("ratings")), (Rows{{"id", "event_id", "user_id", "stars", "comment", "timestamp"}}));
     EXPECT_TRUE(rowsOf("notifications").isEmpty());
     EXPECT_EQ(emu.sheetInfo("schedule").value("rowCount").toInt(), 1000);
 
@@ -45,7 +46,7 @@ TEST_F(Records, FirstInitSetsUpTheSpreadsheetAndASecondWritesNothing) {
     emu.resetCounters();
     initOk();
     EXPECT_EQ(emu.requestCount(), 0) << QJsonDocument(emu.requestCounts()).toJson().toStdString();
-    EXPECT_EQ(emu.sheetTitles().size(), 7);
+    EXPECT_EQ(emu.sheetTitles().size(), 8);
 
     emu.resetCounters();
     ASSERT_TRUE(wait(GoogleSheetApi::getEvents()).ok());
@@ -97,7 +98,7 @@ TEST_F(Records, TwoInitsAtOnceBothSucceedInOneRun) {
     EXPECT_EQ(wait(both()), 2);
     EXPECT_EQ(emu.requestCount("spreadsheets.get"), 1);
     EXPECT_EQ(emu.requestCount("token"), 1);
-    EXPECT_EQ(emu.sheetTitles().size(), 7);
+    EXPECT_EQ(emu.sheetTitles().size(), 8);
     EXPECT_EQ((rowsOf("schedule")), (Rows{{"ID", "Name", "Description", "Type", "Time", "Day"}}));
 }
 
@@ -112,7 +113,7 @@ TEST_F(Records, BothStoresSettingUpAtOnceAgreeOnTheWorksheets) {
     ASSERT_TRUE(emu.setLatency(30));
     EXPECT_TRUE(wait(both()));
     EXPECT_TRUE(NotificationsProvider::worksheet().has_value());
-    EXPECT_EQ(emu.sheetTitles().size(), 7);
+    EXPECT_EQ(emu.sheetTitles().size(), 8);
     EXPECT_EQ(emu.sheetTitles().count("notifications"), 1);
 }
 

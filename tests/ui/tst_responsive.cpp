@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(Widths, ResponsiveBounds,
                                            SizeCase{2560, false, false, true, 32, 20, 18}),
                          [](const ::testing::TestParamInfo<SizeCase> &info) {
                              // "w599", "w599_5", ...
-                             std::string name = "w" + QString::number(info.param.width).toStdString();
+                             // Appended, not "w" + a temporary: GCC 12 warns falsely (-Wrestrict).
+                             std::string name = "w";
+                             name += QString::number(info.param.width).toStdString();
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });

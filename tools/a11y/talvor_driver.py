@@ -157,7 +157,30 @@ class DemoApp:
         if size:
             environment["TALVOR_WINDOW_SIZE"] = size
         environment.update(env or {})
-        self.process = subprocess.Popen([app], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.log_path = os.path.join(self.work, "app.log")
+        self.process = self.launch([app], environment)
+        DemoApp.started.append(self)
+
+    # Every app started in this process, for the walk's closing check of what they printed.
+    started = []
+
+    def launch(self, command, environment):
+        """Starts an app process whose standard error is kept (appended) in this device's log."""
+        with open(self.log_path, "a") as log:
+            return subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=log)
+
+    def qml_warnings(self):
+        """The warnings the QML engine printed: lines that point into a view, or that Qt's QML and
+        Quick categories print, e.g. "qrc:/Talvor/widgets/SchedulePage.qml:271:29: QML
+        PauseAnimation: Cannot set a duration of < 0"."""
+        try:
+            with open(self.log_path, errors="replace") as log:
+                lines = log.read().splitlines()
+        except OSError:
+            return []
+        return [line for line in lines
+                if ".qml:" in line or line.startswith("QML ") or " QML " in line or line.startswith("qt.qml")
+                or line.startswith("qt.quick")]
 
     @staticmethod
     def session_of(seed, username):
@@ -196,4 +219,5 @@ class DemoApp:
         if self.emulator is not None:
             self.emulator.terminate()
             self.emulator.wait(10)
+        self.warnings_at_close = self.qml_warnings()
         shutil.rmtree(self.work, ignore_errors=True)

@@ -9,7 +9,7 @@ Button {
     id: control
 
     property color color: AppTheme.darkTheme.buttonBackground
-    property color textColor: "white"
+    property color textColor: AppTheme.textOn(color)
     property real radius: AppTheme.darkTheme.buttonRadius
     property int pixelSize: AppTheme.darkTheme.buttonTextSize
     property int weight: Font.DemiBold

@@ -14,6 +14,8 @@ Rectangle {
     property alias model: tabs.model
     property int selectedIndex: 0
     property color selectedColor: AppTheme.accent
+    // The label under the selected icon: the accent as text reads on the bar.
+    property color selectedTextColor: AppTheme.accentText
     property color unselectedColor: AppTheme.darkTheme.navigationUnselected
     readonly property int count: tabs.count
 
@@ -69,7 +71,7 @@ Rectangle {
                             text: tab.text
                             font.pixelSize: 12
                             font.weight: tab.selected ? Font.DemiBold : Font.Normal
-                            color: tab.selected ? bar.selectedColor : bar.unselectedColor
+                            color: tab.selected ? bar.selectedTextColor : bar.unselectedColor
                             Accessible.ignored: true
                         }
                     }

@@ -28,13 +28,13 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 name: control.iconName
                 size: 24
-                color: "white"
+                color: AppTheme.textOn(control.color)
             }
             Label {
                 visible: control.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
-                color: "white"
+                color: AppTheme.textOn(control.color)
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 Accessible.ignored: true

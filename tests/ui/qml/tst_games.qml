@@ -51,6 +51,29 @@ Item {
             mouseClick(found)
         }
 
+        Component {
+            id: gameText
+            GameText { display: true; font.pixelSize: 64; text: "Congratulations! You Won! \u{1F389}" }
+        }
+
+        // Figures in the games' faces read as figures (the body face is the one with Cinzel's), and
+        // the win's emoji is drawn in colour from the app's own font, not as a missing-glyph box.
+        function test_gameTextsDrawFiguresAndTheEmoji() {
+            const body = createTemporaryObject(gameText, root, { display: false, text: "Score: 10 / 10" })
+            compare(body.fontInfo.family, "Talvor Quest")
+            const title = createTemporaryObject(gameText, root, { width: root.width })
+            waitForRendering(title)
+            const image = grabImage(title)
+            let coloured = 0
+            for (let y = 0; y < image.height; y += 2)
+                for (let x = 0; x < image.width; x += 2) {
+                    const c = image.pixel(x, y)
+                    if (Math.max(c.r, c.g, c.b) - Math.min(c.r, c.g, c.b) > 0.4 && c.a > 0.5)
+                        ++coloured
+                }
+            verify(coloured > 40, "coloured pixels in the emoji: " + coloured)
+        }
+
         function test_theBookLeadsToTheGameOfItsPage() {
             const h = open(ScreenId.MainMenuScreen)
             const menu = h.stack.currentItem
@@ -101,10 +124,10 @@ Item {
             tryVerify(() => picture.aspectRatio > 0 || picture.failed, 5000)
             const offered = dishes.stack.currentItem.screenState.offered
             const grid = findChild(dishes.stack.currentItem, "ingredientGrid")
-            for (let i = 0; i < offered.count; ++i) {
-                if (offered.get(i).name === "Semolina")
-                    grid.positionViewAtIndex(i, GridView.Contain)
-            }
+            // The grid is as tall as its tiles: none hides inside it, it never scrolls by itself.
+            tryVerify(() => grid.contentHeight > 0)
+            verify(grid.height >= grid.contentHeight - 0.5, `grid ${grid.height} for tiles ${grid.contentHeight}`)
+            verify(!grid.interactive)
             waitForRendering(dishes)
             press(dishes, "Semolina")
             tryCompare(dishes.stack.currentItem.screenState, "selected", ["Semolina"])

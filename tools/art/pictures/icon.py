@@ -4,8 +4,6 @@ from brand_common import Svg, emblem, ACCENT, WARM, f
 
 s = Svg(600, 750, 240, 300)
 emblem(s, 120 - 100 * 0.84, 2, 0.84)
-halo = s.blur_filter(6)
-s.add(f'<g filter="{halo}" fill="#14081F" opacity="0.55"><ellipse cx="120" cy="279" rx="92" ry="13"/></g>')
 s.add('<text x="120" y="256" font-family="League Spartan" font-weight="bold" font-size="46" letter-spacing="3" '
       'text-anchor="middle" fill="#FFFFFF">TALVOR</text>')
 g = s.lin([(0, ACCENT), (1, WARM)], 0, 0, 1, 0)

@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// A player of the leaderboard on a light plate: the place (gold, silver, bronze for the first three),
+// the name (elided) and the points; the device's own player on the gold plate with a leather edge.
+Rectangle {
+    id: row
+    required property int rank
+    required property string name
+    required property var score
+    required property bool own
+
+    implicitHeight: 56
+    radius: 12
+    color: own ? AppTheme.game.banner : AppTheme.game.plate
+    border.color: own ? AppTheme.game.leather : AppTheme.game.paperEdge
+    border.width: own ? 2 : 1
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.rank + ". " + row.name + (row.own ? " (you)" : "") + ", " + row.score + " points"
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 16
+        spacing: 12
+        Rectangle {
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            radius: 17
+            color: row.rank === 1 ? AppTheme.game.gold : row.rank === 2 ? AppTheme.game.silver
+                 : row.rank === 3 ? AppTheme.game.bronze : AppTheme.game.placeholder
+            Label {
+                anchors.centerIn: parent
+                text: row.rank
+                color: AppTheme.game.ink
+                font.family: AppTheme.game.bodyFont
+                font.weight: Font.Bold
+                Accessible.ignored: true
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: row.name + (row.own ? "  (you)" : "")
+            color: AppTheme.game.ink
+            font.family: AppTheme.game.bodyFont
+            font.pixelSize: 16
+            font.weight: row.own ? Font.Bold : Font.Normal
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        AppIcon {
+            name: "star"
+            size: 18
+            color: AppTheme.game.leather
+        }
+        Label {
+            text: row.score
+            color: AppTheme.game.ink
+            font.family: AppTheme.game.bodyFont
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,154 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// One rated session in the Inbox: its average and number of ratings, how the stars were given, and
+// the newest comments.
+Rectangle {
+    id: card
+
+    required property string name
+    required property string average
+    required property string countText
+    required property var distribution
+    required property var shares
+    required property var comments
+    required property int moreComments
+    required property bool expanded
+
+    signal toggleComments()
+
+    implicitHeight: column.implicitHeight + 24
+    radius: 12
+    color: AppTheme.darkTheme.surface
+    border.width: 1
+    border.color: AppTheme.darkTheme.divider
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            ColumnLayout {
+                spacing: 0
+                Layout.alignment: Qt.AlignTop
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: card.average
+                    color: "white"
+                    font.pixelSize: 28
+                    font.bold: true
+                    Accessible.ignored: true
+                }
+                Row {
+                    Layout.alignment: Qt.AlignHCenter
+                    Repeater {
+                        model: 5
+                        delegate: AppIcon {
+                            required property int index
+                            name: Number(card.average) >= index + 0.75 ? "star"
+                                  : Number(card.average) >= index + 0.25 ? "star_half" : "star_border"
+                            size: 14
+                            color: AppTheme.warning
+                        }
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: card.name
+                    color: "white"
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Label {
+                    text: card.countText
+                    color: AppTheme.darkTheme.textSecondary
+                    font.pixelSize: 12
+                }
+                // 5 stars at the top.
+                Repeater {
+                    model: 5
+                    delegate: RowLayout {
+                        id: bar
+                        required property int index
+                        readonly property int stars: 5 - index
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Label {
+                            text: bar.stars
+                            color: AppTheme.darkTheme.textSecondary
+                            font.pixelSize: 11
+                            Layout.preferredWidth: 8
+                        }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: 6
+                            radius: 3
+                            color: AppTheme.darkTheme.divider
+                            Rectangle {
+                                width: parent.width * (card.shares[bar.stars - 1] ?? 0)
+                                height: parent.height
+                                radius: 3
+                                color: AppTheme.warning
+                            }
+                        }
+                        Label {
+                            text: card.distribution[bar.stars - 1] ?? 0
+                            color: AppTheme.darkTheme.textSecondary
+                            font.pixelSize: 11
+                            Layout.preferredWidth: 28
+                            horizontalAlignment: Text.AlignRight
+                        }
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: card.comments
+            delegate: ColumnLayout {
+                id: comment
+                required property var modelData
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: "★".repeat(comment.modelData.stars) + (comment.modelData.dateLine !== "" ? "  ·  " + comment.modelData.dateLine : "")
+                    color: AppTheme.warning
+                    font.pixelSize: 11
+                    Accessible.name: comment.modelData.stars + " stars"
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: comment.modelData.text
+                    color: AppTheme.darkTheme.textSecondary
+                    font.pixelSize: 13
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+        TextLink {
+            visible: card.moreComments > 0 || card.expanded
+            text: card.expanded ? "Show fewer comments"
+                                : (card.moreComments === 1 ? "Show 1 more comment" : "Show " + card.moreComments + " more comments")
+            onClicked: card.toggleComments()
+        }
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: card.name + ": " + card.average + " of 5, " + card.countText
+}

@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// One notification of the list: its kind's icon, the title and the message (both wrap), and for
+// organisers a delete button that stays in the row whatever the texts' length.
+Rectangle {
+    id: card
+
+    property string title: ""
+    property string message: ""
+    property int glyph: 0
+    property bool admin: false
+    property bool deleting: false
+    // "Scheduled · Day 2, 13:50" on an organiser's notification that devices show only from then.
+    property string scheduledLine: ""
+
+    signal deleteClicked()
+
+    implicitHeight: row.implicitHeight + 24
+    radius: 12
+    color: AppTheme.darkTheme.surface
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 16
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 50
+            implicitHeight: 50
+            radius: 12
+            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+            AppIcon {
+                anchors.centerIn: parent
+                glyph: card.glyph
+                size: 26
+                color: AppTheme.accent
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Label {
+                Layout.fillWidth: true
+                text: card.title
+                color: AppTheme.darkTheme.textPrimary
+                font.pixelSize: 16
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Label {
+                Layout.fillWidth: true
+                text: card.message
+                color: AppTheme.darkTheme.textSecondary
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+            Label {
+                objectName: "scheduledLine"
+                Layout.fillWidth: true
+                visible: card.scheduledLine !== ""
+                text: card.scheduledLine
+                color: AppTheme.warning
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+            }
+        }
+        IconButton {
+            visible: card.admin
+            enabled: !card.deleting
+            iconName: "delete"
+            iconColor: AppTheme.darkTheme.error
+            description: "Delete notification " + card.title
+            tooltip: "Delete notification"
+            onClicked: card.deleteClicked()
+        }
+    }
+}

@@ -1,0 +1,209 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// One event of the programme: its type, title, day and time, the whole description, the star, the
+// events it overlaps, "Add to calendar" and, once it has started, the participant's rating.
+AppPage {
+    id: page
+    objectName: "eventPage"
+
+    // The event's id (a navigation argument).
+    property string eventId: ""
+
+    title: "Event"
+    showBack: true
+    screenState: s
+
+    readonly property bool wide: ResponsiveUtils.windowWidth > 600
+    readonly property real pad: wide ? 24 : 16
+
+    EventPageState {
+        id: s
+        eventId: page.eventId
+    }
+
+    ScreenBody {
+        anchors.fill: parent
+        screenState: s
+
+        Flickable {
+            id: flick
+            objectName: "eventScroll"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: content.implicitHeight + 2 * page.pad
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: content
+                x: page.pad
+                y: page.pad
+                width: Math.min(flick.width - 2 * page.pad, 720)
+                spacing: page.wide ? 20 : 16
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 16
+                    Rectangle {
+                        Layout.alignment: Qt.AlignTop
+                        implicitWidth: page.wide ? 64 : 56
+                        implicitHeight: implicitWidth
+                        radius: 16
+                        color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+                        AppIcon {
+                            anchors.centerIn: parent
+                            name: s.icon
+                            size: page.wide ? 32 : 28
+                            color: AppTheme.accent
+                            description: s.typeLabel
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Label {
+                            Layout.fillWidth: true
+                            text: s.typeLabel
+                            color: AppTheme.accent
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            font.capitalization: Font.AllUppercase
+                        }
+                        Label {
+                            objectName: "eventTitle"
+                            Layout.fillWidth: true
+                            text: s.name
+                            color: "white"
+                            font.pixelSize: page.wide ? 26 : 22
+                            font.bold: true
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                    }
+                    StarToggle {
+                        Layout.alignment: Qt.AlignTop
+                        visible: s.canStar
+                        eventName: s.name
+                        starred: s.starred
+                        iconSize: 28
+                        onToggleRequested: s._toggleStar()
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    AppIcon {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: 1
+                        name: "schedule"
+                        size: 20
+                        color: AppTheme.darkTheme.textSecondary
+                    }
+                    Label {
+                        objectName: "eventWhen"
+                        Layout.fillWidth: true
+                        text: s.whenLine
+                        color: AppTheme.darkTheme.textSecondary
+                        font.pixelSize: page.wide ? 17 : 15
+                        wrapMode: Text.Wrap
+                        Accessible.name: text
+                    }
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: s.description !== ""
+                    text: s.description
+                    color: "white"
+                    font.pixelSize: page.wide ? 16 : 15
+                    lineHeight: 1.2
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                }
+
+                AppButton {
+                    objectName: "eventCalendarButton"
+                    text: "Add to calendar"
+                    iconName: "event_available"
+                    enabled: s.canExport
+                    onClicked: s._addToCalendar()
+                }
+
+                // The events at the same time.
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: s.overlaps.count > 0
+                    spacing: 8
+                    SectionHeading {
+                        text: "At the same time"
+                    }
+                    Repeater {
+                        objectName: "overlapList"
+                        model: s.overlaps
+                        delegate: AbstractButton {
+                            id: other
+                            required property string id
+                            required property string name
+                            required property string time
+                            required property string dayLine
+                            Layout.fillWidth: true
+                            focusPolicy: Qt.StrongFocus
+                            hoverEnabled: true
+                            padding: 12
+                            contentItem: ColumnLayout {
+                                spacing: 2
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: other.name
+                                    color: "white"
+                                    font.pixelSize: 15
+                                    font.weight: Font.DemiBold
+                                    wrapMode: Text.Wrap
+                                    Accessible.ignored: true
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: other.time
+                                    color: AppTheme.darkTheme.textSecondary
+                                    font.pixelSize: 13
+                                    Accessible.ignored: true
+                                }
+                            }
+                            background: Rectangle {
+                                radius: 12
+                                color: other.down ? Qt.lighter(AppTheme.darkTheme.surface, 1.3)
+                                                  : other.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15)
+                                                                  : AppTheme.darkTheme.surface
+                                FocusRing {
+                                    showing: other.visualFocus
+                                    cornerRadius: 12
+                                }
+                            }
+                            Keys.onReturnPressed: other.clicked()
+                            Keys.onEnterPressed: other.clicked()
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Open " + other.name
+                            Accessible.description: other.time
+                            Accessible.onPressAction: other.clicked()
+                            onClicked: s._openOverlap(other.id)
+                        }
+                    }
+                }
+
+                RatingPanel {
+                    Layout.fillWidth: true
+                    rating: s
+                    wide: page.wide
+                }
+            }
+        }
+    }
+
+}

@@ -1,0 +1,120 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvor
+
+// The participant's rating of a session on its page: 1 to 5 stars and an optional comment, open
+// once the session has started.
+Rectangle {
+    id: panel
+
+    required property EventPageState rating
+    property bool wide: false
+
+    implicitHeight: column.implicitHeight + 2 * 16
+    radius: 16
+    color: AppTheme.darkTheme.surface
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Rate this session"
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        SectionHeading {
+            text: "Rate this session"
+        }
+        Label {
+            objectName: "ratingHint"
+            Layout.fillWidth: true
+            visible: !panel.rating.ratingOpen
+            text: panel.rating.ratingHint
+            color: AppTheme.darkTheme.textSecondary
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: panel.rating.ratingOpen && panel.rating.savedStars > 0
+            text: "Your rating: " + panel.rating.savedStars + (panel.rating.savedStars === 1 ? " star" : " stars")
+                  + ". Rate again to change it."
+            color: AppTheme.darkTheme.textSecondary
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
+        Row {
+            visible: panel.rating.ratingOpen
+            spacing: 4
+            Accessible.role: Accessible.Grouping
+            Accessible.name: "Stars"
+            Repeater {
+                model: 5
+                delegate: ToolButton {
+                    id: star
+                    required property int index
+                    readonly property int value: index + 1
+                    objectName: "ratingStar" + value
+                    implicitWidth: 48
+                    implicitHeight: 48
+                    focusPolicy: Qt.StrongFocus
+                    hoverEnabled: true
+                    contentItem: AppIcon {
+                        name: panel.rating.stars >= star.value ? "star" : "star_border"
+                        size: 34
+                        color: panel.rating.stars >= star.value ? AppTheme.warning : AppTheme.darkTheme.textSecondary
+                    }
+                    background: Rectangle {
+                        radius: width / 2
+                        color: star.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                        FocusRing {
+                            showing: star.visualFocus
+                            cornerRadius: width / 2
+                            gap: 1
+                        }
+                    }
+                    onClicked: panel.rating.stars = value
+                    Keys.onReturnPressed: panel.rating.stars = value
+                    Keys.onEnterPressed: panel.rating.stars = value
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: value === 1 ? "1 star" : value + " stars"
+                    Accessible.checkable: true
+                    Accessible.checked: panel.rating.stars === value
+                    Accessible.onPressAction: panel.rating.stars = value
+                    Accessible.onToggleAction: panel.rating.stars = value
+                }
+            }
+        }
+        AppTextArea {
+            objectName: "ratingComment"
+            Layout.fillWidth: true
+            visible: panel.rating.ratingOpen
+            label: "Comment (optional)"
+            hint: "What worked, what could be better..."
+            lines: 3
+            text: panel.rating.comment
+            onTextChanged: panel.rating.comment = text
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: panel.rating.ratingOpen
+            Label {
+                Layout.fillWidth: true
+                text: panel.rating.commentLength + " / " + panel.rating.maxCommentLength
+                color: panel.rating.commentLength > panel.rating.maxCommentLength ? AppTheme.darkTheme.error
+                                                                                 : AppTheme.darkTheme.textSecondary
+                font.pixelSize: 12
+                Accessible.name: panel.rating.commentLength + " of " + panel.rating.maxCommentLength + " characters"
+            }
+            AppButton {
+                objectName: "submitRatingButton"
+                text: panel.rating.savedStars > 0 ? "Update rating" : "Submit rating"
+                color: AppTheme.accent
+                enabled: panel.rating.canSubmit
+                onClicked: panel.rating._submitRating()
+            }
+        }
+    }
+}
