@@ -141,6 +141,14 @@ AppPage {
             }
         }
 
+        OfflineLine {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            copy: s.offlineCopy
+            contentShown: s.loadStatus === ScreenState.Ready
+        }
+
         ScreenBody {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,20 @@ InboxScreenState::InboxScreenState(QObject *parent)
                  QStringLiteral("countText"), QStringLiteral("distribution"), QStringLiteral("shares"),
                  QStringLiteral("comments"), QStringLiteral("moreComments"), QStringLiteral("expanded")},
                 QStringLiteral("key")) {
+    m_copy.setReadAgain([this] { loadData(true); });
     setLoading();
+}
+
+
+std::optional<std::pair<QList<QVariantMap>, QList<QVariantMap>>>
+InboxScreenState::listsFromCopy(const std::optional<QJsonArray> &copy) {
+    if (!copy || copy->size() != 2)
+        return std::nullopt;
+    const auto feedback = LastGoodCopy::recordsFrom(copy->at(0));
+    const auto complaints = LastGoodCopy::recordsFrom(copy->at(1));
+    if (!feedback || !complaints)
+        return std::nullopt;
+    return std::pair{*feedback, *complaints};
 }
 
 // ---- rules ----------------------------------------------------------------------------------
@@ -177,21 +191,41 @@ void InboxScreenState::setBusy(const QString &key, bool busy) {
     showLists();
 }
 
-QCoro::Task<> InboxScreenState::loadData() {
+QCoro::Task<> InboxScreenState::loadData(bool quiet) {
     const int load = ++m_load;
-    setLoading();
+    if (!quiet || loadStatus() != LoadStatus::Ready)
+        setLoading();
     QPointer<InboxScreenState> self(this);
+    const auto showCopy = [this] {
+        const auto cached = listsFromCopy(m_copy.read());
+        if (!cached)
+            return false;
+        m_feedbackRecords = cached->first;
+        m_complaintRecords = cached->second;
+        showLists();
+        setReady();
+        return true;
+    };
+    m_copy.loadStarted([this, load, showCopy] {
+        if (m_load == load && loading())
+            showCopy();
+    });
     // Both worksheets in one request.
     const Result<GoogleSheetApi::InboxRecords> inbox = co_await GoogleSheetApi::getFeedbackAndComplaints();
     if (!stillShown(self) || self->m_load != load)
         co_return;
     if (!inbox) {
+        // Without a connection, the lists read last with the offline line instead of a message.
+        if (m_copy.loadFailed(inbox.error()) && (loadStatus() == LoadStatus::Ready || showCopy()))
+            co_return;
         // The lists stay as they were.
         setFailed(QStringLiteral("We couldn't load the inbox right now."));
-        Overlay::instance()->showMessage(QStringLiteral("Failed to load data: ") + inbox.error(),
-                                         Overlay::Tone::Error);
+        if (!quiet)
+            Overlay::instance()->showMessage(QStringLiteral("Failed to load data: ") + inbox.error(),
+                                             Overlay::Tone::Error);
         co_return;
     }
+    m_copy.loadSucceeded();
     m_feedbackRecords = inbox->feedback;
     m_complaintRecords = inbox->complaints;
     m_ratingRecords = inbox->ratings;
@@ -211,6 +245,7 @@ QCoro::Task<> InboxScreenState::loadData() {
     showLists();
     showRatings();
     setReady();
+    m_copy.store(QJsonArray{LastGoodCopy::arrayOf(inbox->feedback), LastGoodCopy::arrayOf(inbox->complaints)});
 }
 
 // ---- ratings --------------------------------------------------------------------------------

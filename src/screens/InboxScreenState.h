@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExportFile.h"
-
+#include "LastGoodCopy.h"
 #include "RecordListModel.h"
 #include "Result.h"
 #include "ScreenState.h"
@@ -27,6 +27,8 @@ class InboxScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *feedback READ feedback CONSTANT)
     // {key, title, message, typeText, status, finished, dateLine, idLine, id, busy, statusAction}.
     Q_PROPERTY(RecordListModel *complaints READ complaints CONSTANT)
+    // Both lists as read last ("cached_inbox") and the offline line while they are shown offline.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
     // The feedback opened from its card, read whole: {message, dateLine, idLine}; empty when none is
     // open.
     Q_PROPERTY(QVariantMap openedFeedback READ openedFeedback NOTIFY openedFeedbackChanged)
@@ -79,7 +81,13 @@ public:
     // Switching lists never reloads.
     Q_INVOKABLE void _select(InboxScreenState::List list);
     Q_INVOKABLE void _loadData() { loadData(); }
-    QCoro::Task<> loadData();
+    // `quiet`: a read in the background while the copy is shown offline.
+    QCoro::Task<> loadData(bool quiet = false);
+    LastGoodCopy *offlineCopy() { return &m_copy; }
+    static inline const QString cacheKey = QStringLiteral("cached_inbox");
+    // [feedback, complaints] as stored; nothing when the value has another shape.
+    static std::optional<std::pair<QList<QVariantMap>, QList<QVariantMap>>>
+    listsFromCopy(const std::optional<QJsonArray> &copy);
     void _reload() override { loadData(); }
     // From the status button and from a tap on the card alike.
     Q_INVOKABLE void _changeComplaintStatus(const QString &id, const QVariant &status) {
@@ -147,4 +155,5 @@ private:
     // A deletion question is open (a second one would stack on it).
     bool m_asking = false;
     int m_load = 0;
+    LastGoodCopy m_copy{cacheKey};
 };

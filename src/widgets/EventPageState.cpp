@@ -6,6 +6,7 @@
 #include "CongressTime.h"
 #include "GoogleSheetApi.h"
 #include "Navigation.h"
+#include "Outbox.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "ProgrammeModel.h"
@@ -283,7 +284,15 @@ QCoro::Task<bool> EventPageState::submitRating() {
     const QString eventId = m_eventId;
     const int stars = m_stars;
     const QString comment = m_comment.trimmed();
-    const bool saved = co_await GoogleSheetApi::rateEvent(eventId, userId(), stars, comment);
+    // Written like feedback: through the outbox, so a rating given without a connection waits.
+    const QJsonObject record{{QStringLiteral("event_id"), eventId},
+                             {QStringLiteral("user_id"), userId()},
+                             {QStringLiteral("stars"), stars},
+                             {QStringLiteral("comment"), comment}};
+    const Outbox::Delivery delivery =
+        co_await Outbox::instance().submit(Outbox::rating, QStringLiteral("Rating: %1 stars").arg(stars), record);
+    const bool kept = delivery.outcome == Outbox::Outcome::Kept;
+    const bool saved = delivery.outcome == Outbox::Outcome::Sent || kept;
     if (!self)
         co_return saved;
     m_submitting = false;
@@ -298,7 +307,9 @@ QCoro::Task<bool> EventPageState::submitRating() {
     emit ratingChanged();
     if (!stillShown(self))
         co_return saved;
-    if (saved)
+    if (kept)
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+    else if (saved)
         Overlay::instance()->showMessage(QStringLiteral("Thank you! Your rating was saved."), Overlay::Tone::Success);
     else
         // What was chosen and typed stays, so "Submit" can be pressed again.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "AddEventForm.h"
+#include "LastGoodCopy.h"
+#include "OutboxCount.h"
 #include "MyProgramme.h"
 #include "RecordListModel.h"
+#include "ScheduleCache.h"
 #include "ScreenState.h"
 
 #include <QCoroTask>
@@ -37,6 +40,10 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(AddEventForm *addEventForm READ addEventForm CONSTANT)
     // Stars, "My programme", search, now and next, and "Add to calendar".
     Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
+    // The programme read last ("cached_events") and the offline line while it is shown offline.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
+    // An organiser's events added or deleted that wait to be sent.
+    Q_PROPERTY(OutboxCount *outbox READ outbox CONSTANT)
 
 public:
     static inline const QString lastSeenKey = QStringLiteral("last_seen_notification_id");
@@ -58,6 +65,8 @@ public:
     bool bellBusy() const { return m_bellBusy; }
     AddEventForm *addEventForm() { return &m_addEventForm; }
     MyProgramme *myProgramme() { return &m_myProgramme; }
+    LastGoodCopy *offlineCopy() { return &m_copy; }
+    OutboxCount *outbox() { return &m_outbox; }
 
     // ---- the rules of the page, without any view ----
     // Negative, zero or positive as the start of time text `a` is before, equal to or after `b`'s.
@@ -77,7 +86,8 @@ public:
     // ---- operations ----
     Q_INVOKABLE void _selectDay(int index);
     Q_INVOKABLE void _loadEvents() { loadEvents(); }
-    QCoro::Task<> loadEvents();
+    // `quiet`: a read in the background while the copy is shown offline (no spinner, no dialog).
+    QCoro::Task<> loadEvents(bool quiet = false);
     void _reload() override { loadEvents(); }
     Q_INVOKABLE void _showAddEventDialog();
     // Organisers: the event dialog over the event of that id, to edit it in place.
@@ -111,6 +121,7 @@ signals:
     void eventsChanged();
 
 private:
+    std::optional<QList<QVariantMap>> readCache() const;
     void setEvents(const QList<QVariantMap> &events);
     void showDay(bool newList);
     void setUnreadCount(int count);
@@ -133,4 +144,6 @@ private:
     QSet<QString> m_deleting;
     AddEventForm m_addEventForm;
     MyProgramme m_myProgramme;
+    LastGoodCopy m_copy{ScheduleCache::key};
+    OutboxCount m_outbox{{QStringLiteral("event"), QStringLiteral("event-delete")}};
 };

@@ -1,0 +1,30 @@
+#include "OutboxCount.h"
+
+#include "Outbox.h"
+
+OutboxCount::OutboxCount(QStringList kinds, QObject *parent)
+    : QObject(parent)
+    , m_kinds(std::move(kinds)) {
+    connect(&Outbox::instance(), &Outbox::changed, this, &OutboxCount::changed);
+}
+
+int OutboxCount::count() const {
+    const Outbox &outbox = Outbox::instance();
+    return m_kinds.isEmpty() ? outbox.count() : outbox.countOf(m_kinds);
+}
+
+bool OutboxCount::sending() const {
+    return Outbox::instance().sending();
+}
+
+QString OutboxCount::lineFor(int count) {
+    return count == 1 ? QStringLiteral("1 waiting to be sent") : QStringLiteral("%1 waiting to be sent").arg(count);
+}
+
+QString OutboxCount::line() const {
+    return lineFor(count());
+}
+
+void OutboxCount::_sendNow() {
+    Outbox::instance()._sendNow();
+}
