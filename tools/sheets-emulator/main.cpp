@@ -144,16 +144,15 @@ int main(int argc, char **argv) {
         fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(config.port));
         return 3;
     }
-    // The thread waits before the port is told, so that a stop sent as soon as the port is known finds
-    // it waiting (qemu's user-mode emulation loses a blocked signal that arrives before the sigwait).
+    std::printf("listening on %d\n", port);
+    std::fflush(stdout);
+
     std::thread waiter([&] {
         int sig = 0;
         sigwait(&stopSignals, &sig);
         server.stop();
     });
     waiter.detach();
-    std::printf("listening on %d\n", port);
-    std::fflush(stdout);
     server.run();
     return 0;
 }
