@@ -165,6 +165,8 @@ int main(int argc, char *argv[]) {
 #endif
     QGuiApplication::setApplicationName(QStringLiteral("talvor"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TALVOR 2025"));
+    // The installed menu entry's name: phone shells (Wayland's app id) match the window to its icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tn.talvor.companion"));
     configureFromEnvironment();
     // The device's language (or the one chosen in Settings): its catalogue, its dates, its direction.
     Language::instance().start(Platform::instance().preferences());
