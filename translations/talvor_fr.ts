@@ -103,14 +103,6 @@
         </message>
     </context>
     <context>
-        <name>CategoryChip</name>
-        <message>
-            <source>selected</source>
-            <comment>a category chip that is chosen</comment>
-            <translation>sélectionnée</translation>
-        </message>
-    </context>
-    <context>
         <name>ComplaintDialog</name>
         <message>
             <source>Submit Complaint</source>
@@ -394,11 +386,6 @@
         <message>
             <source>No contact matches your search</source>
             <translation>Aucun contact ne correspond à votre recherche</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <comment>button: closes the dialog</comment>
-            <translation>Fermer</translation>
         </message>
         <message>
             <source>Add New Contact</source>
@@ -1890,6 +1877,10 @@
             <source>Cancel</source>
             <comment>button</comment>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Only organisers can open the Inbox.</source>
+            <translation>Seuls les organisateurs peuvent ouvrir la messagerie.</translation>
         </message>
     </context>
     <context>

@@ -18,9 +18,6 @@ FormDialog {
         objectName: "complaintTitleField"
         Layout.fillWidth: true
         label: qsTr("Complaint Title")
-        fillColor: "transparent"
-        borderColor: AppTheme.darkTheme.fieldFill
-        focusedBorderColor: AppTheme.accent
         text: dialog.complaintForm.title
         onTextChanged: dialog.complaintForm.title = text
         focus: true
@@ -30,8 +27,6 @@ FormDialog {
         Layout.fillWidth: true
         hint: qsTr("Select Type")
         label: qsTr("Type", "a complaint's kind")
-        fillColor: "transparent"
-        borderColor: AppTheme.darkTheme.fieldFill
         model: Array.from(dialog.complaintForm.types, type => qsTranslate("ComplaintForm", type))
         currentIndex: dialog.complaintForm.typeIndex
         onActivated: index => dialog.complaintForm.typeIndex = index

@@ -32,7 +32,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: ResponsiveUtils.borderRadius
-        color: line.tappable && line.down ? "#262626" : line.tappable && line.hovered ? "#222222" : "transparent"
+        color: line.tappable && line.down ? AppTheme.surfacePressed : line.tappable && line.hovered ? AppTheme.surfaceHover : AppTheme.clear
         FocusRing {
             showing: line.visualFocus
             cornerRadius: parent.radius
@@ -66,7 +66,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: line.value
                 horizontalAlignment: Text.AlignLeft
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 wrapMode: Text.Wrap
                 Accessible.ignored: true

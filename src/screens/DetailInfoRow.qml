@@ -44,7 +44,7 @@ Item {
             width: parent.width
             text: row.value
             horizontalAlignment: Text.AlignLeft
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 15
             wrapMode: Text.Wrap
         }

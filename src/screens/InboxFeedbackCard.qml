@@ -66,7 +66,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: card.message
                 horizontalAlignment: Text.AlignLeft
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap

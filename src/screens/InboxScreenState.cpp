@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "CongressTime.h"
 #include "CsvWriter.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "Language.h"
 #include "UserProvider.h"
@@ -89,6 +90,9 @@ InboxScreenState::InboxScreenState(QObject *parent)
     setLoading();
 }
 
+bool InboxScreenState::organiser() const {
+    return AppServices::userProvider().isAdmin();
+}
 
 std::optional<std::pair<QList<QVariantMap>, QList<QVariantMap>>>
 InboxScreenState::listsFromCopy(const std::optional<QJsonArray> &copy) {
@@ -134,7 +138,7 @@ QVariantMap commonCard(const QVariantMap &record, int position) {
     return {
         {QStringLiteral("key"), keyOf(record, position)},
         {Key::message,
-         orElse(text(record, Key::message), QCoreApplication::translate("InboxScreenState", "No message"))},
+         DisplayText::whole(orElse(text(record, Key::message), QCoreApplication::translate("InboxScreenState", "No message")))},
         {QStringLiteral("dateLine"),
          line(QCoreApplication::translate("InboxScreenState", "Date: "), stamp.isEmpty() ? stamp : InboxScreenState::formatTimestamp(stamp))},
         {QStringLiteral("idLine"), line(QCoreApplication::translate("InboxScreenState", "ID: ", "identifier"), text(record, Key::id))},
@@ -153,7 +157,7 @@ QVariantMap InboxScreenState::complaintCard(const QVariantMap &record, int posit
     const QString status = orElse(text(record, Key::status), QStringLiteral("ongoing"));
     const bool finished = status == QLatin1String("finished");
     card.insert(Key::title,
-                orElse(text(record, Key::title), tr("No title")));
+                DisplayText::brief(orElse(text(record, Key::title), tr("No title"))));
     card.insert(QStringLiteral("typeText"),
                 orElse(text(record, Key::type), tr("Unknown", "a complaint without a type")));
     card.insert(Key::status, status);
@@ -216,6 +220,13 @@ void InboxScreenState::setBusy(const QString &key, bool busy) {
 
 QCoro::Task<> InboxScreenState::loadData(bool quiet) {
     const int load = ++m_load;
+    if (!organiser()) {
+        m_feedbackRecords.clear();
+        m_complaintRecords.clear();
+        showLists();
+        setFailed(tr("Only organisers can open the Inbox."));
+        co_return;
+    }
     if (!quiet || loadStatus() != LoadStatus::Ready)
         setLoading();
     QPointer<InboxScreenState> self(this);
@@ -480,7 +491,7 @@ Result<QStringList> InboxScreenState::exportTo(const ExportFile &exportFile) {
 
 QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant status) {
     const QString key = Key::status + QChar(0x1f) + id;
-    if (id.isEmpty() || m_busy.contains(key))
+    if (!organiser() || id.isEmpty() || m_busy.contains(key))
         co_return;
     const QString next = nextStatus(status);
     m_busy.insert(key);
@@ -535,7 +546,7 @@ QCoro::Task<> InboxScreenState::deleteComplaint(int position) {
 
 QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, Deletion deletion) {
     // Without an id there is nothing to find the row by: the button does nothing.
-    if (id.isEmpty() || m_busy.contains(key) || m_asking)
+    if (!organiser() || id.isEmpty() || m_busy.contains(key) || m_asking)
         co_return;
     m_asking = true;
     QPointer<InboxScreenState> self(this);
@@ -545,7 +556,7 @@ QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, D
     const bool confirmed = co_await Overlay::confirm(deletion.title, deletion.question, options);
     if (self)
         self->m_asking = false;
-    if (!confirmed || !stillShown(self))
+    if (!confirmed || !stillShown(self) || !self->organiser())
         co_return;
     self->setBusy(key, true);
     const std::function<QCoro::Task<bool>()> remove = deletion.remove;

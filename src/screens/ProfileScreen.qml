@@ -50,7 +50,7 @@ AppPage {
                 Layout.fillWidth: true
                 implicitHeight: card.implicitHeight + 2 * ResponsiveUtils.padding
                 radius: ResponsiveUtils.borderRadius
-                color: Qt.rgba(1, 1, 1, 0.1)
+                color: AppTheme.light(0.1)
                 RowLayout {
                     id: card
                     anchors.fill: parent
@@ -73,7 +73,7 @@ AppPage {
                             Layout.fillWidth: true
                             text: s.fullName
                             horizontalAlignment: Text.AlignLeft
-                            color: "white"
+                            color: AppTheme.textPrimary
                             font.pixelSize: 18
                             font.bold: true
                             wrapMode: Text.Wrap
@@ -112,8 +112,8 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 8
                 label: qsTr("Reminder for starred events")
-                fillColor: Qt.rgba(1, 1, 1, 0.05)
-                borderColor: "transparent"
+                fillColor: AppTheme.faintFill
+                borderColor: AppTheme.clear
                 model: s.reminderChoices
                 currentIndex: s.reminderIndex
                 onActivated: index => s._setReminderIndex(index)
@@ -156,7 +156,7 @@ AppPage {
                     Layout.bottomMargin: 8
                     implicitHeight: waitingRow.implicitHeight + 20
                     radius: 12
-                    color: Qt.rgba(1, 1, 1, 0.05)
+                    color: AppTheme.faintFill
                     RowLayout {
                         id: waitingRow
                         anchors.fill: parent
@@ -174,7 +174,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: waitingItem.summary
-                                color: "white"
+                                color: AppTheme.textPrimary
                                 font.pixelSize: 15
                                 elide: Text.ElideRight
                                 maximumLineCount: 2
@@ -208,8 +208,8 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 8
                 label: qsTr("Language of the app")
-                fillColor: Qt.rgba(1, 1, 1, 0.05)
-                borderColor: "transparent"
+                fillColor: AppTheme.faintFill
+                borderColor: AppTheme.clear
                 model: s.languageChoices
                 currentIndex: s.languageIndex
                 onActivated: index => s._setLanguageIndex(index)
@@ -234,8 +234,8 @@ AppPage {
                 Layout.topMargin: 32 - 8
                 text: qsTr("Logout", "button")
                 textColor: AppTheme.darkTheme.error
-                color: Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g, AppTheme.darkTheme.error.b, 0.1)
-                borderColor: Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g, AppTheme.darkTheme.error.b, 0.3)
+                color: AppTheme.tint(AppTheme.darkTheme.error, 0.1)
+                borderColor: AppTheme.tint(AppTheme.darkTheme.error, 0.3)
                 radius: 12
                 pixelSize: 16
                 weight: Font.DemiBold

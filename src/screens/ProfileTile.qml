@@ -28,8 +28,8 @@ AbstractButton {
 
     background: Rectangle {
         radius: 12
-        color: tile.actionable && tile.down ? Qt.rgba(1, 1, 1, 0.1)
-             : tile.actionable && tile.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.05)
+        color: tile.actionable && tile.down ? AppTheme.light(0.1)
+             : tile.actionable && tile.hovered ? AppTheme.hoverWash : AppTheme.faintFill
         FocusRing {
             showing: tile.visualFocus
             cornerRadius: 12
@@ -53,7 +53,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: tile.title
                 horizontalAlignment: Text.AlignLeft
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 elide: Text.ElideRight

@@ -66,7 +66,7 @@ AppPage {
                         Layout.fillWidth: true
                         text: qsTr("Explore Tunisia with us")
                         horizontalAlignment: Text.AlignLeft
-                        color: "white"
+                        color: AppTheme.textPrimary
                         font.pixelSize: ResponsiveUtils.fontSize(26, 32, 36)
                         font.bold: true
                         wrapMode: Text.Wrap
@@ -165,7 +165,7 @@ AppPage {
                 Layout.leftMargin: page.pad
                 Layout.topMargin: 28
                 text: qsTr("Top Destinations")
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: ResponsiveUtils.fontSize(20, 24, 26)
                 font.bold: true
                 Accessible.role: Accessible.Heading

@@ -132,11 +132,7 @@ public:
     Q_INVOKABLE void _callEmergencyNumber(const QString &number) { callEmergencyNumber(number); }
 
     Q_INVOKABLE void _showEmergencyNumbersQuickAccess();
-    Q_INVOKABLE void _closeQuickAccess();
-    Q_INVOKABLE void _showAddGuideItemDialog() {
-        if (isAdmin())
-            m_addForm._open();
-    }
+    Q_INVOKABLE void _showAddGuideItemDialog();
     // Organisers: the dialog over the item of that id, to edit it in place.
     Q_INVOKABLE void _showEditGuideItemDialog(const QString &id);
 
@@ -174,6 +170,8 @@ private:
     bool m_entranceStarted = false;
     bool m_seedingPassMade = false;
     bool m_quickAccessOpen = false;
+    // The Overlay request of the open quick access.
+    int m_quickAccessRequest = 0;
     // Loads are not serialised: the result of a load started before the one last shown is stale.
     quint64 m_loadsStarted = 0;
     quint64 m_newestShown = 0;

@@ -7,6 +7,7 @@
 #include "AuthWrapper.h"
 #include "Clock.h"
 #include "Language.h"
+#include "FakePlatform.h"
 #include "Platform.h"
 #include "Settings.h"
 #include "UserProvider.h"
@@ -185,4 +186,18 @@ QStringList UiTestHooks::translatedSources(const QStringList &contexts) const {
     QStringList list(sources.cbegin(), sources.cend());
     list.sort();
     return list;
+}
+
+QStringList UiTestHooks::openedUrls() const {
+    QStringList out;
+    if (auto *fake = dynamic_cast<FakeUrlLauncher *>(&Platform::instance().urlLauncher())) {
+        for (const QUrl &url : std::as_const(fake->opened))
+            out.append(url.toString());
+    }
+    return out;
+}
+
+void UiTestHooks::clearOpenedUrls() {
+    if (auto *fake = dynamic_cast<FakeUrlLauncher *>(&Platform::instance().urlLauncher()))
+        fake->opened.clear();
 }

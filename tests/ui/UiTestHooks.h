@@ -53,6 +53,9 @@ public:
     // Arabic translation differs from them (a text that reads the same in a language cannot tell
     // whether it went through the catalogue); plural texts and texts with placeholders left out.
     Q_INVOKABLE QStringList translatedSources(const QStringList &contexts) const;
+    // The addresses handed to the fake URL launcher (a dialled number is "tel:…").
+    Q_INVOKABLE QStringList openedUrls() const;
+    Q_INVOKABLE void clearOpenedUrls();
 
 private:
     std::unique_ptr<talvor::test::DirectoryServer> m_directory;
