@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>Only organisers can open the Inbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح صندوق الوارد إلا للمنظّمين.</translation>
     </message>
 </context>
 <context>
