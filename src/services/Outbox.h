@@ -48,6 +48,8 @@ public:
     static inline const QString rating = QStringLiteral("rating");
     static inline const QString notification = QStringLiteral("notification");
     static inline const QString guideItem = QStringLiteral("guide");
+    // A player's leaderboard row: an upsert with their latest total, one waiting per player.
+    static inline const QString score = QStringLiteral("score");
 
     struct Item {
         QString id;
@@ -87,7 +89,14 @@ public:
     // Keeps the write, then sends it at once when it is first in the author's line.
     QCoro::Task<Delivery> submit(QString kind, QString summary, QJsonObject record);
 
-    // Sends the signed-in user's items in order until one cannot go.
+    // The one path that writes a player's leaderboard row. A newer total replaces a waiting one of
+    // the same player (the total sent is the latest); the item belongs to `owner`, whose stored
+    // points it carries, and goes whoever is signed in. Waits for a send in progress, then sends.
+    // A failure keeps it without a timed retry: it goes when the network returns, with the other
+    // items, or when the games open again.
+    QCoro::Task<Delivery> submitScore(QString owner, QString userId, QString name, int total);
+
+    // Sends the signed-in user's items (and every waiting score) in order until one cannot go.
     QCoro::Task<> drain();
     Q_INVOKABLE void _sendNow() { drain(); }
     // Removes an item for good (the view asks first).
@@ -107,11 +116,14 @@ signals:
 
 private:
     QList<Item> mine() const;
+    // What may go now: the signed-in user's items and every player's score, in order.
+    QList<Item> sendable() const;
     bool save();
     void load();
     void scheduleDrain(std::chrono::milliseconds wait);
     QCoro::Task<Result<Outcome>> send(Item item);
     void remove(const QString &id);
+    void settleScore(const Item &item);
 
     QList<Item> m_items;
     // Stored entries this code could not read: written back as they were.
