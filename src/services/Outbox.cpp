@@ -117,6 +117,21 @@ QString Outbox::keptText() {
     return QStringLiteral("Saved on this device · it will be sent when you are back online");
 }
 
+QString Outbox::stillOfflineText() {
+    return tr("Still offline · it will be sent when you are back online");
+}
+
+QCoro::Task<> Outbox::sendNow() {
+    QPointer<Outbox> self(this);
+    if (m_sending)
+        co_return; // on its way already
+    co_await drain();
+    if (!self)
+        co_return;
+    if (!mine().isEmpty() && !Connectivity::instance().reachable())
+        Overlay::instance()->showMessage(stillOfflineText(), Overlay::Tone::Plain);
+}
+
 QList<Outbox::Item> Outbox::mine() const {
     // Nobody signed in (a device's own writes, tests): the items written so.
     const QString author = currentAuthor();

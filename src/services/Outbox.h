@@ -98,7 +98,10 @@ public:
 
     // Sends the signed-in user's items (and every waiting score) in order until one cannot go.
     QCoro::Task<> drain();
-    Q_INVOKABLE void _sendNow() { drain(); }
+    // "Send now": sends what waits, and says so when the device is still offline.
+    Q_INVOKABLE void _sendNow() { sendNow(); }
+    QCoro::Task<> sendNow();
+    static QString stillOfflineText();
     // Removes an item for good (the view asks first).
     Q_INVOKABLE bool _discard(const QString &id);
 

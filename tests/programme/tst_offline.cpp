@@ -162,6 +162,22 @@ TEST_F(Offline, ConnectionRefusedKeepsTheWriteAndItArrivesOnceWhenTheNetworkIsBa
                                    "ongoing"}}));
 }
 
+TEST_F(Offline, SendNowWhileStillOfflineSaysSoAndKeepsTheItem) {
+    signInAs("participant");
+    put("feedback", {{"id", "message", "timestamp"}});
+    ASSERT_TRUE(emu.stop());
+    OverlayRecorder window;
+    wait(outbox().submit(Outbox::feedback, "Feedback: later", feedback("later")));
+    wait(outbox().sendNow());
+    EXPECT_EQ(window.texts().last(), "Still offline · it will be sent when you are back online");
+    EXPECT_EQ(outbox().count(), 1);
+    ASSERT_TRUE(emu.restart());
+    wait(outbox().sendNow());
+    EXPECT_EQ(outbox().count(), 0);
+    EXPECT_EQ(sheet("feedback").size(), 2);
+    EXPECT_EQ(window.texts().last(), "Sent: Feedback: later");
+}
+
 TEST_F(Offline, ServiceUnavailableForAWhileKeepsWritesInOrderAndA429NeverShows) {
     signInAs("participant");
     put("feedback", {{"id", "message", "timestamp"}});
