@@ -1,29 +1,31 @@
 #include "GuideRules.h"
 
+#include <QCoreApplication>
+
 namespace GuideRules {
 
 const QList<GuideCategory> &categories() {
     static const QList<GuideCategory> table{
-        {QStringLiteral("Cultural Tips"), QStringLiteral("people"), QColor(0xFF9800),
-         QStringLiteral("Important cultural information and etiquette")},
-        {QStringLiteral("Essential Phrases"), QStringLiteral("translate"), QColor(0xFF2057),
-         QStringLiteral("Useful Arabic and French phrases")},
-        {QStringLiteral("Emergency Numbers"), QStringLiteral("emergency"), QColor(0xF44336),
-         QStringLiteral("Important emergency contact numbers")},
-        {QStringLiteral("Transportation"), QStringLiteral("directions_bus"), QColor(0x2196F3),
-         QStringLiteral("Getting around Tunisia")},
-        {QStringLiteral("Food & Dining"), QStringLiteral("restaurant"), QColor(0x4CAF50),
-         QStringLiteral("Local cuisine and dining tips")},
-        {QStringLiteral("Shopping"), QStringLiteral("shopping_bag"), QColor(0x9C27B0),
-         QStringLiteral("Shopping tips and recommendations")},
-        {QStringLiteral("Weather & Climate"), QStringLiteral("wb_sunny"), QColor(0xFFC107),
-         QStringLiteral("Weather information and best times to visit")},
-        {QStringLiteral("Historical Sites"), QStringLiteral("history_edu"), QColor(0x795548),
-         QStringLiteral("Must-visit historical locations")},
-        {QStringLiteral("Safety Tips"), QStringLiteral("security"), QColor(0x3F51B5),
-         QStringLiteral("Important safety information")},
-        {QStringLiteral("General"), QStringLiteral("info_outline"), QColor(0x9E9E9E),
-         QStringLiteral("General information and tips")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Cultural Tips")), QStringLiteral("people"), QColor(0xFF9800),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Important cultural information and etiquette"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Essential Phrases")), QStringLiteral("translate"), QColor(0xFF2057),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Useful Arabic and French phrases"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Emergency Numbers")), QStringLiteral("emergency"), QColor(0xF44336),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Important emergency contact numbers"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Transportation")), QStringLiteral("directions_bus"), QColor(0x2196F3),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Getting around Tunisia"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Food & Dining")), QStringLiteral("restaurant"), QColor(0x4CAF50),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Local cuisine and dining tips"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Shopping")), QStringLiteral("shopping_bag"), QColor(0x9C27B0),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Shopping tips and recommendations"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Weather & Climate")), QStringLiteral("wb_sunny"), QColor(0xFFC107),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Weather information and best times to visit"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Historical Sites")), QStringLiteral("history_edu"), QColor(0x795548),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Must-visit historical locations"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Safety Tips")), QStringLiteral("security"), QColor(0x3F51B5),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Important safety information"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "General")), QStringLiteral("info_outline"), QColor(0x9E9E9E),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "General information and tips"))},
     };
     return table;
 }
@@ -99,19 +101,53 @@ QUrl telLink(const QString &number) {
     return digits.isEmpty() ? QUrl() : QUrl(QStringLiteral("tel:") + digits);
 }
 
-const QList<std::pair<QString, QString>> &defaultEmergencyNumbers() {
-    static const QList<std::pair<QString, QString>> items{
-        {QStringLiteral("Police (Police Nationale)"),
-         QStringLiteral("Emergency: 197\nGeneral: 717-800-00\nFor immediate police assistance and emergency situations.")},
-        {QStringLiteral("National Guard (Garde Nationale)"),
-         QStringLiteral("Emergency: 198\nGeneral: 717-800-00\nFor security and border control emergencies.")},
-        {QStringLiteral("Firefighters (Pompiers)"),
-         QStringLiteral("Emergency: 198\nGeneral: 717-800-00\nFor fire emergencies and rescue operations.")},
-        {QStringLiteral("Medical Emergency (SAMU)"),
-         QStringLiteral("Emergency: 190\nFor medical emergencies and ambulance services.")},
-        {QStringLiteral("Tourist Police"), QStringLiteral("Emergency: 197\nSpecialized assistance for tourists in Tunisia.")},
+// Titles and notes are English, as seeded into the worksheet; the app's language is applied when an
+// item is shown (shownDefault).
+const QList<DefaultEmergencyNumber> &defaultEmergencyTable() {
+    static const QList<DefaultEmergencyNumber> table{
+        {QT_TRANSLATE_NOOP("GuideRules", "Police (Police Nationale)"), QStringLiteral("197"),
+         QStringLiteral("717-800-00"),
+         QT_TRANSLATE_NOOP("GuideRules", "For immediate police assistance and emergency situations.")},
+        {QT_TRANSLATE_NOOP("GuideRules", "National Guard (Garde Nationale)"), QStringLiteral("198"),
+         QStringLiteral("717-800-00"), QT_TRANSLATE_NOOP("GuideRules", "For security and border control emergencies.")},
+        {QT_TRANSLATE_NOOP("GuideRules", "Firefighters (Pompiers)"), QStringLiteral("198"),
+         QStringLiteral("717-800-00"), QT_TRANSLATE_NOOP("GuideRules", "For fire emergencies and rescue operations.")},
+        {QT_TRANSLATE_NOOP("GuideRules", "Medical Emergency (SAMU)"), QStringLiteral("190"), QString(),
+         QT_TRANSLATE_NOOP("GuideRules", "For medical emergencies and ambulance services.")},
+        {QT_TRANSLATE_NOOP("GuideRules", "Tourist Police"), QStringLiteral("197"), QString(),
+         QT_TRANSLATE_NOOP("GuideRules", "Specialized assistance for tourists in Tunisia.")},
     };
+    return table;
+}
+
+namespace {
+QString descriptionOf(const DefaultEmergencyNumber &item, bool translated) {
+    const auto t = [translated](const char *text) {
+        return translated ? QCoreApplication::translate("GuideRules", text) : QString::fromUtf8(text);
+    };
+    QStringList lines{t(QT_TRANSLATE_NOOP("GuideRules", "Emergency: %1")).arg(item.emergency)};
+    if (!item.general.isEmpty())
+        lines.append(t(QT_TRANSLATE_NOOP("GuideRules", "General: %1")).arg(item.general));
+    lines.append(t(item.note));
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+const QList<std::pair<QString, QString>> &defaultEmergencyNumbers() {
+    static const QList<std::pair<QString, QString>> items = [] {
+        QList<std::pair<QString, QString>> out;
+        for (const DefaultEmergencyNumber &item : defaultEmergencyTable())
+            out.append({QString::fromUtf8(item.title), descriptionOf(item, false)});
+        return out;
+    }();
     return items;
+}
+
+std::optional<std::pair<QString, QString>> shownDefault(const QString &title, const QString &description) {
+    for (const DefaultEmergencyNumber &item : defaultEmergencyTable())
+        if (title == QLatin1String(item.title) && description == descriptionOf(item, false))
+            return std::pair{QCoreApplication::translate("GuideRules", item.title), descriptionOf(item, true)};
+    return std::nullopt;
 }
 
 } // namespace GuideRules

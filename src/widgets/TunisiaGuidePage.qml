@@ -307,6 +307,7 @@ AppPage {
             Layout.fillWidth: true
             model: s.addForm.categories
             textRole: "name"
+            displayText: qsTranslate("GuideRules", currentText)
             currentIndex: s.addForm.categoryIndex
             onActivated: index => s.addForm.categoryIndex = index
             Accessible.name: "Category"
@@ -316,7 +317,7 @@ AppPage {
                 required property int index
                 width: categoryBox.width
                 highlighted: categoryBox.highlightedIndex === index
-                text: modelData.name
+                text: qsTranslate("GuideRules", modelData.name)
                 contentItem: RowLayout {
                     spacing: 12
                     Rectangle {
