@@ -1,1482 +1,1493 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_TN" sourcelanguage="en">
-<context>
-    <name>ContactsDirectory</name>
-    <message>
-        <source>Chair</source>
-        <translation>رئيسة اللجنة</translation>
-    </message>
-    <message>
-        <source>Vice chair</source>
-        <translation>نائب الرئيسة</translation>
-    </message>
-    <message>
-        <source>General Secretary</source>
-        <translation>الكاتبة العامة</translation>
-    </message>
-    <message>
-        <source>Administrative Affairs Manager</source>
-        <translation>مسؤول الشؤون الإدارية</translation>
-    </message>
-    <message>
-        <source>Ceremonies Manager</source>
-        <translation>مسؤولة المراسم</translation>
-    </message>
-    <message>
-        <source>Technical Manager</source>
-        <translation>المسؤول التقني</translation>
-    </message>
-    <message>
-        <source>Social Activities Manager</source>
-        <translation>مسؤولة الأنشطة الاجتماعية</translation>
-    </message>
-    <message>
-        <source>Accomodation &amp; Venues Manager</source>
-        <translation>مسؤول الإقامة والقاعات</translation>
-    </message>
-    <message>
-        <source>Transportation &amp; AV Equipment Co-Manager</source>
-        <translation>مسؤول مشارك عن النقل والتجهيزات السمعية البصرية</translation>
-    </message>
-    <message>
-        <source>Treasury &amp; Budgeting Manager</source>
-        <translation>مسؤولة الخزينة والميزانية</translation>
-    </message>
-    <message>
-        <source>Sponsoring Team Head</source>
-        <translation>رئيس فريق الرعاية</translation>
-    </message>
-    <message>
-        <source>Webmaster</source>
-        <translation>مسؤولة الموقع الإلكتروني</translation>
-    </message>
-    <message>
-        <source>Mobile App Developer</source>
-        <translation>مطوّر تطبيق الهاتف</translation>
-    </message>
-    <message>
-        <source>Participation Manager</source>
-        <translation>مسؤولة المشاركات</translation>
-    </message>
-    <message>
-        <source>Ambassador Coordinator</source>
-        <translation>منسّق السفراء</translation>
-    </message>
-    <message>
-        <source>YP &amp; VIP Co-Manager</source>
-        <translation>مسؤول مشارك عن الشباب المهنيين وكبار الضيوف</translation>
-    </message>
-    <message>
-        <source>Media Off Manager</source>
-        <translation>مسؤولة الإعلام</translation>
-    </message>
-    <message>
-        <source>Graphic Designer</source>
-        <translation>مصمّم غرافيك</translation>
-    </message>
-    <message>
-        <source>Videographer</source>
-        <translation>مصوّرة فيديو</translation>
-    </message>
-    <message>
-        <source>AV Manager</source>
-        <translation>مسؤول السمعي البصري</translation>
-    </message>
-    <message>
-        <source>Police</source>
-        <translation>الشرطة</translation>
-    </message>
-    <message>
-        <source>National Guard </source>
-        <translation>الحرس الوطني</translation>
-    </message>
-    <message>
-        <source>Firefighters </source>
-        <translation>الحماية المدنية</translation>
-    </message>
-    <message>
-        <source>Medical Emergency</source>
-        <translation>الإسعاف الطبي</translation>
-    </message>
-</context>
-<context>
-    <name>CulinaryChallengeScreen</name>
-    <message>
-        <source>Culinary Challenge</source>
-        <translation>تحدّي الطبخ</translation>
-    </message>
-    <message>
-        <source>Points: %1</source>
-        <translation>النقاط: %1</translation>
-    </message>
-    <message>
-        <source>Select the correct ingredients:</source>
-        <translation>اختر المكوّنات الصحيحة:</translation>
-    </message>
-    <message>
-        <source>Next Dish</source>
-        <translation>الطبق التالي</translation>
-    </message>
-</context>
-<context>
-    <name>CulinaryChallengeScreenState</name>
-    <message>
-        <source>Couscous</source>
-        <translation>الكسكسي</translation>
-    </message>
-    <message>
-        <source>Traditional North African dish made from steamed semolina</source>
-        <translation>طبق تقليدي من شمال إفريقيا يُحضَّر من السميد المطهو على البخار</translation>
-    </message>
-    <message>
-        <source>Semolina</source>
-        <translation>السميد</translation>
-    </message>
-    <message>
-        <source>Vegetables</source>
-        <translation>الخضر</translation>
-    </message>
-    <message>
-        <source>Meat</source>
-        <translation>اللحم</translation>
-    </message>
-    <message>
-        <source>Spices</source>
-        <translation>التوابل</translation>
-    </message>
-    <message>
-        <source>Brik</source>
-        <translation>البريك</translation>
-    </message>
-    <message>
-        <source>Crispy pastry with egg and tuna filling</source>
-        <translation>عجين مقرمش محشوّ بالبيض والتن</translation>
-    </message>
-    <message>
-        <source>Warka dough</source>
-        <translation>ورقة الملسوقة</translation>
-    </message>
-    <message>
-        <source>Egg</source>
-        <translation>البيض</translation>
-    </message>
-    <message>
-        <source>Tuna</source>
-        <translation>التن</translation>
-    </message>
-    <message>
-        <source>Capers</source>
-        <translation>الكبّار</translation>
-    </message>
-    <message>
-        <source>Parsley</source>
-        <translation>المعدنوس</translation>
-    </message>
-    <message>
-        <source>Lablabi</source>
-        <translation>اللبلابي</translation>
-    </message>
-    <message>
-        <source>Chickpea soup with bread and spices</source>
-        <translation>حساء الحمّص بالخبز والتوابل</translation>
-    </message>
-    <message>
-        <source>Chickpeas</source>
-        <translation>الحمّص</translation>
-    </message>
-    <message>
-        <source>Garlic</source>
-        <translation>الثوم</translation>
-    </message>
-    <message>
-        <source>Cumin</source>
-        <translation>الكمّون</translation>
-    </message>
-    <message>
-        <source>Bread</source>
-        <translation>الخبز</translation>
-    </message>
-    <message>
-        <source>Olive oil</source>
-        <translation>زيت الزيتون</translation>
-    </message>
-    <message>
-        <source>Chicken</source>
-        <translation>الدجاج</translation>
-    </message>
-    <message>
-        <source>Rice</source>
-        <translation>الأرز</translation>
-    </message>
-    <message>
-        <source>Pasta</source>
-        <translation>المعكرونة</translation>
-    </message>
-    <message>
-        <source>Cheese</source>
-        <translation>الجبن</translation>
-    </message>
-    <message>
-        <source>Tomato Sauce</source>
-        <translation>صلصة الطماطم</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <extracomment>The check button of a dish that has paid its points.</extracomment>
-        <translation>مكتمل</translation>
-    </message>
-    <message>
-        <source>Check Answer</source>
-        <translation>تحقّق من الإجابة</translation>
-    </message>
-    <message>
-        <source>Selected: %1</source>
-        <extracomment>%1: the picked ingredients, separated by commas.</extracomment>
-        <translation>المختار: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>، </translation>
-    </message>
-    <message>
-        <source>Correct!</source>
-        <translation>إجابة صحيحة!</translation>
-    </message>
-    <message>
-        <source>Try Again!</source>
-        <translation>حاول مرة أخرى!</translation>
-    </message>
-    <message>
-        <source>Correct ingredients: %1</source>
-        <translation>المكوّنات الصحيحة: %1</translation>
-    </message>
-    <message>
-        <source>Correct again — no new points for this dish.</source>
-        <translation>إجابة صحيحة مجددًا — لا نقاط جديدة لهذا الطبق.</translation>
-    </message>
-    <message>
-        <source>You earned 10 points!</source>
-        <translation>ربحت 10 نقاط!</translation>
-    </message>
-    <message>
-        <source>You have already completed this level.</source>
-        <translation>لقد أكملت هذا المستوى من قبل.</translation>
-    </message>
-    <message>
-        <source>Try again for practice.</source>
-        <translation>حاول مجددًا للتمرّن.</translation>
-    </message>
-</context>
-<context>
-    <name>Destinations</name>
-    <message>
-        <source>Sights</source>
-        <translation>المعالم</translation>
-    </message>
-    <message>
-        <source>Museums</source>
-        <translation>المتاحف</translation>
-    </message>
-    <message>
-        <source>Amphitheatre of El Jem</source>
-        <translation>مسرح الجم الأثري</translation>
-    </message>
-    <message>
-        <source>El Jem</source>
-        <translation>الجم</translation>
-    </message>
-    <message>
-        <source>Rue de l&apos;Amphithéâtre, El Jem 5160, Tunisia</source>
-        <translation>نهج المسرح الأثري، الجم 5160، تونس</translation>
-    </message>
-    <message>
-        <source>8:00 AM - 7:00 PM (Summer), 8:00 AM - 5:30 PM (Winter)</source>
-        <translation>8:00 - 19:00 (صيفًا)، 8:00 - 17:30 (شتاءً)</translation>
-    </message>
-    <message>
-        <source>12 TND (includes access to the museum)</source>
-        <translation>12 دينارًا (يشمل دخول المتحف)</translation>
-    </message>
-    <message>
-        <source>Built around 238 AD in the Roman town of Thysdrus, the amphitheatre of El Jem could seat some 35,000 spectators. It is one of the best-preserved Roman amphitheatres anywhere, with its three tiers of arcades and the passages beneath the arena still standing.</source>
-        <translation>شُيّد مسرح الجم نحو سنة 238 للميلاد في مدينة تيسدروس الرومانية، وكان يتّسع لنحو 35000 متفرّج. وهو من أفضل المسارح الرومانية حفظًا في العالم، إذ لا تزال طبقاته الثلاث من الأقواس والممرّات تحت الحلبة قائمة.</translation>
-    </message>
-    <message>
-        <source>UNESCO World Heritage Site</source>
-        <translation>موقع مدرج في قائمة التراث العالمي لليونسكو</translation>
-    </message>
-    <message>
-        <source>One of the largest Roman amphitheaters</source>
-        <translation>من أكبر المسارح الرومانية</translation>
-    </message>
-    <message>
-        <source>Well-preserved underground passages</source>
-        <translation>ممرّات تحت الأرض محفوظة جيدًا</translation>
-    </message>
-    <message>
-        <source>Panoramic views from the top tiers</source>
-        <translation>إطلالة بانورامية من المدرّجات العليا</translation>
-    </message>
-    <message>
-        <source>On-site archaeological museum</source>
-        <translation>متحف أثري في الموقع</translation>
-    </message>
-    <message>
-        <source>Visit early morning or late afternoon to avoid the heat</source>
-        <translation>زُر الموقع في الصباح الباكر أو آخر النهار تجنّبًا للحرّ</translation>
-    </message>
-    <message>
-        <source>Wear comfortable shoes for climbing the steps</source>
-        <translation>ارتدِ حذاءً مريحًا لصعود الدرجات</translation>
-    </message>
-    <message>
-        <source>Allow 1-2 hours for a complete visit</source>
-        <translation>خصّص ساعة إلى ساعتين لزيارة كاملة</translation>
-    </message>
-    <message>
-        <source>Don&apos;t miss the underground passages</source>
-        <translation>لا تفوّت الممرّات تحت الأرض</translation>
-    </message>
-    <message>
-        <source>The museum is included in the ticket price</source>
-        <translation>دخول المتحف مشمول في ثمن التذكرة</translation>
-    </message>
-    <message>
-        <source>Bardo Museum</source>
-        <translation>متحف باردو</translation>
-    </message>
-    <message>
-        <source>Tunis</source>
-        <translation>تونس</translation>
-    </message>
-    <message>
-        <source>P7, Tunis 2000, Tunisia</source>
-        <translation>P7، تونس 2000، تونس</translation>
-    </message>
-    <message>
-        <source>9:00 AM - 5:00 PM</source>
-        <translation>9:00 - 17:00</translation>
-    </message>
-    <message>
-        <source>12 TND</source>
-        <translation>12 دينارًا</translation>
-    </message>
-    <message>
-        <source>Housed in a nineteenth-century palace of the beys, the Bardo National Museum holds one of the largest collections of Roman mosaics in the world. Its halls follow Tunisia from Punic and Roman times to the Islamic period, from the mosaic of Virgil to the finds of the Mahdia shipwreck.</source>
-        <translation>يقع متحف باردو الوطني في قصر من قصور البايات يعود إلى القرن التاسع عشر، ويضمّ إحدى أكبر مجموعات الفسيفساء الرومانية في العالم. وتروي قاعاته تاريخ تونس من العهدين البونيقي والروماني إلى العهد الإسلامي، من فسيفساء فيرجيل إلى لُقى حطام سفينة المهدية.</translation>
-    </message>
-    <message>
-        <source>Roman Mosaics</source>
-        <translation>الفسيفساء الرومانية</translation>
-    </message>
-    <message>
-        <source>Virgil Mosaic</source>
-        <translation>فسيفساء فيرجيل</translation>
-    </message>
-    <message>
-        <source>Mahdia Shipwreck Finds</source>
-        <translation>لُقى حطام سفينة المهدية</translation>
-    </message>
-    <message>
-        <source>Palace of the Beys</source>
-        <translation>قصر البايات</translation>
-    </message>
-    <message>
-        <source>Plan at least two hours for the main galleries</source>
-        <translation>خصّص ساعتين على الأقل للقاعات الرئيسية</translation>
-    </message>
-    <message>
-        <source>Bring your passport for the security check</source>
-        <translation>احمل جواز سفرك للتفتيش الأمني</translation>
-    </message>
-    <message>
-        <source>Photos without flash are usually allowed</source>
-        <translation>يُسمح عادةً بالتصوير دون فلاش</translation>
-    </message>
-    <message>
-        <source>Visit on a weekday morning for quieter halls</source>
-        <translation>زُر المتحف صباح يوم عمل لتجد القاعات أهدأ</translation>
-    </message>
-    <message>
-        <source>Military Museum</source>
-        <translation>المتحف العسكري</translation>
-    </message>
-    <message>
-        <source>Avenue de la République, Tunis</source>
-        <translation>شارع الجمهورية، تونس</translation>
-    </message>
-    <message>
-        <source>9:00 AM - 4:00 PM</source>
-        <translation>9:00 - 16:00</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>مجاني</translation>
-    </message>
-    <message>
-        <source>The Military Museum traces the military history of Tunisia from antiquity to independence. Weapons, uniforms, maps and models recall the armies that crossed the country, from the Punic Wars to the twentieth century.</source>
-        <translation>يروي المتحف العسكري التاريخ العسكري لتونس من العصور القديمة إلى الاستقلال. وتستحضر الأسلحة والأزياء والخرائط والمجسّمات الجيوش التي عبرت البلاد، من الحروب البونيقية إلى القرن العشرين.</translation>
-    </message>
-    <message>
-        <source>Historic Weapons</source>
-        <translation>أسلحة تاريخية</translation>
-    </message>
-    <message>
-        <source>Uniforms and Medals</source>
-        <translation>أزياء عسكرية وأوسمة</translation>
-    </message>
-    <message>
-        <source>Battle Models</source>
-        <translation>مجسّمات المعارك</translation>
-    </message>
-    <message>
-        <source>Independence Gallery</source>
-        <translation>جناح الاستقلال</translation>
-    </message>
-    <message>
-        <source>Check the opening days before you go</source>
-        <translation>تحقّق من أيام الفتح قبل الذهاب</translation>
-    </message>
-    <message>
-        <source>Captions are mostly in Arabic and French</source>
-        <translation>أغلب الشروح باللغتين العربية والفرنسية</translation>
-    </message>
-    <message>
-        <source>Photography may be restricted in some rooms</source>
-        <translation>قد يُمنع التصوير في بعض القاعات</translation>
-    </message>
-    <message>
-        <source>Allow about an hour for the visit</source>
-        <translation>خصّص نحو ساعة للزيارة</translation>
-    </message>
-    <message>
-        <source>Archeologic site of Carthage</source>
-        <translation>موقع قرطاج الأثري</translation>
-    </message>
-    <message>
-        <source>Carthage</source>
-        <translation>قرطاج</translation>
-    </message>
-    <message>
-        <source>Carthage, Tunisia</source>
-        <translation>قرطاج، تونس</translation>
-    </message>
-    <message>
-        <source>8:30 AM - 6:00 PM</source>
-        <translation>8:30 - 18:00</translation>
-    </message>
-    <message>
-        <source>15 TND</source>
-        <translation>15 دينارًا</translation>
-    </message>
-    <message>
-        <source>Founded by Phoenicians from Tyre in the ninth century BC, Carthage ruled a trading empire until Rome destroyed it in 146 BC and rebuilt it as a Roman capital. Its ruins, spread between the villas of a quiet suburb and the sea, are a UNESCO World Heritage Site.</source>
-        <translation>أسّس الفينيقيون القادمون من صور قرطاج في القرن التاسع قبل الميلاد، فحكمت إمبراطورية تجارية إلى أن دمّرتها روما سنة 146 قبل الميلاد ثم أعادت بناءها عاصمةً رومانية. وأطلالها المنتشرة بين فيلات ضاحية هادئة والبحر مدرجة في قائمة التراث العالمي لليونسكو.</translation>
-    </message>
-    <message>
-        <source>Antonine Baths</source>
-        <translation>حمّامات أنطونيوس</translation>
-    </message>
-    <message>
-        <source>Punic Ports</source>
-        <translation>الموانئ البونيقية</translation>
-    </message>
-    <message>
-        <source>Byrsa Hill</source>
-        <translation>هضبة بيرصا</translation>
-    </message>
-    <message>
-        <source>Roman Villas</source>
-        <translation>الفيلات الرومانية</translation>
-    </message>
-    <message>
-        <source>Tophet of Salammbô</source>
-        <translation>توفيت صلامبو</translation>
-    </message>
-    <message>
-        <source>One ticket covers several sites: keep it with you</source>
-        <translation>تذكرة واحدة تتيح دخول عدة مواقع: احتفظ بها</translation>
-    </message>
-    <message>
-        <source>Take the TGM train between the Carthage stations</source>
-        <translation>استقلّ قطار TGM بين محطات قرطاج</translation>
-    </message>
-    <message>
-        <source>Bring water and a hat: there is little shade</source>
-        <translation>احمل الماء وقبّعة: الظلّ قليل</translation>
-    </message>
-    <message>
-        <source>Start at the Antonine Baths by the sea</source>
-        <translation>ابدأ بحمّامات أنطونيوس على شاطئ البحر</translation>
-    </message>
-    <message>
-        <source>Sidi Bou Said</source>
-        <translation>سيدي بوسعيد</translation>
-    </message>
-    <message>
-        <source>Sidi Bou Said, Tunisia</source>
-        <translation>سيدي بوسعيد، تونس</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>مفتوح دائمًا</translation>
-    </message>
-    <message>
-        <source>On a cliff above the Gulf of Tunis, Sidi Bou Said is known for its white houses with blue doors and window grilles. Its steep cobbled lanes, cafés and galleries have drawn painters and writers for more than a century.</source>
-        <translation>تشتهر سيدي بوسعيد، المطلّة من أعلى جرف على خليج تونس، ببيوتها البيضاء ذات الأبواب والمشربيات الزرقاء. وقد استهوت أزقّتها المرصوفة المنحدرة ومقاهيها وأروقتها الفنية الرسّامين والكتّاب منذ أكثر من قرن.</translation>
-    </message>
-    <message>
-        <source>Blue and White Houses</source>
-        <translation>البيوت البيضاء والزرقاء</translation>
-    </message>
-    <message>
-        <source>Café des Délices</source>
-        <translation>مقهى دي ديليس</translation>
-    </message>
-    <message>
-        <source>Sea Views</source>
-        <translation>إطلالات على البحر</translation>
-    </message>
-    <message>
-        <source>Art Galleries</source>
-        <translation>أروقة فنية</translation>
-    </message>
-    <message>
-        <source>Ennejma Ezzahra Palace</source>
-        <translation>قصر النجمة الزهراء</translation>
-    </message>
-    <message>
-        <source>Visit during sunset for best photos</source>
-        <translation>زُرها عند الغروب لأجمل الصور</translation>
-    </message>
-    <message>
-        <source>Try a bambalouni doughnut from a street stall</source>
-        <translation>تذوّق البمبالوني من أحد الأكشاك</translation>
-    </message>
-    <message>
-        <source>Wear shoes that grip on the cobbles</source>
-        <translation>ارتدِ حذاءً لا ينزلق على الحجارة المرصوفة</translation>
-    </message>
-    <message>
-        <source>Come early to avoid the crowds</source>
-        <translation>تعال باكرًا لتتجنّب الزحام</translation>
-    </message>
-    <message>
-        <source>Djerba</source>
-        <translation>جربة</translation>
-    </message>
-    <message>
-        <source>South</source>
-        <translation>الجنوب</translation>
-    </message>
-    <message>
-        <source>Djerba Island, Tunisia</source>
-        <translation>جزيرة جربة، تونس</translation>
-    </message>
-    <message>
-        <source>Djerba, the largest island of North Africa, is joined to the mainland by an ancient causeway and by ferries. It is known for its sandy beaches, the souks of Houmt Souk, the El Ghriba synagogue and the street art of Erriadh.</source>
-        <translation>جربة أكبر جزر شمال إفريقيا، ويربطها باليابسة طريق روماني قديم وعبّارات. وتشتهر بشواطئها الرملية وأسواق حومة السوق وكنيس الغريبة وفنّ الشارع في الرياض.</translation>
-    </message>
-    <message>
-        <source>Sandy Beaches</source>
-        <translation>شواطئ رملية</translation>
-    </message>
-    <message>
-        <source>Houmt Souk</source>
-        <translation>حومة السوق</translation>
-    </message>
-    <message>
-        <source>El Ghriba Synagogue</source>
-        <translation>كنيس الغريبة</translation>
-    </message>
-    <message>
-        <source>Street Art of Erriadh</source>
-        <translation>فنّ الشارع في الرياض</translation>
-    </message>
-    <message>
-        <source>Guellala Pottery</source>
-        <translation>فخّار قلالة</translation>
-    </message>
-    <message>
-        <source>Rent a bike or a scooter to explore the island</source>
-        <translation>استأجر درّاجة أو درّاجة نارية لاستكشاف الجزيرة</translation>
-    </message>
-    <message>
-        <source>Bargain gently in the souks</source>
-        <translation>ساوم بلطف في الأسواق</translation>
-    </message>
-    <message>
-        <source>Dress modestly when visiting El Ghriba</source>
-        <translation>البس لباسًا محتشمًا عند زيارة الغريبة</translation>
-    </message>
-    <message>
-        <source>Try grilled fish in the harbour restaurants</source>
-        <translation>تذوّق السمك المشوي في مطاعم الميناء</translation>
-    </message>
-    <message>
-        <source>Dougga</source>
-        <translation>دقّة</translation>
-    </message>
-    <message>
-        <source>North West</source>
-        <translation>الشمال الغربي</translation>
-    </message>
-    <message>
-        <source>Dougga, Tunisia</source>
-        <translation>دقّة، تونس</translation>
-    </message>
-    <message>
-        <source>8:00 AM - 6:00 PM</source>
-        <translation>8:00 - 18:00</translation>
-    </message>
-    <message>
-        <source>10 TND</source>
-        <translation>10 دنانير</translation>
-    </message>
-    <message>
-        <source>Dougga, the ancient Thugga, is the best-preserved Roman town of North Africa. On a hillside above a fertile plain stand its Capitol, theatre, temples, baths and houses, with a rare Libyco-Punic mausoleum below them.</source>
-        <translation>دقّة، تُوقّة القديمة، أفضل المدن الرومانية حفظًا في شمال إفريقيا. وعلى سفح تلّ يطلّ على سهل خصيب ينتصب الكابيتول والمسرح والمعابد والحمّامات والمنازل، وفي أسفلها ضريح ليبي بونيقي نادر.</translation>
-    </message>
-    <message>
-        <source>Roman Capitol</source>
-        <translation>الكابيتول الروماني</translation>
-    </message>
-    <message>
-        <source>Ancient Theatre</source>
-        <translation>المسرح الأثري</translation>
-    </message>
-    <message>
-        <source>Libyco-Punic Mausoleum</source>
-        <translation>الضريح الليبي البونيقي</translation>
-    </message>
-    <message>
-        <source>Temple of Caelestis</source>
-        <translation>معبد كايليستيس</translation>
-    </message>
-    <message>
-        <source>Olive Groves</source>
-        <translation>غابات الزيتون</translation>
-    </message>
-    <message>
-        <source>Wear sturdy shoes on the uneven paving</source>
-        <translation>ارتدِ حذاءً متينًا على البلاط غير المستوي</translation>
-    </message>
-    <message>
-        <source>Visit in the morning, when it is cooler</source>
-        <translation>زُر الموقع صباحًا حين يكون الجوّ أبرد</translation>
-    </message>
-    <message>
-        <source>Bring water: there are few shops nearby</source>
-        <translation>احمل الماء: المتاجر القريبة قليلة</translation>
-    </message>
-    <message>
-        <source>Combine it with a stop in Testour</source>
-        <translation>اجمع الزيارة بتوقّف في تستور</translation>
-    </message>
-    <message>
-        <source>Tozeur</source>
-        <translation>توزر</translation>
-    </message>
-    <message>
-        <source>South West</source>
-        <translation>الجنوب الغربي</translation>
-    </message>
-    <message>
-        <source>Tozeur, Tunisia</source>
-        <translation>توزر، تونس</translation>
-    </message>
-    <message>
-        <source>Tozeur is an oasis town on the edge of the Chott el Djerid, a vast salt lake. Its old quarter of Ouled El Hadef is built of patterned yellow brick, and its palm groves hold hundreds of thousands of date palms.</source>
-        <translation>توزر مدينة واحية على حافة شط الجريد، وهو بحيرة ملحية شاسعة. وقد بُني حيّها العتيق أولاد الهادف بالآجرّ الأصفر المزخرف، وتضمّ واحاتها مئات الآلاف من نخيل التمر.</translation>
-    </message>
-    <message>
-        <source>Palm Groves</source>
-        <translation>واحات النخيل</translation>
-    </message>
-    <message>
-        <source>Ouled El Hadef</source>
-        <translation>أولاد الهادف</translation>
-    </message>
-    <message>
-        <source>Chott el Djerid</source>
-        <translation>شط الجريد</translation>
-    </message>
-    <message>
-        <source>Mountain Oases</source>
-        <translation>الواحات الجبلية</translation>
-    </message>
-    <message>
-        <source>Deglet Nour Dates</source>
-        <translation>تمور دقلة النور</translation>
-    </message>
-    <message>
-        <source>See the salt lake at sunrise</source>
-        <translation>شاهد البحيرة الملحية عند الشروق</translation>
-    </message>
-    <message>
-        <source>Take a carriage ride through the palm groves</source>
-        <translation>قم بجولة في عربة بين واحات النخيل</translation>
-    </message>
-    <message>
-        <source>Carry water and sun protection</source>
-        <translation>احمل الماء وواقيًا من الشمس</translation>
-    </message>
-    <message>
-        <source>Taste fresh dates at the market</source>
-        <translation>تذوّق التمر الطازج في السوق</translation>
-    </message>
-    <message>
-        <source>Entertainment</source>
-        <translation>الترفيه</translation>
-    </message>
-    <message>
-        <source>Night Clubs</source>
-        <translation>الملاهي الليلية</translation>
-    </message>
-    <message>
-        <source>Show All</source>
-        <translation>عرض الكل</translation>
-    </message>
-</context>
-<context>
-    <name>GameScreen</name>
-    <message>
-        <source>VORQ &amp; TALVOR Challenge</source>
-        <translation>تحدّي VORQ و TALVOR</translation>
-    </message>
-    <message>
-        <source>Test your knowledge about VORQ and the TALVOR 2025 Congress!</source>
-        <translation>اختبر معلوماتك عن VORQ ومؤتمر TALVOR 2025!</translation>
-    </message>
-    <message>
-        <source>Start Game</source>
-        <translation>ابدأ اللعبة</translation>
-    </message>
-    <message>
-        <source>Correct answer</source>
-        <translation>إجابة صحيحة</translation>
-    </message>
-    <message>
-        <source>Wrong answer</source>
-        <translation>إجابة خاطئة</translation>
-    </message>
-    <message>
-        <source>Next Question</source>
-        <translation>السؤال التالي</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>تهانينا!</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>العب مجددًا</translation>
-    </message>
-</context>
-<context>
-    <name>GameScreenState</name>
-    <message>
-        <source>What does VORQ, the organiser of TALVOR 2025, stand for?</source>
-        <translation>ما معنى VORQ، الجهة المنظِّمة لمؤتمر TALVOR 2025؟</translation>
-    </message>
-    <message>
-        <source>Voluntary Organisation for Research and Quality</source>
-        <translation>المنظمة التطوعية للبحث والجودة (⁨Voluntary Organisation for Research and Quality⁩)</translation>
-    </message>
-    <message>
-        <source>Virtual Office of Regional Quests</source>
-        <translation>المكتب الافتراضي للمهامّ الجهوية</translation>
-    </message>
-    <message>
-        <source>Visitors&apos; Organisation for Resorts and Quays</source>
-        <translation>منظمة الزوّار للمنتجعات والأرصفة</translation>
-    </message>
-    <message>
-        <source>Vision, Outreach, Reform and Quotas</source>
-        <translation>رؤية وانفتاح وإصلاح وحصص</translation>
-    </message>
-    <message>
-        <source>From which world region does TALVOR 2025 draw its participants?</source>
-        <translation>من أيّ منطقة في العالم يأتي المشاركون في TALVOR 2025؟</translation>
-    </message>
-    <message>
-        <source>Scandinavia</source>
-        <translation>الدول الإسكندنافية</translation>
-    </message>
-    <message>
-        <source>Southeast Asia</source>
-        <translation>جنوب شرق آسيا</translation>
-    </message>
-    <message>
-        <source>The Mediterranean</source>
-        <translation>حوض البحر الأبيض المتوسط</translation>
-    </message>
-    <message>
-        <source>Central America</source>
-        <translation>أمريكا الوسطى</translation>
-    </message>
-    <message>
-        <source>TALVOR 2025 aims to foster professional growth and build connections through:</source>
-        <translation>يهدف TALVOR 2025 إلى تعزيز التطوّر المهني وبناء العلاقات من خلال:</translation>
-    </message>
-    <message>
-        <source>Online webinars only</source>
-        <translation>ندوات عبر الإنترنت فقط</translation>
-    </message>
-    <message>
-        <source>Technical workshops, keynote sessions, industrial tours, and cultural activities</source>
-        <translation>ورشات تقنية ومحاضرات رئيسية وزيارات صناعية وأنشطة ثقافية</translation>
-    </message>
-    <message>
-        <source>Networking lunches exclusively</source>
-        <translation>غداءات للتعارف حصرًا</translation>
-    </message>
-    <message>
-        <source>Poster sessions only</source>
-        <translation>جلسات الملصقات العلمية فقط</translation>
-    </message>
-    <message>
-        <source>In which city is TALVOR 2025 taking place?</source>
-        <translation>في أيّ مدينة يُعقد TALVOR 2025؟</translation>
-    </message>
-    <message>
-        <source>Sousse</source>
-        <translation>سوسة</translation>
-    </message>
-    <message>
-        <source>Monastir</source>
-        <translation>المنستير</translation>
-    </message>
-    <message>
-        <source>Gammarth, Tunis</source>
-        <translation>قمرت، تونس</translation>
-    </message>
-    <message>
-        <source>Sfax</source>
-        <translation>صفاقس</translation>
-    </message>
-    <message>
-        <source>TALVOR 2025 embraces the rich heritage of which country&apos;s folklore?</source>
-        <translation>يحتفي TALVOR 2025 بالتراث الشعبي الغنيّ لأيّ بلد؟</translation>
-    </message>
-    <message>
-        <source>Moroccan</source>
-        <translation>المغرب</translation>
-    </message>
-    <message>
-        <source>Egyptian</source>
-        <translation>مصر</translation>
-    </message>
-    <message>
-        <source>Tunisian</source>
-        <translation>تونس</translation>
-    </message>
-    <message>
-        <source>Algerian</source>
-        <translation>الجزائر</translation>
-    </message>
-    <message>
-        <source>The core dates for TALVOR 2025 are:</source>
-        <translation>التواريخ الرئيسية لمؤتمر TALVOR 2025 هي:</translation>
-    </message>
-    <message>
-        <source>August 20-22, 2025</source>
-        <translation>20–22 أوت 2025</translation>
-    </message>
-    <message>
-        <source>August 27-29, 2025</source>
-        <translation>27–29 أوت 2025</translation>
-    </message>
-    <message>
-        <source>September 1-3, 2025</source>
-        <translation>1–3 سبتمبر 2025</translation>
-    </message>
-    <message>
-        <source>July 15-17, 2025</source>
-        <translation>15–17 جويلية 2025</translation>
-    </message>
-    <message>
-        <source>You scored %1 out of %2</source>
-        <translation>حصلت على %1 من %2</translation>
-    </message>
-    <message>
-        <source>Incorrect!</source>
-        <translation>إجابة خاطئة!</translation>
-    </message>
-    <message>
-        <source>Correct! +10 points</source>
-        <translation>إجابة صحيحة! +10 نقاط</translation>
-    </message>
-    <message>
-        <source>Correct! (Practice)</source>
-        <translation>إجابة صحيحة! (تمرين)</translation>
-    </message>
-</context>
-<context>
-    <name>GameTopBar</name>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-</context>
-<context>
-    <name>GuessWord</name>
-    <message>
-        <source>Guess the Tunisian Word</source>
-        <translation>خمّن الكلمة التونسية</translation>
-    </message>
-    <message>
-        <source>Uncover the secrets of the ancient land by guessing the hidden word.</source>
-        <translation>اكشف أسرار هذه الأرض العريقة بتخمين الكلمة المخفيّة.</translation>
-    </message>
-    <message>
-        <source>Begin Quest</source>
-        <translation>ابدأ المهمّة</translation>
-    </message>
-    <message>
-        <source>Incorrect Guesses: %1 / %2</source>
-        <translation>التخمينات الخاطئة: %1 / %2</translation>
-    </message>
-    <message>
-        <source>Hint: %1</source>
-        <translation>تلميح: %1</translation>
-    </message>
-    <message>
-        <source>Next Word</source>
-        <translation>الكلمة التالية</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>العب مجددًا</translation>
-    </message>
-</context>
-<context>
-    <name>GuessWordState</name>
-    <message>
-        <source>blank</source>
-        <extracomment>Read by a screen reader for a letter of the word not found yet.</extracomment>
-        <translation>فراغ</translation>
-    </message>
-    <message>
-        <source>Word: %1</source>
-        <extracomment>%1: the word&apos;s letters, found ones and blanks, e.g. &quot;S F A blank&quot;.</extracomment>
-        <translation>الكلمة: %1</translation>
-    </message>
-    <message>
-        <source>The word was: &quot;%1&quot;</source>
-        <translation>الكلمة هي: «%1»</translation>
-    </message>
-    <message>
-        <source>Good guess!</source>
-        <translation>تخمين موفّق!</translation>
-    </message>
-    <message>
-        <source>Oops! That letter is not in the word.</source>
-        <translation>عذرًا! هذا الحرف ليس في الكلمة.</translation>
-    </message>
-    <message>
-        <source>Congratulations! You Won!</source>
-        <translation>تهانينا! لقد فزت!</translation>
-    </message>
-    <message>
-        <source>Game Over! You Lost.</source>
-        <translation>انتهت اللعبة! لقد خسرت.</translation>
-    </message>
-</context>
-<context>
-    <name>GuideRules</name>
-    <message>
-        <source>Police (Police Nationale)</source>
-        <translation>الشرطة (الشرطة الوطنية)</translation>
-    </message>
-    <message>
-        <source>For immediate police assistance and emergency situations.</source>
-        <translation>للنجدة الفورية من الشرطة وفي حالات الطوارئ.</translation>
-    </message>
-    <message>
-        <source>National Guard (Garde Nationale)</source>
-        <translation>الحرس الوطني</translation>
-    </message>
-    <message>
-        <source>For security and border control emergencies.</source>
-        <translation>لطوارئ الأمن ومراقبة الحدود.</translation>
-    </message>
-    <message>
-        <source>Firefighters (Pompiers)</source>
-        <translation>الحماية المدنية (المطافئ)</translation>
-    </message>
-    <message>
-        <source>For fire emergencies and rescue operations.</source>
-        <translation>للحرائق وعمليات الإنقاذ.</translation>
-    </message>
-    <message>
-        <source>Medical Emergency (SAMU)</source>
-        <translation>الإسعاف الطبي (SAMU)</translation>
-    </message>
-    <message>
-        <source>For medical emergencies and ambulance services.</source>
-        <translation>للطوارئ الطبية وخدمات الإسعاف.</translation>
-    </message>
-    <message>
-        <source>Tourist Police</source>
-        <translation>الشرطة السياحية</translation>
-    </message>
-    <message>
-        <source>Specialized assistance for tourists in Tunisia.</source>
-        <translation>مساعدة مخصّصة للسيّاح في تونس.</translation>
-    </message>
-    <message>
-        <source>Emergency: %1</source>
-        <translation>الطوارئ: %1</translation>
-    </message>
-    <message>
-        <source>General: %1</source>
-        <translation>الرقم العام: %1</translation>
-    </message>
-    <message>
-        <source>Cultural Tips</source>
-        <translation>نصائح ثقافية</translation>
-    </message>
-    <message>
-        <source>Important cultural information and etiquette</source>
-        <translation>معلومات ثقافية وآداب مهمّة</translation>
-    </message>
-    <message>
-        <source>Essential Phrases</source>
-        <translation>عبارات أساسية</translation>
-    </message>
-    <message>
-        <source>Useful Arabic and French phrases</source>
-        <translation>عبارات مفيدة بالعربية والفرنسية</translation>
-    </message>
-    <message>
-        <source>Emergency Numbers</source>
-        <translation>أرقام الطوارئ</translation>
-    </message>
-    <message>
-        <source>Important emergency contact numbers</source>
-        <translation>أرقام مهمّة للاتصال في حالات الطوارئ</translation>
-    </message>
-    <message>
-        <source>Transportation</source>
-        <translation>النقل</translation>
-    </message>
-    <message>
-        <source>Getting around Tunisia</source>
-        <translation>التنقّل في تونس</translation>
-    </message>
-    <message>
-        <source>Food &amp; Dining</source>
-        <translation>الأكل والمطاعم</translation>
-    </message>
-    <message>
-        <source>Local cuisine and dining tips</source>
-        <translation>المطبخ المحلي ونصائح حول الأكل</translation>
-    </message>
-    <message>
-        <source>Shopping</source>
-        <translation>التسوّق</translation>
-    </message>
-    <message>
-        <source>Shopping tips and recommendations</source>
-        <translation>نصائح وتوصيات للتسوّق</translation>
-    </message>
-    <message>
-        <source>Weather &amp; Climate</source>
-        <translation>الطقس والمناخ</translation>
-    </message>
-    <message>
-        <source>Weather information and best times to visit</source>
-        <translation>معلومات عن الطقس وأفضل أوقات الزيارة</translation>
-    </message>
-    <message>
-        <source>Historical Sites</source>
-        <translation>المواقع التاريخية</translation>
-    </message>
-    <message>
-        <source>Must-visit historical locations</source>
-        <translation>مواقع تاريخية لا تفوَّت</translation>
-    </message>
-    <message>
-        <source>Safety Tips</source>
-        <translation>نصائح السلامة</translation>
-    </message>
-    <message>
-        <source>Important safety information</source>
-        <translation>معلومات مهمّة عن السلامة</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>عام</translation>
-    </message>
-    <message>
-        <source>General information and tips</source>
-        <translation>معلومات ونصائح عامة</translation>
-    </message>
-</context>
-<context>
-    <name>IngredientTile</name>
-    <message>
-        <source>belongs to the dish</source>
-        <translation>من مكوّنات الطبق</translation>
-    </message>
-    <message>
-        <source>does not belong to the dish</source>
-        <translation>ليس من مكوّنات الطبق</translation>
-    </message>
-</context>
-<context>
-    <name>InteractiveBook</name>
-    <message>
-        <source>Book of quests, chapter %1 of %2</source>
-        <translation>كتاب المهامّ، الفصل %1 من %2</translation>
-    </message>
-    <message>
-        <source>Begin Quest</source>
-        <translation>ابدأ المهمّة</translation>
-    </message>
-    <message>
-        <source>Previous chapter</source>
-        <translation>الفصل السابق</translation>
-    </message>
-    <message>
-        <source>Swipe to explore</source>
-        <translation>اسحب للاستكشاف</translation>
-    </message>
-    <message>
-        <source>Next chapter</source>
-        <translation>الفصل التالي</translation>
-    </message>
-    <message>
-        <source>Close the book</source>
-        <translation>أغلق الكتاب</translation>
-    </message>
-</context>
-<context>
-    <name>InteractiveBookState</name>
-    <message>
-        <source>Gammarth - Coastal Wisdom</source>
-        <translation>قمرت - حكمة الساحل</translation>
-    </message>
-    <message>
-        <source>Where the Mediterranean whispers ancient secrets to those who listen</source>
-        <translation>حيث يهمس المتوسط بأسراره القديمة لمن يصغي</translation>
-    </message>
-    <message>
-        <source>A Culinary Journey</source>
-        <translation>رحلة في فنون الطبخ</translation>
-    </message>
-    <message>
-        <source>Embark on a flavorful quest to discover the rich tastes of Tunisia.</source>
-        <translation>انطلق في رحلة لاكتشاف نكهات تونس الغنيّة.</translation>
-    </message>
-    <message>
-        <source>Carthage - Ancient Empire</source>
-        <translation>قرطاج - إمبراطورية عريقة</translation>
-    </message>
-    <message>
-        <source>Uncover the lost knowledge of the mighty Carthaginian civilization</source>
-        <translation>اكتشف المعارف المفقودة للحضارة القرطاجية العظيمة</translation>
-    </message>
-    <message>
-        <source>Oasis - Desert Bloom</source>
-        <translation>الواحة - ازدهار الصحراء</translation>
-    </message>
-    <message>
-        <source>Discover the vibrant life blooming in the heart of the desert.</source>
-        <translation>اكتشف الحياة النابضة التي تزدهر في قلب الصحراء.</translation>
-    </message>
-</context>
-<context>
-    <name>LeaderboardRow</name>
-    <message numerus="yes">
-        <source>%1. %2 (you), %n points</source>
-        <extracomment>A row of the leaderboard read by a screen reader: rank, player, points. English keeps &quot;points&quot; in every form.</extracomment>
-        <translation>
-            <numerusform>%1. %2 (أنت)، %n نقطة</numerusform>
-            <numerusform>%1. %2 (أنت)، %n نقطة</numerusform>
-            <numerusform>%1. %2 (أنت)، %n نقطتان</numerusform>
-            <numerusform>%1. %2 (أنت)، %n نقاط</numerusform>
-            <numerusform>%1. %2 (أنت)، %n نقطة</numerusform>
-            <numerusform>%1. %2 (أنت)، %n نقطة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1. %2, %n points</source>
-        <translation>
-            <numerusform>%1. %2، %n نقطة</numerusform>
-            <numerusform>%1. %2، %n نقطة</numerusform>
-            <numerusform>%1. %2، %n نقطتان</numerusform>
-            <numerusform>%1. %2، %n نقاط</numerusform>
-            <numerusform>%1. %2، %n نقطة</numerusform>
-            <numerusform>%1. %2، %n نقطة</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1  (you)</source>
-        <translation>%1  (أنت)</translation>
-    </message>
-</context>
-<context>
-    <name>LeaderboardScreen</name>
-    <message>
-        <source>Leaderboard</source>
-        <translation>لوحة الصدارة</translation>
-    </message>
-    <message>
-        <source>Top players of TALVOR 2025</source>
-        <translation>أفضل لاعبي TALVOR 2025</translation>
-    </message>
-    <message>
-        <source>No scores yet. Be the first to play!</source>
-        <translation>لا توجد نتائج بعد. كن أوّل من يلعب!</translation>
-    </message>
-    <message>
-        <source>Your place</source>
-        <translation>ترتيبك</translation>
-    </message>
-</context>
-<context>
-    <name>LeaderboardScreenState</name>
-    <message>
-        <source>Unknown</source>
-        <translation>مجهول</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t load the leaderboard.</source>
-        <translation>تعذّر تحميل لوحة الصدارة.</translation>
-    </message>
-</context>
-<context>
-    <name>LetterTile</name>
-    <message>
-        <source>in the word</source>
-        <translation>في الكلمة</translation>
-    </message>
-    <message>
-        <source>not in the word</source>
-        <translation>ليس في الكلمة</translation>
-    </message>
-</context>
-<context>
-    <name>MainMenuScreen</name>
-    <message>
-        <source>Games</source>
-        <translation>الألعاب</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Talvor Quests</source>
-        <translation>مهامّ Talvor</translation>
-    </message>
-    <message>
-        <source>Opens the leaderboard</source>
-        <translation>يفتح لوحة الصدارة</translation>
-    </message>
-    <message>
-        <source>Open the book</source>
-        <translation>افتح الكتاب</translation>
-    </message>
-    <message>
-        <source>A book of quests: four games about Tunisia</source>
-        <translation>كتاب مهامّ: أربع ألعاب عن تونس</translation>
-    </message>
-    <message>
-        <source>Tap the book to start your adventure!</source>
-        <translation>المس الكتاب لتبدأ مغامرتك!</translation>
-    </message>
-</context>
-<context>
-    <name>MainMenuScreenState</name>
-    <message>
-        <source>Score: %1</source>
-        <translation>النتيجة: %1</translation>
-    </message>
-</context>
-<context>
-    <name>PracticeBanner</name>
-    <message>
-        <source>Practice Mode: Already Completed</source>
-        <translation>وضع التمرين: مكتمل من قبل</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileScreen</name>
-    <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
-    </message>
-    <message>
-        <source>Language of the app</source>
-        <translation>لغة التطبيق</translation>
-    </message>
-</context>
-<context>
-    <name>ReminderPlan</name>
-    <message numerus="yes">
-        <source>Starts in %n minute(s)</source>
-        <translation>
-            <numerusform>يبدأ بعد %n دقيقة</numerusform>
-            <numerusform>يبدأ بعد دقيقة واحدة</numerusform>
-            <numerusform>يبدأ بعد دقيقتين</numerusform>
-            <numerusform>يبدأ بعد %n دقائق</numerusform>
-            <numerusform>يبدأ بعد %n دقيقة</numerusform>
-            <numerusform>يبدأ بعد %n دقيقة</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TermsAndConditionsPage</name>
-    <message>
-        <source>Terms &amp; Conditions</source>
-        <translation>الشروط والأحكام</translation>
-    </message>
-    <message>
-        <source>Talvor Terms of Service</source>
-        <translation>شروط استخدام Talvor</translation>
-    </message>
-    <message>
-        <source>By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy.</source>
-        <translation>بمواصلة استخدام Talvor، فإنك تقرّ بأنك قرأت هذه الشروط وسياسة الخصوصية وفهمتها ووافقت عليها.</translation>
-    </message>
-</context>
-<context>
-    <name>TermsAndConditionsPageState</name>
-    <message>
-        <source>Last Updated: %1/%2/%3</source>
-        <extracomment>%1/%2/%3: day, month and year of the date, without leading zeros.</extracomment>
-        <translation>آخر تحديث: %1/%2/%3</translation>
-    </message>
-    <message>
-        <source>Acceptance of Terms</source>
-        <translation>قبول الشروط</translation>
-    </message>
-    <message>
-        <source>By accessing or using Talvor, you agree to be bound by these Terms. If you disagree, please refrain from using our services.</source>
-        <translation>بدخولك إلى Talvor أو استخدامه، فإنك توافق على الالتزام بهذه الشروط. وإن لم توافق عليها، فنرجو الامتناع عن استخدام خدماتنا.</translation>
-    </message>
-    <message>
-        <source>Account Responsibility</source>
-        <translation>المسؤولية عن الحساب</translation>
-    </message>
-    <message>
-        <source>You are responsible for maintaining the confidentiality of your account credentials and for all activities under your account.</source>
-        <translation>أنت مسؤول عن الحفاظ على سرّية بيانات الدخول إلى حسابك وعن كل الأنشطة التي تتمّ من خلاله.</translation>
-    </message>
-    <message>
-        <source>Data Privacy</source>
-        <translation>خصوصية البيانات</translation>
-    </message>
-    <message>
-        <source>We collect necessary data to provide and improve our services. Your information is protected as outlined in our Privacy Policy.</source>
-        <translation>نجمع البيانات الضرورية لتقديم خدماتنا وتحسينها. وتحظى معلوماتك بالحماية وفق ما تنصّ عليه سياسة الخصوصية.</translation>
-    </message>
-    <message>
-        <source>Proper Use</source>
-        <translation>الاستخدام السليم</translation>
-    </message>
-    <message>
-        <source>Talvor is intended for industrial and monitoring purposes only. Any misuse or unauthorized access is strictly prohibited.</source>
-        <translation>Talvor مخصّص للأغراض الصناعية والمتابعة فقط. ويُمنع منعًا باتًّا أيّ استخدام مسيء أو دخول غير مرخّص.</translation>
-    </message>
-    <message>
-        <source>Intellectual Property</source>
-        <translation>الملكية الفكرية</translation>
-    </message>
-    <message>
-        <source>All content, features, and functionality are the exclusive property of Talvor and protected by copyright laws.</source>
-        <translation>جميع المحتويات والميزات والوظائف ملك حصري لـ Talvor ومحمية بقوانين حقوق المؤلف.</translation>
-    </message>
-    <message>
-        <source>Service Modifications</source>
-        <translation>تعديل الخدمات</translation>
-    </message>
-    <message>
-        <source>We reserve the right to modify or discontinue services at any time without prior notice.</source>
-        <translation>نحتفظ بحقّ تعديل الخدمات أو إيقافها في أيّ وقت ودون إشعار مسبق.</translation>
-    </message>
-    <message>
-        <source>Termination</source>
-        <translation>إنهاء الحساب</translation>
-    </message>
-    <message>
-        <source>We may suspend or terminate accounts that violate these Terms or engage in harmful activities.</source>
-        <translation>يجوز لنا تعليق الحسابات التي تخالف هذه الشروط أو تمارس أنشطة ضارّة أو إغلاقها.</translation>
-    </message>
-</context>
-<context>
-    <name>WordScramble</name>
-    <message>
-        <source>Tunisian Word Scramble</source>
-        <translation>الكلمات المبعثرة التونسية</translation>
-    </message>
-    <message>
-        <source>Unscramble the letters to find Tunisian-themed words!</source>
-        <translation>رتّب الحروف لتجد كلمات عن تونس!</translation>
-    </message>
-    <message>
-        <source>Start Game</source>
-        <translation>ابدأ اللعبة</translation>
-    </message>
-    <message>
-        <source>Scrambled letters: %1</source>
-        <translation>الحروف المبعثرة: %1</translation>
-    </message>
-    <message>
-        <source>Your guess...</source>
-        <translation>إجابتك...</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>أرسل</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>تخطَّ</translation>
-    </message>
-    <message>
-        <source>Next Word</source>
-        <translation>الكلمة التالية</translation>
-    </message>
-    <message>
-        <source>Game Over!</source>
-        <translation>انتهت اللعبة!</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>العب مجددًا</translation>
-    </message>
-</context>
-<context>
-    <name>WordScrambleState</name>
-    <message>
-        <source>Score: %1 / %2</source>
-        <translation>النتيجة: %1 / %2</translation>
-    </message>
-    <message>
-        <source>Your final score: %1 out of %2 words correct!</source>
-        <translation>نتيجتك النهائية: %1 كلمات صحيحة من %2!</translation>
-    </message>
-    <message>
-        <source>Correct! +10 points</source>
-        <translation>إجابة صحيحة! +10 نقاط</translation>
-    </message>
-    <message>
-        <source>Correct! (Practice)</source>
-        <translation>إجابة صحيحة! (تمرين)</translation>
-    </message>
-    <message>
-        <source>Incorrect. Try again!</source>
-        <translation>إجابة خاطئة. حاول مجددًا!</translation>
-    </message>
-    <message>
-        <source>Skipped. The word was: %1</source>
-        <extracomment>%1: the word as written.</extracomment>
-        <translation>تمّ التخطّي. الكلمة هي: %1</translation>
-    </message>
-</context>
+    <context>
+        <name>ContactsDirectory</name>
+        <message>
+            <source>Chair</source>
+            <translation>رئيسة اللجنة</translation>
+        </message>
+        <message>
+            <source>Vice chair</source>
+            <translation>نائب الرئيسة</translation>
+        </message>
+        <message>
+            <source>General Secretary</source>
+            <translation>الكاتبة العامة</translation>
+        </message>
+        <message>
+            <source>Administrative Affairs Manager</source>
+            <translation>مسؤول الشؤون الإدارية</translation>
+        </message>
+        <message>
+            <source>Ceremonies Manager</source>
+            <translation>مسؤولة المراسم</translation>
+        </message>
+        <message>
+            <source>Technical Manager</source>
+            <translation>المسؤول التقني</translation>
+        </message>
+        <message>
+            <source>Social Activities Manager</source>
+            <translation>مسؤولة الأنشطة الاجتماعية</translation>
+        </message>
+        <message>
+            <source>Accomodation &amp; Venues Manager</source>
+            <translation>مسؤول الإقامة والقاعات</translation>
+        </message>
+        <message>
+            <source>Transportation &amp; AV Equipment Co-Manager</source>
+            <translation>مسؤول مشارك عن النقل والتجهيزات السمعية البصرية</translation>
+        </message>
+        <message>
+            <source>Treasury &amp; Budgeting Manager</source>
+            <translation>مسؤولة الخزينة والميزانية</translation>
+        </message>
+        <message>
+            <source>Sponsoring Team Head</source>
+            <translation>رئيس فريق الرعاية</translation>
+        </message>
+        <message>
+            <source>Webmaster</source>
+            <translation>مسؤولة الموقع الإلكتروني</translation>
+        </message>
+        <message>
+            <source>Mobile App Developer</source>
+            <translation>مطوّر تطبيق الهاتف</translation>
+        </message>
+        <message>
+            <source>Participation Manager</source>
+            <translation>مسؤولة المشاركات</translation>
+        </message>
+        <message>
+            <source>Ambassador Coordinator</source>
+            <translation>منسّق السفراء</translation>
+        </message>
+        <message>
+            <source>YP &amp; VIP Co-Manager</source>
+            <translation>مسؤول مشارك عن الشباب المهنيين وكبار الضيوف</translation>
+        </message>
+        <message>
+            <source>Media Off Manager</source>
+            <translation>مسؤولة الإعلام</translation>
+        </message>
+        <message>
+            <source>Graphic Designer</source>
+            <translation>مصمّم غرافيك</translation>
+        </message>
+        <message>
+            <source>Videographer</source>
+            <translation>مصوّرة فيديو</translation>
+        </message>
+        <message>
+            <source>AV Manager</source>
+            <translation>مسؤول السمعي البصري</translation>
+        </message>
+        <message>
+            <source>Police</source>
+            <translation>الشرطة</translation>
+        </message>
+        <message>
+            <source>National Guard </source>
+            <translation>الحرس الوطني</translation>
+        </message>
+        <message>
+            <source>Firefighters </source>
+            <translation>الحماية المدنية</translation>
+        </message>
+        <message>
+            <source>Medical Emergency</source>
+            <translation>الإسعاف الطبي</translation>
+        </message>
+    </context>
+    <context>
+        <name>CulinaryChallengeScreen</name>
+        <message>
+            <source>Culinary Challenge</source>
+            <translation>تحدّي الطبخ</translation>
+        </message>
+        <message>
+            <source>Points: %1</source>
+            <translation>النقاط: %1</translation>
+        </message>
+        <message>
+            <source>Select the correct ingredients:</source>
+            <translation>اختر المكوّنات الصحيحة:</translation>
+        </message>
+        <message>
+            <source>Next Dish</source>
+            <translation>الطبق التالي</translation>
+        </message>
+    </context>
+    <context>
+        <name>CulinaryChallengeScreenState</name>
+        <message>
+            <source>Couscous</source>
+            <translation>الكسكسي</translation>
+        </message>
+        <message>
+            <source>Traditional North African dish made from steamed semolina</source>
+            <translation>طبق تقليدي من شمال إفريقيا يُحضَّر من السميد المطهو على البخار</translation>
+        </message>
+        <message>
+            <source>Semolina</source>
+            <translation>السميد</translation>
+        </message>
+        <message>
+            <source>Vegetables</source>
+            <translation>الخضر</translation>
+        </message>
+        <message>
+            <source>Meat</source>
+            <translation>اللحم</translation>
+        </message>
+        <message>
+            <source>Spices</source>
+            <translation>التوابل</translation>
+        </message>
+        <message>
+            <source>Brik</source>
+            <translation>البريك</translation>
+        </message>
+        <message>
+            <source>Crispy pastry with egg and tuna filling</source>
+            <translation>عجين مقرمش محشوّ بالبيض والتن</translation>
+        </message>
+        <message>
+            <source>Warka dough</source>
+            <translation>ورقة الملسوقة</translation>
+        </message>
+        <message>
+            <source>Egg</source>
+            <translation>البيض</translation>
+        </message>
+        <message>
+            <source>Tuna</source>
+            <translation>التن</translation>
+        </message>
+        <message>
+            <source>Capers</source>
+            <translation>الكبّار</translation>
+        </message>
+        <message>
+            <source>Parsley</source>
+            <translation>المعدنوس</translation>
+        </message>
+        <message>
+            <source>Lablabi</source>
+            <translation>اللبلابي</translation>
+        </message>
+        <message>
+            <source>Chickpea soup with bread and spices</source>
+            <translation>حساء الحمّص بالخبز والتوابل</translation>
+        </message>
+        <message>
+            <source>Chickpeas</source>
+            <translation>الحمّص</translation>
+        </message>
+        <message>
+            <source>Garlic</source>
+            <translation>الثوم</translation>
+        </message>
+        <message>
+            <source>Cumin</source>
+            <translation>الكمّون</translation>
+        </message>
+        <message>
+            <source>Bread</source>
+            <translation>الخبز</translation>
+        </message>
+        <message>
+            <source>Olive oil</source>
+            <translation>زيت الزيتون</translation>
+        </message>
+        <message>
+            <source>Chicken</source>
+            <translation>الدجاج</translation>
+        </message>
+        <message>
+            <source>Rice</source>
+            <translation>الأرز</translation>
+        </message>
+        <message>
+            <source>Pasta</source>
+            <translation>المعكرونة</translation>
+        </message>
+        <message>
+            <source>Cheese</source>
+            <translation>الجبن</translation>
+        </message>
+        <message>
+            <source>Tomato Sauce</source>
+            <translation>صلصة الطماطم</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <extracomment>The check button of a dish that has paid its points.</extracomment>
+            <translation>مكتمل</translation>
+        </message>
+        <message>
+            <source>Check Answer</source>
+            <translation>تحقّق من الإجابة</translation>
+        </message>
+        <message>
+            <source>Selected: %1</source>
+            <extracomment>%1: the picked ingredients, separated by commas.</extracomment>
+            <translation>المختار: %1</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>، </translation>
+        </message>
+        <message>
+            <source>Correct!</source>
+            <translation>إجابة صحيحة!</translation>
+        </message>
+        <message>
+            <source>Try Again!</source>
+            <translation>حاول مرة أخرى!</translation>
+        </message>
+        <message>
+            <source>Correct ingredients: %1</source>
+            <translation>المكوّنات الصحيحة: %1</translation>
+        </message>
+        <message>
+            <source>Correct again — no new points for this dish.</source>
+            <translation>إجابة صحيحة مجددًا — لا نقاط جديدة لهذا الطبق.</translation>
+        </message>
+        <message>
+            <source>You earned 10 points!</source>
+            <translation>ربحت 10 نقاط!</translation>
+        </message>
+        <message>
+            <source>You have already completed this level.</source>
+            <translation>لقد أكملت هذا المستوى من قبل.</translation>
+        </message>
+        <message>
+            <source>Try again for practice.</source>
+            <translation>حاول مجددًا للتمرّن.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Destinations</name>
+        <message>
+            <source>Sights</source>
+            <translation>المعالم</translation>
+        </message>
+        <message>
+            <source>Museums</source>
+            <translation>المتاحف</translation>
+        </message>
+        <message>
+            <source>Amphitheatre of El Jem</source>
+            <translation>مسرح الجم الأثري</translation>
+        </message>
+        <message>
+            <source>El Jem</source>
+            <translation>الجم</translation>
+        </message>
+        <message>
+            <source>Rue de l'Amphithéâtre, El Jem 5160, Tunisia</source>
+            <translation>نهج المسرح الأثري، الجم 5160، تونس</translation>
+        </message>
+        <message>
+            <source>8:00 AM - 7:00 PM (Summer), 8:00 AM - 5:30 PM (Winter)</source>
+            <translation>8:00 - 19:00 (صيفًا)، 8:00 - 17:30 (شتاءً)</translation>
+        </message>
+        <message>
+            <source>12 TND (includes access to the museum)</source>
+            <translation>12 دينارًا (يشمل دخول المتحف)</translation>
+        </message>
+        <message>
+            <source>Built around 238 AD in the Roman town of Thysdrus, the amphitheatre of El Jem could seat some 35,000 spectators. It is one of the best-preserved Roman amphitheatres anywhere, with its three tiers of arcades and the passages beneath the arena still standing.</source>
+            <translation>شُيّد مسرح الجم نحو سنة 238 للميلاد في مدينة تيسدروس الرومانية، وكان يتّسع لنحو 35000 متفرّج. وهو من أفضل المسارح الرومانية حفظًا في العالم، إذ لا تزال طبقاته الثلاث من الأقواس والممرّات تحت الحلبة قائمة.</translation>
+        </message>
+        <message>
+            <source>UNESCO World Heritage Site</source>
+            <translation>موقع مدرج في قائمة التراث العالمي لليونسكو</translation>
+        </message>
+        <message>
+            <source>One of the largest Roman amphitheaters</source>
+            <translation>من أكبر المسارح الرومانية</translation>
+        </message>
+        <message>
+            <source>Well-preserved underground passages</source>
+            <translation>ممرّات تحت الأرض محفوظة جيدًا</translation>
+        </message>
+        <message>
+            <source>Panoramic views from the top tiers</source>
+            <translation>إطلالة بانورامية من المدرّجات العليا</translation>
+        </message>
+        <message>
+            <source>On-site archaeological museum</source>
+            <translation>متحف أثري في الموقع</translation>
+        </message>
+        <message>
+            <source>Visit early morning or late afternoon to avoid the heat</source>
+            <translation>زُر الموقع في الصباح الباكر أو آخر النهار تجنّبًا للحرّ</translation>
+        </message>
+        <message>
+            <source>Wear comfortable shoes for climbing the steps</source>
+            <translation>ارتدِ حذاءً مريحًا لصعود الدرجات</translation>
+        </message>
+        <message>
+            <source>Allow 1-2 hours for a complete visit</source>
+            <translation>خصّص ساعة إلى ساعتين لزيارة كاملة</translation>
+        </message>
+        <message>
+            <source>Don't miss the underground passages</source>
+            <translation>لا تفوّت الممرّات تحت الأرض</translation>
+        </message>
+        <message>
+            <source>The museum is included in the ticket price</source>
+            <translation>دخول المتحف مشمول في ثمن التذكرة</translation>
+        </message>
+        <message>
+            <source>Bardo Museum</source>
+            <translation>متحف باردو</translation>
+        </message>
+        <message>
+            <source>Tunis</source>
+            <translation>تونس</translation>
+        </message>
+        <message>
+            <source>P7, Tunis 2000, Tunisia</source>
+            <translation>P7، تونس 2000، تونس</translation>
+        </message>
+        <message>
+            <source>9:00 AM - 5:00 PM</source>
+            <translation>9:00 - 17:00</translation>
+        </message>
+        <message>
+            <source>12 TND</source>
+            <translation>12 دينارًا</translation>
+        </message>
+        <message>
+            <source>Housed in a nineteenth-century palace of the beys, the Bardo National Museum holds one of the largest collections of Roman mosaics in the world. Its halls follow Tunisia from Punic and Roman times to the Islamic period, from the mosaic of Virgil to the finds of the Mahdia shipwreck.</source>
+            <translation>يقع متحف باردو الوطني في قصر من قصور البايات يعود إلى القرن التاسع عشر، ويضمّ إحدى أكبر مجموعات الفسيفساء الرومانية في العالم. وتروي قاعاته تاريخ تونس من العهدين البونيقي والروماني إلى العهد الإسلامي، من فسيفساء فيرجيل إلى لُقى حطام سفينة المهدية.</translation>
+        </message>
+        <message>
+            <source>Roman Mosaics</source>
+            <translation>الفسيفساء الرومانية</translation>
+        </message>
+        <message>
+            <source>Virgil Mosaic</source>
+            <translation>فسيفساء فيرجيل</translation>
+        </message>
+        <message>
+            <source>Mahdia Shipwreck Finds</source>
+            <translation>لُقى حطام سفينة المهدية</translation>
+        </message>
+        <message>
+            <source>Palace of the Beys</source>
+            <translation>قصر البايات</translation>
+        </message>
+        <message>
+            <source>Plan at least two hours for the main galleries</source>
+            <translation>خصّص ساعتين على الأقل للقاعات الرئيسية</translation>
+        </message>
+        <message>
+            <source>Bring your passport for the security check</source>
+            <translation>احمل جواز سفرك للتفتيش الأمني</translation>
+        </message>
+        <message>
+            <source>Photos without flash are usually allowed</source>
+            <translation>يُسمح عادةً بالتصوير دون فلاش</translation>
+        </message>
+        <message>
+            <source>Visit on a weekday morning for quieter halls</source>
+            <translation>زُر المتحف صباح يوم عمل لتجد القاعات أهدأ</translation>
+        </message>
+        <message>
+            <source>Military Museum</source>
+            <translation>المتحف العسكري</translation>
+        </message>
+        <message>
+            <source>Avenue de la République, Tunis</source>
+            <translation>شارع الجمهورية، تونس</translation>
+        </message>
+        <message>
+            <source>9:00 AM - 4:00 PM</source>
+            <translation>9:00 - 16:00</translation>
+        </message>
+        <message>
+            <source>Free</source>
+            <translation>مجاني</translation>
+        </message>
+        <message>
+            <source>The Military Museum traces the military history of Tunisia from antiquity to independence. Weapons, uniforms, maps and models recall the armies that crossed the country, from the Punic Wars to the twentieth century.</source>
+            <translation>يروي المتحف العسكري التاريخ العسكري لتونس من العصور القديمة إلى الاستقلال. وتستحضر الأسلحة والأزياء والخرائط والمجسّمات الجيوش التي عبرت البلاد، من الحروب البونيقية إلى القرن العشرين.</translation>
+        </message>
+        <message>
+            <source>Historic Weapons</source>
+            <translation>أسلحة تاريخية</translation>
+        </message>
+        <message>
+            <source>Uniforms and Medals</source>
+            <translation>أزياء عسكرية وأوسمة</translation>
+        </message>
+        <message>
+            <source>Battle Models</source>
+            <translation>مجسّمات المعارك</translation>
+        </message>
+        <message>
+            <source>Independence Gallery</source>
+            <translation>جناح الاستقلال</translation>
+        </message>
+        <message>
+            <source>Check the opening days before you go</source>
+            <translation>تحقّق من أيام الفتح قبل الذهاب</translation>
+        </message>
+        <message>
+            <source>Captions are mostly in Arabic and French</source>
+            <translation>أغلب الشروح باللغتين العربية والفرنسية</translation>
+        </message>
+        <message>
+            <source>Photography may be restricted in some rooms</source>
+            <translation>قد يُمنع التصوير في بعض القاعات</translation>
+        </message>
+        <message>
+            <source>Allow about an hour for the visit</source>
+            <translation>خصّص نحو ساعة للزيارة</translation>
+        </message>
+        <message>
+            <source>Archeologic site of Carthage</source>
+            <translation>موقع قرطاج الأثري</translation>
+        </message>
+        <message>
+            <source>Carthage</source>
+            <translation>قرطاج</translation>
+        </message>
+        <message>
+            <source>Carthage, Tunisia</source>
+            <translation>قرطاج، تونس</translation>
+        </message>
+        <message>
+            <source>8:30 AM - 6:00 PM</source>
+            <translation>8:30 - 18:00</translation>
+        </message>
+        <message>
+            <source>15 TND</source>
+            <translation>15 دينارًا</translation>
+        </message>
+        <message>
+            <source>Founded by Phoenicians from Tyre in the ninth century BC, Carthage ruled a trading empire until Rome destroyed it in 146 BC and rebuilt it as a Roman capital. Its ruins, spread between the villas of a quiet suburb and the sea, are a UNESCO World Heritage Site.</source>
+            <translation>أسّس الفينيقيون القادمون من صور قرطاج في القرن التاسع قبل الميلاد، فحكمت إمبراطورية تجارية إلى أن دمّرتها روما سنة 146 قبل الميلاد ثم أعادت بناءها عاصمةً رومانية. وأطلالها المنتشرة بين فيلات ضاحية هادئة والبحر مدرجة في قائمة التراث العالمي لليونسكو.</translation>
+        </message>
+        <message>
+            <source>Antonine Baths</source>
+            <translation>حمّامات أنطونيوس</translation>
+        </message>
+        <message>
+            <source>Punic Ports</source>
+            <translation>الموانئ البونيقية</translation>
+        </message>
+        <message>
+            <source>Byrsa Hill</source>
+            <translation>هضبة بيرصا</translation>
+        </message>
+        <message>
+            <source>Roman Villas</source>
+            <translation>الفيلات الرومانية</translation>
+        </message>
+        <message>
+            <source>Tophet of Salammbô</source>
+            <translation>توفيت صلامبو</translation>
+        </message>
+        <message>
+            <source>One ticket covers several sites: keep it with you</source>
+            <translation>تذكرة واحدة تتيح دخول عدة مواقع: احتفظ بها</translation>
+        </message>
+        <message>
+            <source>Take the TGM train between the Carthage stations</source>
+            <translation>استقلّ قطار TGM بين محطات قرطاج</translation>
+        </message>
+        <message>
+            <source>Bring water and a hat: there is little shade</source>
+            <translation>احمل الماء وقبّعة: الظلّ قليل</translation>
+        </message>
+        <message>
+            <source>Start at the Antonine Baths by the sea</source>
+            <translation>ابدأ بحمّامات أنطونيوس على شاطئ البحر</translation>
+        </message>
+        <message>
+            <source>Sidi Bou Said</source>
+            <translation>سيدي بوسعيد</translation>
+        </message>
+        <message>
+            <source>Sidi Bou Said, Tunisia</source>
+            <translation>سيدي بوسعيد، تونس</translation>
+        </message>
+        <message>
+            <source>Always open</source>
+            <translation>مفتوح دائمًا</translation>
+        </message>
+        <message>
+            <source>On a cliff above the Gulf of Tunis, Sidi Bou Said is known for its white houses with blue doors and window grilles. Its steep cobbled lanes, cafés and galleries have drawn painters and writers for more than a century.</source>
+            <translation>تشتهر سيدي بوسعيد، المطلّة من أعلى جرف على خليج تونس، ببيوتها البيضاء ذات الأبواب والمشربيات الزرقاء. وقد استهوت أزقّتها المرصوفة المنحدرة ومقاهيها وأروقتها الفنية الرسّامين والكتّاب منذ أكثر من قرن.</translation>
+        </message>
+        <message>
+            <source>Blue and White Houses</source>
+            <translation>البيوت البيضاء والزرقاء</translation>
+        </message>
+        <message>
+            <source>Café des Délices</source>
+            <translation>مقهى دي ديليس</translation>
+        </message>
+        <message>
+            <source>Sea Views</source>
+            <translation>إطلالات على البحر</translation>
+        </message>
+        <message>
+            <source>Art Galleries</source>
+            <translation>أروقة فنية</translation>
+        </message>
+        <message>
+            <source>Ennejma Ezzahra Palace</source>
+            <translation>قصر النجمة الزهراء</translation>
+        </message>
+        <message>
+            <source>Visit during sunset for best photos</source>
+            <translation>زُرها عند الغروب لأجمل الصور</translation>
+        </message>
+        <message>
+            <source>Try a bambalouni doughnut from a street stall</source>
+            <translation>تذوّق البمبالوني من أحد الأكشاك</translation>
+        </message>
+        <message>
+            <source>Wear shoes that grip on the cobbles</source>
+            <translation>ارتدِ حذاءً لا ينزلق على الحجارة المرصوفة</translation>
+        </message>
+        <message>
+            <source>Come early to avoid the crowds</source>
+            <translation>تعال باكرًا لتتجنّب الزحام</translation>
+        </message>
+        <message>
+            <source>Djerba</source>
+            <translation>جربة</translation>
+        </message>
+        <message>
+            <source>South</source>
+            <translation>الجنوب</translation>
+        </message>
+        <message>
+            <source>Djerba Island, Tunisia</source>
+            <translation>جزيرة جربة، تونس</translation>
+        </message>
+        <message>
+            <source>Djerba, the largest island of North Africa, is joined to the mainland by an ancient causeway and by ferries. It is known for its sandy beaches, the souks of Houmt Souk, the El Ghriba synagogue and the street art of Erriadh.</source>
+            <translation>جربة أكبر جزر شمال إفريقيا، ويربطها باليابسة طريق روماني قديم وعبّارات. وتشتهر بشواطئها الرملية وأسواق حومة السوق وكنيس الغريبة وفنّ الشارع في الرياض.</translation>
+        </message>
+        <message>
+            <source>Sandy Beaches</source>
+            <translation>شواطئ رملية</translation>
+        </message>
+        <message>
+            <source>Houmt Souk</source>
+            <translation>حومة السوق</translation>
+        </message>
+        <message>
+            <source>El Ghriba Synagogue</source>
+            <translation>كنيس الغريبة</translation>
+        </message>
+        <message>
+            <source>Street Art of Erriadh</source>
+            <translation>فنّ الشارع في الرياض</translation>
+        </message>
+        <message>
+            <source>Guellala Pottery</source>
+            <translation>فخّار قلالة</translation>
+        </message>
+        <message>
+            <source>Rent a bike or a scooter to explore the island</source>
+            <translation>استأجر درّاجة أو درّاجة نارية لاستكشاف الجزيرة</translation>
+        </message>
+        <message>
+            <source>Bargain gently in the souks</source>
+            <translation>ساوم بلطف في الأسواق</translation>
+        </message>
+        <message>
+            <source>Dress modestly when visiting El Ghriba</source>
+            <translation>البس لباسًا محتشمًا عند زيارة الغريبة</translation>
+        </message>
+        <message>
+            <source>Try grilled fish in the harbour restaurants</source>
+            <translation>تذوّق السمك المشوي في مطاعم الميناء</translation>
+        </message>
+        <message>
+            <source>Dougga</source>
+            <translation>دقّة</translation>
+        </message>
+        <message>
+            <source>North West</source>
+            <translation>الشمال الغربي</translation>
+        </message>
+        <message>
+            <source>Dougga, Tunisia</source>
+            <translation>دقّة، تونس</translation>
+        </message>
+        <message>
+            <source>8:00 AM - 6:00 PM</source>
+            <translation>8:00 - 18:00</translation>
+        </message>
+        <message>
+            <source>10 TND</source>
+            <translation>10 دنانير</translation>
+        </message>
+        <message>
+            <source>Dougga, the ancient Thugga, is the best-preserved Roman town of North Africa. On a hillside above a fertile plain stand its Capitol, theatre, temples, baths and houses, with a rare Libyco-Punic mausoleum below them.</source>
+            <translation>دقّة، تُوقّة القديمة، أفضل المدن الرومانية حفظًا في شمال إفريقيا. وعلى سفح تلّ يطلّ على سهل خصيب ينتصب الكابيتول والمسرح والمعابد والحمّامات والمنازل، وفي أسفلها ضريح ليبي بونيقي نادر.</translation>
+        </message>
+        <message>
+            <source>Roman Capitol</source>
+            <translation>الكابيتول الروماني</translation>
+        </message>
+        <message>
+            <source>Ancient Theatre</source>
+            <translation>المسرح الأثري</translation>
+        </message>
+        <message>
+            <source>Libyco-Punic Mausoleum</source>
+            <translation>الضريح الليبي البونيقي</translation>
+        </message>
+        <message>
+            <source>Temple of Caelestis</source>
+            <translation>معبد كايليستيس</translation>
+        </message>
+        <message>
+            <source>Olive Groves</source>
+            <translation>غابات الزيتون</translation>
+        </message>
+        <message>
+            <source>Wear sturdy shoes on the uneven paving</source>
+            <translation>ارتدِ حذاءً متينًا على البلاط غير المستوي</translation>
+        </message>
+        <message>
+            <source>Visit in the morning, when it is cooler</source>
+            <translation>زُر الموقع صباحًا حين يكون الجوّ أبرد</translation>
+        </message>
+        <message>
+            <source>Bring water: there are few shops nearby</source>
+            <translation>احمل الماء: المتاجر القريبة قليلة</translation>
+        </message>
+        <message>
+            <source>Combine it with a stop in Testour</source>
+            <translation>اجمع الزيارة بتوقّف في تستور</translation>
+        </message>
+        <message>
+            <source>Tozeur</source>
+            <translation>توزر</translation>
+        </message>
+        <message>
+            <source>South West</source>
+            <translation>الجنوب الغربي</translation>
+        </message>
+        <message>
+            <source>Tozeur, Tunisia</source>
+            <translation>توزر، تونس</translation>
+        </message>
+        <message>
+            <source>Tozeur is an oasis town on the edge of the Chott el Djerid, a vast salt lake. Its old quarter of Ouled El Hadef is built of patterned yellow brick, and its palm groves hold hundreds of thousands of date palms.</source>
+            <translation>توزر مدينة واحية على حافة شط الجريد، وهو بحيرة ملحية شاسعة. وقد بُني حيّها العتيق أولاد الهادف بالآجرّ الأصفر المزخرف، وتضمّ واحاتها مئات الآلاف من نخيل التمر.</translation>
+        </message>
+        <message>
+            <source>Palm Groves</source>
+            <translation>واحات النخيل</translation>
+        </message>
+        <message>
+            <source>Ouled El Hadef</source>
+            <translation>أولاد الهادف</translation>
+        </message>
+        <message>
+            <source>Chott el Djerid</source>
+            <translation>شط الجريد</translation>
+        </message>
+        <message>
+            <source>Mountain Oases</source>
+            <translation>الواحات الجبلية</translation>
+        </message>
+        <message>
+            <source>Deglet Nour Dates</source>
+            <translation>تمور دقلة النور</translation>
+        </message>
+        <message>
+            <source>See the salt lake at sunrise</source>
+            <translation>شاهد البحيرة الملحية عند الشروق</translation>
+        </message>
+        <message>
+            <source>Take a carriage ride through the palm groves</source>
+            <translation>قم بجولة في عربة بين واحات النخيل</translation>
+        </message>
+        <message>
+            <source>Carry water and sun protection</source>
+            <translation>احمل الماء وواقيًا من الشمس</translation>
+        </message>
+        <message>
+            <source>Taste fresh dates at the market</source>
+            <translation>تذوّق التمر الطازج في السوق</translation>
+        </message>
+        <message>
+            <source>Entertainment</source>
+            <translation>الترفيه</translation>
+        </message>
+        <message>
+            <source>Night Clubs</source>
+            <translation>الملاهي الليلية</translation>
+        </message>
+        <message>
+            <source>Show All</source>
+            <translation>عرض الكل</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameScreen</name>
+        <message>
+            <source>VORQ &amp; TALVOR Challenge</source>
+            <translation>تحدّي VORQ و TALVOR</translation>
+        </message>
+        <message>
+            <source>Test your knowledge about VORQ and the TALVOR 2025 Congress!</source>
+            <translation>اختبر معلوماتك عن VORQ ومؤتمر TALVOR 2025!</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>ابدأ اللعبة</translation>
+        </message>
+        <message>
+            <source>Correct answer</source>
+            <translation>إجابة صحيحة</translation>
+        </message>
+        <message>
+            <source>Wrong answer</source>
+            <translation>إجابة خاطئة</translation>
+        </message>
+        <message>
+            <source>Next Question</source>
+            <translation>السؤال التالي</translation>
+        </message>
+        <message>
+            <source>Congratulations!</source>
+            <translation>تهانينا!</translation>
+        </message>
+        <message>
+            <source>Play Again</source>
+            <translation>العب مجددًا</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameScreenState</name>
+        <message>
+            <source>What does VORQ, the organiser of TALVOR 2025, stand for?</source>
+            <translation>ما معنى VORQ، الجهة المنظِّمة لمؤتمر TALVOR 2025؟</translation>
+        </message>
+        <message>
+            <source>Voluntary Organisation for Research and Quality</source>
+            <translation>المنظمة التطوعية للبحث والجودة (⁨Voluntary Organisation for Research and Quality⁩)</translation>
+        </message>
+        <message>
+            <source>Virtual Office of Regional Quests</source>
+            <translation>المكتب الافتراضي للمهامّ الجهوية</translation>
+        </message>
+        <message>
+            <source>Visitors' Organisation for Resorts and Quays</source>
+            <translation>منظمة الزوّار للمنتجعات والأرصفة</translation>
+        </message>
+        <message>
+            <source>Vision, Outreach, Reform and Quotas</source>
+            <translation>رؤية وانفتاح وإصلاح وحصص</translation>
+        </message>
+        <message>
+            <source>From which world region does TALVOR 2025 draw its participants?</source>
+            <translation>من أيّ منطقة في العالم يأتي المشاركون في TALVOR 2025؟</translation>
+        </message>
+        <message>
+            <source>Scandinavia</source>
+            <translation>الدول الإسكندنافية</translation>
+        </message>
+        <message>
+            <source>Southeast Asia</source>
+            <translation>جنوب شرق آسيا</translation>
+        </message>
+        <message>
+            <source>The Mediterranean</source>
+            <translation>حوض البحر الأبيض المتوسط</translation>
+        </message>
+        <message>
+            <source>Central America</source>
+            <translation>أمريكا الوسطى</translation>
+        </message>
+        <message>
+            <source>TALVOR 2025 aims to foster professional growth and build connections through:</source>
+            <translation>يهدف TALVOR 2025 إلى تعزيز التطوّر المهني وبناء العلاقات من خلال:</translation>
+        </message>
+        <message>
+            <source>Online webinars only</source>
+            <translation>ندوات عبر الإنترنت فقط</translation>
+        </message>
+        <message>
+            <source>Technical workshops, keynote sessions, industrial tours, and cultural activities</source>
+            <translation>ورشات تقنية ومحاضرات رئيسية وزيارات صناعية وأنشطة ثقافية</translation>
+        </message>
+        <message>
+            <source>Networking lunches exclusively</source>
+            <translation>غداءات للتعارف حصرًا</translation>
+        </message>
+        <message>
+            <source>Poster sessions only</source>
+            <translation>جلسات الملصقات العلمية فقط</translation>
+        </message>
+        <message>
+            <source>In which city is TALVOR 2025 taking place?</source>
+            <translation>في أيّ مدينة يُعقد TALVOR 2025؟</translation>
+        </message>
+        <message>
+            <source>Sousse</source>
+            <translation>سوسة</translation>
+        </message>
+        <message>
+            <source>Monastir</source>
+            <translation>المنستير</translation>
+        </message>
+        <message>
+            <source>Gammarth, Tunis</source>
+            <translation>قمرت، تونس</translation>
+        </message>
+        <message>
+            <source>Sfax</source>
+            <translation>صفاقس</translation>
+        </message>
+        <message>
+            <source>TALVOR 2025 embraces the rich heritage of which country's folklore?</source>
+            <translation>يحتفي TALVOR 2025 بالتراث الشعبي الغنيّ لأيّ بلد؟</translation>
+        </message>
+        <message>
+            <source>Moroccan</source>
+            <translation>المغرب</translation>
+        </message>
+        <message>
+            <source>Egyptian</source>
+            <translation>مصر</translation>
+        </message>
+        <message>
+            <source>Tunisian</source>
+            <translation>تونس</translation>
+        </message>
+        <message>
+            <source>Algerian</source>
+            <translation>الجزائر</translation>
+        </message>
+        <message>
+            <source>The core dates for TALVOR 2025 are:</source>
+            <translation>التواريخ الرئيسية لمؤتمر TALVOR 2025 هي:</translation>
+        </message>
+        <message>
+            <source>August 20-22, 2025</source>
+            <translation>20–22 أوت 2025</translation>
+        </message>
+        <message>
+            <source>August 27-29, 2025</source>
+            <translation>27–29 أوت 2025</translation>
+        </message>
+        <message>
+            <source>September 1-3, 2025</source>
+            <translation>1–3 سبتمبر 2025</translation>
+        </message>
+        <message>
+            <source>July 15-17, 2025</source>
+            <translation>15–17 جويلية 2025</translation>
+        </message>
+        <message>
+            <source>You scored %1 out of %2</source>
+            <translation>حصلت على %1 من %2</translation>
+        </message>
+        <message>
+            <source>Incorrect!</source>
+            <translation>إجابة خاطئة!</translation>
+        </message>
+        <message>
+            <source>Correct! +10 points</source>
+            <translation>إجابة صحيحة! +10 نقاط</translation>
+        </message>
+        <message>
+            <source>Correct! (Practice)</source>
+            <translation>إجابة صحيحة! (تمرين)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameTopBar</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuessWord</name>
+        <message>
+            <source>Guess the Tunisian Word</source>
+            <translation>خمّن الكلمة التونسية</translation>
+        </message>
+        <message>
+            <source>Uncover the secrets of the ancient land by guessing the hidden word.</source>
+            <translation>اكشف أسرار هذه الأرض العريقة بتخمين الكلمة المخفيّة.</translation>
+        </message>
+        <message>
+            <source>Begin Quest</source>
+            <translation>ابدأ المهمّة</translation>
+        </message>
+        <message>
+            <source>Incorrect Guesses: %1 / %2</source>
+            <translation>التخمينات الخاطئة: %1 / %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1</source>
+            <translation>تلميح: %1</translation>
+        </message>
+        <message>
+            <source>Next Word</source>
+            <translation>الكلمة التالية</translation>
+        </message>
+        <message>
+            <source>Play Again</source>
+            <translation>العب مجددًا</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuessWordState</name>
+        <message>
+            <source>blank</source>
+            <extracomment>Read by a screen reader for a letter of the word not found yet.</extracomment>
+            <translation>فراغ</translation>
+        </message>
+        <message>
+            <source>Word: %1</source>
+            <extracomment>%1: the word's letters, found ones and blanks, e.g. "S F A blank".</extracomment>
+            <translation>الكلمة: %1</translation>
+        </message>
+        <message>
+            <source>The word was: "%1"</source>
+            <translation>الكلمة هي: «%1»</translation>
+        </message>
+        <message>
+            <source>Good guess!</source>
+            <translation>تخمين موفّق!</translation>
+        </message>
+        <message>
+            <source>Oops! That letter is not in the word.</source>
+            <translation>عذرًا! هذا الحرف ليس في الكلمة.</translation>
+        </message>
+        <message>
+            <source>Congratulations! You Won!</source>
+            <translation>تهانينا! لقد فزت!</translation>
+        </message>
+        <message>
+            <source>Game Over! You Lost.</source>
+            <translation>انتهت اللعبة! لقد خسرت.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideRules</name>
+        <message>
+            <source>Police (Police Nationale)</source>
+            <translation>الشرطة (الشرطة الوطنية)</translation>
+        </message>
+        <message>
+            <source>For immediate police assistance and emergency situations.</source>
+            <translation>للنجدة الفورية من الشرطة وفي حالات الطوارئ.</translation>
+        </message>
+        <message>
+            <source>National Guard (Garde Nationale)</source>
+            <translation>الحرس الوطني</translation>
+        </message>
+        <message>
+            <source>For security and border control emergencies.</source>
+            <translation>لطوارئ الأمن ومراقبة الحدود.</translation>
+        </message>
+        <message>
+            <source>Firefighters (Pompiers)</source>
+            <translation>الحماية المدنية (المطافئ)</translation>
+        </message>
+        <message>
+            <source>For fire emergencies and rescue operations.</source>
+            <translation>للحرائق وعمليات الإنقاذ.</translation>
+        </message>
+        <message>
+            <source>Medical Emergency (SAMU)</source>
+            <translation>الإسعاف الطبي (SAMU)</translation>
+        </message>
+        <message>
+            <source>For medical emergencies and ambulance services.</source>
+            <translation>للطوارئ الطبية وخدمات الإسعاف.</translation>
+        </message>
+        <message>
+            <source>Tourist Police</source>
+            <translation>الشرطة السياحية</translation>
+        </message>
+        <message>
+            <source>Specialized assistance for tourists in Tunisia.</source>
+            <translation>مساعدة مخصّصة للسيّاح في تونس.</translation>
+        </message>
+        <message>
+            <source>Emergency: %1</source>
+            <translation>الطوارئ: %1</translation>
+        </message>
+        <message>
+            <source>General: %1</source>
+            <translation>الرقم العام: %1</translation>
+        </message>
+        <message>
+            <source>Cultural Tips</source>
+            <translation>نصائح ثقافية</translation>
+        </message>
+        <message>
+            <source>Important cultural information and etiquette</source>
+            <translation>معلومات ثقافية وآداب مهمّة</translation>
+        </message>
+        <message>
+            <source>Essential Phrases</source>
+            <translation>عبارات أساسية</translation>
+        </message>
+        <message>
+            <source>Useful Arabic and French phrases</source>
+            <translation>عبارات مفيدة بالعربية والفرنسية</translation>
+        </message>
+        <message>
+            <source>Emergency Numbers</source>
+            <translation>أرقام الطوارئ</translation>
+        </message>
+        <message>
+            <source>Important emergency contact numbers</source>
+            <translation>أرقام مهمّة للاتصال في حالات الطوارئ</translation>
+        </message>
+        <message>
+            <source>Transportation</source>
+            <translation>النقل</translation>
+        </message>
+        <message>
+            <source>Getting around Tunisia</source>
+            <translation>التنقّل في تونس</translation>
+        </message>
+        <message>
+            <source>Food &amp; Dining</source>
+            <translation>الأكل والمطاعم</translation>
+        </message>
+        <message>
+            <source>Local cuisine and dining tips</source>
+            <translation>المطبخ المحلي ونصائح حول الأكل</translation>
+        </message>
+        <message>
+            <source>Shopping</source>
+            <translation>التسوّق</translation>
+        </message>
+        <message>
+            <source>Shopping tips and recommendations</source>
+            <translation>نصائح وتوصيات للتسوّق</translation>
+        </message>
+        <message>
+            <source>Weather &amp; Climate</source>
+            <translation>الطقس والمناخ</translation>
+        </message>
+        <message>
+            <source>Weather information and best times to visit</source>
+            <translation>معلومات عن الطقس وأفضل أوقات الزيارة</translation>
+        </message>
+        <message>
+            <source>Historical Sites</source>
+            <translation>المواقع التاريخية</translation>
+        </message>
+        <message>
+            <source>Must-visit historical locations</source>
+            <translation>مواقع تاريخية لا تفوَّت</translation>
+        </message>
+        <message>
+            <source>Safety Tips</source>
+            <translation>نصائح السلامة</translation>
+        </message>
+        <message>
+            <source>Important safety information</source>
+            <translation>معلومات مهمّة عن السلامة</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>عام</translation>
+        </message>
+        <message>
+            <source>General information and tips</source>
+            <translation>معلومات ونصائح عامة</translation>
+        </message>
+    </context>
+    <context>
+        <name>IngredientTile</name>
+        <message>
+            <source>belongs to the dish</source>
+            <translation>من مكوّنات الطبق</translation>
+        </message>
+        <message>
+            <source>does not belong to the dish</source>
+            <translation>ليس من مكوّنات الطبق</translation>
+        </message>
+    </context>
+    <context>
+        <name>InteractiveBook</name>
+        <message>
+            <source>Book of quests, chapter %1 of %2</source>
+            <translation>كتاب المهامّ، الفصل %1 من %2</translation>
+        </message>
+        <message>
+            <source>Begin Quest</source>
+            <translation>ابدأ المهمّة</translation>
+        </message>
+        <message>
+            <source>Previous chapter</source>
+            <translation>الفصل السابق</translation>
+        </message>
+        <message>
+            <source>Swipe to explore</source>
+            <translation>اسحب للاستكشاف</translation>
+        </message>
+        <message>
+            <source>Next chapter</source>
+            <translation>الفصل التالي</translation>
+        </message>
+        <message>
+            <source>Close the book</source>
+            <translation>أغلق الكتاب</translation>
+        </message>
+    </context>
+    <context>
+        <name>InteractiveBookState</name>
+        <message>
+            <source>Gammarth - Coastal Wisdom</source>
+            <translation>قمرت - حكمة الساحل</translation>
+        </message>
+        <message>
+            <source>Where the Mediterranean whispers ancient secrets to those who listen</source>
+            <translation>حيث يهمس المتوسط بأسراره القديمة لمن يصغي</translation>
+        </message>
+        <message>
+            <source>A Culinary Journey</source>
+            <translation>رحلة في فنون الطبخ</translation>
+        </message>
+        <message>
+            <source>Embark on a flavorful quest to discover the rich tastes of Tunisia.</source>
+            <translation>انطلق في رحلة لاكتشاف نكهات تونس الغنيّة.</translation>
+        </message>
+        <message>
+            <source>Carthage - Ancient Empire</source>
+            <translation>قرطاج - إمبراطورية عريقة</translation>
+        </message>
+        <message>
+            <source>Uncover the lost knowledge of the mighty Carthaginian civilization</source>
+            <translation>اكتشف المعارف المفقودة للحضارة القرطاجية العظيمة</translation>
+        </message>
+        <message>
+            <source>Oasis - Desert Bloom</source>
+            <translation>الواحة - ازدهار الصحراء</translation>
+        </message>
+        <message>
+            <source>Discover the vibrant life blooming in the heart of the desert.</source>
+            <translation>اكتشف الحياة النابضة التي تزدهر في قلب الصحراء.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaderboardRow</name>
+        <message numerus="yes">
+            <source>%1. %2 (you), %n points</source>
+            <extracomment>A row of the leaderboard read by a screen reader: rank, player, points. English keeps "points" in every form.</extracomment>
+            <translation>
+                <numerusform>%1. %2 (أنت)، %n نقطة</numerusform>
+                <numerusform>%1. %2 (أنت)، %n نقطة</numerusform>
+                <numerusform>%1. %2 (أنت)، %n نقطتان</numerusform>
+                <numerusform>%1. %2 (أنت)، %n نقاط</numerusform>
+                <numerusform>%1. %2 (أنت)، %n نقطة</numerusform>
+                <numerusform>%1. %2 (أنت)، %n نقطة</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1. %2, %n points</source>
+            <translation>
+                <numerusform>%1. %2، %n نقطة</numerusform>
+                <numerusform>%1. %2، %n نقطة</numerusform>
+                <numerusform>%1. %2، %n نقطتان</numerusform>
+                <numerusform>%1. %2، %n نقاط</numerusform>
+                <numerusform>%1. %2، %n نقطة</numerusform>
+                <numerusform>%1. %2، %n نقطة</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1  (you)</source>
+            <translation>%1  (أنت)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaderboardScreen</name>
+        <message>
+            <source>Leaderboard</source>
+            <translation>لوحة الصدارة</translation>
+        </message>
+        <message>
+            <source>Top players of TALVOR 2025</source>
+            <translation>أفضل لاعبي TALVOR 2025</translation>
+        </message>
+        <message>
+            <source>No scores yet. Be the first to play!</source>
+            <translation>لا توجد نتائج بعد. كن أوّل من يلعب!</translation>
+        </message>
+        <message>
+            <source>Your place</source>
+            <translation>ترتيبك</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaderboardScreenState</name>
+        <message>
+            <source>Unknown</source>
+            <translation>مجهول</translation>
+        </message>
+        <message>
+            <source>We couldn't load the leaderboard.</source>
+            <translation>تعذّر تحميل لوحة الصدارة.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LetterTile</name>
+        <message>
+            <source>in the word</source>
+            <translation>في الكلمة</translation>
+        </message>
+        <message>
+            <source>not in the word</source>
+            <translation>ليس في الكلمة</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMenuScreen</name>
+        <message>
+            <source>Games</source>
+            <translation>الألعاب</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Talvor Quests</source>
+            <translation>مهامّ Talvor</translation>
+        </message>
+        <message>
+            <source>Opens the leaderboard</source>
+            <translation>يفتح لوحة الصدارة</translation>
+        </message>
+        <message>
+            <source>Open the book</source>
+            <translation>افتح الكتاب</translation>
+        </message>
+        <message>
+            <source>A book of quests: four games about Tunisia</source>
+            <translation>كتاب مهامّ: أربع ألعاب عن تونس</translation>
+        </message>
+        <message>
+            <source>Tap the book to start your adventure!</source>
+            <translation>المس الكتاب لتبدأ مغامرتك!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMenuScreenState</name>
+        <message>
+            <source>Score: %1</source>
+            <translation>النتيجة: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Outbox</name>
+        <message>
+            <source>Still offline · it will be sent when you are back online</source>
+            <translation>ما زلت غير متصل · سيُرسل عند عودتك إلى الاتصال</translation>
+        </message>
+        <message>
+            <source>Game score: %1 points</source>
+            <translation>نقاط الألعاب: %1 نقطة</translation>
+        </message>
+    </context>
+    <context>
+        <name>PracticeBanner</name>
+        <message>
+            <source>Practice Mode: Already Completed</source>
+            <translation>وضع التمرين: مكتمل من قبل</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProfileScreen</name>
+        <message>
+            <source>Language</source>
+            <translation>اللغة</translation>
+        </message>
+        <message>
+            <source>Language of the app</source>
+            <translation>لغة التطبيق</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReminderPlan</name>
+        <message numerus="yes">
+            <source>Starts in %n minute(s)</source>
+            <translation>
+                <numerusform>يبدأ بعد %n دقيقة</numerusform>
+                <numerusform>يبدأ بعد دقيقة واحدة</numerusform>
+                <numerusform>يبدأ بعد دقيقتين</numerusform>
+                <numerusform>يبدأ بعد %n دقائق</numerusform>
+                <numerusform>يبدأ بعد %n دقيقة</numerusform>
+                <numerusform>يبدأ بعد %n دقيقة</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>TermsAndConditionsPage</name>
+        <message>
+            <source>Terms &amp; Conditions</source>
+            <translation>الشروط والأحكام</translation>
+        </message>
+        <message>
+            <source>Talvor Terms of Service</source>
+            <translation>شروط استخدام Talvor</translation>
+        </message>
+        <message>
+            <source>By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy.</source>
+            <translation>بمواصلة استخدام Talvor، فإنك تقرّ بأنك قرأت هذه الشروط وسياسة الخصوصية وفهمتها ووافقت عليها.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TermsAndConditionsPageState</name>
+        <message>
+            <source>Last Updated: %1/%2/%3</source>
+            <extracomment>%1/%2/%3: day, month and year of the date, without leading zeros.</extracomment>
+            <translation>آخر تحديث: %1/%2/%3</translation>
+        </message>
+        <message>
+            <source>Acceptance of Terms</source>
+            <translation>قبول الشروط</translation>
+        </message>
+        <message>
+            <source>By accessing or using Talvor, you agree to be bound by these Terms. If you disagree, please refrain from using our services.</source>
+            <translation>بدخولك إلى Talvor أو استخدامه، فإنك توافق على الالتزام بهذه الشروط. وإن لم توافق عليها، فنرجو الامتناع عن استخدام خدماتنا.</translation>
+        </message>
+        <message>
+            <source>Account Responsibility</source>
+            <translation>المسؤولية عن الحساب</translation>
+        </message>
+        <message>
+            <source>You are responsible for maintaining the confidentiality of your account credentials and for all activities under your account.</source>
+            <translation>أنت مسؤول عن الحفاظ على سرّية بيانات الدخول إلى حسابك وعن كل الأنشطة التي تتمّ من خلاله.</translation>
+        </message>
+        <message>
+            <source>Data Privacy</source>
+            <translation>خصوصية البيانات</translation>
+        </message>
+        <message>
+            <source>We collect necessary data to provide and improve our services. Your information is protected as outlined in our Privacy Policy.</source>
+            <translation>نجمع البيانات الضرورية لتقديم خدماتنا وتحسينها. وتحظى معلوماتك بالحماية وفق ما تنصّ عليه سياسة الخصوصية.</translation>
+        </message>
+        <message>
+            <source>Proper Use</source>
+            <translation>الاستخدام السليم</translation>
+        </message>
+        <message>
+            <source>Talvor is intended for industrial and monitoring purposes only. Any misuse or unauthorized access is strictly prohibited.</source>
+            <translation>Talvor مخصّص للأغراض الصناعية والمتابعة فقط. ويُمنع منعًا باتًّا أيّ استخدام مسيء أو دخول غير مرخّص.</translation>
+        </message>
+        <message>
+            <source>Intellectual Property</source>
+            <translation>الملكية الفكرية</translation>
+        </message>
+        <message>
+            <source>All content, features, and functionality are the exclusive property of Talvor and protected by copyright laws.</source>
+            <translation>جميع المحتويات والميزات والوظائف ملك حصري لـ Talvor ومحمية بقوانين حقوق المؤلف.</translation>
+        </message>
+        <message>
+            <source>Service Modifications</source>
+            <translation>تعديل الخدمات</translation>
+        </message>
+        <message>
+            <source>We reserve the right to modify or discontinue services at any time without prior notice.</source>
+            <translation>نحتفظ بحقّ تعديل الخدمات أو إيقافها في أيّ وقت ودون إشعار مسبق.</translation>
+        </message>
+        <message>
+            <source>Termination</source>
+            <translation>إنهاء الحساب</translation>
+        </message>
+        <message>
+            <source>We may suspend or terminate accounts that violate these Terms or engage in harmful activities.</source>
+            <translation>يجوز لنا تعليق الحسابات التي تخالف هذه الشروط أو تمارس أنشطة ضارّة أو إغلاقها.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordScramble</name>
+        <message>
+            <source>Tunisian Word Scramble</source>
+            <translation>الكلمات المبعثرة التونسية</translation>
+        </message>
+        <message>
+            <source>Unscramble the letters to find Tunisian-themed words!</source>
+            <translation>رتّب الحروف لتجد كلمات عن تونس!</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>ابدأ اللعبة</translation>
+        </message>
+        <message>
+            <source>Scrambled letters: %1</source>
+            <translation>الحروف المبعثرة: %1</translation>
+        </message>
+        <message>
+            <source>Your guess...</source>
+            <translation>إجابتك...</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>أرسل</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>تخطَّ</translation>
+        </message>
+        <message>
+            <source>Next Word</source>
+            <translation>الكلمة التالية</translation>
+        </message>
+        <message>
+            <source>Game Over!</source>
+            <translation>انتهت اللعبة!</translation>
+        </message>
+        <message>
+            <source>Play Again</source>
+            <translation>العب مجددًا</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordScrambleState</name>
+        <message>
+            <source>Score: %1 / %2</source>
+            <translation>النتيجة: %1 / %2</translation>
+        </message>
+        <message>
+            <source>Your final score: %1 out of %2 words correct!</source>
+            <translation>نتيجتك النهائية: %1 كلمات صحيحة من %2!</translation>
+        </message>
+        <message>
+            <source>Correct! +10 points</source>
+            <translation>إجابة صحيحة! +10 نقاط</translation>
+        </message>
+        <message>
+            <source>Correct! (Practice)</source>
+            <translation>إجابة صحيحة! (تمرين)</translation>
+        </message>
+        <message>
+            <source>Incorrect. Try again!</source>
+            <translation>إجابة خاطئة. حاول مجددًا!</translation>
+        </message>
+        <message>
+            <source>Skipped. The word was: %1</source>
+            <extracomment>%1: the word as written.</extracomment>
+            <translation>تمّ التخطّي. الكلمة هي: %1</translation>
+        </message>
+    </context>
 </TS>

@@ -1,1470 +1,1481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_TN" sourcelanguage="en">
-<context>
-    <name>ContactsDirectory</name>
-    <message>
-        <source>Chair</source>
-        <translation>Présidente</translation>
-    </message>
-    <message>
-        <source>Vice chair</source>
-        <translation>Vice-président</translation>
-    </message>
-    <message>
-        <source>General Secretary</source>
-        <translation>Secrétaire générale</translation>
-    </message>
-    <message>
-        <source>Administrative Affairs Manager</source>
-        <translation>Responsable des affaires administratives</translation>
-    </message>
-    <message>
-        <source>Ceremonies Manager</source>
-        <translation>Responsable des cérémonies</translation>
-    </message>
-    <message>
-        <source>Technical Manager</source>
-        <translation>Responsable technique</translation>
-    </message>
-    <message>
-        <source>Social Activities Manager</source>
-        <translation>Responsable des activités sociales</translation>
-    </message>
-    <message>
-        <source>Accomodation &amp; Venues Manager</source>
-        <translation>Responsable de l&apos;hébergement et des lieux</translation>
-    </message>
-    <message>
-        <source>Transportation &amp; AV Equipment Co-Manager</source>
-        <translation>Co-responsable du transport et de l&apos;équipement audiovisuel</translation>
-    </message>
-    <message>
-        <source>Treasury &amp; Budgeting Manager</source>
-        <translation>Responsable de la trésorerie et du budget</translation>
-    </message>
-    <message>
-        <source>Sponsoring Team Head</source>
-        <translation>Chef de l&apos;équipe sponsoring</translation>
-    </message>
-    <message>
-        <source>Webmaster</source>
-        <translation>Webmestre</translation>
-    </message>
-    <message>
-        <source>Mobile App Developer</source>
-        <translation>Développeur de l&apos;application mobile</translation>
-    </message>
-    <message>
-        <source>Participation Manager</source>
-        <translation>Responsable des participations</translation>
-    </message>
-    <message>
-        <source>Ambassador Coordinator</source>
-        <translation>Coordinateur des ambassadeurs</translation>
-    </message>
-    <message>
-        <source>YP &amp; VIP Co-Manager</source>
-        <translation>Co-responsable jeunes professionnels et VIP</translation>
-    </message>
-    <message>
-        <source>Media Off Manager</source>
-        <translation>Responsable médias</translation>
-    </message>
-    <message>
-        <source>Graphic Designer</source>
-        <translation>Graphiste</translation>
-    </message>
-    <message>
-        <source>Videographer</source>
-        <translation>Vidéaste</translation>
-    </message>
-    <message>
-        <source>AV Manager</source>
-        <translation>Responsable audiovisuel</translation>
-    </message>
-    <message>
-        <source>Police</source>
-        <translation>Police</translation>
-    </message>
-    <message>
-        <source>National Guard </source>
-        <translation>Garde nationale</translation>
-    </message>
-    <message>
-        <source>Firefighters </source>
-        <translation>Pompiers</translation>
-    </message>
-    <message>
-        <source>Medical Emergency</source>
-        <translation>Urgences médicales</translation>
-    </message>
-</context>
-<context>
-    <name>CulinaryChallengeScreen</name>
-    <message>
-        <source>Culinary Challenge</source>
-        <translation>Défi culinaire</translation>
-    </message>
-    <message>
-        <source>Points: %1</source>
-        <translation>Points : %1</translation>
-    </message>
-    <message>
-        <source>Select the correct ingredients:</source>
-        <translation>Choisissez les bons ingrédients :</translation>
-    </message>
-    <message>
-        <source>Next Dish</source>
-        <translation>Plat suivant</translation>
-    </message>
-</context>
-<context>
-    <name>CulinaryChallengeScreenState</name>
-    <message>
-        <source>Couscous</source>
-        <translation>Couscous</translation>
-    </message>
-    <message>
-        <source>Traditional North African dish made from steamed semolina</source>
-        <translation>Plat traditionnel d&apos;Afrique du Nord à base de semoule cuite à la vapeur</translation>
-    </message>
-    <message>
-        <source>Semolina</source>
-        <translation>Semoule</translation>
-    </message>
-    <message>
-        <source>Vegetables</source>
-        <translation>Légumes</translation>
-    </message>
-    <message>
-        <source>Meat</source>
-        <translation>Viande</translation>
-    </message>
-    <message>
-        <source>Spices</source>
-        <translation>Épices</translation>
-    </message>
-    <message>
-        <source>Brik</source>
-        <translation>Brik</translation>
-    </message>
-    <message>
-        <source>Crispy pastry with egg and tuna filling</source>
-        <translation>Feuille croustillante farcie à l&apos;œuf et au thon</translation>
-    </message>
-    <message>
-        <source>Warka dough</source>
-        <translation>Feuille de malsouka</translation>
-    </message>
-    <message>
-        <source>Egg</source>
-        <translation>Œuf</translation>
-    </message>
-    <message>
-        <source>Tuna</source>
-        <translation>Thon</translation>
-    </message>
-    <message>
-        <source>Capers</source>
-        <translation>Câpres</translation>
-    </message>
-    <message>
-        <source>Parsley</source>
-        <translation>Persil</translation>
-    </message>
-    <message>
-        <source>Lablabi</source>
-        <translation>Lablabi</translation>
-    </message>
-    <message>
-        <source>Chickpea soup with bread and spices</source>
-        <translation>Soupe de pois chiches au pain et aux épices</translation>
-    </message>
-    <message>
-        <source>Chickpeas</source>
-        <translation>Pois chiches</translation>
-    </message>
-    <message>
-        <source>Garlic</source>
-        <translation>Ail</translation>
-    </message>
-    <message>
-        <source>Cumin</source>
-        <translation>Cumin</translation>
-    </message>
-    <message>
-        <source>Bread</source>
-        <translation>Pain</translation>
-    </message>
-    <message>
-        <source>Olive oil</source>
-        <translation>Huile d&apos;olive</translation>
-    </message>
-    <message>
-        <source>Chicken</source>
-        <translation>Poulet</translation>
-    </message>
-    <message>
-        <source>Rice</source>
-        <translation>Riz</translation>
-    </message>
-    <message>
-        <source>Pasta</source>
-        <translation>Pâtes</translation>
-    </message>
-    <message>
-        <source>Cheese</source>
-        <translation>Fromage</translation>
-    </message>
-    <message>
-        <source>Tomato Sauce</source>
-        <translation>Sauce tomate</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <extracomment>The check button of a dish that has paid its points.</extracomment>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Check Answer</source>
-        <translation>Vérifier la réponse</translation>
-    </message>
-    <message>
-        <source>Selected: %1</source>
-        <extracomment>%1: the picked ingredients, separated by commas.</extracomment>
-        <translation>Sélection : %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Correct!</source>
-        <translation>Bonne réponse !</translation>
-    </message>
-    <message>
-        <source>Try Again!</source>
-        <translation>Réessayez !</translation>
-    </message>
-    <message>
-        <source>Correct ingredients: %1</source>
-        <translation>Les bons ingrédients : %1</translation>
-    </message>
-    <message>
-        <source>Correct again — no new points for this dish.</source>
-        <translation>Encore juste — pas de nouveaux points pour ce plat.</translation>
-    </message>
-    <message>
-        <source>You earned 10 points!</source>
-        <translation>Vous gagnez 10 points !</translation>
-    </message>
-    <message>
-        <source>You have already completed this level.</source>
-        <translation>Vous avez déjà réussi ce niveau.</translation>
-    </message>
-    <message>
-        <source>Try again for practice.</source>
-        <translation>Réessayez pour vous entraîner.</translation>
-    </message>
-</context>
-<context>
-    <name>Destinations</name>
-    <message>
-        <source>Sights</source>
-        <translation>Sites</translation>
-    </message>
-    <message>
-        <source>Museums</source>
-        <translation>Musées</translation>
-    </message>
-    <message>
-        <source>Amphitheatre of El Jem</source>
-        <translation>Amphithéâtre d&apos;El Jem</translation>
-    </message>
-    <message>
-        <source>El Jem</source>
-        <translation>El Jem</translation>
-    </message>
-    <message>
-        <source>Rue de l&apos;Amphithéâtre, El Jem 5160, Tunisia</source>
-        <translation>Rue de l&apos;Amphithéâtre, El Jem 5160, Tunisie</translation>
-    </message>
-    <message>
-        <source>8:00 AM - 7:00 PM (Summer), 8:00 AM - 5:30 PM (Winter)</source>
-        <translation>8h00 - 19h00 (été), 8h00 - 17h30 (hiver)</translation>
-    </message>
-    <message>
-        <source>12 TND (includes access to the museum)</source>
-        <translation>12 TND (accès au musée compris)</translation>
-    </message>
-    <message>
-        <source>Built around 238 AD in the Roman town of Thysdrus, the amphitheatre of El Jem could seat some 35,000 spectators. It is one of the best-preserved Roman amphitheatres anywhere, with its three tiers of arcades and the passages beneath the arena still standing.</source>
-        <translation>Construit vers 238 apr. J.-C. dans la ville romaine de Thysdrus, l&apos;amphithéâtre d&apos;El Jem pouvait accueillir quelque 35 000 spectateurs. C&apos;est l&apos;un des amphithéâtres romains les mieux conservés au monde : ses trois étages d&apos;arcades et les galeries sous l&apos;arène sont toujours debout.</translation>
-    </message>
-    <message>
-        <source>UNESCO World Heritage Site</source>
-        <translation>Site du patrimoine mondial de l&apos;UNESCO</translation>
-    </message>
-    <message>
-        <source>One of the largest Roman amphitheaters</source>
-        <translation>L&apos;un des plus grands amphithéâtres romains</translation>
-    </message>
-    <message>
-        <source>Well-preserved underground passages</source>
-        <translation>Galeries souterraines bien conservées</translation>
-    </message>
-    <message>
-        <source>Panoramic views from the top tiers</source>
-        <translation>Vue panoramique depuis les gradins supérieurs</translation>
-    </message>
-    <message>
-        <source>On-site archaeological museum</source>
-        <translation>Musée archéologique sur place</translation>
-    </message>
-    <message>
-        <source>Visit early morning or late afternoon to avoid the heat</source>
-        <translation>Visitez tôt le matin ou en fin d&apos;après-midi pour éviter la chaleur</translation>
-    </message>
-    <message>
-        <source>Wear comfortable shoes for climbing the steps</source>
-        <translation>Portez des chaussures confortables pour monter les marches</translation>
-    </message>
-    <message>
-        <source>Allow 1-2 hours for a complete visit</source>
-        <translation>Prévoyez 1 à 2 heures pour une visite complète</translation>
-    </message>
-    <message>
-        <source>Don&apos;t miss the underground passages</source>
-        <translation>Ne manquez pas les galeries souterraines</translation>
-    </message>
-    <message>
-        <source>The museum is included in the ticket price</source>
-        <translation>Le musée est compris dans le prix du billet</translation>
-    </message>
-    <message>
-        <source>Bardo Museum</source>
-        <translation>Musée du Bardo</translation>
-    </message>
-    <message>
-        <source>Tunis</source>
-        <translation>Tunis</translation>
-    </message>
-    <message>
-        <source>P7, Tunis 2000, Tunisia</source>
-        <translation>P7, Tunis 2000, Tunisie</translation>
-    </message>
-    <message>
-        <source>9:00 AM - 5:00 PM</source>
-        <translation>9h00 - 17h00</translation>
-    </message>
-    <message>
-        <source>12 TND</source>
-        <translation>12 TND</translation>
-    </message>
-    <message>
-        <source>Housed in a nineteenth-century palace of the beys, the Bardo National Museum holds one of the largest collections of Roman mosaics in the world. Its halls follow Tunisia from Punic and Roman times to the Islamic period, from the mosaic of Virgil to the finds of the Mahdia shipwreck.</source>
-        <translation>Installé dans un palais beylical du XIXe siècle, le musée national du Bardo abrite l&apos;une des plus grandes collections de mosaïques romaines au monde. Ses salles retracent l&apos;histoire de la Tunisie de l&apos;époque punique et romaine à la période islamique, de la mosaïque de Virgile aux trouvailles de l&apos;épave de Mahdia.</translation>
-    </message>
-    <message>
-        <source>Roman Mosaics</source>
-        <translation>Mosaïques romaines</translation>
-    </message>
-    <message>
-        <source>Virgil Mosaic</source>
-        <translation>Mosaïque de Virgile</translation>
-    </message>
-    <message>
-        <source>Mahdia Shipwreck Finds</source>
-        <translation>Trouvailles de l&apos;épave de Mahdia</translation>
-    </message>
-    <message>
-        <source>Palace of the Beys</source>
-        <translation>Palais des beys</translation>
-    </message>
-    <message>
-        <source>Plan at least two hours for the main galleries</source>
-        <translation>Prévoyez au moins deux heures pour les principales salles</translation>
-    </message>
-    <message>
-        <source>Bring your passport for the security check</source>
-        <translation>Munissez-vous de votre passeport pour le contrôle de sécurité</translation>
-    </message>
-    <message>
-        <source>Photos without flash are usually allowed</source>
-        <translation>Les photos sans flash sont généralement autorisées</translation>
-    </message>
-    <message>
-        <source>Visit on a weekday morning for quieter halls</source>
-        <translation>Visitez un matin en semaine pour des salles plus calmes</translation>
-    </message>
-    <message>
-        <source>Military Museum</source>
-        <translation>Musée militaire</translation>
-    </message>
-    <message>
-        <source>Avenue de la République, Tunis</source>
-        <translation>Avenue de la République, Tunis</translation>
-    </message>
-    <message>
-        <source>9:00 AM - 4:00 PM</source>
-        <translation>9h00 - 16h00</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Gratuit</translation>
-    </message>
-    <message>
-        <source>The Military Museum traces the military history of Tunisia from antiquity to independence. Weapons, uniforms, maps and models recall the armies that crossed the country, from the Punic Wars to the twentieth century.</source>
-        <translation>Le musée militaire retrace l&apos;histoire militaire de la Tunisie de l&apos;Antiquité à l&apos;indépendance. Armes, uniformes, cartes et maquettes rappellent les armées qui ont traversé le pays, des guerres puniques au XXe siècle.</translation>
-    </message>
-    <message>
-        <source>Historic Weapons</source>
-        <translation>Armes historiques</translation>
-    </message>
-    <message>
-        <source>Uniforms and Medals</source>
-        <translation>Uniformes et médailles</translation>
-    </message>
-    <message>
-        <source>Battle Models</source>
-        <translation>Maquettes de batailles</translation>
-    </message>
-    <message>
-        <source>Independence Gallery</source>
-        <translation>Galerie de l&apos;indépendance</translation>
-    </message>
-    <message>
-        <source>Check the opening days before you go</source>
-        <translation>Vérifiez les jours d&apos;ouverture avant de partir</translation>
-    </message>
-    <message>
-        <source>Captions are mostly in Arabic and French</source>
-        <translation>Les légendes sont surtout en arabe et en français</translation>
-    </message>
-    <message>
-        <source>Photography may be restricted in some rooms</source>
-        <translation>La photographie peut être limitée dans certaines salles</translation>
-    </message>
-    <message>
-        <source>Allow about an hour for the visit</source>
-        <translation>Prévoyez environ une heure pour la visite</translation>
-    </message>
-    <message>
-        <source>Archeologic site of Carthage</source>
-        <translation>Site archéologique de Carthage</translation>
-    </message>
-    <message>
-        <source>Carthage</source>
-        <translation>Carthage</translation>
-    </message>
-    <message>
-        <source>Carthage, Tunisia</source>
-        <translation>Carthage, Tunisie</translation>
-    </message>
-    <message>
-        <source>8:30 AM - 6:00 PM</source>
-        <translation>8h30 - 18h00</translation>
-    </message>
-    <message>
-        <source>15 TND</source>
-        <translation>15 TND</translation>
-    </message>
-    <message>
-        <source>Founded by Phoenicians from Tyre in the ninth century BC, Carthage ruled a trading empire until Rome destroyed it in 146 BC and rebuilt it as a Roman capital. Its ruins, spread between the villas of a quiet suburb and the sea, are a UNESCO World Heritage Site.</source>
-        <translation>Fondée au IXe siècle av. J.-C. par des Phéniciens venus de Tyr, Carthage régna sur un empire marchand jusqu&apos;à ce que Rome la détruise en 146 av. J.-C. et la rebâtisse en capitale romaine. Ses ruines, disséminées entre les villas d&apos;une banlieue paisible et la mer, sont inscrites au patrimoine mondial de l&apos;UNESCO.</translation>
-    </message>
-    <message>
-        <source>Antonine Baths</source>
-        <translation>Thermes d&apos;Antonin</translation>
-    </message>
-    <message>
-        <source>Punic Ports</source>
-        <translation>Ports puniques</translation>
-    </message>
-    <message>
-        <source>Byrsa Hill</source>
-        <translation>Colline de Byrsa</translation>
-    </message>
-    <message>
-        <source>Roman Villas</source>
-        <translation>Villas romaines</translation>
-    </message>
-    <message>
-        <source>Tophet of Salammbô</source>
-        <translation>Tophet de Salammbô</translation>
-    </message>
-    <message>
-        <source>One ticket covers several sites: keep it with you</source>
-        <translation>Un seul billet donne accès à plusieurs sites : gardez-le sur vous</translation>
-    </message>
-    <message>
-        <source>Take the TGM train between the Carthage stations</source>
-        <translation>Prenez le TGM entre les stations de Carthage</translation>
-    </message>
-    <message>
-        <source>Bring water and a hat: there is little shade</source>
-        <translation>Emportez de l&apos;eau et un chapeau : il y a peu d&apos;ombre</translation>
-    </message>
-    <message>
-        <source>Start at the Antonine Baths by the sea</source>
-        <translation>Commencez par les thermes d&apos;Antonin, au bord de la mer</translation>
-    </message>
-    <message>
-        <source>Sidi Bou Said</source>
-        <translation>Sidi Bou Saïd</translation>
-    </message>
-    <message>
-        <source>Sidi Bou Said, Tunisia</source>
-        <translation>Sidi Bou Saïd, Tunisie</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>Toujours ouvert</translation>
-    </message>
-    <message>
-        <source>On a cliff above the Gulf of Tunis, Sidi Bou Said is known for its white houses with blue doors and window grilles. Its steep cobbled lanes, cafés and galleries have drawn painters and writers for more than a century.</source>
-        <translation>Perché sur une falaise dominant le golfe de Tunis, Sidi Bou Saïd est connu pour ses maisons blanches aux portes et moucharabiehs bleus. Ses ruelles pavées et escarpées, ses cafés et ses galeries attirent peintres et écrivains depuis plus d&apos;un siècle.</translation>
-    </message>
-    <message>
-        <source>Blue and White Houses</source>
-        <translation>Maisons bleues et blanches</translation>
-    </message>
-    <message>
-        <source>Café des Délices</source>
-        <translation>Café des Délices</translation>
-    </message>
-    <message>
-        <source>Sea Views</source>
-        <translation>Vues sur la mer</translation>
-    </message>
-    <message>
-        <source>Art Galleries</source>
-        <translation>Galeries d&apos;art</translation>
-    </message>
-    <message>
-        <source>Ennejma Ezzahra Palace</source>
-        <translation>Palais Ennejma Ezzahra</translation>
-    </message>
-    <message>
-        <source>Visit during sunset for best photos</source>
-        <translation>Venez au coucher du soleil pour les plus belles photos</translation>
-    </message>
-    <message>
-        <source>Try a bambalouni doughnut from a street stall</source>
-        <translation>Goûtez un bambalouni dans une échoppe</translation>
-    </message>
-    <message>
-        <source>Wear shoes that grip on the cobbles</source>
-        <translation>Portez des chaussures qui adhèrent aux pavés</translation>
-    </message>
-    <message>
-        <source>Come early to avoid the crowds</source>
-        <translation>Venez tôt pour éviter la foule</translation>
-    </message>
-    <message>
-        <source>Djerba</source>
-        <translation>Djerba</translation>
-    </message>
-    <message>
-        <source>South</source>
-        <translation>Sud</translation>
-    </message>
-    <message>
-        <source>Djerba Island, Tunisia</source>
-        <translation>Île de Djerba, Tunisie</translation>
-    </message>
-    <message>
-        <source>Djerba, the largest island of North Africa, is joined to the mainland by an ancient causeway and by ferries. It is known for its sandy beaches, the souks of Houmt Souk, the El Ghriba synagogue and the street art of Erriadh.</source>
-        <translation>Djerba, la plus grande île d&apos;Afrique du Nord, est reliée au continent par une chaussée antique et par des bacs. Elle est réputée pour ses plages de sable, les souks de Houmt Souk, la synagogue de la Ghriba et l&apos;art urbain d&apos;Erriadh.</translation>
-    </message>
-    <message>
-        <source>Sandy Beaches</source>
-        <translation>Plages de sable</translation>
-    </message>
-    <message>
-        <source>Houmt Souk</source>
-        <translation>Houmt Souk</translation>
-    </message>
-    <message>
-        <source>El Ghriba Synagogue</source>
-        <translation>Synagogue de la Ghriba</translation>
-    </message>
-    <message>
-        <source>Street Art of Erriadh</source>
-        <translation>Art urbain d&apos;Erriadh</translation>
-    </message>
-    <message>
-        <source>Guellala Pottery</source>
-        <translation>Poterie de Guellala</translation>
-    </message>
-    <message>
-        <source>Rent a bike or a scooter to explore the island</source>
-        <translation>Louez un vélo ou un scooter pour explorer l&apos;île</translation>
-    </message>
-    <message>
-        <source>Bargain gently in the souks</source>
-        <translation>Marchandez avec courtoisie dans les souks</translation>
-    </message>
-    <message>
-        <source>Dress modestly when visiting El Ghriba</source>
-        <translation>Portez une tenue correcte pour visiter la Ghriba</translation>
-    </message>
-    <message>
-        <source>Try grilled fish in the harbour restaurants</source>
-        <translation>Goûtez le poisson grillé dans les restaurants du port</translation>
-    </message>
-    <message>
-        <source>Dougga</source>
-        <translation>Dougga</translation>
-    </message>
-    <message>
-        <source>North West</source>
-        <translation>Nord-Ouest</translation>
-    </message>
-    <message>
-        <source>Dougga, Tunisia</source>
-        <translation>Dougga, Tunisie</translation>
-    </message>
-    <message>
-        <source>8:00 AM - 6:00 PM</source>
-        <translation>8h00 - 18h00</translation>
-    </message>
-    <message>
-        <source>10 TND</source>
-        <translation>10 TND</translation>
-    </message>
-    <message>
-        <source>Dougga, the ancient Thugga, is the best-preserved Roman town of North Africa. On a hillside above a fertile plain stand its Capitol, theatre, temples, baths and houses, with a rare Libyco-Punic mausoleum below them.</source>
-        <translation>Dougga, l&apos;antique Thugga, est la ville romaine la mieux conservée d&apos;Afrique du Nord. À flanc de colline, au-dessus d&apos;une plaine fertile, se dressent son Capitole, son théâtre, ses temples, ses thermes et ses maisons, avec en contrebas un rare mausolée libyco-punique.</translation>
-    </message>
-    <message>
-        <source>Roman Capitol</source>
-        <translation>Capitole romain</translation>
-    </message>
-    <message>
-        <source>Ancient Theatre</source>
-        <translation>Théâtre antique</translation>
-    </message>
-    <message>
-        <source>Libyco-Punic Mausoleum</source>
-        <translation>Mausolée libyco-punique</translation>
-    </message>
-    <message>
-        <source>Temple of Caelestis</source>
-        <translation>Temple de Caelestis</translation>
-    </message>
-    <message>
-        <source>Olive Groves</source>
-        <translation>Oliveraies</translation>
-    </message>
-    <message>
-        <source>Wear sturdy shoes on the uneven paving</source>
-        <translation>Portez de bonnes chaussures sur le dallage inégal</translation>
-    </message>
-    <message>
-        <source>Visit in the morning, when it is cooler</source>
-        <translation>Visitez le matin, à la fraîche</translation>
-    </message>
-    <message>
-        <source>Bring water: there are few shops nearby</source>
-        <translation>Emportez de l&apos;eau : il y a peu de commerces à proximité</translation>
-    </message>
-    <message>
-        <source>Combine it with a stop in Testour</source>
-        <translation>Profitez-en pour faire halte à Testour</translation>
-    </message>
-    <message>
-        <source>Tozeur</source>
-        <translation>Tozeur</translation>
-    </message>
-    <message>
-        <source>South West</source>
-        <translation>Sud-Ouest</translation>
-    </message>
-    <message>
-        <source>Tozeur, Tunisia</source>
-        <translation>Tozeur, Tunisie</translation>
-    </message>
-    <message>
-        <source>Tozeur is an oasis town on the edge of the Chott el Djerid, a vast salt lake. Its old quarter of Ouled El Hadef is built of patterned yellow brick, and its palm groves hold hundreds of thousands of date palms.</source>
-        <translation>Tozeur est une ville-oasis en bordure du chott el-Djérid, un immense lac salé. Sa vieille ville, Ouled El Hadef, est bâtie de briques jaunes aux motifs géométriques, et sa palmeraie compte des centaines de milliers de palmiers dattiers.</translation>
-    </message>
-    <message>
-        <source>Palm Groves</source>
-        <translation>Palmeraies</translation>
-    </message>
-    <message>
-        <source>Ouled El Hadef</source>
-        <translation>Ouled El Hadef</translation>
-    </message>
-    <message>
-        <source>Chott el Djerid</source>
-        <translation>Chott el-Djérid</translation>
-    </message>
-    <message>
-        <source>Mountain Oases</source>
-        <translation>Oasis de montagne</translation>
-    </message>
-    <message>
-        <source>Deglet Nour Dates</source>
-        <translation>Dattes deglet nour</translation>
-    </message>
-    <message>
-        <source>See the salt lake at sunrise</source>
-        <translation>Admirez le lac salé au lever du soleil</translation>
-    </message>
-    <message>
-        <source>Take a carriage ride through the palm groves</source>
-        <translation>Faites une promenade en calèche dans la palmeraie</translation>
-    </message>
-    <message>
-        <source>Carry water and sun protection</source>
-        <translation>Emportez de l&apos;eau et une protection solaire</translation>
-    </message>
-    <message>
-        <source>Taste fresh dates at the market</source>
-        <translation>Goûtez des dattes fraîches au marché</translation>
-    </message>
-    <message>
-        <source>Entertainment</source>
-        <translation>Divertissement</translation>
-    </message>
-    <message>
-        <source>Night Clubs</source>
-        <translation>Boîtes de nuit</translation>
-    </message>
-    <message>
-        <source>Show All</source>
-        <translation>Tout afficher</translation>
-    </message>
-</context>
-<context>
-    <name>GameScreen</name>
-    <message>
-        <source>VORQ &amp; TALVOR Challenge</source>
-        <translation>Défi VORQ &amp; TALVOR</translation>
-    </message>
-    <message>
-        <source>Test your knowledge about VORQ and the TALVOR 2025 Congress!</source>
-        <translation>Testez vos connaissances sur VORQ et le congrès TALVOR 2025 !</translation>
-    </message>
-    <message>
-        <source>Start Game</source>
-        <translation>Commencer</translation>
-    </message>
-    <message>
-        <source>Correct answer</source>
-        <translation>Bonne réponse</translation>
-    </message>
-    <message>
-        <source>Wrong answer</source>
-        <translation>Mauvaise réponse</translation>
-    </message>
-    <message>
-        <source>Next Question</source>
-        <translation>Question suivante</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Rejouer</translation>
-    </message>
-</context>
-<context>
-    <name>GameScreenState</name>
-    <message>
-        <source>What does VORQ, the organiser of TALVOR 2025, stand for?</source>
-        <translation>Que signifie VORQ, l&apos;organisateur de TALVOR 2025 ?</translation>
-    </message>
-    <message>
-        <source>Voluntary Organisation for Research and Quality</source>
-        <translation>Organisation bénévole pour la recherche et la qualité (Voluntary Organisation for Research and Quality)</translation>
-    </message>
-    <message>
-        <source>Virtual Office of Regional Quests</source>
-        <translation>Bureau virtuel des quêtes régionales</translation>
-    </message>
-    <message>
-        <source>Visitors&apos; Organisation for Resorts and Quays</source>
-        <translation>Organisation des visiteurs pour les stations et les quais</translation>
-    </message>
-    <message>
-        <source>Vision, Outreach, Reform and Quotas</source>
-        <translation>Vision, ouverture, réforme et quotas</translation>
-    </message>
-    <message>
-        <source>From which world region does TALVOR 2025 draw its participants?</source>
-        <translation>De quelle région du monde viennent les participants de TALVOR 2025 ?</translation>
-    </message>
-    <message>
-        <source>Scandinavia</source>
-        <translation>La Scandinavie</translation>
-    </message>
-    <message>
-        <source>Southeast Asia</source>
-        <translation>L&apos;Asie du Sud-Est</translation>
-    </message>
-    <message>
-        <source>The Mediterranean</source>
-        <translation>La Méditerranée</translation>
-    </message>
-    <message>
-        <source>Central America</source>
-        <translation>L&apos;Amérique centrale</translation>
-    </message>
-    <message>
-        <source>TALVOR 2025 aims to foster professional growth and build connections through:</source>
-        <translation>TALVOR 2025 vise à favoriser l&apos;épanouissement professionnel et à créer des liens grâce à :</translation>
-    </message>
-    <message>
-        <source>Online webinars only</source>
-        <translation>Des webinaires en ligne uniquement</translation>
-    </message>
-    <message>
-        <source>Technical workshops, keynote sessions, industrial tours, and cultural activities</source>
-        <translation>Des ateliers techniques, des conférences plénières, des visites industrielles et des activités culturelles</translation>
-    </message>
-    <message>
-        <source>Networking lunches exclusively</source>
-        <translation>Des déjeuners de réseautage exclusivement</translation>
-    </message>
-    <message>
-        <source>Poster sessions only</source>
-        <translation>Des sessions de posters uniquement</translation>
-    </message>
-    <message>
-        <source>In which city is TALVOR 2025 taking place?</source>
-        <translation>Dans quelle ville se tient TALVOR 2025 ?</translation>
-    </message>
-    <message>
-        <source>Sousse</source>
-        <translation>Sousse</translation>
-    </message>
-    <message>
-        <source>Monastir</source>
-        <translation>Monastir</translation>
-    </message>
-    <message>
-        <source>Gammarth, Tunis</source>
-        <translation>Gammarth, Tunis</translation>
-    </message>
-    <message>
-        <source>Sfax</source>
-        <translation>Sfax</translation>
-    </message>
-    <message>
-        <source>TALVOR 2025 embraces the rich heritage of which country&apos;s folklore?</source>
-        <translation>TALVOR 2025 met à l&apos;honneur le riche patrimoine folklorique de quel pays ?</translation>
-    </message>
-    <message>
-        <source>Moroccan</source>
-        <translation>Le Maroc</translation>
-    </message>
-    <message>
-        <source>Egyptian</source>
-        <translation>L&apos;Égypte</translation>
-    </message>
-    <message>
-        <source>Tunisian</source>
-        <translation>La Tunisie</translation>
-    </message>
-    <message>
-        <source>Algerian</source>
-        <translation>L&apos;Algérie</translation>
-    </message>
-    <message>
-        <source>The core dates for TALVOR 2025 are:</source>
-        <translation>Les dates principales de TALVOR 2025 sont :</translation>
-    </message>
-    <message>
-        <source>August 20-22, 2025</source>
-        <translation>20–22 août 2025</translation>
-    </message>
-    <message>
-        <source>August 27-29, 2025</source>
-        <translation>27–29 août 2025</translation>
-    </message>
-    <message>
-        <source>September 1-3, 2025</source>
-        <translation>1er–3 septembre 2025</translation>
-    </message>
-    <message>
-        <source>July 15-17, 2025</source>
-        <translation>15–17 juillet 2025</translation>
-    </message>
-    <message>
-        <source>You scored %1 out of %2</source>
-        <translation>Vous avez obtenu %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Incorrect!</source>
-        <translation>Mauvaise réponse !</translation>
-    </message>
-    <message>
-        <source>Correct! +10 points</source>
-        <translation>Bonne réponse ! +10 points</translation>
-    </message>
-    <message>
-        <source>Correct! (Practice)</source>
-        <translation>Bonne réponse ! (Entraînement)</translation>
-    </message>
-</context>
-<context>
-    <name>GameTopBar</name>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-</context>
-<context>
-    <name>GuessWord</name>
-    <message>
-        <source>Guess the Tunisian Word</source>
-        <translation>Devinez le mot tunisien</translation>
-    </message>
-    <message>
-        <source>Uncover the secrets of the ancient land by guessing the hidden word.</source>
-        <translation>Percez les secrets de cette terre ancienne en devinant le mot caché.</translation>
-    </message>
-    <message>
-        <source>Begin Quest</source>
-        <translation>Commencer la quête</translation>
-    </message>
-    <message>
-        <source>Incorrect Guesses: %1 / %2</source>
-        <translation>Erreurs : %1 / %2</translation>
-    </message>
-    <message>
-        <source>Hint: %1</source>
-        <translation>Indice : %1</translation>
-    </message>
-    <message>
-        <source>Next Word</source>
-        <translation>Mot suivant</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Rejouer</translation>
-    </message>
-</context>
-<context>
-    <name>GuessWordState</name>
-    <message>
-        <source>blank</source>
-        <extracomment>Read by a screen reader for a letter of the word not found yet.</extracomment>
-        <translation>vide</translation>
-    </message>
-    <message>
-        <source>Word: %1</source>
-        <extracomment>%1: the word&apos;s letters, found ones and blanks, e.g. &quot;S F A blank&quot;.</extracomment>
-        <translation>Mot : %1</translation>
-    </message>
-    <message>
-        <source>The word was: &quot;%1&quot;</source>
-        <translation>Le mot était : « %1 »</translation>
-    </message>
-    <message>
-        <source>Good guess!</source>
-        <translation>Bien vu !</translation>
-    </message>
-    <message>
-        <source>Oops! That letter is not in the word.</source>
-        <translation>Oups ! Cette lettre n&apos;est pas dans le mot.</translation>
-    </message>
-    <message>
-        <source>Congratulations! You Won!</source>
-        <translation>Félicitations ! Vous avez gagné !</translation>
-    </message>
-    <message>
-        <source>Game Over! You Lost.</source>
-        <translation>Partie terminée ! Vous avez perdu.</translation>
-    </message>
-</context>
-<context>
-    <name>GuideRules</name>
-    <message>
-        <source>Police (Police Nationale)</source>
-        <translation>Police (Police nationale)</translation>
-    </message>
-    <message>
-        <source>For immediate police assistance and emergency situations.</source>
-        <translation>Pour une intervention immédiate de la police et les situations d&apos;urgence.</translation>
-    </message>
-    <message>
-        <source>National Guard (Garde Nationale)</source>
-        <translation>Garde nationale</translation>
-    </message>
-    <message>
-        <source>For security and border control emergencies.</source>
-        <translation>Pour les urgences de sécurité et de contrôle des frontières.</translation>
-    </message>
-    <message>
-        <source>Firefighters (Pompiers)</source>
-        <translation>Pompiers (Protection civile)</translation>
-    </message>
-    <message>
-        <source>For fire emergencies and rescue operations.</source>
-        <translation>Pour les incendies et les opérations de secours.</translation>
-    </message>
-    <message>
-        <source>Medical Emergency (SAMU)</source>
-        <translation>Urgences médicales (SAMU)</translation>
-    </message>
-    <message>
-        <source>For medical emergencies and ambulance services.</source>
-        <translation>Pour les urgences médicales et les ambulances.</translation>
-    </message>
-    <message>
-        <source>Tourist Police</source>
-        <translation>Police touristique</translation>
-    </message>
-    <message>
-        <source>Specialized assistance for tourists in Tunisia.</source>
-        <translation>Assistance spécialisée pour les touristes en Tunisie.</translation>
-    </message>
-    <message>
-        <source>Emergency: %1</source>
-        <translation>Urgence : %1</translation>
-    </message>
-    <message>
-        <source>General: %1</source>
-        <translation>Standard : %1</translation>
-    </message>
-    <message>
-        <source>Cultural Tips</source>
-        <translation>Conseils culturels</translation>
-    </message>
-    <message>
-        <source>Important cultural information and etiquette</source>
-        <translation>Informations culturelles et usages à connaître</translation>
-    </message>
-    <message>
-        <source>Essential Phrases</source>
-        <translation>Expressions utiles</translation>
-    </message>
-    <message>
-        <source>Useful Arabic and French phrases</source>
-        <translation>Expressions utiles en arabe et en français</translation>
-    </message>
-    <message>
-        <source>Emergency Numbers</source>
-        <translation>Numéros d&apos;urgence</translation>
-    </message>
-    <message>
-        <source>Important emergency contact numbers</source>
-        <translation>Numéros à joindre en cas d&apos;urgence</translation>
-    </message>
-    <message>
-        <source>Transportation</source>
-        <translation>Transports</translation>
-    </message>
-    <message>
-        <source>Getting around Tunisia</source>
-        <translation>Se déplacer en Tunisie</translation>
-    </message>
-    <message>
-        <source>Food &amp; Dining</source>
-        <translation>Cuisine et restaurants</translation>
-    </message>
-    <message>
-        <source>Local cuisine and dining tips</source>
-        <translation>Cuisine locale et conseils pour les repas</translation>
-    </message>
-    <message>
-        <source>Shopping</source>
-        <translation>Achats</translation>
-    </message>
-    <message>
-        <source>Shopping tips and recommendations</source>
-        <translation>Conseils et bonnes adresses pour vos achats</translation>
-    </message>
-    <message>
-        <source>Weather &amp; Climate</source>
-        <translation>Météo et climat</translation>
-    </message>
-    <message>
-        <source>Weather information and best times to visit</source>
-        <translation>La météo et les meilleures périodes pour visiter</translation>
-    </message>
-    <message>
-        <source>Historical Sites</source>
-        <translation>Sites historiques</translation>
-    </message>
-    <message>
-        <source>Must-visit historical locations</source>
-        <translation>Les lieux historiques à ne pas manquer</translation>
-    </message>
-    <message>
-        <source>Safety Tips</source>
-        <translation>Conseils de sécurité</translation>
-    </message>
-    <message>
-        <source>Important safety information</source>
-        <translation>Informations de sécurité importantes</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Généralités</translation>
-    </message>
-    <message>
-        <source>General information and tips</source>
-        <translation>Informations et conseils généraux</translation>
-    </message>
-</context>
-<context>
-    <name>IngredientTile</name>
-    <message>
-        <source>belongs to the dish</source>
-        <translation>fait partie du plat</translation>
-    </message>
-    <message>
-        <source>does not belong to the dish</source>
-        <translation>ne fait pas partie du plat</translation>
-    </message>
-</context>
-<context>
-    <name>InteractiveBook</name>
-    <message>
-        <source>Book of quests, chapter %1 of %2</source>
-        <translation>Livre des quêtes, chapitre %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Begin Quest</source>
-        <translation>Commencer la quête</translation>
-    </message>
-    <message>
-        <source>Previous chapter</source>
-        <translation>Chapitre précédent</translation>
-    </message>
-    <message>
-        <source>Swipe to explore</source>
-        <translation>Balayez pour explorer</translation>
-    </message>
-    <message>
-        <source>Next chapter</source>
-        <translation>Chapitre suivant</translation>
-    </message>
-    <message>
-        <source>Close the book</source>
-        <translation>Fermer le livre</translation>
-    </message>
-</context>
-<context>
-    <name>InteractiveBookState</name>
-    <message>
-        <source>Gammarth - Coastal Wisdom</source>
-        <translation>Gammarth - La sagesse du littoral</translation>
-    </message>
-    <message>
-        <source>Where the Mediterranean whispers ancient secrets to those who listen</source>
-        <translation>Là où la Méditerranée murmure ses secrets anciens à qui sait écouter</translation>
-    </message>
-    <message>
-        <source>A Culinary Journey</source>
-        <translation>Un voyage culinaire</translation>
-    </message>
-    <message>
-        <source>Embark on a flavorful quest to discover the rich tastes of Tunisia.</source>
-        <translation>Partez en quête des riches saveurs de la Tunisie.</translation>
-    </message>
-    <message>
-        <source>Carthage - Ancient Empire</source>
-        <translation>Carthage - Un empire antique</translation>
-    </message>
-    <message>
-        <source>Uncover the lost knowledge of the mighty Carthaginian civilization</source>
-        <translation>Retrouvez le savoir perdu de la puissante civilisation carthaginoise</translation>
-    </message>
-    <message>
-        <source>Oasis - Desert Bloom</source>
-        <translation>Oasis - La floraison du désert</translation>
-    </message>
-    <message>
-        <source>Discover the vibrant life blooming in the heart of the desert.</source>
-        <translation>Découvrez la vie foisonnante qui s&apos;épanouit au cœur du désert.</translation>
-    </message>
-</context>
-<context>
-    <name>LeaderboardRow</name>
-    <message numerus="yes">
-        <source>%1. %2 (you), %n points</source>
-        <extracomment>A row of the leaderboard read by a screen reader: rank, player, points. English keeps &quot;points&quot; in every form.</extracomment>
-        <translation>
-            <numerusform>%1. %2 (vous), %n point</numerusform>
-            <numerusform>%1. %2 (vous), %n points</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1. %2, %n points</source>
-        <translation>
-            <numerusform>%1. %2, %n point</numerusform>
-            <numerusform>%1. %2, %n points</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1  (you)</source>
-        <translation>%1  (vous)</translation>
-    </message>
-</context>
-<context>
-    <name>LeaderboardScreen</name>
-    <message>
-        <source>Leaderboard</source>
-        <translation>Classement</translation>
-    </message>
-    <message>
-        <source>Top players of TALVOR 2025</source>
-        <translation>Meilleurs joueurs de TALVOR 2025</translation>
-    </message>
-    <message>
-        <source>No scores yet. Be the first to play!</source>
-        <translation>Aucun score pour l&apos;instant. Soyez le premier à jouer !</translation>
-    </message>
-    <message>
-        <source>Your place</source>
-        <translation>Votre place</translation>
-    </message>
-</context>
-<context>
-    <name>LeaderboardScreenState</name>
-    <message>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t load the leaderboard.</source>
-        <translation>Nous n&apos;avons pas pu charger le classement.</translation>
-    </message>
-</context>
-<context>
-    <name>LetterTile</name>
-    <message>
-        <source>in the word</source>
-        <translation>dans le mot</translation>
-    </message>
-    <message>
-        <source>not in the word</source>
-        <translation>absente du mot</translation>
-    </message>
-</context>
-<context>
-    <name>MainMenuScreen</name>
-    <message>
-        <source>Games</source>
-        <translation>Jeux</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Talvor Quests</source>
-        <translation>Les quêtes de Talvor</translation>
-    </message>
-    <message>
-        <source>Opens the leaderboard</source>
-        <translation>Ouvre le classement</translation>
-    </message>
-    <message>
-        <source>Open the book</source>
-        <translation>Ouvrir le livre</translation>
-    </message>
-    <message>
-        <source>A book of quests: four games about Tunisia</source>
-        <translation>Un livre de quêtes : quatre jeux sur la Tunisie</translation>
-    </message>
-    <message>
-        <source>Tap the book to start your adventure!</source>
-        <translation>Touchez le livre pour commencer l&apos;aventure !</translation>
-    </message>
-</context>
-<context>
-    <name>MainMenuScreenState</name>
-    <message>
-        <source>Score: %1</source>
-        <translation>Score : %1</translation>
-    </message>
-</context>
-<context>
-    <name>PracticeBanner</name>
-    <message>
-        <source>Practice Mode: Already Completed</source>
-        <translation>Mode entraînement : déjà réussi</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileScreen</name>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Language of the app</source>
-        <translation>Langue de l’application</translation>
-    </message>
-</context>
-<context>
-    <name>ReminderPlan</name>
-    <message numerus="yes">
-        <source>Starts in %n minute(s)</source>
-        <translation>
-            <numerusform>Commence dans %n minute</numerusform>
-            <numerusform>Commence dans %n minutes</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TermsAndConditionsPage</name>
-    <message>
-        <source>Terms &amp; Conditions</source>
-        <translation>Conditions générales</translation>
-    </message>
-    <message>
-        <source>Talvor Terms of Service</source>
-        <translation>Conditions d&apos;utilisation de Talvor</translation>
-    </message>
-    <message>
-        <source>By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy.</source>
-        <translation>En continuant à utiliser Talvor, vous reconnaissez avoir lu, compris et accepté les présentes conditions ainsi que notre politique de confidentialité.</translation>
-    </message>
-</context>
-<context>
-    <name>TermsAndConditionsPageState</name>
-    <message>
-        <source>Last Updated: %1/%2/%3</source>
-        <extracomment>%1/%2/%3: day, month and year of the date, without leading zeros.</extracomment>
-        <translation>Dernière mise à jour : %1/%2/%3</translation>
-    </message>
-    <message>
-        <source>Acceptance of Terms</source>
-        <translation>Acceptation des conditions</translation>
-    </message>
-    <message>
-        <source>By accessing or using Talvor, you agree to be bound by these Terms. If you disagree, please refrain from using our services.</source>
-        <translation>En accédant à Talvor ou en l&apos;utilisant, vous acceptez d&apos;être lié par les présentes conditions. Si vous ne les acceptez pas, veuillez ne pas utiliser nos services.</translation>
-    </message>
-    <message>
-        <source>Account Responsibility</source>
-        <translation>Responsabilité du compte</translation>
-    </message>
-    <message>
-        <source>You are responsible for maintaining the confidentiality of your account credentials and for all activities under your account.</source>
-        <translation>Vous êtes responsable de la confidentialité de vos identifiants et de toute activité effectuée depuis votre compte.</translation>
-    </message>
-    <message>
-        <source>Data Privacy</source>
-        <translation>Confidentialité des données</translation>
-    </message>
-    <message>
-        <source>We collect necessary data to provide and improve our services. Your information is protected as outlined in our Privacy Policy.</source>
-        <translation>Nous recueillons les données nécessaires pour fournir et améliorer nos services. Vos informations sont protégées comme le prévoit notre politique de confidentialité.</translation>
-    </message>
-    <message>
-        <source>Proper Use</source>
-        <translation>Usage approprié</translation>
-    </message>
-    <message>
-        <source>Talvor is intended for industrial and monitoring purposes only. Any misuse or unauthorized access is strictly prohibited.</source>
-        <translation>Talvor est destiné exclusivement à des fins industrielles et de suivi. Tout usage abusif ou accès non autorisé est strictement interdit.</translation>
-    </message>
-    <message>
-        <source>Intellectual Property</source>
-        <translation>Propriété intellectuelle</translation>
-    </message>
-    <message>
-        <source>All content, features, and functionality are the exclusive property of Talvor and protected by copyright laws.</source>
-        <translation>L&apos;ensemble des contenus, fonctionnalités et services sont la propriété exclusive de Talvor et protégés par le droit d&apos;auteur.</translation>
-    </message>
-    <message>
-        <source>Service Modifications</source>
-        <translation>Modification des services</translation>
-    </message>
-    <message>
-        <source>We reserve the right to modify or discontinue services at any time without prior notice.</source>
-        <translation>Nous nous réservons le droit de modifier ou d&apos;interrompre les services à tout moment et sans préavis.</translation>
-    </message>
-    <message>
-        <source>Termination</source>
-        <translation>Résiliation</translation>
-    </message>
-    <message>
-        <source>We may suspend or terminate accounts that violate these Terms or engage in harmful activities.</source>
-        <translation>Nous pouvons suspendre ou clôturer les comptes qui enfreignent les présentes conditions ou se livrent à des activités nuisibles.</translation>
-    </message>
-</context>
-<context>
-    <name>WordScramble</name>
-    <message>
-        <source>Tunisian Word Scramble</source>
-        <translation>Mots mêlés tunisiens</translation>
-    </message>
-    <message>
-        <source>Unscramble the letters to find Tunisian-themed words!</source>
-        <translation>Remettez les lettres dans l&apos;ordre pour retrouver des mots sur la Tunisie !</translation>
-    </message>
-    <message>
-        <source>Start Game</source>
-        <translation>Commencer</translation>
-    </message>
-    <message>
-        <source>Scrambled letters: %1</source>
-        <translation>Lettres mélangées : %1</translation>
-    </message>
-    <message>
-        <source>Your guess...</source>
-        <translation>Votre réponse…</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Valider</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Passer</translation>
-    </message>
-    <message>
-        <source>Next Word</source>
-        <translation>Mot suivant</translation>
-    </message>
-    <message>
-        <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Rejouer</translation>
-    </message>
-</context>
-<context>
-    <name>WordScrambleState</name>
-    <message>
-        <source>Score: %1 / %2</source>
-        <translation>Score : %1 / %2</translation>
-    </message>
-    <message>
-        <source>Your final score: %1 out of %2 words correct!</source>
-        <translation>Votre score final : %1 mots trouvés sur %2 !</translation>
-    </message>
-    <message>
-        <source>Correct! +10 points</source>
-        <translation>Bonne réponse ! +10 points</translation>
-    </message>
-    <message>
-        <source>Correct! (Practice)</source>
-        <translation>Bonne réponse ! (Entraînement)</translation>
-    </message>
-    <message>
-        <source>Incorrect. Try again!</source>
-        <translation>Incorrect. Réessayez !</translation>
-    </message>
-    <message>
-        <source>Skipped. The word was: %1</source>
-        <extracomment>%1: the word as written.</extracomment>
-        <translation>Mot passé. Le mot était : %1</translation>
-    </message>
-</context>
+    <context>
+        <name>ContactsDirectory</name>
+        <message>
+            <source>Chair</source>
+            <translation>Présidente</translation>
+        </message>
+        <message>
+            <source>Vice chair</source>
+            <translation>Vice-président</translation>
+        </message>
+        <message>
+            <source>General Secretary</source>
+            <translation>Secrétaire générale</translation>
+        </message>
+        <message>
+            <source>Administrative Affairs Manager</source>
+            <translation>Responsable des affaires administratives</translation>
+        </message>
+        <message>
+            <source>Ceremonies Manager</source>
+            <translation>Responsable des cérémonies</translation>
+        </message>
+        <message>
+            <source>Technical Manager</source>
+            <translation>Responsable technique</translation>
+        </message>
+        <message>
+            <source>Social Activities Manager</source>
+            <translation>Responsable des activités sociales</translation>
+        </message>
+        <message>
+            <source>Accomodation &amp; Venues Manager</source>
+            <translation>Responsable de l'hébergement et des lieux</translation>
+        </message>
+        <message>
+            <source>Transportation &amp; AV Equipment Co-Manager</source>
+            <translation>Co-responsable du transport et de l'équipement audiovisuel</translation>
+        </message>
+        <message>
+            <source>Treasury &amp; Budgeting Manager</source>
+            <translation>Responsable de la trésorerie et du budget</translation>
+        </message>
+        <message>
+            <source>Sponsoring Team Head</source>
+            <translation>Chef de l'équipe sponsoring</translation>
+        </message>
+        <message>
+            <source>Webmaster</source>
+            <translation>Webmestre</translation>
+        </message>
+        <message>
+            <source>Mobile App Developer</source>
+            <translation>Développeur de l'application mobile</translation>
+        </message>
+        <message>
+            <source>Participation Manager</source>
+            <translation>Responsable des participations</translation>
+        </message>
+        <message>
+            <source>Ambassador Coordinator</source>
+            <translation>Coordinateur des ambassadeurs</translation>
+        </message>
+        <message>
+            <source>YP &amp; VIP Co-Manager</source>
+            <translation>Co-responsable jeunes professionnels et VIP</translation>
+        </message>
+        <message>
+            <source>Media Off Manager</source>
+            <translation>Responsable médias</translation>
+        </message>
+        <message>
+            <source>Graphic Designer</source>
+            <translation>Graphiste</translation>
+        </message>
+        <message>
+            <source>Videographer</source>
+            <translation>Vidéaste</translation>
+        </message>
+        <message>
+            <source>AV Manager</source>
+            <translation>Responsable audiovisuel</translation>
+        </message>
+        <message>
+            <source>Police</source>
+            <translation>Police</translation>
+        </message>
+        <message>
+            <source>National Guard </source>
+            <translation>Garde nationale</translation>
+        </message>
+        <message>
+            <source>Firefighters </source>
+            <translation>Pompiers</translation>
+        </message>
+        <message>
+            <source>Medical Emergency</source>
+            <translation>Urgences médicales</translation>
+        </message>
+    </context>
+    <context>
+        <name>CulinaryChallengeScreen</name>
+        <message>
+            <source>Culinary Challenge</source>
+            <translation>Défi culinaire</translation>
+        </message>
+        <message>
+            <source>Points: %1</source>
+            <translation>Points : %1</translation>
+        </message>
+        <message>
+            <source>Select the correct ingredients:</source>
+            <translation>Choisissez les bons ingrédients :</translation>
+        </message>
+        <message>
+            <source>Next Dish</source>
+            <translation>Plat suivant</translation>
+        </message>
+    </context>
+    <context>
+        <name>CulinaryChallengeScreenState</name>
+        <message>
+            <source>Couscous</source>
+            <translation>Couscous</translation>
+        </message>
+        <message>
+            <source>Traditional North African dish made from steamed semolina</source>
+            <translation>Plat traditionnel d'Afrique du Nord à base de semoule cuite à la vapeur</translation>
+        </message>
+        <message>
+            <source>Semolina</source>
+            <translation>Semoule</translation>
+        </message>
+        <message>
+            <source>Vegetables</source>
+            <translation>Légumes</translation>
+        </message>
+        <message>
+            <source>Meat</source>
+            <translation>Viande</translation>
+        </message>
+        <message>
+            <source>Spices</source>
+            <translation>Épices</translation>
+        </message>
+        <message>
+            <source>Brik</source>
+            <translation>Brik</translation>
+        </message>
+        <message>
+            <source>Crispy pastry with egg and tuna filling</source>
+            <translation>Feuille croustillante farcie à l'œuf et au thon</translation>
+        </message>
+        <message>
+            <source>Warka dough</source>
+            <translation>Feuille de malsouka</translation>
+        </message>
+        <message>
+            <source>Egg</source>
+            <translation>Œuf</translation>
+        </message>
+        <message>
+            <source>Tuna</source>
+            <translation>Thon</translation>
+        </message>
+        <message>
+            <source>Capers</source>
+            <translation>Câpres</translation>
+        </message>
+        <message>
+            <source>Parsley</source>
+            <translation>Persil</translation>
+        </message>
+        <message>
+            <source>Lablabi</source>
+            <translation>Lablabi</translation>
+        </message>
+        <message>
+            <source>Chickpea soup with bread and spices</source>
+            <translation>Soupe de pois chiches au pain et aux épices</translation>
+        </message>
+        <message>
+            <source>Chickpeas</source>
+            <translation>Pois chiches</translation>
+        </message>
+        <message>
+            <source>Garlic</source>
+            <translation>Ail</translation>
+        </message>
+        <message>
+            <source>Cumin</source>
+            <translation>Cumin</translation>
+        </message>
+        <message>
+            <source>Bread</source>
+            <translation>Pain</translation>
+        </message>
+        <message>
+            <source>Olive oil</source>
+            <translation>Huile d'olive</translation>
+        </message>
+        <message>
+            <source>Chicken</source>
+            <translation>Poulet</translation>
+        </message>
+        <message>
+            <source>Rice</source>
+            <translation>Riz</translation>
+        </message>
+        <message>
+            <source>Pasta</source>
+            <translation>Pâtes</translation>
+        </message>
+        <message>
+            <source>Cheese</source>
+            <translation>Fromage</translation>
+        </message>
+        <message>
+            <source>Tomato Sauce</source>
+            <translation>Sauce tomate</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <extracomment>The check button of a dish that has paid its points.</extracomment>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Check Answer</source>
+            <translation>Vérifier la réponse</translation>
+        </message>
+        <message>
+            <source>Selected: %1</source>
+            <extracomment>%1: the picked ingredients, separated by commas.</extracomment>
+            <translation>Sélection : %1</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>Correct!</source>
+            <translation>Bonne réponse !</translation>
+        </message>
+        <message>
+            <source>Try Again!</source>
+            <translation>Réessayez !</translation>
+        </message>
+        <message>
+            <source>Correct ingredients: %1</source>
+            <translation>Les bons ingrédients : %1</translation>
+        </message>
+        <message>
+            <source>Correct again — no new points for this dish.</source>
+            <translation>Encore juste — pas de nouveaux points pour ce plat.</translation>
+        </message>
+        <message>
+            <source>You earned 10 points!</source>
+            <translation>Vous gagnez 10 points !</translation>
+        </message>
+        <message>
+            <source>You have already completed this level.</source>
+            <translation>Vous avez déjà réussi ce niveau.</translation>
+        </message>
+        <message>
+            <source>Try again for practice.</source>
+            <translation>Réessayez pour vous entraîner.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Destinations</name>
+        <message>
+            <source>Sights</source>
+            <translation>Sites</translation>
+        </message>
+        <message>
+            <source>Museums</source>
+            <translation>Musées</translation>
+        </message>
+        <message>
+            <source>Amphitheatre of El Jem</source>
+            <translation>Amphithéâtre d'El Jem</translation>
+        </message>
+        <message>
+            <source>El Jem</source>
+            <translation>El Jem</translation>
+        </message>
+        <message>
+            <source>Rue de l'Amphithéâtre, El Jem 5160, Tunisia</source>
+            <translation>Rue de l'Amphithéâtre, El Jem 5160, Tunisie</translation>
+        </message>
+        <message>
+            <source>8:00 AM - 7:00 PM (Summer), 8:00 AM - 5:30 PM (Winter)</source>
+            <translation>8h00 - 19h00 (été), 8h00 - 17h30 (hiver)</translation>
+        </message>
+        <message>
+            <source>12 TND (includes access to the museum)</source>
+            <translation>12 TND (accès au musée compris)</translation>
+        </message>
+        <message>
+            <source>Built around 238 AD in the Roman town of Thysdrus, the amphitheatre of El Jem could seat some 35,000 spectators. It is one of the best-preserved Roman amphitheatres anywhere, with its three tiers of arcades and the passages beneath the arena still standing.</source>
+            <translation>Construit vers 238 apr. J.-C. dans la ville romaine de Thysdrus, l'amphithéâtre d'El Jem pouvait accueillir quelque 35 000 spectateurs. C'est l'un des amphithéâtres romains les mieux conservés au monde : ses trois étages d'arcades et les galeries sous l'arène sont toujours debout.</translation>
+        </message>
+        <message>
+            <source>UNESCO World Heritage Site</source>
+            <translation>Site du patrimoine mondial de l'UNESCO</translation>
+        </message>
+        <message>
+            <source>One of the largest Roman amphitheaters</source>
+            <translation>L'un des plus grands amphithéâtres romains</translation>
+        </message>
+        <message>
+            <source>Well-preserved underground passages</source>
+            <translation>Galeries souterraines bien conservées</translation>
+        </message>
+        <message>
+            <source>Panoramic views from the top tiers</source>
+            <translation>Vue panoramique depuis les gradins supérieurs</translation>
+        </message>
+        <message>
+            <source>On-site archaeological museum</source>
+            <translation>Musée archéologique sur place</translation>
+        </message>
+        <message>
+            <source>Visit early morning or late afternoon to avoid the heat</source>
+            <translation>Visitez tôt le matin ou en fin d'après-midi pour éviter la chaleur</translation>
+        </message>
+        <message>
+            <source>Wear comfortable shoes for climbing the steps</source>
+            <translation>Portez des chaussures confortables pour monter les marches</translation>
+        </message>
+        <message>
+            <source>Allow 1-2 hours for a complete visit</source>
+            <translation>Prévoyez 1 à 2 heures pour une visite complète</translation>
+        </message>
+        <message>
+            <source>Don't miss the underground passages</source>
+            <translation>Ne manquez pas les galeries souterraines</translation>
+        </message>
+        <message>
+            <source>The museum is included in the ticket price</source>
+            <translation>Le musée est compris dans le prix du billet</translation>
+        </message>
+        <message>
+            <source>Bardo Museum</source>
+            <translation>Musée du Bardo</translation>
+        </message>
+        <message>
+            <source>Tunis</source>
+            <translation>Tunis</translation>
+        </message>
+        <message>
+            <source>P7, Tunis 2000, Tunisia</source>
+            <translation>P7, Tunis 2000, Tunisie</translation>
+        </message>
+        <message>
+            <source>9:00 AM - 5:00 PM</source>
+            <translation>9h00 - 17h00</translation>
+        </message>
+        <message>
+            <source>12 TND</source>
+            <translation>12 TND</translation>
+        </message>
+        <message>
+            <source>Housed in a nineteenth-century palace of the beys, the Bardo National Museum holds one of the largest collections of Roman mosaics in the world. Its halls follow Tunisia from Punic and Roman times to the Islamic period, from the mosaic of Virgil to the finds of the Mahdia shipwreck.</source>
+            <translation>Installé dans un palais beylical du XIXe siècle, le musée national du Bardo abrite l'une des plus grandes collections de mosaïques romaines au monde. Ses salles retracent l'histoire de la Tunisie de l'époque punique et romaine à la période islamique, de la mosaïque de Virgile aux trouvailles de l'épave de Mahdia.</translation>
+        </message>
+        <message>
+            <source>Roman Mosaics</source>
+            <translation>Mosaïques romaines</translation>
+        </message>
+        <message>
+            <source>Virgil Mosaic</source>
+            <translation>Mosaïque de Virgile</translation>
+        </message>
+        <message>
+            <source>Mahdia Shipwreck Finds</source>
+            <translation>Trouvailles de l'épave de Mahdia</translation>
+        </message>
+        <message>
+            <source>Palace of the Beys</source>
+            <translation>Palais des beys</translation>
+        </message>
+        <message>
+            <source>Plan at least two hours for the main galleries</source>
+            <translation>Prévoyez au moins deux heures pour les principales salles</translation>
+        </message>
+        <message>
+            <source>Bring your passport for the security check</source>
+            <translation>Munissez-vous de votre passeport pour le contrôle de sécurité</translation>
+        </message>
+        <message>
+            <source>Photos without flash are usually allowed</source>
+            <translation>Les photos sans flash sont généralement autorisées</translation>
+        </message>
+        <message>
+            <source>Visit on a weekday morning for quieter halls</source>
+            <translation>Visitez un matin en semaine pour des salles plus calmes</translation>
+        </message>
+        <message>
+            <source>Military Museum</source>
+            <translation>Musée militaire</translation>
+        </message>
+        <message>
+            <source>Avenue de la République, Tunis</source>
+            <translation>Avenue de la République, Tunis</translation>
+        </message>
+        <message>
+            <source>9:00 AM - 4:00 PM</source>
+            <translation>9h00 - 16h00</translation>
+        </message>
+        <message>
+            <source>Free</source>
+            <translation>Gratuit</translation>
+        </message>
+        <message>
+            <source>The Military Museum traces the military history of Tunisia from antiquity to independence. Weapons, uniforms, maps and models recall the armies that crossed the country, from the Punic Wars to the twentieth century.</source>
+            <translation>Le musée militaire retrace l'histoire militaire de la Tunisie de l'Antiquité à l'indépendance. Armes, uniformes, cartes et maquettes rappellent les armées qui ont traversé le pays, des guerres puniques au XXe siècle.</translation>
+        </message>
+        <message>
+            <source>Historic Weapons</source>
+            <translation>Armes historiques</translation>
+        </message>
+        <message>
+            <source>Uniforms and Medals</source>
+            <translation>Uniformes et médailles</translation>
+        </message>
+        <message>
+            <source>Battle Models</source>
+            <translation>Maquettes de batailles</translation>
+        </message>
+        <message>
+            <source>Independence Gallery</source>
+            <translation>Galerie de l'indépendance</translation>
+        </message>
+        <message>
+            <source>Check the opening days before you go</source>
+            <translation>Vérifiez les jours d'ouverture avant de partir</translation>
+        </message>
+        <message>
+            <source>Captions are mostly in Arabic and French</source>
+            <translation>Les légendes sont surtout en arabe et en français</translation>
+        </message>
+        <message>
+            <source>Photography may be restricted in some rooms</source>
+            <translation>La photographie peut être limitée dans certaines salles</translation>
+        </message>
+        <message>
+            <source>Allow about an hour for the visit</source>
+            <translation>Prévoyez environ une heure pour la visite</translation>
+        </message>
+        <message>
+            <source>Archeologic site of Carthage</source>
+            <translation>Site archéologique de Carthage</translation>
+        </message>
+        <message>
+            <source>Carthage</source>
+            <translation>Carthage</translation>
+        </message>
+        <message>
+            <source>Carthage, Tunisia</source>
+            <translation>Carthage, Tunisie</translation>
+        </message>
+        <message>
+            <source>8:30 AM - 6:00 PM</source>
+            <translation>8h30 - 18h00</translation>
+        </message>
+        <message>
+            <source>15 TND</source>
+            <translation>15 TND</translation>
+        </message>
+        <message>
+            <source>Founded by Phoenicians from Tyre in the ninth century BC, Carthage ruled a trading empire until Rome destroyed it in 146 BC and rebuilt it as a Roman capital. Its ruins, spread between the villas of a quiet suburb and the sea, are a UNESCO World Heritage Site.</source>
+            <translation>Fondée au IXe siècle av. J.-C. par des Phéniciens venus de Tyr, Carthage régna sur un empire marchand jusqu'à ce que Rome la détruise en 146 av. J.-C. et la rebâtisse en capitale romaine. Ses ruines, disséminées entre les villas d'une banlieue paisible et la mer, sont inscrites au patrimoine mondial de l'UNESCO.</translation>
+        </message>
+        <message>
+            <source>Antonine Baths</source>
+            <translation>Thermes d'Antonin</translation>
+        </message>
+        <message>
+            <source>Punic Ports</source>
+            <translation>Ports puniques</translation>
+        </message>
+        <message>
+            <source>Byrsa Hill</source>
+            <translation>Colline de Byrsa</translation>
+        </message>
+        <message>
+            <source>Roman Villas</source>
+            <translation>Villas romaines</translation>
+        </message>
+        <message>
+            <source>Tophet of Salammbô</source>
+            <translation>Tophet de Salammbô</translation>
+        </message>
+        <message>
+            <source>One ticket covers several sites: keep it with you</source>
+            <translation>Un seul billet donne accès à plusieurs sites : gardez-le sur vous</translation>
+        </message>
+        <message>
+            <source>Take the TGM train between the Carthage stations</source>
+            <translation>Prenez le TGM entre les stations de Carthage</translation>
+        </message>
+        <message>
+            <source>Bring water and a hat: there is little shade</source>
+            <translation>Emportez de l'eau et un chapeau : il y a peu d'ombre</translation>
+        </message>
+        <message>
+            <source>Start at the Antonine Baths by the sea</source>
+            <translation>Commencez par les thermes d'Antonin, au bord de la mer</translation>
+        </message>
+        <message>
+            <source>Sidi Bou Said</source>
+            <translation>Sidi Bou Saïd</translation>
+        </message>
+        <message>
+            <source>Sidi Bou Said, Tunisia</source>
+            <translation>Sidi Bou Saïd, Tunisie</translation>
+        </message>
+        <message>
+            <source>Always open</source>
+            <translation>Toujours ouvert</translation>
+        </message>
+        <message>
+            <source>On a cliff above the Gulf of Tunis, Sidi Bou Said is known for its white houses with blue doors and window grilles. Its steep cobbled lanes, cafés and galleries have drawn painters and writers for more than a century.</source>
+            <translation>Perché sur une falaise dominant le golfe de Tunis, Sidi Bou Saïd est connu pour ses maisons blanches aux portes et moucharabiehs bleus. Ses ruelles pavées et escarpées, ses cafés et ses galeries attirent peintres et écrivains depuis plus d'un siècle.</translation>
+        </message>
+        <message>
+            <source>Blue and White Houses</source>
+            <translation>Maisons bleues et blanches</translation>
+        </message>
+        <message>
+            <source>Café des Délices</source>
+            <translation>Café des Délices</translation>
+        </message>
+        <message>
+            <source>Sea Views</source>
+            <translation>Vues sur la mer</translation>
+        </message>
+        <message>
+            <source>Art Galleries</source>
+            <translation>Galeries d'art</translation>
+        </message>
+        <message>
+            <source>Ennejma Ezzahra Palace</source>
+            <translation>Palais Ennejma Ezzahra</translation>
+        </message>
+        <message>
+            <source>Visit during sunset for best photos</source>
+            <translation>Venez au coucher du soleil pour les plus belles photos</translation>
+        </message>
+        <message>
+            <source>Try a bambalouni doughnut from a street stall</source>
+            <translation>Goûtez un bambalouni dans une échoppe</translation>
+        </message>
+        <message>
+            <source>Wear shoes that grip on the cobbles</source>
+            <translation>Portez des chaussures qui adhèrent aux pavés</translation>
+        </message>
+        <message>
+            <source>Come early to avoid the crowds</source>
+            <translation>Venez tôt pour éviter la foule</translation>
+        </message>
+        <message>
+            <source>Djerba</source>
+            <translation>Djerba</translation>
+        </message>
+        <message>
+            <source>South</source>
+            <translation>Sud</translation>
+        </message>
+        <message>
+            <source>Djerba Island, Tunisia</source>
+            <translation>Île de Djerba, Tunisie</translation>
+        </message>
+        <message>
+            <source>Djerba, the largest island of North Africa, is joined to the mainland by an ancient causeway and by ferries. It is known for its sandy beaches, the souks of Houmt Souk, the El Ghriba synagogue and the street art of Erriadh.</source>
+            <translation>Djerba, la plus grande île d'Afrique du Nord, est reliée au continent par une chaussée antique et par des bacs. Elle est réputée pour ses plages de sable, les souks de Houmt Souk, la synagogue de la Ghriba et l'art urbain d'Erriadh.</translation>
+        </message>
+        <message>
+            <source>Sandy Beaches</source>
+            <translation>Plages de sable</translation>
+        </message>
+        <message>
+            <source>Houmt Souk</source>
+            <translation>Houmt Souk</translation>
+        </message>
+        <message>
+            <source>El Ghriba Synagogue</source>
+            <translation>Synagogue de la Ghriba</translation>
+        </message>
+        <message>
+            <source>Street Art of Erriadh</source>
+            <translation>Art urbain d'Erriadh</translation>
+        </message>
+        <message>
+            <source>Guellala Pottery</source>
+            <translation>Poterie de Guellala</translation>
+        </message>
+        <message>
+            <source>Rent a bike or a scooter to explore the island</source>
+            <translation>Louez un vélo ou un scooter pour explorer l'île</translation>
+        </message>
+        <message>
+            <source>Bargain gently in the souks</source>
+            <translation>Marchandez avec courtoisie dans les souks</translation>
+        </message>
+        <message>
+            <source>Dress modestly when visiting El Ghriba</source>
+            <translation>Portez une tenue correcte pour visiter la Ghriba</translation>
+        </message>
+        <message>
+            <source>Try grilled fish in the harbour restaurants</source>
+            <translation>Goûtez le poisson grillé dans les restaurants du port</translation>
+        </message>
+        <message>
+            <source>Dougga</source>
+            <translation>Dougga</translation>
+        </message>
+        <message>
+            <source>North West</source>
+            <translation>Nord-Ouest</translation>
+        </message>
+        <message>
+            <source>Dougga, Tunisia</source>
+            <translation>Dougga, Tunisie</translation>
+        </message>
+        <message>
+            <source>8:00 AM - 6:00 PM</source>
+            <translation>8h00 - 18h00</translation>
+        </message>
+        <message>
+            <source>10 TND</source>
+            <translation>10 TND</translation>
+        </message>
+        <message>
+            <source>Dougga, the ancient Thugga, is the best-preserved Roman town of North Africa. On a hillside above a fertile plain stand its Capitol, theatre, temples, baths and houses, with a rare Libyco-Punic mausoleum below them.</source>
+            <translation>Dougga, l'antique Thugga, est la ville romaine la mieux conservée d'Afrique du Nord. À flanc de colline, au-dessus d'une plaine fertile, se dressent son Capitole, son théâtre, ses temples, ses thermes et ses maisons, avec en contrebas un rare mausolée libyco-punique.</translation>
+        </message>
+        <message>
+            <source>Roman Capitol</source>
+            <translation>Capitole romain</translation>
+        </message>
+        <message>
+            <source>Ancient Theatre</source>
+            <translation>Théâtre antique</translation>
+        </message>
+        <message>
+            <source>Libyco-Punic Mausoleum</source>
+            <translation>Mausolée libyco-punique</translation>
+        </message>
+        <message>
+            <source>Temple of Caelestis</source>
+            <translation>Temple de Caelestis</translation>
+        </message>
+        <message>
+            <source>Olive Groves</source>
+            <translation>Oliveraies</translation>
+        </message>
+        <message>
+            <source>Wear sturdy shoes on the uneven paving</source>
+            <translation>Portez de bonnes chaussures sur le dallage inégal</translation>
+        </message>
+        <message>
+            <source>Visit in the morning, when it is cooler</source>
+            <translation>Visitez le matin, à la fraîche</translation>
+        </message>
+        <message>
+            <source>Bring water: there are few shops nearby</source>
+            <translation>Emportez de l'eau : il y a peu de commerces à proximité</translation>
+        </message>
+        <message>
+            <source>Combine it with a stop in Testour</source>
+            <translation>Profitez-en pour faire halte à Testour</translation>
+        </message>
+        <message>
+            <source>Tozeur</source>
+            <translation>Tozeur</translation>
+        </message>
+        <message>
+            <source>South West</source>
+            <translation>Sud-Ouest</translation>
+        </message>
+        <message>
+            <source>Tozeur, Tunisia</source>
+            <translation>Tozeur, Tunisie</translation>
+        </message>
+        <message>
+            <source>Tozeur is an oasis town on the edge of the Chott el Djerid, a vast salt lake. Its old quarter of Ouled El Hadef is built of patterned yellow brick, and its palm groves hold hundreds of thousands of date palms.</source>
+            <translation>Tozeur est une ville-oasis en bordure du chott el-Djérid, un immense lac salé. Sa vieille ville, Ouled El Hadef, est bâtie de briques jaunes aux motifs géométriques, et sa palmeraie compte des centaines de milliers de palmiers dattiers.</translation>
+        </message>
+        <message>
+            <source>Palm Groves</source>
+            <translation>Palmeraies</translation>
+        </message>
+        <message>
+            <source>Ouled El Hadef</source>
+            <translation>Ouled El Hadef</translation>
+        </message>
+        <message>
+            <source>Chott el Djerid</source>
+            <translation>Chott el-Djérid</translation>
+        </message>
+        <message>
+            <source>Mountain Oases</source>
+            <translation>Oasis de montagne</translation>
+        </message>
+        <message>
+            <source>Deglet Nour Dates</source>
+            <translation>Dattes deglet nour</translation>
+        </message>
+        <message>
+            <source>See the salt lake at sunrise</source>
+            <translation>Admirez le lac salé au lever du soleil</translation>
+        </message>
+        <message>
+            <source>Take a carriage ride through the palm groves</source>
+            <translation>Faites une promenade en calèche dans la palmeraie</translation>
+        </message>
+        <message>
+            <source>Carry water and sun protection</source>
+            <translation>Emportez de l'eau et une protection solaire</translation>
+        </message>
+        <message>
+            <source>Taste fresh dates at the market</source>
+            <translation>Goûtez des dattes fraîches au marché</translation>
+        </message>
+        <message>
+            <source>Entertainment</source>
+            <translation>Divertissement</translation>
+        </message>
+        <message>
+            <source>Night Clubs</source>
+            <translation>Boîtes de nuit</translation>
+        </message>
+        <message>
+            <source>Show All</source>
+            <translation>Tout afficher</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameScreen</name>
+        <message>
+            <source>VORQ &amp; TALVOR Challenge</source>
+            <translation>Défi VORQ &amp; TALVOR</translation>
+        </message>
+        <message>
+            <source>Test your knowledge about VORQ and the TALVOR 2025 Congress!</source>
+            <translation>Testez vos connaissances sur VORQ et le congrès TALVOR 2025 !</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>Commencer</translation>
+        </message>
+        <message>
+            <source>Correct answer</source>
+            <translation>Bonne réponse</translation>
+        </message>
+        <message>
+            <source>Wrong answer</source>
+            <translation>Mauvaise réponse</translation>
+        </message>
+        <message>
+            <source>Next Question</source>
+            <translation>Question suivante</translation>
+        </message>
+        <message>
+            <source>Congratulations!</source>
+            <translation>Félicitations !</translation>
+        </message>
+        <message>
+            <source>Play Again</source>
+            <translation>Rejouer</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameScreenState</name>
+        <message>
+            <source>What does VORQ, the organiser of TALVOR 2025, stand for?</source>
+            <translation>Que signifie VORQ, l'organisateur de TALVOR 2025 ?</translation>
+        </message>
+        <message>
+            <source>Voluntary Organisation for Research and Quality</source>
+            <translation>Organisation bénévole pour la recherche et la qualité (Voluntary Organisation for Research and Quality)</translation>
+        </message>
+        <message>
+            <source>Virtual Office of Regional Quests</source>
+            <translation>Bureau virtuel des quêtes régionales</translation>
+        </message>
+        <message>
+            <source>Visitors' Organisation for Resorts and Quays</source>
+            <translation>Organisation des visiteurs pour les stations et les quais</translation>
+        </message>
+        <message>
+            <source>Vision, Outreach, Reform and Quotas</source>
+            <translation>Vision, ouverture, réforme et quotas</translation>
+        </message>
+        <message>
+            <source>From which world region does TALVOR 2025 draw its participants?</source>
+            <translation>De quelle région du monde viennent les participants de TALVOR 2025 ?</translation>
+        </message>
+        <message>
+            <source>Scandinavia</source>
+            <translation>La Scandinavie</translation>
+        </message>
+        <message>
+            <source>Southeast Asia</source>
+            <translation>L'Asie du Sud-Est</translation>
+        </message>
+        <message>
+            <source>The Mediterranean</source>
+            <translation>La Méditerranée</translation>
+        </message>
+        <message>
+            <source>Central America</source>
+            <translation>L'Amérique centrale</translation>
+        </message>
+        <message>
+            <source>TALVOR 2025 aims to foster professional growth and build connections through:</source>
+            <translation>TALVOR 2025 vise à favoriser l'épanouissement professionnel et à créer des liens grâce à :</translation>
+        </message>
+        <message>
+            <source>Online webinars only</source>
+            <translation>Des webinaires en ligne uniquement</translation>
+        </message>
+        <message>
+            <source>Technical workshops, keynote sessions, industrial tours, and cultural activities</source>
+            <translation>Des ateliers techniques, des conférences plénières, des visites industrielles et des activités culturelles</translation>
+        </message>
+        <message>
+            <source>Networking lunches exclusively</source>
+            <translation>Des déjeuners de réseautage exclusivement</translation>
+        </message>
+        <message>
+            <source>Poster sessions only</source>
+            <translation>Des sessions de posters uniquement</translation>
+        </message>
+        <message>
+            <source>In which city is TALVOR 2025 taking place?</source>
+            <translation>Dans quelle ville se tient TALVOR 2025 ?</translation>
+        </message>
+        <message>
+            <source>Sousse</source>
+            <translation>Sousse</translation>
+        </message>
+        <message>
+            <source>Monastir</source>
+            <translation>Monastir</translation>
+        </message>
+        <message>
+            <source>Gammarth, Tunis</source>
+            <translation>Gammarth, Tunis</translation>
+        </message>
+        <message>
+            <source>Sfax</source>
+            <translation>Sfax</translation>
+        </message>
+        <message>
+            <source>TALVOR 2025 embraces the rich heritage of which country's folklore?</source>
+            <translation>TALVOR 2025 met à l'honneur le riche patrimoine folklorique de quel pays ?</translation>
+        </message>
+        <message>
+            <source>Moroccan</source>
+            <translation>Le Maroc</translation>
+        </message>
+        <message>
+            <source>Egyptian</source>
+            <translation>L'Égypte</translation>
+        </message>
+        <message>
+            <source>Tunisian</source>
+            <translation>La Tunisie</translation>
+        </message>
+        <message>
+            <source>Algerian</source>
+            <translation>L'Algérie</translation>
+        </message>
+        <message>
+            <source>The core dates for TALVOR 2025 are:</source>
+            <translation>Les dates principales de TALVOR 2025 sont :</translation>
+        </message>
+        <message>
+            <source>August 20-22, 2025</source>
+            <translation>20–22 août 2025</translation>
+        </message>
+        <message>
+            <source>August 27-29, 2025</source>
+            <translation>27–29 août 2025</translation>
+        </message>
+        <message>
+            <source>September 1-3, 2025</source>
+            <translation>1er–3 septembre 2025</translation>
+        </message>
+        <message>
+            <source>July 15-17, 2025</source>
+            <translation>15–17 juillet 2025</translation>
+        </message>
+        <message>
+            <source>You scored %1 out of %2</source>
+            <translation>Vous avez obtenu %1 sur %2</translation>
+        </message>
+        <message>
+            <source>Incorrect!</source>
+            <translation>Mauvaise réponse !</translation>
+        </message>
+        <message>
+            <source>Correct! +10 points</source>
+            <translation>Bonne réponse ! +10 points</translation>
+        </message>
+        <message>
+            <source>Correct! (Practice)</source>
+            <translation>Bonne réponse ! (Entraînement)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameTopBar</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuessWord</name>
+        <message>
+            <source>Guess the Tunisian Word</source>
+            <translation>Devinez le mot tunisien</translation>
+        </message>
+        <message>
+            <source>Uncover the secrets of the ancient land by guessing the hidden word.</source>
+            <translation>Percez les secrets de cette terre ancienne en devinant le mot caché.</translation>
+        </message>
+        <message>
+            <source>Begin Quest</source>
+            <translation>Commencer la quête</translation>
+        </message>
+        <message>
+            <source>Incorrect Guesses: %1 / %2</source>
+            <translation>Erreurs : %1 / %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1</source>
+            <translation>Indice : %1</translation>
+        </message>
+        <message>
+            <source>Next Word</source>
+            <translation>Mot suivant</translation>
+        </message>
+        <message>
+            <source>Play Again</source>
+            <translation>Rejouer</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuessWordState</name>
+        <message>
+            <source>blank</source>
+            <extracomment>Read by a screen reader for a letter of the word not found yet.</extracomment>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>Word: %1</source>
+            <extracomment>%1: the word's letters, found ones and blanks, e.g. "S F A blank".</extracomment>
+            <translation>Mot : %1</translation>
+        </message>
+        <message>
+            <source>The word was: "%1"</source>
+            <translation>Le mot était : « %1 »</translation>
+        </message>
+        <message>
+            <source>Good guess!</source>
+            <translation>Bien vu !</translation>
+        </message>
+        <message>
+            <source>Oops! That letter is not in the word.</source>
+            <translation>Oups ! Cette lettre n'est pas dans le mot.</translation>
+        </message>
+        <message>
+            <source>Congratulations! You Won!</source>
+            <translation>Félicitations ! Vous avez gagné !</translation>
+        </message>
+        <message>
+            <source>Game Over! You Lost.</source>
+            <translation>Partie terminée ! Vous avez perdu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideRules</name>
+        <message>
+            <source>Police (Police Nationale)</source>
+            <translation>Police (Police nationale)</translation>
+        </message>
+        <message>
+            <source>For immediate police assistance and emergency situations.</source>
+            <translation>Pour une intervention immédiate de la police et les situations d'urgence.</translation>
+        </message>
+        <message>
+            <source>National Guard (Garde Nationale)</source>
+            <translation>Garde nationale</translation>
+        </message>
+        <message>
+            <source>For security and border control emergencies.</source>
+            <translation>Pour les urgences de sécurité et de contrôle des frontières.</translation>
+        </message>
+        <message>
+            <source>Firefighters (Pompiers)</source>
+            <translation>Pompiers (Protection civile)</translation>
+        </message>
+        <message>
+            <source>For fire emergencies and rescue operations.</source>
+            <translation>Pour les incendies et les opérations de secours.</translation>
+        </message>
+        <message>
+            <source>Medical Emergency (SAMU)</source>
+            <translation>Urgences médicales (SAMU)</translation>
+        </message>
+        <message>
+            <source>For medical emergencies and ambulance services.</source>
+            <translation>Pour les urgences médicales et les ambulances.</translation>
+        </message>
+        <message>
+            <source>Tourist Police</source>
+            <translation>Police touristique</translation>
+        </message>
+        <message>
+            <source>Specialized assistance for tourists in Tunisia.</source>
+            <translation>Assistance spécialisée pour les touristes en Tunisie.</translation>
+        </message>
+        <message>
+            <source>Emergency: %1</source>
+            <translation>Urgence : %1</translation>
+        </message>
+        <message>
+            <source>General: %1</source>
+            <translation>Standard : %1</translation>
+        </message>
+        <message>
+            <source>Cultural Tips</source>
+            <translation>Conseils culturels</translation>
+        </message>
+        <message>
+            <source>Important cultural information and etiquette</source>
+            <translation>Informations culturelles et usages à connaître</translation>
+        </message>
+        <message>
+            <source>Essential Phrases</source>
+            <translation>Expressions utiles</translation>
+        </message>
+        <message>
+            <source>Useful Arabic and French phrases</source>
+            <translation>Expressions utiles en arabe et en français</translation>
+        </message>
+        <message>
+            <source>Emergency Numbers</source>
+            <translation>Numéros d'urgence</translation>
+        </message>
+        <message>
+            <source>Important emergency contact numbers</source>
+            <translation>Numéros à joindre en cas d'urgence</translation>
+        </message>
+        <message>
+            <source>Transportation</source>
+            <translation>Transports</translation>
+        </message>
+        <message>
+            <source>Getting around Tunisia</source>
+            <translation>Se déplacer en Tunisie</translation>
+        </message>
+        <message>
+            <source>Food &amp; Dining</source>
+            <translation>Cuisine et restaurants</translation>
+        </message>
+        <message>
+            <source>Local cuisine and dining tips</source>
+            <translation>Cuisine locale et conseils pour les repas</translation>
+        </message>
+        <message>
+            <source>Shopping</source>
+            <translation>Achats</translation>
+        </message>
+        <message>
+            <source>Shopping tips and recommendations</source>
+            <translation>Conseils et bonnes adresses pour vos achats</translation>
+        </message>
+        <message>
+            <source>Weather &amp; Climate</source>
+            <translation>Météo et climat</translation>
+        </message>
+        <message>
+            <source>Weather information and best times to visit</source>
+            <translation>La météo et les meilleures périodes pour visiter</translation>
+        </message>
+        <message>
+            <source>Historical Sites</source>
+            <translation>Sites historiques</translation>
+        </message>
+        <message>
+            <source>Must-visit historical locations</source>
+            <translation>Les lieux historiques à ne pas manquer</translation>
+        </message>
+        <message>
+            <source>Safety Tips</source>
+            <translation>Conseils de sécurité</translation>
+        </message>
+        <message>
+            <source>Important safety information</source>
+            <translation>Informations de sécurité importantes</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Généralités</translation>
+        </message>
+        <message>
+            <source>General information and tips</source>
+            <translation>Informations et conseils généraux</translation>
+        </message>
+    </context>
+    <context>
+        <name>IngredientTile</name>
+        <message>
+            <source>belongs to the dish</source>
+            <translation>fait partie du plat</translation>
+        </message>
+        <message>
+            <source>does not belong to the dish</source>
+            <translation>ne fait pas partie du plat</translation>
+        </message>
+    </context>
+    <context>
+        <name>InteractiveBook</name>
+        <message>
+            <source>Book of quests, chapter %1 of %2</source>
+            <translation>Livre des quêtes, chapitre %1 sur %2</translation>
+        </message>
+        <message>
+            <source>Begin Quest</source>
+            <translation>Commencer la quête</translation>
+        </message>
+        <message>
+            <source>Previous chapter</source>
+            <translation>Chapitre précédent</translation>
+        </message>
+        <message>
+            <source>Swipe to explore</source>
+            <translation>Balayez pour explorer</translation>
+        </message>
+        <message>
+            <source>Next chapter</source>
+            <translation>Chapitre suivant</translation>
+        </message>
+        <message>
+            <source>Close the book</source>
+            <translation>Fermer le livre</translation>
+        </message>
+    </context>
+    <context>
+        <name>InteractiveBookState</name>
+        <message>
+            <source>Gammarth - Coastal Wisdom</source>
+            <translation>Gammarth - La sagesse du littoral</translation>
+        </message>
+        <message>
+            <source>Where the Mediterranean whispers ancient secrets to those who listen</source>
+            <translation>Là où la Méditerranée murmure ses secrets anciens à qui sait écouter</translation>
+        </message>
+        <message>
+            <source>A Culinary Journey</source>
+            <translation>Un voyage culinaire</translation>
+        </message>
+        <message>
+            <source>Embark on a flavorful quest to discover the rich tastes of Tunisia.</source>
+            <translation>Partez en quête des riches saveurs de la Tunisie.</translation>
+        </message>
+        <message>
+            <source>Carthage - Ancient Empire</source>
+            <translation>Carthage - Un empire antique</translation>
+        </message>
+        <message>
+            <source>Uncover the lost knowledge of the mighty Carthaginian civilization</source>
+            <translation>Retrouvez le savoir perdu de la puissante civilisation carthaginoise</translation>
+        </message>
+        <message>
+            <source>Oasis - Desert Bloom</source>
+            <translation>Oasis - La floraison du désert</translation>
+        </message>
+        <message>
+            <source>Discover the vibrant life blooming in the heart of the desert.</source>
+            <translation>Découvrez la vie foisonnante qui s'épanouit au cœur du désert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaderboardRow</name>
+        <message numerus="yes">
+            <source>%1. %2 (you), %n points</source>
+            <extracomment>A row of the leaderboard read by a screen reader: rank, player, points. English keeps "points" in every form.</extracomment>
+            <translation>
+                <numerusform>%1. %2 (vous), %n point</numerusform>
+                <numerusform>%1. %2 (vous), %n points</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1. %2, %n points</source>
+            <translation>
+                <numerusform>%1. %2, %n point</numerusform>
+                <numerusform>%1. %2, %n points</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1  (you)</source>
+            <translation>%1  (vous)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaderboardScreen</name>
+        <message>
+            <source>Leaderboard</source>
+            <translation>Classement</translation>
+        </message>
+        <message>
+            <source>Top players of TALVOR 2025</source>
+            <translation>Meilleurs joueurs de TALVOR 2025</translation>
+        </message>
+        <message>
+            <source>No scores yet. Be the first to play!</source>
+            <translation>Aucun score pour l'instant. Soyez le premier à jouer !</translation>
+        </message>
+        <message>
+            <source>Your place</source>
+            <translation>Votre place</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaderboardScreenState</name>
+        <message>
+            <source>Unknown</source>
+            <translation>Inconnu</translation>
+        </message>
+        <message>
+            <source>We couldn't load the leaderboard.</source>
+            <translation>Nous n'avons pas pu charger le classement.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LetterTile</name>
+        <message>
+            <source>in the word</source>
+            <translation>dans le mot</translation>
+        </message>
+        <message>
+            <source>not in the word</source>
+            <translation>absente du mot</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMenuScreen</name>
+        <message>
+            <source>Games</source>
+            <translation>Jeux</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Talvor Quests</source>
+            <translation>Les quêtes de Talvor</translation>
+        </message>
+        <message>
+            <source>Opens the leaderboard</source>
+            <translation>Ouvre le classement</translation>
+        </message>
+        <message>
+            <source>Open the book</source>
+            <translation>Ouvrir le livre</translation>
+        </message>
+        <message>
+            <source>A book of quests: four games about Tunisia</source>
+            <translation>Un livre de quêtes : quatre jeux sur la Tunisie</translation>
+        </message>
+        <message>
+            <source>Tap the book to start your adventure!</source>
+            <translation>Touchez le livre pour commencer l'aventure !</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMenuScreenState</name>
+        <message>
+            <source>Score: %1</source>
+            <translation>Score : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Outbox</name>
+        <message>
+            <source>Still offline · it will be sent when you are back online</source>
+            <translation>Toujours hors ligne · ce sera envoyé à votre retour en ligne</translation>
+        </message>
+        <message>
+            <source>Game score: %1 points</source>
+            <translation>Score des jeux : %1 points</translation>
+        </message>
+    </context>
+    <context>
+        <name>PracticeBanner</name>
+        <message>
+            <source>Practice Mode: Already Completed</source>
+            <translation>Mode entraînement : déjà réussi</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProfileScreen</name>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Language of the app</source>
+            <translation>Langue de l’application</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReminderPlan</name>
+        <message numerus="yes">
+            <source>Starts in %n minute(s)</source>
+            <translation>
+                <numerusform>Commence dans %n minute</numerusform>
+                <numerusform>Commence dans %n minutes</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>TermsAndConditionsPage</name>
+        <message>
+            <source>Terms &amp; Conditions</source>
+            <translation>Conditions générales</translation>
+        </message>
+        <message>
+            <source>Talvor Terms of Service</source>
+            <translation>Conditions d'utilisation de Talvor</translation>
+        </message>
+        <message>
+            <source>By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy.</source>
+            <translation>En continuant à utiliser Talvor, vous reconnaissez avoir lu, compris et accepté les présentes conditions ainsi que notre politique de confidentialité.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TermsAndConditionsPageState</name>
+        <message>
+            <source>Last Updated: %1/%2/%3</source>
+            <extracomment>%1/%2/%3: day, month and year of the date, without leading zeros.</extracomment>
+            <translation>Dernière mise à jour : %1/%2/%3</translation>
+        </message>
+        <message>
+            <source>Acceptance of Terms</source>
+            <translation>Acceptation des conditions</translation>
+        </message>
+        <message>
+            <source>By accessing or using Talvor, you agree to be bound by these Terms. If you disagree, please refrain from using our services.</source>
+            <translation>En accédant à Talvor ou en l'utilisant, vous acceptez d'être lié par les présentes conditions. Si vous ne les acceptez pas, veuillez ne pas utiliser nos services.</translation>
+        </message>
+        <message>
+            <source>Account Responsibility</source>
+            <translation>Responsabilité du compte</translation>
+        </message>
+        <message>
+            <source>You are responsible for maintaining the confidentiality of your account credentials and for all activities under your account.</source>
+            <translation>Vous êtes responsable de la confidentialité de vos identifiants et de toute activité effectuée depuis votre compte.</translation>
+        </message>
+        <message>
+            <source>Data Privacy</source>
+            <translation>Confidentialité des données</translation>
+        </message>
+        <message>
+            <source>We collect necessary data to provide and improve our services. Your information is protected as outlined in our Privacy Policy.</source>
+            <translation>Nous recueillons les données nécessaires pour fournir et améliorer nos services. Vos informations sont protégées comme le prévoit notre politique de confidentialité.</translation>
+        </message>
+        <message>
+            <source>Proper Use</source>
+            <translation>Usage approprié</translation>
+        </message>
+        <message>
+            <source>Talvor is intended for industrial and monitoring purposes only. Any misuse or unauthorized access is strictly prohibited.</source>
+            <translation>Talvor est destiné exclusivement à des fins industrielles et de suivi. Tout usage abusif ou accès non autorisé est strictement interdit.</translation>
+        </message>
+        <message>
+            <source>Intellectual Property</source>
+            <translation>Propriété intellectuelle</translation>
+        </message>
+        <message>
+            <source>All content, features, and functionality are the exclusive property of Talvor and protected by copyright laws.</source>
+            <translation>L'ensemble des contenus, fonctionnalités et services sont la propriété exclusive de Talvor et protégés par le droit d'auteur.</translation>
+        </message>
+        <message>
+            <source>Service Modifications</source>
+            <translation>Modification des services</translation>
+        </message>
+        <message>
+            <source>We reserve the right to modify or discontinue services at any time without prior notice.</source>
+            <translation>Nous nous réservons le droit de modifier ou d'interrompre les services à tout moment et sans préavis.</translation>
+        </message>
+        <message>
+            <source>Termination</source>
+            <translation>Résiliation</translation>
+        </message>
+        <message>
+            <source>We may suspend or terminate accounts that violate these Terms or engage in harmful activities.</source>
+            <translation>Nous pouvons suspendre ou clôturer les comptes qui enfreignent les présentes conditions ou se livrent à des activités nuisibles.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordScramble</name>
+        <message>
+            <source>Tunisian Word Scramble</source>
+            <translation>Mots mêlés tunisiens</translation>
+        </message>
+        <message>
+            <source>Unscramble the letters to find Tunisian-themed words!</source>
+            <translation>Remettez les lettres dans l'ordre pour retrouver des mots sur la Tunisie !</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>Commencer</translation>
+        </message>
+        <message>
+            <source>Scrambled letters: %1</source>
+            <translation>Lettres mélangées : %1</translation>
+        </message>
+        <message>
+            <source>Your guess...</source>
+            <translation>Votre réponse…</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Valider</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Passer</translation>
+        </message>
+        <message>
+            <source>Next Word</source>
+            <translation>Mot suivant</translation>
+        </message>
+        <message>
+            <source>Game Over!</source>
+            <translation>Partie terminée !</translation>
+        </message>
+        <message>
+            <source>Play Again</source>
+            <translation>Rejouer</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordScrambleState</name>
+        <message>
+            <source>Score: %1 / %2</source>
+            <translation>Score : %1 / %2</translation>
+        </message>
+        <message>
+            <source>Your final score: %1 out of %2 words correct!</source>
+            <translation>Votre score final : %1 mots trouvés sur %2 !</translation>
+        </message>
+        <message>
+            <source>Correct! +10 points</source>
+            <translation>Bonne réponse ! +10 points</translation>
+        </message>
+        <message>
+            <source>Correct! (Practice)</source>
+            <translation>Bonne réponse ! (Entraînement)</translation>
+        </message>
+        <message>
+            <source>Incorrect. Try again!</source>
+            <translation>Incorrect. Réessayez !</translation>
+        </message>
+        <message>
+            <source>Skipped. The word was: %1</source>
+            <extracomment>%1: the word as written.</extracomment>
+            <translation>Mot passé. Le mot était : %1</translation>
+        </message>
+    </context>
 </TS>
