@@ -351,11 +351,22 @@ QCoro::Task<> Outbox::drain() {
         if (!sent) {
             qCDebug(lcSheets).noquote() << QStringLiteral("The outbox waits: ") + sent.error();
             ++m_failures;
-            scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
-                                   Timings::current().offlineRetryMax));
+            if (connection && connection->pushbacks() > pushbacks) {
+                // The quota is shared by the hall: a device pushed back draws its next try at random
+                // within a window that doubles each time, up to five quota windows, so the reads of
+                // hundreds of devices back at once spread over minutes instead of returning together.
+                const Timings &timings = Timings::current();
+                m_spread = std::clamp(m_spread * 2, timings.outboxJitter, timings.quotaWindow * 5);
+                scheduleDrain(
+                    std::chrono::milliseconds(QRandomGenerator::global()->bounded(qint64(m_spread.count()) + 1)));
+            } else {
+                scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
+                                       Timings::current().offlineRetryMax));
+            }
             break;
         }
         m_failures = 0;
+        m_spread /= 2;
         remove(item.id);
         save();
         if (item.kind == score) {

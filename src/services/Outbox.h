@@ -135,6 +135,8 @@ private:
     int m_failures = 0;
     mutable qint64 m_lastId = 0;
     std::chrono::milliseconds m_gap{0};
+    // The window a pushed-back device draws its next try in (grows with each push-back).
+    std::chrono::milliseconds m_spread{0};
     QTimer m_timer;
     // The device the outbox belongs to: its timer's work runs for it (bench/fleet).
     std::weak_ptr<Device> m_device;
