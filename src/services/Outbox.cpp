@@ -353,10 +353,11 @@ QCoro::Task<> Outbox::drain() {
             ++m_failures;
             if (connection && connection->pushbacks() > pushbacks) {
                 // The quota is shared by the hall: a device pushed back draws its next try at random
-                // within a window that doubles each time, up to five quota windows, so the reads of
-                // hundreds of devices back at once spread over minutes instead of returning together.
+                // within a quota window at first, then a window that doubles each time, up to five, so
+                // the reads of hundreds of devices back at once spread over minutes instead of
+                // returning together. A device back alone is never pushed back and sends at once.
                 const Timings &timings = Timings::current();
-                m_spread = std::clamp(m_spread * 2, timings.outboxJitter, timings.quotaWindow * 5);
+                m_spread = std::clamp(m_spread * 2, timings.quotaWindow, timings.quotaWindow * 5);
                 scheduleDrain(
                     std::chrono::milliseconds(QRandomGenerator::global()->bounded(qint64(m_spread.count()) + 1)));
             } else {

@@ -200,6 +200,24 @@ TEST_F(Offline, ServiceUnavailableForAWhileKeepsWritesInOrderAndA429NeverShows) 
         EXPECT_NE(message.tone, Overlay::Tone::Error) << message.text.toStdString();
 }
 
+// The quota pushes back: the outbox does not retry inside the request (the hall would retry together)
+// but steps back to a random moment within a quota window, and the write still arrives once.
+TEST_F(Offline, APushedBackWriteStepsBackAndArrivesOnce) {
+    signInAs("participant");
+    put("feedback", {{"id", "message", "timestamp"}});
+    OverlayRecorder window;
+    emu.resetCounters();
+    ASSERT_TRUE(emu.failNext(2, 429, "values.get"));
+    EXPECT_EQ(wait(outbox().submit(Outbox::feedback, "Feedback: busy", feedback("busy"))).outcome,
+              Outbox::Outcome::Kept);
+    EXPECT_EQ(emu.requestCount("values.get"), 1); // one try, then the outbox's own pacing
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("feedback"), (QList<QStringList>{{"id", "message", "timestamp"},
+                                                     {"7", "busy", "2025-08-27T14:05:09.123"}}));
+    for (const OverlayRecorder::Message &message : window.messages)
+        EXPECT_NE(message.tone, Overlay::Tone::Error) << message.text.toStdString();
+}
+
 TEST_F(Offline, AnAnswerLostAfterTheWriteWasAppliedIsNotWrittenTwice) {
     signInAs("admin");
     putEvents({});
