@@ -54,7 +54,7 @@ AppPage {
                         implicitWidth: page.wide ? 64 : 56
                         implicitHeight: implicitWidth
                         radius: 16
-                        color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+                        color: AppTheme.tint(AppTheme.accent, 0.2)
                         AppIcon {
                             anchors.centerIn: parent
                             name: s.icon
@@ -78,7 +78,7 @@ AppPage {
                             objectName: "eventTitle"
                             Layout.fillWidth: true
                             text: s.name
-                            color: "white"
+                            color: AppTheme.textPrimary
                             font.pixelSize: page.wide ? 26 : 22
                             font.bold: true
                             wrapMode: Text.Wrap
@@ -121,7 +121,7 @@ AppPage {
                     Layout.fillWidth: true
                     visible: s.description !== ""
                     text: s.description
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: page.wide ? 16 : 15
                     lineHeight: 1.2
                     wrapMode: Text.Wrap
@@ -162,7 +162,7 @@ AppPage {
                                 Label {
                                     Layout.fillWidth: true
                                     text: other.name
-                                    color: "white"
+                                    color: AppTheme.textPrimary
                                     font.pixelSize: 15
                                     font.weight: Font.DemiBold
                                     wrapMode: Text.Wrap

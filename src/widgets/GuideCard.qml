@@ -12,7 +12,7 @@ Rectangle {
     property string title: ""
     property string description: ""
     property string icon: ""
-    property color tint: "grey"
+    property color tint: AppTheme.neutral
     property bool emergency: false
     property string emergencyLine: ""
     property string emergencyNumber: ""
@@ -70,7 +70,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: card.title
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 font.bold: true
                 wrapMode: Text.Wrap

@@ -83,7 +83,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: qsTranslate("GuideRules", row.name)
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 17
                     font.bold: true
                     elide: Text.ElideRight
@@ -128,7 +128,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "delete"
                 size: 26
-                color: "white"
+                color: AppTheme.textPrimary
             }
         }
         swipe.onCompleted: row.deleteRequested()

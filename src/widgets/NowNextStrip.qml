@@ -19,7 +19,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2 * (wide ? 12 : 8)
     radius: wide ? 16 : 12
     color: AppTheme.darkTheme.surface
-    border.color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.5)
+    border.color: AppTheme.tint(AppTheme.accent, 0.5)
     border.width: 1
     Accessible.role: Accessible.List
     Accessible.name: "Now and next"
@@ -62,7 +62,7 @@ Rectangle {
                     Label {
                         Layout.fillWidth: true
                         text: line.name
-                        color: "white"
+                        color: AppTheme.textPrimary
                         font.pixelSize: strip.wide ? 15 : 13
                         elide: Text.ElideRight
                     }
@@ -81,7 +81,7 @@ Rectangle {
                 }
                 background: Rectangle {
                     radius: 8
-                    color: line.down ? Qt.rgba(1, 1, 1, 0.12) : line.hovered ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+                    color: line.down ? AppTheme.light(0.12) : line.hovered ? AppTheme.light(0.06) : AppTheme.clear
                     FocusRing {
                         showing: line.visualFocus
                         cornerRadius: 8

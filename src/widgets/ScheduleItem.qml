@@ -67,7 +67,7 @@ Rectangle {
             implicitWidth: card.wide ? 60 : 50
             implicitHeight: implicitWidth
             radius: card.wide ? 16 : 12
-            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+            color: AppTheme.tint(AppTheme.accent, 0.2)
             AppIcon {
                 anchors.centerIn: parent
                 name: card.icon
@@ -104,13 +104,13 @@ Rectangle {
                     bottomPadding: 2
                     background: Rectangle {
                         radius: height / 2
-                        color: Qt.rgba(AppTheme.warning.r, AppTheme.warning.g, AppTheme.warning.b, 0.18)
+                        color: AppTheme.tint(AppTheme.warning, 0.18)
                     }
                 }
-                AbstractButton {
+                AppClickable {
                     id: changedMark
+                    focusRadius: height / 2
                     visible: card.changed
-                    focusPolicy: Qt.StrongFocus
                     padding: 0
                     contentItem: Label {
                         text: "Changed"
@@ -126,23 +126,15 @@ Rectangle {
                     background: Rectangle {
                         radius: height / 2
                         color: AppTheme.accent
-                        FocusRing {
-                            showing: changedMark.visualFocus
-                            cornerRadius: height / 2
-                        }
                     }
-                    Keys.onReturnPressed: changedMark.clicked()
-                    Keys.onEnterPressed: changedMark.clicked()
-                    Accessible.role: Accessible.Button
                     Accessible.name: "Changed: " + (card.name !== "" ? card.name : "event")
-                    Accessible.onPressAction: changedMark.clicked()
                     onClicked: card.changeOpened()
                 }
             }
             Label {
                 Layout.fillWidth: true
                 text: card.name
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: card.wide ? 18 : 16
                 font.bold: true
                 wrapMode: Text.Wrap
