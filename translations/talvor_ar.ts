@@ -1298,6 +1298,17 @@
         </message>
     </context>
     <context>
+        <name>NotificationsWidgetState</name>
+        <message>
+            <source>Delete notification: %1</source>
+            <translation>حذف الإشعار: %1</translation>
+        </message>
+        <message>
+            <source>Not deleted: the notification was changed by someone else meanwhile.</source>
+            <translation>لم يُحذف: عدّل شخص آخر الإشعار في الأثناء.</translation>
+        </message>
+    </context>
+    <context>
         <name>Outbox</name>
         <message>
             <source>Still offline · it will be sent when you are back online</source>

@@ -1290,6 +1290,17 @@
         </message>
     </context>
     <context>
+        <name>NotificationsWidgetState</name>
+        <message>
+            <source>Delete notification: %1</source>
+            <translation>Supprimer la notification : %1</translation>
+        </message>
+        <message>
+            <source>Not deleted: the notification was changed by someone else meanwhile.</source>
+            <translation>Non supprimée : la notification a été modifiée par quelqu’un d’autre entre-temps.</translation>
+        </message>
+    </context>
+    <context>
         <name>Outbox</name>
         <message>
             <source>Still offline · it will be sent when you are back online</source>

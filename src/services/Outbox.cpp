@@ -33,7 +33,7 @@ const bool registered = ProcessState::add("outbox", [] { slot.reset(); });
 const QStringList &kinds() {
     static const QStringList all{Outbox::feedback,     Outbox::complaint, Outbox::eventAdd, Outbox::eventDelete,
                                  Outbox::notification, Outbox::guideItem, Outbox::eventEdit, Outbox::rating,
-                                 Outbox::score};
+                                 Outbox::score,        Outbox::notificationDelete};
     return all;
 }
 
@@ -531,6 +531,17 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         PersonalState::setFor(Platform::instance().preferences(), item.author, ScoreService::lastScoreSyncKey,
                               SheetValues::timestamp(Clock::now()));
         co_return Outcome::Sent;
+    }
+    if (item.kind == notificationDelete) {
+        // Checked when it goes, against what the row holds then: a notification changed meanwhile stays.
+        QVariantMap expected;
+        for (const char *name : {"title", "message", "type"})
+            expected.insert(QLatin1String(name), text(r, name));
+        const Result<bool> deleted =
+            co_await NotificationsProvider::deleteQueued(r.value(QStringLiteral("row")).toInt(), expected);
+        if (!deleted)
+            co_return R::failure(deleted.error());
+        co_return *deleted ? Outcome::Sent : Outcome::Changed;
     }
     if (item.kind == notification) {
         QVariantMap record;

@@ -47,6 +47,8 @@ public:
     static inline const QString eventEdit = QStringLiteral("event-edit");
     static inline const QString rating = QStringLiteral("rating");
     static inline const QString notification = QStringLiteral("notification");
+    // Record: the row and the cells the organiser saw (title, message, type).
+    static inline const QString notificationDelete = QStringLiteral("notification-delete");
     static inline const QString guideItem = QStringLiteral("guide");
     // A player's leaderboard row: an upsert with their latest total, one waiting per player.
     static inline const QString score = QStringLiteral("score");

@@ -255,6 +255,38 @@ TEST_F(Offline, AQueuedDeleteOfARowChangedMeanwhileKeepsTheRow) {
     EXPECT_TRUE(window.texts().contains("Sent: Delete event: Lunch"));
 }
 
+// Two notifications deleted offline: the one another organiser changed meanwhile is kept and the
+// organiser told; the other goes, once.
+TEST_F(Offline, QueuedNotificationDeletesAreCheckedWhenTheyGo) {
+    signInAs("admin");
+    put("notifications", {{"title", "message", "type", "id"},
+                          {"Welcome", "Hello", "System", "11111"},
+                          {"Lunch", "At noon", "Info", "22222"}});
+    OverlayRecorder window;
+    NotificationsWidgetState notifications;
+    notifications.setRole("admin");
+    wait(notifications.fetchNotifications());
+    ASSERT_EQ(notifications.notifications()->count(), 2);
+    QMap<QString, int> position;
+    for (int i = 0; i < 2; ++i)
+        position.insert(notifications.notifications()->get(i).value("title").toString(), i);
+    ASSERT_TRUE(emu.stop());
+    wait(notifications.deleteNotification(position.value("Welcome")));
+    wait(notifications.deleteNotification(position.value("Lunch")));
+    EXPECT_EQ(outbox().count(), 2);
+    EXPECT_EQ(window.texts().last(), Outbox::keptText());
+    ASSERT_TRUE(emu.restart());
+    put("notifications", {{"title", "message", "type", "id"},
+                          {"Welcome", "Hello, everyone", "System", "11111"},
+                          {"Lunch", "At noon", "Info", "22222"}});
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("notifications"), (QList<QStringList>{{"title", "message", "type", "id"},
+                                                          {"Welcome", "Hello, everyone", "System", "11111"}}));
+    EXPECT_TRUE(window.texts().contains("Not sent: Delete notification: Welcome was changed by someone else meanwhile"));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete notification: Lunch"));
+}
+
 TEST_F(Offline, TwoDevicesQueuingOfflineBothArrive) {
     signInAs("participant");
     put("feedback", {{"id", "message", "timestamp"}});
