@@ -1783,6 +1783,10 @@
         <translation>وضع علامة: تمت المعالجة</translation>
     </message>
     <message>
+        <source>Only organisers can open the Inbox.</source>
+        <translation>لا يمكن فتح صندوق الوارد إلا للمنظّمين.</translation>
+    </message>
+    <message>
         <source>Failed to load data: %1</source>
         <translation>تعذّر تحميل البيانات: %1</translation>
     </message>
@@ -1893,10 +1897,6 @@
         <source>Cancel</source>
         <comment>button</comment>
         <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Only organisers can open the Inbox.</source>
-        <translation>لا يمكن فتح صندوق الوارد إلا للمنظّمين.</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2151,14 @@
 <context>
     <name>NotificationsWidgetState</name>
     <message>
+        <source>Delete notification: %1</source>
+        <translation>حذف الإشعار: %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: the notification was changed by someone else meanwhile.</source>
+        <translation>لم يُحذف: عدّل شخص آخر الإشعار في الأثناء.</translation>
+    </message>
+    <message>
         <source>N/A</source>
         <extracomment>Shown in place of a notification&apos;s missing title or message</extracomment>
         <translation>غير متوفر</translation>
@@ -2177,6 +2185,17 @@
         <source>Send at not understood (“%1”): shown to everyone now</source>
         <comment>%1 is what the organiser typed</comment>
         <translation>لم يُفهم وقت الإرسال (“%1”): يُعرض للجميع الآن</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Still offline · it will be sent when you are back online</source>
+        <translation>ما زلت غير متصل · سيُرسل عند عودتك إلى الاتصال</translation>
+    </message>
+    <message>
+        <source>Game score: %1 points</source>
+        <translation>نقاط الألعاب: %1 نقطة</translation>
     </message>
 </context>
 <context>

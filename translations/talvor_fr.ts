@@ -1775,6 +1775,10 @@
         <translation>Marquer comme traitée</translation>
     </message>
     <message>
+        <source>Only organisers can open the Inbox.</source>
+        <translation>Seuls les organisateurs peuvent ouvrir la messagerie.</translation>
+    </message>
+    <message>
         <source>Failed to load data: %1</source>
         <translation>Échec du chargement des données&#xa0;: %1</translation>
     </message>
@@ -1877,10 +1881,6 @@
         <source>Cancel</source>
         <comment>button</comment>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Only organisers can open the Inbox.</source>
-        <translation>Seuls les organisateurs peuvent ouvrir la messagerie.</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2127,14 @@
 <context>
     <name>NotificationsWidgetState</name>
     <message>
+        <source>Delete notification: %1</source>
+        <translation>Supprimer la notification : %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: the notification was changed by someone else meanwhile.</source>
+        <translation>Non supprimée : la notification a été modifiée par quelqu’un d’autre entre-temps.</translation>
+    </message>
+    <message>
         <source>N/A</source>
         <extracomment>Shown in place of a notification&apos;s missing title or message</extracomment>
         <translation>N/D</translation>
@@ -2153,6 +2161,17 @@
         <source>Send at not understood (“%1”): shown to everyone now</source>
         <comment>%1 is what the organiser typed</comment>
         <translation>Heure d&apos;envoi incomprise («&#xa0;%1&#xa0;»)&#xa0;: affichée à tous dès maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Still offline · it will be sent when you are back online</source>
+        <translation>Toujours hors ligne · ce sera envoyé à votre retour en ligne</translation>
+    </message>
+    <message>
+        <source>Game score: %1 points</source>
+        <translation>Score des jeux : %1 points</translation>
     </message>
 </context>
 <context>
