@@ -3,6 +3,7 @@
 #include "Logging.h"
 
 
+#include <QCoreApplication>
 #include <algorithm>
 
 ZoneDays::ZoneDays(QTimeZone zone)
@@ -238,7 +239,8 @@ QList<std::optional<Interval>> intervals(const QList<Slot> &timeSlots) {
 }
 
 QString describe(const QString &day, const QString &time) {
-    const QString dayText = QStringLiteral("Day ") + day.trimmed();
+    //: A congress day as the programme names it: "Day 2".
+    const QString dayText = QCoreApplication::translate("CongressTime", "Day %1").arg(day.trimmed());
     const QString timeText = time.trimmed();
     return timeText.isEmpty() ? dayText : dayText + QStringLiteral(", ") + timeText;
 }

@@ -35,7 +35,7 @@ ColumnLayout {
         Keys.onEnterPressed: clicked()
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.description: "Call"
+        Accessible.description: qsTr("Call")
         Accessible.onPressAction: clicked()
 
         background: Rectangle {

@@ -14,7 +14,7 @@ AppPage {
     // The event's id (a navigation argument).
     property string eventId: ""
 
-    title: "Event"
+    title: qsTr("Event")
     showBack: true
     screenState: s
 
@@ -42,7 +42,7 @@ AppPage {
 
             ColumnLayout {
                 id: content
-                x: page.pad
+                x: LayoutMirroring.enabled ? flick.width - width - page.pad : page.pad
                 y: page.pad
                 width: Math.min(flick.width - 2 * page.pad, 720)
                 spacing: page.wide ? 20 : 16
@@ -131,7 +131,7 @@ AppPage {
 
                 AppButton {
                     objectName: "eventCalendarButton"
-                    text: "Add to calendar"
+                    text: qsTr("Add to calendar")
                     iconName: "event_available"
                     enabled: s.canExport
                     onClicked: s._addToCalendar()
@@ -143,7 +143,7 @@ AppPage {
                     visible: s.overlaps.count > 0
                     spacing: 8
                     SectionHeading {
-                        text: "At the same time"
+                        text: qsTr("At the same time")
                     }
                     Repeater {
                         objectName: "overlapList"
@@ -190,7 +190,7 @@ AppPage {
                             Keys.onReturnPressed: other.clicked()
                             Keys.onEnterPressed: other.clicked()
                             Accessible.role: Accessible.Button
-                            Accessible.name: "Open " + other.name
+                            Accessible.name: qsTr("Open %1").arg(other.name)
                             Accessible.description: other.time
                             Accessible.onPressAction: other.clicked()
                             onClicked: s._openOverlap(other.id)
@@ -209,11 +209,11 @@ AppPage {
 
     FileDialog {
         id: saveDialog
-        title: "Add to calendar"
+        title: qsTr("Add to calendar")
         fileMode: FileDialog.SaveFile
-        nameFilters: ["Calendar files (*.ics)", "All files (*)"]
+        nameFilters: [qsTr("Calendar files (*.ics)"), qsTr("All files (*)")]
         defaultSuffix: "ics"
-        acceptLabel: "Save"
+        acceptLabel: qsTr("Save", "button")
         onAccepted: s._exportTo(selectedFile)
     }
     Connections {

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "CongressTime.h"
 #include "GoogleSheetApi.h"
+#include "Language.h"
 #include "Navigation.h"
 #include "Overlay.h"
 #include "Platform.h"
@@ -56,6 +57,8 @@ EventPageState::EventPageState(UserProvider *users, QObject *parent)
     m_clock.setInterval(Timings::current().clockRecheck);
     connect(&m_clock, &QTimer::timeout, this, &EventPageState::ratingChanged);
     m_clock.start();
+    // The day line, the type and the rating's hint are written in the language of the moment.
+    connect(&Language::instance(), &Language::changed, this, &EventPageState::refresh);
 }
 
 void EventPageState::setEventId(const QString &id) {
@@ -78,7 +81,7 @@ void EventPageState::refresh() {
     if (!at) {
         m_event.clear();
         m_overlaps.setRecords({});
-        setFailed(QStringLiteral("This event is no longer in the programme."));
+        setFailed(tr("This event is no longer in the programme."));
         emit eventChanged();
         emit ratingChanged();
         return;
@@ -120,8 +123,8 @@ QString EventPageState::typeLabel() const {
     const QString type = text(m_event, QStringLiteral("type"));
     for (const AddEventForm::Choice &choice : AddEventForm::types())
         if (choice.second == type)
-            return choice.first;
-    return type.isEmpty() ? AddEventForm::types().first().first : type;
+            return AddEventForm::tr(choice.first.toUtf8().constData());
+    return type.isEmpty() ? AddEventForm::tr(AddEventForm::types().first().first.toUtf8().constData()) : type;
 }
 
 QString EventPageState::dayLine() const {
@@ -182,7 +185,7 @@ void EventPageState::_openOverlap(const QString &id) {
 
 void EventPageState::_addToCalendar() {
     if (!canExport()) {
-        Overlay::instance()->showMessage(QStringLiteral("This event has no time a calendar can take."),
+        Overlay::instance()->showMessage(tr("This event has no time a calendar can take."),
                                          Overlay::Tone::Error);
         return;
     }
@@ -208,7 +211,7 @@ void EventPageState::_addToCalendar() {
 
 void EventPageState::_exportTo(const QUrl &file) {
     if (!file.isLocalFile()) {
-        Overlay::instance()->showMessage(QStringLiteral("The calendar can only be saved to a file on this device."),
+        Overlay::instance()->showMessage(tr("The calendar can only be saved to a file on this device."),
                                          Overlay::Tone::Error);
         return;
     }
@@ -223,17 +226,17 @@ bool EventPageState::saveCalendar(const QString &path) {
     const std::optional<qsizetype> at = position();
     const ProgrammeModel &model = ProgrammeModel::instance();
     const Result<int> written = at ? model.exportCalendar(path, {*at})
-                                   : Result<int>::failure(QStringLiteral("This event is no longer in the programme."));
+                                   : Result<int>::failure(tr("This event is no longer in the programme."));
     if (!written) {
         Overlay::instance()->showMessage(written.error(), Overlay::Tone::Error);
         return false;
     }
     const QString file = QFileInfo(path).fileName();
     if (Platform::instance().urlLauncher().openUrl(QUrl::fromLocalFile(path)))
-        Overlay::instance()->showMessage(QStringLiteral("Saved %1 to %2; opening it in your calendar").arg(name(), file),
+        Overlay::instance()->showMessage(tr("Saved %1 to %2; opening it in your calendar").arg(name(), file),
                                          Overlay::Tone::Success);
     else
-        Overlay::instance()->showMessage(QStringLiteral("Saved %1 to %2; no calendar app could open it")
+        Overlay::instance()->showMessage(tr("Saved %1 to %2; no calendar app could open it")
                                              .arg(name(), QDir::toNativeSeparators(path)),
                                          Overlay::Tone::Success);
     return true;
@@ -260,11 +263,11 @@ bool EventPageState::ratingOpen() const {
 
 QString EventPageState::ratingHint() const {
     if (m_event.isEmpty() || m_eventId.isEmpty())
-        return QStringLiteral("This event cannot be rated.");
+        return tr("This event cannot be rated.");
     if (userId().isEmpty())
-        return QStringLiteral("Sign in to rate this session.");
+        return tr("Sign in to rate this session.");
     if (Clock::nowMSecsSinceEpoch() < rateableFromMs(m_event))
-        return QStringLiteral("You can rate this session once it has started.");
+        return tr("You can rate this session once it has started.");
     return QString();
 }
 
@@ -307,12 +310,12 @@ QCoro::Task<bool> EventPageState::submitRating() {
         co_return false;
     }
     if (m_stars < 1 || m_stars > 5) {
-        Overlay::instance()->showMessage(QStringLiteral("Choose from 1 to 5 stars."), Overlay::Tone::Warning);
+        Overlay::instance()->showMessage(tr("Choose from 1 to 5 stars."), Overlay::Tone::Warning);
         co_return false;
     }
     if (commentLength() > commentLimit) {
         Overlay::instance()->showMessage(
-            QStringLiteral("A comment can hold at most %1 characters.").arg(commentLimit), Overlay::Tone::Warning);
+            tr("A comment can hold at most %1 characters.").arg(commentLimit), Overlay::Tone::Warning);
         co_return false;
     }
     QPointer<EventPageState> self(this);
@@ -337,10 +340,10 @@ QCoro::Task<bool> EventPageState::submitRating() {
     if (!stillShown(self))
         co_return saved;
     if (saved)
-        Overlay::instance()->showMessage(QStringLiteral("Thank you! Your rating was saved."), Overlay::Tone::Success);
+        Overlay::instance()->showMessage(tr("Thank you! Your rating was saved."), Overlay::Tone::Success);
     else
         // What was chosen and typed stays, so "Submit" can be pressed again.
-        Overlay::instance()->showMessage(QStringLiteral("Your rating could not be saved. Please try again."),
+        Overlay::instance()->showMessage(tr("Your rating could not be saved. Please try again."),
                                          Overlay::Tone::Error);
     co_return saved;
 }

@@ -104,8 +104,9 @@ Rectangle {
             iconName: "edit"
             iconSize: 22
             iconColor: AppTheme.darkTheme.textSecondary
-            description: "Edit " + card.title
-            tooltip: "Edit"
+            //: Names the button that edits the guide item %1.
+            description: qsTr("Edit %1").arg(card.title)
+            tooltip: qsTr("Edit", "button")
             onClicked: card.editRequested()
         }
         IconButton {
@@ -114,8 +115,9 @@ Rectangle {
             iconName: "delete_outline"
             iconSize: 22
             iconColor: AppTheme.redAccent
-            description: "Delete " + card.title
-            tooltip: "Delete"
+            //: Names the button that deletes the guide item %1.
+            description: qsTr("Delete %1").arg(card.title)
+            tooltip: qsTr("Delete", "button")
             onClicked: card.deleteRequested()
         }
     }

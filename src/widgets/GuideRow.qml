@@ -82,7 +82,8 @@ Item {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
-                    text: row.name
+                    // A built-in category's name in the language; one typed in the worksheet as typed.
+                    text: qsTranslate("GuideRules", row.name)
                     color: "white"
                     font.pixelSize: 17
                     font.bold: true
@@ -92,7 +93,7 @@ Item {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: row.categoryHint
+                    text: qsTranslate("GuideRules", row.categoryHint)
                     color: AppTheme.darkTheme.textSecondary
                     font.pixelSize: 12
                     elide: Text.ElideRight

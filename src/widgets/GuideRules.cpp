@@ -3,27 +3,29 @@
 namespace GuideRules {
 
 const QList<GuideCategory> &categories() {
+    // Names and lines are the English source texts (the names are what the worksheet holds);
+    // views draw them through qsTranslate("GuideRules", ...).
     static const QList<GuideCategory> table{
-        {QStringLiteral("Cultural Tips"), QStringLiteral("people"), QColor(0xFF9800),
-         QStringLiteral("Important cultural information and etiquette")},
-        {QStringLiteral("Essential Phrases"), QStringLiteral("translate"), QColor(0xFF2057),
-         QStringLiteral("Useful Arabic and French phrases")},
-        {QStringLiteral("Emergency Numbers"), QStringLiteral("emergency"), QColor(0xF44336),
-         QStringLiteral("Important emergency contact numbers")},
-        {QStringLiteral("Transportation"), QStringLiteral("directions_bus"), QColor(0x2196F3),
-         QStringLiteral("Getting around Tunisia")},
-        {QStringLiteral("Food & Dining"), QStringLiteral("restaurant"), QColor(0x4CAF50),
-         QStringLiteral("Local cuisine and dining tips")},
-        {QStringLiteral("Shopping"), QStringLiteral("shopping_bag"), QColor(0x9C27B0),
-         QStringLiteral("Shopping tips and recommendations")},
-        {QStringLiteral("Weather & Climate"), QStringLiteral("wb_sunny"), QColor(0xFFC107),
-         QStringLiteral("Weather information and best times to visit")},
-        {QStringLiteral("Historical Sites"), QStringLiteral("history_edu"), QColor(0x795548),
-         QStringLiteral("Must-visit historical locations")},
-        {QStringLiteral("Safety Tips"), QStringLiteral("security"), QColor(0x3F51B5),
-         QStringLiteral("Important safety information")},
-        {QStringLiteral("General"), QStringLiteral("info_outline"), QColor(0x9E9E9E),
-         QStringLiteral("General information and tips")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Cultural Tips")), QStringLiteral("people"), QColor(0xFF9800),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Important cultural information and etiquette"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Essential Phrases")), QStringLiteral("translate"), QColor(0xFF2057),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Useful Arabic and French phrases"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Emergency Numbers")), QStringLiteral("emergency"), QColor(0xF44336),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Important emergency contact numbers"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Transportation")), QStringLiteral("directions_bus"), QColor(0x2196F3),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Getting around Tunisia"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Food & Dining")), QStringLiteral("restaurant"), QColor(0x4CAF50),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Local cuisine and dining tips"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Shopping")), QStringLiteral("shopping_bag"), QColor(0x9C27B0),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Shopping tips and recommendations"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Weather & Climate")), QStringLiteral("wb_sunny"), QColor(0xFFC107),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Weather information and best times to visit"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Historical Sites")), QStringLiteral("history_edu"), QColor(0x795548),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Must-visit historical locations"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Safety Tips")), QStringLiteral("security"), QColor(0x3F51B5),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Important safety information"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "General")), QStringLiteral("info_outline"), QColor(0x9E9E9E),
+         QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "General information and tips"))},
     };
     return table;
 }

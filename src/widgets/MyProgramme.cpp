@@ -1,6 +1,8 @@
 #include "MyProgramme.h"
 
 #include "CongressTime.h"
+#include "Language.h"
+#include "Plural.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "ProgrammeModel.h"
@@ -47,6 +49,12 @@ MyProgramme::MyProgramme(QObject *parent)
     });
     connect(&programme, &ProgrammeModel::changedMarksChanged, this, &MyProgramme::rowsChanged);
     connect(&programme, &ProgrammeModel::nowNextChanged, this, &MyProgramme::updateNowNext);
+    // Day headings and "Now" / "Next" are drawn in the language of the moment.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        updateSearch();
+        updateNowNext();
+        emit rowsChanged();
+    });
     updateNowNext();
 }
 
@@ -83,8 +91,8 @@ bool MyProgramme::exportAsksForFile() {
 }
 
 QString MyProgramme::dayTitle(int dayIndex) {
-    return QStringLiteral("Day %1 \u00b7 %2").arg(dayIndex + 1).arg(CongressTime::dateOfDay(dayIndex).day()) +
-           QStringLiteral(" Aug");
+    //: A congress day's heading: "Day 1 · 27 Aug".
+    return tr("Day %1 \u00b7 %2").arg(dayIndex + 1).arg(CongressTime::dayDateText(dayIndex, QLocale()));
 }
 
 void MyProgramme::_setMyProgrammeOnly(bool on) {
@@ -99,7 +107,7 @@ void MyProgramme::_toggleFavourite(const QString &id) {
     ProgrammeModel &programme = model();
     const ProgrammeModel::Starring result = programme.setFavourite(id, !programme.isFavourite(id));
     if (!result.stored)
-        Overlay::instance()->showMessage(QStringLiteral("Your programme could not be saved on this device."),
+        Overlay::instance()->showMessage(tr("Your programme could not be saved on this device."),
                                          Overlay::Tone::Error);
     else if (!result.overlaps.isEmpty())
         Overlay::instance()->showMessage(programme.overlapMessage(result.overlaps), Overlay::Tone::Warning);
@@ -201,7 +209,7 @@ void MyProgramme::_exportCalendar() {
 void MyProgramme::_exportTo(const QUrl &file) {
     if (!file.isLocalFile()) {
         Overlay::instance()->showMessage(
-            QStringLiteral("The calendar can only be saved to a file on this device."), Overlay::Tone::Error);
+            tr("The calendar can only be saved to a file on this device."), Overlay::Tone::Error);
         return;
     }
     QString path = file.toLocalFile();
@@ -216,15 +224,16 @@ bool MyProgramme::exportTo(const QString &path) {
         Overlay::instance()->showMessage(written.error(), Overlay::Tone::Error);
         return false;
     }
-    const QString events =
-        *written == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(*written);
+    SourcePlurals::install();
+    //: What a calendar file holds: "1 event", "12 events".
+    const QString events = tr("%n event(s)", nullptr, *written);
     const QString file = QFileInfo(path).fileName();
     if (Platform::instance().urlLauncher().openUrl(QUrl::fromLocalFile(path)))
         Overlay::instance()->showMessage(
-            QStringLiteral("Saved %1 to %2; opening it in your calendar").arg(events, file),
+            tr("Saved %1 to %2; opening it in your calendar").arg(events, file),
             Overlay::Tone::Success);
     else
-        Overlay::instance()->showMessage(QStringLiteral("Saved %1 to %2; no calendar app could open it")
+        Overlay::instance()->showMessage(tr("Saved %1 to %2; no calendar app could open it")
                                              .arg(events, QDir::toNativeSeparators(path)),
                                          Overlay::Tone::Success);
     return true;

@@ -22,7 +22,7 @@ Rectangle {
     border.color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.5)
     border.width: 1
     Accessible.role: Accessible.List
-    Accessible.name: "Now and next"
+    Accessible.name: qsTr("Now and next")
 
     ColumnLayout {
         id: column
@@ -47,7 +47,7 @@ Rectangle {
                 contentItem: RowLayout {
                     spacing: 8
                     Label {
-                        text: line.kind
+                        text: line.kind === "Now" ? qsTr("Now", "what runs now") : qsTr("Next", "what starts next")
                         color: line.kind === "Now" ? AppTheme.accentText : AppTheme.darkTheme.textSecondary
                         font.bold: true
                         font.pixelSize: strip.wide ? 14 : 12
@@ -74,7 +74,8 @@ Rectangle {
                         font.bold: true
                     }
                     Label {
-                        text: (line.kind === "Next" ? "Day " + (line.dayIndex + 1) + ", " : "") + line.time
+                        //: When the next event starts: "Day 2, 09:00".
+                        text: line.kind === "Next" ? qsTr("Day %1, %2").arg(line.dayIndex + 1).arg(line.time) : line.time
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: strip.wide ? 14 : 12
                     }
@@ -89,8 +90,13 @@ Rectangle {
                 }
                 Keys.onReturnPressed: line.clicked()
                 Keys.onEnterPressed: line.clicked()
-                Accessible.name: line.kind + ": " + line.name + (line.more > 0 ? " and " + line.more + " more" : "")
-                                 + ", Day " + (line.dayIndex + 1) + ", " + line.time
+                //: A line of the now/next strip read aloud: "Now: Opening Ceremony, Day 1, 09:00", or with more events at once
+                //: "Now: Opening Ceremony and 2 more, Day 1, 09:00".
+                Accessible.name: (line.more > 0
+                                  ? qsTr("%1: %2 and %n more, Day %3, %4", "", line.more)
+                                  : qsTr("%1: %2, Day %3, %4"))
+                                 .arg(line.kind === "Now" ? qsTr("Now", "what runs now") : qsTr("Next", "what starts next"))
+                                 .arg(line.name).arg(line.dayIndex + 1).arg(line.time)
                 Accessible.onPressAction: line.clicked()
                 onClicked: strip.dayChosen(line.dayIndex)
             }

@@ -22,7 +22,7 @@ ListView {
     spacing: 8
     boundsBehavior: Flickable.StopAtBounds
     Accessible.role: Accessible.List
-    Accessible.name: "Search results"
+    Accessible.name: qsTr("Search results")
 
     delegate: Column {
         id: entry
@@ -86,12 +86,13 @@ ListView {
                 }
                 StarToggle {
                     visible: entry.id !== ""
-                    eventName: entry.name !== "" ? entry.name : "Untitled event"
+                    eventName: entry.name !== "" ? entry.name : qsTr("Untitled event")
                     starred: entry.starred
                     onToggleRequested: results.starToggled(entry.id)
                 }
                 AppIcon {
-                    name: "chevron_right"
+                    // Points the way the page opens: to the left when right to left.
+                    name: LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
                     size: 22
                     color: AppTheme.darkTheme.textTertiary
                 }
@@ -118,7 +119,8 @@ ListView {
         visible: results.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: "No event matches \u201c" + results.query.trim() + "\u201d"
+        //: %1 is what the participant searched for.
+        text: qsTr("No event matches \u201c%1\u201d").arg(results.query.trim())
         color: AppTheme.darkTheme.textSecondary
         font.pixelSize: results.wide ? 16 : 14
     }

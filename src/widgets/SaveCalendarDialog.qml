@@ -10,11 +10,11 @@ FileDialog {
 
     required property MyProgramme programme
 
-    title: "Add to calendar"
+    title: qsTr("Add to calendar")
     fileMode: FileDialog.SaveFile
-    nameFilters: ["Calendar files (*.ics)", "All files (*)"]
+    nameFilters: [qsTr("Calendar files (*.ics)"), qsTr("All files (*)")]
     defaultSuffix: "ics"
-    acceptLabel: "Save"
+    acceptLabel: qsTr("Save", "button")
     onAccepted: programme._exportTo(selectedFile)
 
     Connections {

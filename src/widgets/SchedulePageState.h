@@ -37,6 +37,8 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(AddEventForm *addEventForm READ addEventForm CONSTANT)
     // Stars, "My programme", search, now and next, and "Add to calendar".
     Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
+    // The congress's dates as the language writes them: "August 27-29, 2025", "27–29 août 2025".
+    Q_PROPERTY(QString congressDates READ congressDates NOTIFY congressDatesChanged)
 
 public:
     static inline const QString lastSeenKey = QStringLiteral("last_seen_notification_id");
@@ -58,6 +60,7 @@ public:
     bool bellBusy() const { return m_bellBusy; }
     AddEventForm *addEventForm() { return &m_addEventForm; }
     MyProgramme *myProgramme() { return &m_myProgramme; }
+    static QString congressDates();
 
     // ---- the rules of the page, without any view ----
     // Negative, zero or positive as the start of time text `a` is before, equal to or after `b`'s.
@@ -104,6 +107,7 @@ public:
 
 signals:
     void selectedDayChanged();
+    void congressDatesChanged();
     void listGenerationChanged();
     void isAdminChanged();
     void unreadCountChanged();

@@ -11,7 +11,7 @@ AppPage {
     id: page
     objectName: "tunisiaGuidePage"
 
-    title: "Tunisia Guide"
+    title: qsTr("Tunisia Guide")
     showBack: true
     screenState: s
 
@@ -44,14 +44,14 @@ AppPage {
             visible: s.isAdmin
             iconName: "add"
             iconColor: AppTheme.accent
-            description: "Add new guide item"
+            description: qsTr("Add new guide item")
             tooltip: description
             onClicked: s._showAddGuideItemDialog()
         },
         IconButton {
             objectName: "refreshButton"
             iconName: "refresh"
-            description: "Refresh guide"
+            description: qsTr("Refresh guide")
             tooltip: description
             onClicked: s._loadGuideItems()
         }
@@ -122,7 +122,7 @@ AppPage {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: 48
         visible: s.loading
-        text: "Loading Tunisia Guide..."
+        text: qsTr("Loading Tunisia Guide...")
         color: AppTheme.darkTheme.textSecondary
         font.pixelSize: 15
     }
@@ -147,7 +147,7 @@ AppPage {
         onClicked: s._showAddGuideItemDialog()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        Accessible.name: "Add guide item"
+        Accessible.name: qsTr("Add guide item")
         Accessible.onPressAction: clicked()
     }
     AbstractButton {
@@ -160,7 +160,7 @@ AppPage {
         implicitHeight: 56
         leftPadding: 18
         rightPadding: 20
-        text: "Emergency"
+        text: qsTr("Emergency")
         focusPolicy: Qt.StrongFocus
         contentItem: RowLayout {
             spacing: 8
@@ -190,7 +190,7 @@ AppPage {
     Dialog {
         id: quickAccess
         objectName: "emergencyQuickAccess"
-        title: "Emergency Numbers"
+        title: qsTr("Emergency Numbers")
         modal: true
         focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
@@ -250,7 +250,7 @@ AppPage {
                 objectName: "closeQuickAccess"
                 Layout.rightMargin: 20
                 Layout.bottomMargin: 16
-                text: "Close"
+                text: qsTr("Close", "button")
                 color: AppTheme.darkTheme.fieldFill
                 onClicked: quickAccess.close()
             }
@@ -275,7 +275,7 @@ AppPage {
         iconName: s.addForm.editing ? "edit" : "add_circle"
 
         Label {
-            text: "Category"
+            text: qsTr("Category")
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 12
             Accessible.ignored: true
@@ -285,16 +285,17 @@ AppPage {
             Layout.fillWidth: true
             model: s.addForm.categories
             textRole: "name"
+            displayText: qsTranslate("GuideRules", currentText)
             currentIndex: s.addForm.categoryIndex
             onActivated: index => s.addForm.categoryIndex = index
-            Accessible.name: "Category"
+            Accessible.name: qsTr("Category")
             delegate: ItemDelegate {
                 id: choice
                 required property var modelData
                 required property int index
                 width: categoryBox.width
                 highlighted: categoryBox.highlightedIndex === index
-                text: modelData.name
+                text: qsTranslate("GuideRules", modelData.name)
                 contentItem: RowLayout {
                     spacing: 12
                     Rectangle {
@@ -323,16 +324,16 @@ AppPage {
         AppTextField {
             objectName: "titleField"
             Layout.fillWidth: true
-            label: "Title"
-            placeholder: "e.g., Dress Modestly"
+            label: qsTr("Title")
+            placeholder: qsTr("e.g., Dress Modestly")
             text: s.addForm.title
             onTextChanged: s.addForm.title = text
         }
         AppTextArea {
             objectName: "descriptionField"
             Layout.fillWidth: true
-            label: "Description"
-            hint: "e.g., Especially when visiting religious places..."
+            label: qsTr("Description")
+            hint: qsTr("e.g., Especially when visiting religious places...")
             lines: 3
             text: s.addForm.description
             onTextChanged: s.addForm.description = text

@@ -37,9 +37,11 @@ ComboBox {
 
     contentItem: Item {
         implicitHeight: 60
+        // The labels keep clear of the indicator, at the end (the left when right to left).
         Label {
             visible: control.label !== "" && control.currentIndex >= 0
-            x: 12
+            x: control.mirrored ? parent.width - width - 12 : 12
+            width: Math.min(implicitWidth, parent.width - 12)
             y: 8
             text: control.label
             color: AppTheme.darkTheme.textSecondary
@@ -47,7 +49,8 @@ ComboBox {
             Accessible.ignored: true
         }
         Label {
-            x: 12
+            objectName: "comboText"
+            x: control.mirrored ? 0 : 12
             width: parent.width - 12
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: control.label !== "" && control.currentIndex >= 0 ? 8 : 0
@@ -61,7 +64,8 @@ ComboBox {
     }
 
     indicator: AppIcon {
-        x: control.width - width - 12
+        objectName: "comboIndicator"
+        x: control.mirrored ? 12 : control.width - width - 12
         y: (control.height - height) / 2
         name: "arrow_drop_down"
         color: AppTheme.darkTheme.textSecondary

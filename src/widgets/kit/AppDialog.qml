@@ -13,7 +13,7 @@ Dialog {
     property string iconName: "info"
     property color iconColor: AppTheme.accent
     property string message: ""
-    property string buttonText: "OK"
+    property string buttonText: qsTr("OK")
     property color buttonColor: AppTheme.accent
     property color backgroundColor: AppTheme.darkTheme.surface
     property int titleSize: 22

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// The top bar of an AppPage: flat, the centred title, an optional back arrow at the left and the
-// page's actions at the right.
+// The top bar of an AppPage: flat, the centred title, an optional back arrow at the start (the left,
+// or the right in a language written right to left, pointing that way) and the page's actions at the end.
 ToolBar {
     id: bar
 
@@ -18,9 +18,10 @@ ToolBar {
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        iconName: "arrow_back"
+        objectName: "backButton"
+        iconName: bar.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 20
-        description: "Back"
+        description: qsTr("Back")
         onClicked: bar.page.backClicked()
     }
     Label {

@@ -29,7 +29,7 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            text: "Something Went Wrong"
+            text: qsTr("Something Went Wrong")
             color: "white"
             font.pixelSize: 20
             font.weight: Font.DemiBold
@@ -47,7 +47,7 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            text: "Please check your connection and try again."
+            text: qsTr("Please check your connection and try again.")
             color: AppTheme.darkTheme.textTertiary
             font.pixelSize: 14
             horizontalAlignment: Text.AlignHCenter
@@ -56,7 +56,7 @@ Item {
         AppButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
-            text: "Try Again"
+            text: qsTr("Try Again")
             color: AppTheme.accent
             onClicked: view.retry()
         }
