@@ -800,6 +800,14 @@
     </message>
 </context>
 <context>
+    <name>ScheduleDayChip</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day chip read aloud: &quot;Day 1, 27 Aug&quot;.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleHeader</name>
     <message>
         <source>Games</source>

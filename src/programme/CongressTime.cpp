@@ -1,5 +1,6 @@
 #include "CongressTime.h"
 
+#include "Bidi.h"
 #include "Logging.h"
 
 
@@ -241,7 +242,7 @@ QList<std::optional<Interval>> intervals(const QList<Slot> &timeSlots) {
 QString describe(const QString &day, const QString &time) {
     //: A congress day as the programme names it: "Day 2".
     const QString dayText = QCoreApplication::translate("CongressTime", "Day %1").arg(day.trimmed());
-    const QString timeText = time.trimmed();
+    const QString timeText = Bidi::isolated(time.trimmed());
     return timeText.isEmpty() ? dayText : dayText + QStringLiteral(", ") + timeText;
 }
 

@@ -1,5 +1,6 @@
 #include "ProgrammeChanges.h"
 
+#include "Bidi.h"
 #include "Record.h"
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -27,9 +28,10 @@ QString Change::text() const {
     if (kind == Kind::Moved)
         //: A programme change: "Moved: Opening Ceremony is now Day 2, 09:00".
         return QCoreApplication::translate("ProgrammeChanges", "Moved: %1 is now %2")
-            .arg(eventTitle(name), CongressTime::describe(day, time));
+            .arg(Bidi::isolated(eventTitle(name)), CongressTime::describe(day, time));
     //: A programme change: "Cancelled: Opening Ceremony (Day 1, 09:00)".
-    return QCoreApplication::translate("ProgrammeChanges", "Cancelled: %1 (%2)").arg(eventTitle(name), CongressTime::describe(day, time));
+    return QCoreApplication::translate("ProgrammeChanges", "Cancelled: %1 (%2)")
+        .arg(Bidi::isolated(eventTitle(name)), CongressTime::describe(day, time));
 }
 
 Outcome check(const Programme &programme, const QStringList &favourites, const SeenSlots &seen) {

@@ -1,5 +1,6 @@
 #include "ProgrammeModel.h"
 
+#include "Bidi.h"
 #include "Clock.h"
 #include "ICalendar.h"
 #include "Logging.h"
@@ -170,10 +171,10 @@ ProgrammeModel::Starring ProgrammeModel::setFavourite(const QString &id, bool st
 QString ProgrammeModel::overlapMessage(const QList<qsizetype> &others) const {
     if (others.isEmpty())
         return {};
-    auto name = [this](qsizetype position) { return eventTitle(m_programme.at(position).name); };
+    auto name = [this](qsizetype position) { return Bidi::isolated(eventTitle(m_programme.at(position).name)); };
     if (others.size() == 1) {
         const ProgrammeEvent &event = m_programme.at(others.first());
-        return tr("Overlaps with %1 (%2)").arg(name(others.first()), event.time.trimmed());
+        return tr("Overlaps with %1 (%2)").arg(name(others.first()), Bidi::isolated(event.time.trimmed()));
     }
     if (others.size() == 2)
         return tr("Overlaps with %1 and %2").arg(name(others[0]), name(others[1]));

@@ -79,6 +79,8 @@ AppPage {
                             objectName: "eventTitle"
                             Layout.fillWidth: true
                             text: s.name
+                            // Organisers' words start where the layout starts (the right when right to left).
+                            horizontalAlignment: Text.AlignLeft
                             color: "white"
                             font.pixelSize: page.wide ? 26 : 22
                             font.bold: true
@@ -111,6 +113,8 @@ AppPage {
                         objectName: "eventWhen"
                         Layout.fillWidth: true
                         text: s.whenLine
+                        // Organisers' words start where the layout starts (the right when right to left).
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: page.wide ? 17 : 15
                         wrapMode: Text.Wrap
@@ -122,6 +126,8 @@ AppPage {
                     Layout.fillWidth: true
                     visible: s.description !== ""
                     text: s.description
+                    // Organisers' words start where the layout starts (the right when right to left).
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: page.wide ? 16 : 15
                     lineHeight: 1.2
@@ -163,6 +169,8 @@ AppPage {
                                 Label {
                                     Layout.fillWidth: true
                                     text: other.name
+                                    // Organisers' words start where the layout starts (the right when right to left).
+                                    horizontalAlignment: Text.AlignLeft
                                     color: "white"
                                     font.pixelSize: 15
                                     font.weight: Font.DemiBold

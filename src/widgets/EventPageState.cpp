@@ -2,6 +2,7 @@
 
 #include "AddEventForm.h"
 #include "AppServices.h"
+#include "Bidi.h"
 #include "Clock.h"
 #include "CongressTime.h"
 #include "GoogleSheetApi.h"
@@ -143,7 +144,7 @@ QString EventPageState::timeLine() const {
 }
 
 QString EventPageState::whenLine() const {
-    QStringList parts{dayLine(), timeLine()};
+    QStringList parts{dayLine(), Bidi::isolated(timeLine())};
     parts.removeAll(QString());
     return parts.join(QStringLiteral(" \u00b7 "));
 }
@@ -233,11 +234,11 @@ bool EventPageState::saveCalendar(const QString &path) {
     }
     const QString file = QFileInfo(path).fileName();
     if (Platform::instance().urlLauncher().openUrl(QUrl::fromLocalFile(path)))
-        Overlay::instance()->showMessage(tr("Saved %1 to %2; opening it in your calendar").arg(name(), file),
+        Overlay::instance()->showMessage(tr("Saved %1 to %2; opening it in your calendar").arg(Bidi::isolated(name()), Bidi::isolated(file)),
                                          Overlay::Tone::Success);
     else
         Overlay::instance()->showMessage(tr("Saved %1 to %2; no calendar app could open it")
-                                             .arg(name(), QDir::toNativeSeparators(path)),
+                                             .arg(Bidi::isolated(name()), Bidi::isolated(QDir::toNativeSeparators(path))),
                                          Overlay::Tone::Success);
     return true;
 }

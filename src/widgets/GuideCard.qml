@@ -70,6 +70,8 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: card.title
+                // Organisers' words start where the layout starts (the right when right to left).
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 16
                 font.bold: true
@@ -81,6 +83,8 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: !card.emergency
                 text: card.description
+                // Organisers' words start where the layout starts (the right when right to left).
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
                 wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 #include "MyProgramme.h"
 
+#include "Bidi.h"
 #include "CongressTime.h"
 #include "Language.h"
 #include "Plural.h"
@@ -230,11 +231,11 @@ bool MyProgramme::exportTo(const QString &path) {
     const QString file = QFileInfo(path).fileName();
     if (Platform::instance().urlLauncher().openUrl(QUrl::fromLocalFile(path)))
         Overlay::instance()->showMessage(
-            tr("Saved %1 to %2; opening it in your calendar").arg(events, file),
+            tr("Saved %1 to %2; opening it in your calendar").arg(events, Bidi::isolated(file)),
             Overlay::Tone::Success);
     else
         Overlay::instance()->showMessage(tr("Saved %1 to %2; no calendar app could open it")
-                                             .arg(events, QDir::toNativeSeparators(path)),
+                                             .arg(events, Bidi::isolated(QDir::toNativeSeparators(path))),
                                          Overlay::Tone::Success);
     return true;
 }

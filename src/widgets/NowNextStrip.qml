@@ -15,6 +15,9 @@ Rectangle {
 
     signal dayChosen(int dayIndex)
 
+    // A name or a time as typed, kept in its own direction inside a right-to-left line.
+    function isolated(text) { return LayoutMirroring.enabled ? "\u2068" + text + "\u2069" : text }
+
     visible: rows.count > 0
     implicitHeight: column.implicitHeight + 2 * (wide ? 12 : 8)
     radius: wide ? 16 : 12
@@ -62,6 +65,8 @@ Rectangle {
                     Label {
                         Layout.fillWidth: true
                         text: line.name
+                        // Organisers' words start where the layout starts (the right when right to left).
+                        horizontalAlignment: Text.AlignLeft
                         color: "white"
                         font.pixelSize: strip.wide ? 15 : 13
                         elide: Text.ElideRight
@@ -75,7 +80,7 @@ Rectangle {
                     }
                     Label {
                         //: When the next event starts: "Day 2, 09:00".
-                        text: line.kind === "Next" ? qsTr("Day %1, %2").arg(line.dayIndex + 1).arg(line.time) : line.time
+                        text: line.kind === "Next" ? qsTr("Day %1, %2").arg(line.dayIndex + 1).arg(strip.isolated(line.time)) : line.time
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: strip.wide ? 14 : 12
                     }

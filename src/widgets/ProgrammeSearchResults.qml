@@ -68,6 +68,8 @@ ListView {
                     Label {
                         Layout.fillWidth: true
                         text: entry.name
+                        // Organisers' words start where the layout starts (the right when right to left).
+                        horizontalAlignment: Text.AlignLeft
                         color: "white"
                         font.bold: true
                         font.pixelSize: results.wide ? 17 : 15
@@ -77,6 +79,8 @@ ListView {
                         Layout.fillWidth: true
                         visible: entry.description !== ""
                         text: entry.description
+                        // Organisers' words start where the layout starts (the right when right to left).
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: results.wide ? 14 : 12
                         elide: Text.ElideRight

@@ -53,7 +53,8 @@ AbstractButton {
     Keys.onReturnPressed: chip.clicked()
     Keys.onEnterPressed: chip.clicked()
     Accessible.role: Accessible.Button
-    Accessible.name: label + ", " + date
+    //: A day chip read aloud: "Day 1, 27 Aug".
+    Accessible.name: qsTr("%1, %2").arg(label).arg(date)
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: chip.clicked()

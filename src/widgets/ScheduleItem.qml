@@ -145,6 +145,8 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: card.name
+                // Organisers' words start where the layout starts (the right when right to left).
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: card.wide ? 18 : 16
                 font.bold: true
@@ -154,6 +156,8 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: card.description !== ""
                 text: card.description
+                // Organisers' words start where the layout starts (the right when right to left).
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: card.wide ? 14 : 12
                 wrapMode: Text.Wrap
