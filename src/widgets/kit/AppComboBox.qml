@@ -44,6 +44,9 @@ ComboBox {
             width: Math.min(implicitWidth, parent.width - 12)
             y: 8
             text: control.label
+            // Explicit, so that it mirrors: an English choice starts at the right too when right to
+            // left, away from the indicator.
+            horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 12
             Accessible.ignored: true
@@ -56,6 +59,7 @@ ComboBox {
             anchors.verticalCenterOffset: control.label !== "" && control.currentIndex >= 0 ? 8 : 0
             text: control.currentIndex >= 0 ? control.displayText
                                             : (control.hint !== "" ? control.hint : control.label)
+            horizontalAlignment: Text.AlignLeft
             color: control.currentIndex >= 0 ? "white" : Qt.rgba(1, 1, 1, 0.5)
             font: control.font
             elide: Text.ElideRight
