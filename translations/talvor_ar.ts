@@ -115,6 +115,15 @@
         <source>Event saved</source>
         <translation>تم حفظ الفعالية</translation>
     </message>
+    <message>
+        <source>Event: %1</source>
+        <extracomment>What the outbox names an event waiting to be added: &quot;Event: Opening Ceremony&quot;.</extracomment>
+        <translation>فعالية: %1</translation>
+    </message>
+    <message>
+        <source>Edit event: %1</source>
+        <translation>تعديل الفعالية: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddGuideItemForm</name>
@@ -160,6 +169,10 @@
     <message>
         <source>This item is no longer in the guide; nothing was saved.</source>
         <translation>لم يعد هذا العنصر في الدليل؛ لم يُحفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>Guide item: %1</source>
+        <translation>عنصر الدليل: %1</translation>
     </message>
 </context>
 <context>
@@ -292,19 +305,6 @@
         <source>Open %1</source>
         <translation>فتح %1</translation>
     </message>
-    <message>
-        <source>Calendar files (*.ics)</source>
-        <translation>ملفات التقويم (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>جميع الملفات (*)</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <comment>button</comment>
-        <translation>حفظ</translation>
-    </message>
 </context>
 <context>
     <name>EventPageState</name>
@@ -315,18 +315,6 @@
     <message>
         <source>This event has no time a calendar can take.</source>
         <translation>ليس لهذه الفعالية توقيت يمكن للتقويم اعتماده.</translation>
-    </message>
-    <message>
-        <source>The calendar can only be saved to a file on this device.</source>
-        <translation>لا يمكن حفظ التقويم إلا في ملف على هذا الجهاز.</translation>
-    </message>
-    <message>
-        <source>Saved %1 to %2; opening it in your calendar</source>
-        <translation>تم حفظ %1 في %2؛ جارٍ فتحه في تقويمك</translation>
-    </message>
-    <message>
-        <source>Saved %1 to %2; no calendar app could open it</source>
-        <translation>تم حفظ %1 في %2؛ لم يتمكّن أي تطبيق تقويم من فتحه</translation>
     </message>
     <message>
         <source>This event cannot be rated.</source>
@@ -355,6 +343,55 @@
     <message>
         <source>Your rating could not be saved. Please try again.</source>
         <translation>تعذّر حفظ تقييمك. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rating: %n star(s)</source>
+        <extracomment>What the outbox names a rating waiting to be sent: &quot;Rating: 4 stars&quot;.</extracomment>
+        <translation>
+            <numerusform>التقييم: %n نجمة</numerusform>
+            <numerusform>التقييم: نجمة واحدة</numerusform>
+            <numerusform>التقييم: نجمتان</numerusform>
+            <numerusform>التقييم: %n نجوم</numerusform>
+            <numerusform>التقييم: %n نجمة</numerusform>
+            <numerusform>التقييم: %n نجمة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source> and </source>
+        <comment>between the last two of a list of folders</comment>
+        <translation> و</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the file: it has no name</source>
+        <translation>تعذّر حفظ الملف: ليس له اسم</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1: this device offers no folder for it</source>
+        <translation>تعذّر حفظ %1: لا يوفّر هذا الجهاز مجلدًا له</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1: %2 cannot be written</source>
+        <translation>تعذّر حفظ %1: لا يمكن الكتابة في %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>تم الحفظ في %1</translation>
+    </message>
+    <message>
+        <source> (%1 cannot be written)</source>
+        <translation> (لا يمكن الكتابة في %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The action on the message that a file was saved: opens the file.</extracomment>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>No app on this device could open %1</source>
+        <translation>لم يتمكّن أي تطبيق على هذا الجهاز من فتح %1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +528,19 @@
     </message>
 </context>
 <context>
+    <name>LastGoodCopy</name>
+    <message>
+        <source>Offline</source>
+        <extracomment>The line of a screen shown from its last good copy, its moment unknown.</extracomment>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Offline · updated %1</source>
+        <extracomment>The line of a screen shown from its last good copy: &quot;Offline · updated 10:42&quot;.</extracomment>
+        <translation>غير متصل · آخر تحديث %1</translation>
+    </message>
+</context>
+<context>
     <name>MyProgramme</name>
     <message>
         <source>Day %1 · %2</source>
@@ -502,28 +552,12 @@
         <translation>تعذّر حفظ برنامجك على هذا الجهاز.</translation>
     </message>
     <message>
-        <source>The calendar can only be saved to a file on this device.</source>
-        <translation>لا يمكن حفظ التقويم إلا في ملف على هذا الجهاز.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n event(s)</source>
-        <extracomment>What a calendar file holds: &quot;1 event&quot;, &quot;12 events&quot;.</extracomment>
-        <translation>
-            <numerusform>%n فعالية</numerusform>
-            <numerusform>فعالية واحدة</numerusform>
-            <numerusform>فعاليتان</numerusform>
-            <numerusform>%n فعاليات</numerusform>
-            <numerusform>%n فعالية</numerusform>
-            <numerusform>%n فعالية</numerusform>
-        </translation>
+        <source>No event of the programme has a time a calendar can take.</source>
+        <translation>لا توجد في البرنامج أي فعالية لها توقيت يمكن للتقويم اعتماده.</translation>
     </message>
     <message>
-        <source>Saved %1 to %2; opening it in your calendar</source>
-        <translation>تم حفظ %1 في %2؛ جارٍ فتحه في تقويمك</translation>
-    </message>
-    <message>
-        <source>Saved %1 to %2; no calendar app could open it</source>
-        <translation>تم حفظ %1 في %2؛ لم يتمكّن أي تطبيق تقويم من فتحه</translation>
+        <source>None of your starred events has a time a calendar can take.</source>
+        <translation>لا توجد بين فعالياتك المميّزة بنجمة أي فعالية لها توقيت يمكن للتقويم اعتماده.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +603,65 @@
     <message>
         <source>%1: %2, Day %3, %4</source>
         <translation>%1: %2، اليوم %3، %4</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineLine</name>
+    <message>
+        <source>Trying…</source>
+        <translation>جارٍ المحاولة…</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Saved on this device · it will be sent when you are back online</source>
+        <translation>حُفظ على هذا الجهاز · سيُرسل عند عودتك إلى الاتصال</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>أُرسل: %1</translation>
+    </message>
+    <message>
+        <source>Already deleted: %1</source>
+        <translation>محذوف مسبقًا: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 was changed by someone else meanwhile</source>
+        <translation>لم يُرسل: عدّل شخص آخر %1 في الأثناء</translation>
+    </message>
+    <message>
+        <source>Could not be sent: %1</source>
+        <translation>تعذّر الإرسال: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutboxCount</name>
+    <message numerus="yes">
+        <source>%n waiting to be sent</source>
+        <translation>
+            <numerusform>%n في انتظار الإرسال</numerusform>
+            <numerusform>عنصر واحد في انتظار الإرسال</numerusform>
+            <numerusform>عنصران في انتظار الإرسال</numerusform>
+            <numerusform>%n عناصر في انتظار الإرسال</numerusform>
+            <numerusform>%n عنصرًا في انتظار الإرسال</numerusform>
+            <numerusform>%n عنصر في انتظار الإرسال</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OutboxLine</name>
+    <message>
+        <source>Sending…</source>
+        <translation>جارٍ الإرسال…</translation>
+    </message>
+    <message>
+        <source>Send now</source>
+        <translation>إرسال الآن</translation>
     </message>
 </context>
 <context>
@@ -780,26 +873,6 @@
     </message>
 </context>
 <context>
-    <name>SaveCalendarDialog</name>
-    <message>
-        <source>Add to calendar</source>
-        <translation>إضافة إلى التقويم</translation>
-    </message>
-    <message>
-        <source>Calendar files (*.ics)</source>
-        <translation>ملفات التقويم (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>جميع الملفات (*)</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <comment>button</comment>
-        <translation>حفظ</translation>
-    </message>
-</context>
-<context>
     <name>ScheduleDayChip</name>
     <message>
         <source>%1, %2</source>
@@ -981,6 +1054,14 @@ Please check your connection and try again.</source>
     <message>
         <source>Unable to load notifications. Please try again later.</source>
         <translation>تعذّر تحميل الإشعارات. يرجى المحاولة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Delete event: %1</source>
+        <translation>حذف الفعالية: %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: the event was changed by someone else meanwhile.</source>
+        <translation>لم يُحذف: عدّل شخص آخر الفعالية في الأثناء.</translation>
     </message>
 </context>
 <context>

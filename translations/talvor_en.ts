@@ -12,13 +12,13 @@
     </message>
 </context>
 <context>
-    <name>MyProgramme</name>
+    <name>EventPageState</name>
     <message numerus="yes">
-        <source>%n event(s)</source>
-        <extracomment>What a calendar file holds: &quot;1 event&quot;, &quot;12 events&quot;.</extracomment>
+        <source>Rating: %n star(s)</source>
+        <extracomment>What the outbox names a rating waiting to be sent: &quot;Rating: 4 stars&quot;.</extracomment>
         <translation>
-            <numerusform>%n event</numerusform>
-            <numerusform>%n events</numerusform>
+            <numerusform>Rating: %n star</numerusform>
+            <numerusform>Rating: %n stars</numerusform>
         </translation>
     </message>
 </context>
@@ -30,6 +30,16 @@
         <translation>
             <numerusform>%1: %2 and %n more, Day %3, %4</numerusform>
             <numerusform>%1: %2 and %n more, Day %3, %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OutboxCount</name>
+    <message numerus="yes">
+        <source>%n waiting to be sent</source>
+        <translation>
+            <numerusform>%n waiting to be sent</numerusform>
+            <numerusform>%n waiting to be sent</numerusform>
         </translation>
     </message>
 </context>

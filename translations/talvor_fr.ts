@@ -115,6 +115,15 @@
         <source>Event saved</source>
         <translation>Événement enregistré</translation>
     </message>
+    <message>
+        <source>Event: %1</source>
+        <extracomment>What the outbox names an event waiting to be added: &quot;Event: Opening Ceremony&quot;.</extracomment>
+        <translation>Événement : %1</translation>
+    </message>
+    <message>
+        <source>Edit event: %1</source>
+        <translation>Modification de l’événement : %1</translation>
+    </message>
 </context>
 <context>
     <name>AddGuideItemForm</name>
@@ -160,6 +169,10 @@
     <message>
         <source>This item is no longer in the guide; nothing was saved.</source>
         <translation>Cet élément ne figure plus dans le guide ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Guide item: %1</source>
+        <translation>Élément du guide : %1</translation>
     </message>
 </context>
 <context>
@@ -288,19 +301,6 @@
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
     </message>
-    <message>
-        <source>Calendar files (*.ics)</source>
-        <translation>Fichiers de calendrier (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <comment>button</comment>
-        <translation>Enregistrer</translation>
-    </message>
 </context>
 <context>
     <name>EventPageState</name>
@@ -311,18 +311,6 @@
     <message>
         <source>This event has no time a calendar can take.</source>
         <translation>Cet événement n’a pas d’horaire utilisable par un calendrier.</translation>
-    </message>
-    <message>
-        <source>The calendar can only be saved to a file on this device.</source>
-        <translation>Le calendrier ne peut être enregistré que dans un fichier de cet appareil.</translation>
-    </message>
-    <message>
-        <source>Saved %1 to %2; opening it in your calendar</source>
-        <translation>%1 enregistré dans %2 ; ouverture dans votre calendrier</translation>
-    </message>
-    <message>
-        <source>Saved %1 to %2; no calendar app could open it</source>
-        <translation>%1 enregistré dans %2 ; aucune application de calendrier n’a pu l’ouvrir</translation>
     </message>
     <message>
         <source>This event cannot be rated.</source>
@@ -351,6 +339,51 @@
     <message>
         <source>Your rating could not be saved. Please try again.</source>
         <translation>Votre évaluation n’a pas pu être enregistrée. Veuillez réessayer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rating: %n star(s)</source>
+        <extracomment>What the outbox names a rating waiting to be sent: &quot;Rating: 4 stars&quot;.</extracomment>
+        <translation>
+            <numerusform>Évaluation : %n étoile</numerusform>
+            <numerusform>Évaluation : %n étoiles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source> and </source>
+        <comment>between the last two of a list of folders</comment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the file: it has no name</source>
+        <translation>Impossible d’enregistrer le fichier : il n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1: this device offers no folder for it</source>
+        <translation>Impossible d’enregistrer %1 : cet appareil ne propose aucun dossier pour ce fichier</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1: %2 cannot be written</source>
+        <translation>Impossible d’enregistrer %1 : %2 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source> (%1 cannot be written)</source>
+        <translation> (%1 n’est pas accessible en écriture)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The action on the message that a file was saved: opens the file.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>No app on this device could open %1</source>
+        <translation>Aucune application de cet appareil n’a pu ouvrir %1</translation>
     </message>
 </context>
 <context>
@@ -487,6 +520,19 @@
     </message>
 </context>
 <context>
+    <name>LastGoodCopy</name>
+    <message>
+        <source>Offline</source>
+        <extracomment>The line of a screen shown from its last good copy, its moment unknown.</extracomment>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Offline · updated %1</source>
+        <extracomment>The line of a screen shown from its last good copy: &quot;Offline · updated 10:42&quot;.</extracomment>
+        <translation>Hors ligne · mis à jour %1</translation>
+    </message>
+</context>
+<context>
     <name>MyProgramme</name>
     <message>
         <source>Day %1 · %2</source>
@@ -498,24 +544,12 @@
         <translation>Votre programme n’a pas pu être enregistré sur cet appareil.</translation>
     </message>
     <message>
-        <source>The calendar can only be saved to a file on this device.</source>
-        <translation>Le calendrier ne peut être enregistré que dans un fichier de cet appareil.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n event(s)</source>
-        <extracomment>What a calendar file holds: &quot;1 event&quot;, &quot;12 events&quot;.</extracomment>
-        <translation>
-            <numerusform>%n événement</numerusform>
-            <numerusform>%n événements</numerusform>
-        </translation>
+        <source>No event of the programme has a time a calendar can take.</source>
+        <translation>Aucun événement du programme n’a d’horaire utilisable par un calendrier.</translation>
     </message>
     <message>
-        <source>Saved %1 to %2; opening it in your calendar</source>
-        <translation>%1 enregistré(s) dans %2 ; ouverture dans votre calendrier</translation>
-    </message>
-    <message>
-        <source>Saved %1 to %2; no calendar app could open it</source>
-        <translation>%1 enregistré(s) dans %2 ; aucune application de calendrier n’a pu l’ouvrir</translation>
+        <source>None of your starred events has a time a calendar can take.</source>
+        <translation>Aucun de vos événements favoris n’a d’horaire utilisable par un calendrier.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +591,61 @@
     <message>
         <source>%1: %2, Day %3, %4</source>
         <translation>%1 : %2, jour %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineLine</name>
+    <message>
+        <source>Trying…</source>
+        <translation>Nouvelle tentative…</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Saved on this device · it will be sent when you are back online</source>
+        <translation>Enregistré sur cet appareil · l’envoi se fera dès votre retour en ligne</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Envoyé : %1</translation>
+    </message>
+    <message>
+        <source>Already deleted: %1</source>
+        <translation>Déjà supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 was changed by someone else meanwhile</source>
+        <translation>Non envoyé : %1 a été modifié entre-temps par quelqu’un d’autre</translation>
+    </message>
+    <message>
+        <source>Could not be sent: %1</source>
+        <translation>Envoi impossible : %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutboxCount</name>
+    <message numerus="yes">
+        <source>%n waiting to be sent</source>
+        <translation>
+            <numerusform>%n en attente d’envoi</numerusform>
+            <numerusform>%n en attente d’envoi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OutboxLine</name>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi en cours…</translation>
+    </message>
+    <message>
+        <source>Send now</source>
+        <translation>Envoyer maintenant</translation>
     </message>
 </context>
 <context>
@@ -748,26 +837,6 @@
     </message>
 </context>
 <context>
-    <name>SaveCalendarDialog</name>
-    <message>
-        <source>Add to calendar</source>
-        <translation>Ajouter au calendrier</translation>
-    </message>
-    <message>
-        <source>Calendar files (*.ics)</source>
-        <translation>Fichiers de calendrier (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <comment>button</comment>
-        <translation>Enregistrer</translation>
-    </message>
-</context>
-<context>
     <name>ScheduleDayChip</name>
     <message>
         <source>%1, %2</source>
@@ -945,6 +1014,14 @@ Veuillez vérifier votre connexion et réessayer.</translation>
     <message>
         <source>Unable to load notifications. Please try again later.</source>
         <translation>Impossible de charger les notifications. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Delete event: %1</source>
+        <translation>Suppression de l’événement : %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: the event was changed by someone else meanwhile.</source>
+        <translation>Non supprimé : l’événement a été modifié entre-temps par quelqu’un d’autre.</translation>
     </message>
 </context>
 <context>

@@ -89,3 +89,18 @@ struct FleetFigures {
 };
 
 FleetFigures runFleet(const FleetOptions &options);
+
+// Devices that each wrote a feedback while offline, and the network back for all at once.
+struct OutboxFigures {
+    int devices = 0;
+    qint64 queued = 0;     // waiting in the outboxes when the network came back
+    qint64 arrived = 0;    // distinct feedback rows in the worksheet afterwards
+    qint64 duplicates = 0; // rows written more than once
+    qint64 otherRows = 0;  // rows that are none of these
+    qint64 left = 0;       // still waiting at the end
+    qint64 tooManyRequests = 0;
+    qint64 requests = 0;
+    qint64 errorsSeen = 0; // messages on red or orange
+    double drainMinutes = 0; // simulated minutes from the network's return to the last outbox empty
+};
+OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinutes);

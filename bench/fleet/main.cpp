@@ -2,6 +2,8 @@
 //
 //   bench_fleet [--devices 50,200,500,1000] [--minutes 60] [--scale 60] [--reads-per-minute 60]
 //               [--published] [--publish-interval 300] [--seed N]
+//   bench_fleet --outbox [--devices 200] [--offline-minutes 10]: every device writes while offline,
+//               then the network comes back for all at once (the outbox's drain)
 //
 // One line per fleet size: requests a minute, 429 answers, the delay from an organiser's post to its system
 // notification on each device, schedule loads fresh and from the cache, errors users saw, and the idle cost.
@@ -42,6 +44,8 @@ int main(int argc, char **argv) {
         QStringLiteral("talvor.*.debug=false\ntalvor.*.warning=false\ntalvor.ui.debug=true"));
     FleetOptions options;
     QList<int> sizes{50, 200, 500, 1000};
+    bool outbox = false;
+    double offlineMinutes = 10;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString a = args[i];
@@ -68,6 +72,11 @@ int main(int argc, char **argv) {
         } else if (a == "--seed") {
             options.seed = value.toUInt();
             ++i;
+        } else if (a == "--outbox") {
+            outbox = true;
+        } else if (a == "--offline-minutes") {
+            offlineMinutes = std::max(0.0, value.toDouble());
+            ++i;
         } else if (a == "--brotli") {
             options.brotli = true;
         } else if (a == "--published") {
@@ -82,6 +91,22 @@ int main(int argc, char **argv) {
         }
     }
 
+    if (outbox) {
+        std::printf("every device writes a feedback offline; the network is away %.0f simulated minutes, then "
+                    "back for all at once (%.0fx)\n",
+                    offlineMinutes, options.timeScale);
+        std::printf("%7s | %7s %7s %7s %7s %7s | %9s %7s %8s | %7s\n", "devices", "queued", "arrived", "twice",
+                    "other", "left", "drain min", "429", "requests", "errors");
+        for (const int n : sizes) {
+            const OutboxFigures f = runOutboxDrain(n, options.timeScale, offlineMinutes);
+            std::printf("%7d | %7lld %7lld %7lld %7lld %7lld | %9.2f %7lld %8lld | %7lld\n", f.devices,
+                        qlonglong(f.queued), qlonglong(f.arrived), qlonglong(f.duplicates), qlonglong(f.otherRows),
+                        qlonglong(f.left), f.drainMinutes, qlonglong(f.tooManyRequests), qlonglong(f.requests),
+                        qlonglong(f.errorsSeen));
+            std::fflush(stdout);
+        }
+        return 0;
+    }
     std::printf("%.0f simulated minutes at %.0fx, %d reads a minute per user, published copies %s "
                 "(refreshed every %d s)\n",
                 options.minutes, options.timeScale, options.readsPerMinutePerUser,

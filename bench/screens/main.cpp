@@ -1,7 +1,8 @@
 // The programme screens as a user opens them: the view and its state in a window, against the
 // Sheets emulator on 127.0.0.1 with 0 and 50 ms of latency on every request. For each screen: the
 // time from its creation to its list shown (the first frame drawn with the rows in it), the requests
-// that took, and the resident memory after opening and leaving it 50 times.
+// that took, and the resident memory after opening and leaving it 50 times. Then, with the emulator
+// stopped (a hall without Wi-Fi), the time from opening each screen to its last good copy shown.
 //
 //   bench_screens [--opens N] [--quick]
 //
@@ -32,6 +33,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -244,6 +246,23 @@ int main(int argc, char **argv) {
         measure(view, emu, quick ? "Inbox ratings, 20 ratings" : "Inbox ratings, 2000 ratings", ScreenId::InboxScreen,
                 {{QStringLiteral("part"), QStringLiteral("ratings")}}, "ratingList", opens);
         Network::manager().clearConnectionCache();
+        if (latency != 0)
+            continue;
+        // The congress hall's Wi-Fi gone (the emulator stopped): each screen opens from what it read
+        // last, shown above (the time to the list, with the offline line).
+        putRows(emu, "schedule", events(30));
+        for (const auto &[screen, arguments, list] :
+             {std::tuple{ScreenId::SchedulePage, QVariantMap{}, "eventList"},
+              std::tuple{ScreenId::NotificationsWidget, QVariantMap{{QStringLiteral("role"), QStringLiteral("admin")}},
+                         "notificationList"},
+              std::tuple{ScreenId::InboxScreen, QVariantMap{}, "feedbackList"}})
+            open(view, emu, screen, arguments, list);
+        emu.stop();
+        std::printf("offline (the emulator stopped), from the last good copy\n");
+        measure(view, emu, "schedule, 30 events", ScreenId::SchedulePage, {}, "eventList", std::min(opens, 5));
+        measure(view, emu, "notifications", ScreenId::NotificationsWidget,
+                {{QStringLiteral("role"), QStringLiteral("admin")}}, "notificationList", std::min(opens, 5));
+        measure(view, emu, "Inbox", ScreenId::InboxScreen, {}, "feedbackList", std::min(opens, 5));
     }
     talvor::test::resetProcess();
     return 0;

@@ -1,5 +1,7 @@
 #include "FormState.h"
 
+#include <QPointer>
+
 void FormState::_open() {
     aboutToOpen();
     setOpen(true);
@@ -13,9 +15,17 @@ void FormState::_dismiss() {
 }
 
 void FormState::_submit() {
-    if (m_submitting)
+    if (!m_open || m_submitting || m_activated)
         return;
-    submit();
+    activate();
+}
+
+QCoro::Task<> FormState::activate() {
+    QPointer<FormState> self(this);
+    m_activated = true;
+    co_await submit();
+    if (self)
+        m_activated = false;
 }
 
 void FormState::setOpen(bool open) {

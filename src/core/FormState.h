@@ -8,6 +8,12 @@
 // subclass holds the fields as properties and the submission as `submit()`; this base holds whether
 // the dialog is open and whether a submission runs, so the view's dialog follows `open` and
 // disables its actions while `submitting`.
+//
+// The view's action (`_submit`) takes effect once per opening: from the first activation until its
+// submission has ended every other one is ignored, whatever the subclass does before its request
+// starts, and a submission that closed the dialog leaves nothing to submit until it is opened
+// again. So the second click of a double click, or Return on top of a tap, never writes twice nor
+// finds the form already emptied.
 class FormState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +32,7 @@ public:
     Q_INVOKABLE void _open();
     // The view closed it without submitting (Cancel, a tap outside, Escape, back).
     Q_INVOKABLE void _dismiss();
-    // The view's submit action; ignored while a submission runs.
+    // The view's submit action; ignored while the dialog is closed or a submission runs.
     Q_INVOKABLE void _submit();
 
     virtual QCoro::Task<> submit() { co_return; }
@@ -44,7 +50,10 @@ protected:
 
 private:
     void setOpen(bool open);
+    QCoro::Task<> activate();
 
     bool m_open = false;
     bool m_submitting = false;
+    // An activation of `_submit` whose submission has not ended yet.
+    bool m_activated = false;
 };

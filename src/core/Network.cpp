@@ -1,5 +1,7 @@
 #include "Network.h"
 
+#include "Connectivity.h"
+
 #include "Device.h"
 #include "ProcessState.h"
 #include "Settings.h"
@@ -174,7 +176,12 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
     if (result->ok() && error != QNetworkReply::NoError && (result->status < 400 || !restatesStatus(error))) {
         result->failure = Reply::Failure::Transfer;
         result->errorText = raw->errorString();
+        result->networkError = error;
     }
+    if (result->noConnection())
+        Connectivity::instance().noteNoConnection();
+    else if (result->status > 0)
+        Connectivity::instance().noteAnswer();
     co_return std::move(*result);
 }
 
@@ -183,6 +190,27 @@ bool isRedirect(int status) {
 }
 
 } // namespace
+
+bool Network::Reply::noConnection() const {
+    if (failure == Failure::TimedOut)
+        return status == 0;
+    if (failure != Failure::Transfer || status != 0)
+        return false;
+    switch (networkError) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError: // no route, network unreachable
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QCoro::Task<Network::Reply> Network::fetch(Request request) {
     if (request.cancel && request.cancel->isCancelled()) {

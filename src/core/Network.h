@@ -71,8 +71,13 @@ struct Reply {
     Failure failure = Failure::None;
     // The transport's words for a Transfer failure; why a Redirect was not followed.
     QString errorText;
+    // The transport's code for a Transfer failure.
+    QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
 
     bool ok() const { return failure == Failure::None; }
+    // No server could be reached: the connection was refused, the host not found, the network or
+    // the route not there, or nothing came back in time. Asking again at once would find the same.
+    bool noConnection() const;
 };
 
 QCoro::Task<Reply> fetch(Request request);

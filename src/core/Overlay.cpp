@@ -84,5 +84,26 @@ QCoro::Task<bool> Overlay::confirm(QString title, QString text, QVariantMap opti
 }
 
 void Overlay::showMessage(const QString &text, Tone tone) {
+    m_action = nullptr;
+    m_actionRequest = 0;
     emit messageRequested(text, tone, messageDurationMs);
+}
+
+void Overlay::showMessage(const QString &text, Tone tone, const QString &actionText,
+                          std::function<void()> action) {
+    const int request = m_nextRequest++;
+    emit messageRequested(text, tone, actionMessageDurationMs);
+    m_action = std::move(action);
+    m_actionRequest = request;
+    emit messageActionOffered(request, actionText);
+}
+
+void Overlay::_takeAction(int request) {
+    if (request == 0 || request != m_actionRequest || !m_action)
+        return;
+    // Taken once: the message goes with it.
+    const std::function<void()> action = std::move(m_action);
+    m_action = nullptr;
+    m_actionRequest = 0;
+    action();
 }

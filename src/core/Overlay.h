@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QSet>
 #include <QVariantMap>
+
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -53,6 +55,11 @@ public:
 
     // A floating message at the bottom of the window for four seconds.
     Q_INVOKABLE void showMessage(const QString &text, Overlay::Tone tone = Tone::Plain);
+    // A message with one action ("Open"), shown long enough to reach it: `action` runs when the user
+    // takes it while the message shows. The next message takes its place, and the action with it.
+    void showMessage(const QString &text, Tone tone, const QString &actionText, std::function<void()> action);
+    // The host reports that the user took the action of message `request`.
+    Q_INVOKABLE void _takeAction(int request);
 
     // The host (or a test) reports how a dialog was closed.
     Q_INVOKABLE void answer(int request, Overlay::Answer answer);
@@ -60,10 +67,13 @@ public:
     int pendingDialogs() const { return int(m_pending.size()); }
 
     static constexpr int messageDurationMs = 4000;
+    static constexpr int actionMessageDurationMs = 8000;
 
 signals:
     void dialogRequested(int request, Overlay::Dialog kind, const QVariantMap &data);
     void messageRequested(const QString &text, Overlay::Tone tone, int durationMs);
+    // Follows messageRequested when the message has an action.
+    void messageActionOffered(int request, const QString &actionText);
     void answered(int request, Overlay::Answer answer);
 
 private:
@@ -80,4 +90,7 @@ private:
     // Requests someone awaits, and their answers until they are taken.
     QSet<int> m_awaited;
     QHash<int, Answer> m_answers;
+    // The action of the message shown, if it has one.
+    int m_actionRequest = 0;
+    std::function<void()> m_action;
 };

@@ -34,6 +34,16 @@ struct Timings {
     ms tileRetryMax{60000};
     // An access token is renewed this long before it expires.
     std::chrono::seconds tokenRenewMargin{120};
+    // A screen whose load has not answered by then shows its last good copy meanwhile.
+    ms offlineCopyAfter{1000};
+    // While offline, a screen reads again after backoffWait(n) (n failures so far), at most this long;
+    // and at once when the network comes back.
+    ms offlineRetryMax{60000};
+    // The outbox starts sending up to this long (at random) after the network came back, so that a
+    // hall of devices coming back together does not write together; items then go one at a time,
+    // this far apart at least.
+    ms outboxJitter{10000};
+    ms outboxGap{250};
     // A sound that has not started playing by then is given up (the screen goes on without it).
     ms soundStart{1500};
 

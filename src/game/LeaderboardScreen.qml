@@ -19,8 +19,20 @@ PaperPage {
     }
     Component.onCompleted: s._loadLeaderboard()
 
+    OfflineLine {
+        id: offlineLine
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        copy: s.offlineCopy
+        contentShown: s.loadStatus === ScreenState.Ready
+    }
+
     ScreenBody {
         anchors.fill: parent
+        anchors.topMargin: offlineLine.visible ? offlineLine.height : 0
         screenState: s
 
         ColumnLayout {

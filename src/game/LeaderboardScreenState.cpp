@@ -33,7 +33,9 @@ LeaderboardScreenState::LeaderboardScreenState(QObject *parent)
     : ScreenState(parent)
     , m_players({QStringLiteral("key"), QStringLiteral("rank"), Key::name,
                  Key::score, QStringLiteral("own")},
-                QStringLiteral("key")) {}
+                QStringLiteral("key")) {
+    m_copy.setReadAgain([this] { loadLeaderboard(true); });
+}
 
 LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantMap> &records,
                                                            const QString &ownId, int limit) {
@@ -84,20 +86,41 @@ LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantM
     return board;
 }
 
-QCoro::Task<void> LeaderboardScreenState::loadLeaderboard() {
+QCoro::Task<void> LeaderboardScreenState::loadLeaderboard(bool quiet) {
     QPointer<LeaderboardScreenState> self(this);
-    setLoading();
+    const int load = ++m_load;
+    if (!quiet || loadStatus() != LoadStatus::Ready)
+        setLoading();
+    const auto showCopy = [this] {
+        const std::optional<QJsonArray> copy = m_copy.read();
+        const auto cached = copy ? LastGoodCopy::recordsFrom(*copy) : std::nullopt;
+        if (cached)
+            show(*cached);
+        return cached.has_value();
+    };
+    m_copy.loadStarted([this, load, showCopy] {
+        if (m_load == load && loading())
+            showCopy();
+    });
     const GoogleSheetApi::Records records = co_await GoogleSheetApi::getLeaderboard();
-    if (!stillShown(self))
+    if (!stillShown(self) || self->m_load != load)
         co_return;
     if (!records) {
         qCDebug(lcGames).noquote() << "Error loading the leaderboard:" << records.error();
+        if (m_copy.loadFailed(records.error()) && (loadStatus() == LoadStatus::Ready || showCopy()))
+            co_return;
         setFailed(QStringLiteral("We couldn't load the leaderboard."));
         co_return;
     }
+    m_copy.loadSucceeded();
+    show(*records);
+    m_copy.store(LastGoodCopy::arrayOf(*records));
+}
+
+void LeaderboardScreenState::show(const QList<QVariantMap> &records) {
     const QString ownId =
         AppServices::userProvider().currentUser().value(Key::id).toString().trimmed();
-    Board board = rank(*records, ownId);
+    Board board = rank(records, ownId);
     m_players.setRecords(board.top);
     m_own = std::move(board.own);
     emit changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LastGoodCopy.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
 
@@ -19,6 +20,8 @@ class LeaderboardScreenState : public ScreenState {
     Q_PROPERTY(int ownRank READ ownRank NOTIFY changed)
     Q_PROPERTY(QString ownName READ ownName NOTIFY changed)
     Q_PROPERTY(int ownScore READ ownScore NOTIFY changed)
+    // The worksheet's records read last ("cached_leaderboard") and the offline line.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
 
 public:
     explicit LeaderboardScreenState(QObject *parent = nullptr);
@@ -41,7 +44,10 @@ public:
     QString ownName() const { return ownRow().value(QStringLiteral("name")).toString(); }
     int ownScore() const { return ownRow().value(QStringLiteral("score")).toInt(); }
 
-    QCoro::Task<void> loadLeaderboard();
+    // `quiet`: a read in the background while the copy is shown offline.
+    QCoro::Task<void> loadLeaderboard(bool quiet = false);
+    LastGoodCopy *offlineCopy() { return &m_copy; }
+    static inline const QString cacheKey = QStringLiteral("cached_leaderboard");
     Q_INVOKABLE void _loadLeaderboard();
     void _reload() override { _loadLeaderboard(); }
 
@@ -51,4 +57,7 @@ signals:
 private:
     RecordListModel m_players;
     std::optional<QVariantMap> m_own;
+    void show(const QList<QVariantMap> &records);
+    int m_load = 0;
+    LastGoodCopy m_copy{cacheKey};
 };

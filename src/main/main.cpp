@@ -1,12 +1,14 @@
 #include "AppServices.h"
 #include "Clock.h"
 #include "CongressTime.h"
+#include "Connectivity.h"
 #include "FontLoader.h"
 #include "Language.h"
 #include "Logging.h"
 #include "Navigation.h"
 #include "Network.h"
 #include "NotificationsProvider.h"
+#include "Outbox.h"
 #include "Platform.h"
 #include "ProgrammeModel.h"
 #include "Settings.h"
@@ -202,6 +204,10 @@ int main(int argc, char *argv[]) {
     AppServices::userProvider().attachWindow(window);
     openScreenFromEnvironment();
     window->show();
+    // Screens showing their last good copy and the outbox try again as soon as the platform says the
+    // network is back; what an earlier run left in the outbox goes once the device is settled.
+    Connectivity::watchPlatform();
+    Outbox::instance();
     // Replies still in flight are cleaned up while the event loop runs, not from the destructor.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { Network::shutdown(); });
     return app.exec();

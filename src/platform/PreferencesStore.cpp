@@ -98,6 +98,20 @@ bool PreferencesStore::setStringList(const QString &key, const QStringList &valu
     return write(key, QJsonArray::fromStringList(value));
 }
 
+bool PreferencesStore::setValues(const QJsonObject &changes, const QStringList &removals) {
+    QJsonObject next = m_values;
+    for (const QString &key : removals)
+        next.remove(key);
+    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+        next.insert(it.key(), it.value());
+    if (next == m_values)
+        return true;
+    if (!persist(next))
+        return false;
+    m_values = next;
+    return true;
+}
+
 bool PreferencesStore::remove(const QString &key) {
     if (!m_values.contains(key))
         return true;

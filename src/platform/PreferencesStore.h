@@ -31,6 +31,9 @@ public:
     bool setBool(const QString &key, bool value);
     bool setStringList(const QString &key, const QStringList &value);
     bool remove(const QString &key);
+    // Several keys in one durable write, all or none: each value as it is, and the keys removed.
+    // For owners that move values between keys and must never leave half a move.
+    bool setValues(const QJsonObject &changes, const QStringList &removals = {});
 
 protected:
     // Makes `values` durable; on failure the store keeps its previous contents.

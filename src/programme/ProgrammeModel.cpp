@@ -5,6 +5,7 @@
 #include "ICalendar.h"
 #include "Logging.h"
 #include "NotificationManager.h"
+#include "PersonalState.h"
 #include "Platform.h"
 #include "Plural.h"
 #include "ProcessState.h"
@@ -47,6 +48,8 @@ QStringList readFavourites(const PreferencesStore &store, const QString &key) {
 ProgrammeModel::ProgrammeModel(QObject *parent)
     : QObject(parent) {
     readStore();
+    // Someone else signed in: their stars, marks and reminders replace the last person's.
+    connect(PersonalState::changes(), &PersonalState::switched, this, &ProgrammeModel::switchUser);
     m_nowNextTimer.setSingleShot(true);
     connect(&m_nowNextTimer, &QTimer::timeout, this, &ProgrammeModel::updateNowNext);
     connect(&Clock::changes(), &ClockChanges::jumped, this, &ProgrammeModel::updateNowNext);
@@ -64,8 +67,32 @@ void ProgrammeModel::resetForTesting() {
     _instance.reset();
 }
 
+void ProgrammeModel::switchUser() {
+    readStore();
+    if (m_hasProgramme) {
+        // The same programme, measured against the new user's stars (what moved while they were away).
+        QList<QVariantMap> records;
+        records.reserve(m_programme.size());
+        for (const ProgrammeEvent &event : m_programme.events())
+            records.append({{QStringLiteral("id"), event.id},
+                            {QStringLiteral("name"), event.name},
+                            {QStringLiteral("description"), event.description},
+                            {QStringLiteral("type"), event.type},
+                            {QStringLiteral("day"), event.day},
+                            {QStringLiteral("time"), event.time}});
+        setEvents(records);
+    } else {
+        updateOverlaps();
+    }
+    planReminders();
+    emit favouritesChanged();
+    emit changedMarksChanged();
+    emit reminderMinutesChanged();
+}
+
 void ProgrammeModel::readStore() {
     const PreferencesStore &store = Platform::instance().preferences();
+    m_changed.clear();
     m_favourites = readFavourites(store, favouritesKey);
     m_favouriteSet = QSet<QString>(m_favourites.cbegin(), m_favourites.cend());
     m_seen = ProgrammeChanges::decode(store.getString(seenSlotsKey).value_or(QString()));

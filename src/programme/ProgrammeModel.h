@@ -100,6 +100,7 @@ signals:
 private:
     explicit ProgrammeModel(QObject *parent);
     void readStore();
+    void switchUser();
     bool storeFavourites();
     void storeChanged();
     void updateOverlaps();

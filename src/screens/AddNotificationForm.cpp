@@ -3,10 +3,12 @@
 #include "Clock.h"
 #include "CongressTime.h"
 #include "NotificationsProvider.h"
+#include "NotificationsWidgetState.h"
+#include "Outbox.h"
 #include "Overlay.h"
 
+#include <QJsonObject>
 #include <QRegularExpression>
-#include "NotificationsWidgetState.h"
 
 AddNotificationForm::AddNotificationForm(NotificationsWidgetState *screen)
     : FormState(screen)
@@ -118,15 +120,21 @@ QCoro::Task<> AddNotificationForm::submit() {
         }
         record.insert(QStringLiteral("send_at"), NotificationsProvider::sendAtText(*at));
     }
-    const QList<QVariantMap> records{record};
     QPointer<AddNotificationForm> self(this);
     setSubmitting(true);
-    const Result<bool> inserted = co_await NotificationsProvider::insert(records);
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::notification, QStringLiteral("Notification: ") + m_title.left(60), QJsonObject::fromVariantMap(record));
     if (!self)
         co_return;
     setSubmitting(false);
-    // A failed post keeps the dialog and its input; nothing is said.
-    if (!inserted)
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        close();
+        if (ScreenState::stillShown(screen))
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    // A refused post keeps the dialog and its input; nothing is said.
+    if (delivery.outcome == Outbox::Outcome::Unstored || delivery.outcome == Outbox::Outcome::Refused)
         co_return;
     // Also when nothing was written (no worksheet): the new read then shows why.
     if (ScreenState::stillShown(screen))

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Talvor
 
@@ -142,6 +141,14 @@ AppPage {
             }
         }
 
+        OfflineLine {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            copy: s.offlineCopy
+            contentShown: s.loadStatus === ScreenState.Ready
+        }
+
         ScreenBody {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -226,20 +233,6 @@ AppPage {
                     onToggleComments: s._toggleComments(key)
                 }
             }
-        }
-    }
-
-    FolderDialog {
-        id: exportFolder
-        title: "Export the Inbox"
-        acceptLabel: "Save here"
-        onAccepted: s._exportTo(selectedFolder)
-    }
-    Connections {
-        target: s
-        function onExportFolderRequested(folder: url) {
-            exportFolder.currentFolder = folder
-            exportFolder.open()
         }
     }
 

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,20 @@ InboxScreenState::InboxScreenState(QObject *parent)
                  QStringLiteral("countText"), QStringLiteral("distribution"), QStringLiteral("shares"),
                  QStringLiteral("comments"), QStringLiteral("moreComments"), QStringLiteral("expanded")},
                 QStringLiteral("key")) {
+    m_copy.setReadAgain([this] { loadData(true); });
     setLoading();
+}
+
+
+std::optional<std::pair<QList<QVariantMap>, QList<QVariantMap>>>
+InboxScreenState::listsFromCopy(const std::optional<QJsonArray> &copy) {
+    if (!copy || copy->size() != 2)
+        return std::nullopt;
+    const auto feedback = LastGoodCopy::recordsFrom(copy->at(0));
+    const auto complaints = LastGoodCopy::recordsFrom(copy->at(1));
+    if (!feedback || !complaints)
+        return std::nullopt;
+    return std::pair{*feedback, *complaints};
 }
 
 // ---- rules ----------------------------------------------------------------------------------
@@ -177,21 +191,41 @@ void InboxScreenState::setBusy(const QString &key, bool busy) {
     showLists();
 }
 
-QCoro::Task<> InboxScreenState::loadData() {
+QCoro::Task<> InboxScreenState::loadData(bool quiet) {
     const int load = ++m_load;
-    setLoading();
+    if (!quiet || loadStatus() != LoadStatus::Ready)
+        setLoading();
     QPointer<InboxScreenState> self(this);
+    const auto showCopy = [this] {
+        const auto cached = listsFromCopy(m_copy.read());
+        if (!cached)
+            return false;
+        m_feedbackRecords = cached->first;
+        m_complaintRecords = cached->second;
+        showLists();
+        setReady();
+        return true;
+    };
+    m_copy.loadStarted([this, load, showCopy] {
+        if (m_load == load && loading())
+            showCopy();
+    });
     // Both worksheets in one request.
     const Result<GoogleSheetApi::InboxRecords> inbox = co_await GoogleSheetApi::getFeedbackAndComplaints();
     if (!stillShown(self) || self->m_load != load)
         co_return;
     if (!inbox) {
+        // Without a connection, the lists read last with the offline line instead of a message.
+        if (m_copy.loadFailed(inbox.error()) && (loadStatus() == LoadStatus::Ready || showCopy()))
+            co_return;
         // The lists stay as they were.
         setFailed(QStringLiteral("We couldn't load the inbox right now."));
-        Overlay::instance()->showMessage(QStringLiteral("Failed to load data: ") + inbox.error(),
-                                         Overlay::Tone::Error);
+        if (!quiet)
+            Overlay::instance()->showMessage(QStringLiteral("Failed to load data: ") + inbox.error(),
+                                             Overlay::Tone::Error);
         co_return;
     }
+    m_copy.loadSucceeded();
     m_feedbackRecords = inbox->feedback;
     m_complaintRecords = inbox->complaints;
     m_ratingRecords = inbox->ratings;
@@ -211,6 +245,7 @@ QCoro::Task<> InboxScreenState::loadData() {
     showLists();
     showRatings();
     setReady();
+    m_copy.store(QJsonArray{LastGoodCopy::arrayOf(inbox->feedback), LastGoodCopy::arrayOf(inbox->complaints)});
 }
 
 // ---- ratings --------------------------------------------------------------------------------
@@ -340,14 +375,6 @@ void InboxScreenState::_toggleComments(const QString &eventId) {
 
 // ---- export ---------------------------------------------------------------------------------
 
-bool InboxScreenState::exportAsksForFolder() {
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    return false;
-#else
-    return true;
-#endif
-}
-
 QList<std::pair<QString, QByteArray>> InboxScreenState::exportFiles() const {
     const QString date = CongressTime::toCongressTime(Clock::nowMSecsSinceEpoch()).toString(QStringLiteral("yyyy-MM-dd"));
     const auto name = [&date](const char *kind) {
@@ -386,28 +413,14 @@ QList<std::pair<QString, QByteArray>> InboxScreenState::exportFiles() const {
 }
 
 void InboxScreenState::_export() {
-    if (!AppServices::userProvider().isAdmin())
-        return;
-    if (exportAsksForFolder()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        emit exportFolderRequested(QUrl::fromLocalFile(documents.isEmpty() ? QDir::homePath() : documents));
-        return;
-    }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    exportTo(folder);
-}
-
-void InboxScreenState::_exportTo(const QUrl &folder) {
-    if (!folder.isLocalFile()) {
-        Overlay::instance()->showMessage(QStringLiteral("The files can only be saved to a folder on this device."),
-                                         Overlay::Tone::Error);
-        return;
-    }
-    exportTo(folder.toLocalFile());
+    exportTo(ExportFile());
 }
 
 Result<QStringList> InboxScreenState::exportTo(const QString &folder) {
+    return exportTo(ExportFile({{QDir::toNativeSeparators(folder), folder}}));
+}
+
+Result<QStringList> InboxScreenState::exportTo(const ExportFile &exportFile) {
     const auto fail = [](const QString &why) {
         Overlay::instance()->showMessage(why, Overlay::Tone::Error);
         return Result<QStringList>::failure(why);
@@ -417,17 +430,24 @@ Result<QStringList> InboxScreenState::exportTo(const QString &folder) {
     if (!m_loaded)
         return fail(QStringLiteral("The Inbox has not been loaded yet; nothing was exported."));
     QStringList paths;
+    QString shownFolder;
     for (const auto &[name, data] : exportFiles()) {
-        const QString path = QDir(folder).filePath(name);
-        // Written beside the target and put in place only when complete.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-            return fail(QStringLiteral("Couldn't save %1: %2").arg(name, file.errorString()));
-        paths.append(path);
+        // Each file is written whole or not at all, into the first folder that takes it.
+        const Result<ExportFile::Saved> saved = exportFile.save(data, name);
+        if (!saved)
+            return fail(saved.error());
+        paths.append(saved->path);
+        shownFolder = saved->shownPath.section(QLatin1Char('/'), 0, -2);
     }
-    Overlay::instance()->showMessage(QStringLiteral("Saved feedback, complaints and ratings to %1")
-                                         .arg(QDir::toNativeSeparators(folder)),
-                                     Overlay::Tone::Success);
+    const QString folderPath = QFileInfo(paths.constLast()).absolutePath();
+    Overlay::instance()->showMessage(QStringLiteral("Saved feedback, complaints and ratings to %1").arg(shownFolder),
+                                     Overlay::Tone::Success, QStringLiteral("Open"), [folderPath] {
+                                         if (!ExportFile::open(folderPath))
+                                             Overlay::instance()->showMessage(
+                                                 QStringLiteral("No app on this device could open %1")
+                                                     .arg(QDir::toNativeSeparators(folderPath)),
+                                                 Overlay::Tone::Error);
+                                     });
     return paths;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExportFile.h"
+#include "LastGoodCopy.h"
 #include "RecordListModel.h"
 #include "Result.h"
 #include "ScreenState.h"
@@ -25,6 +27,8 @@ class InboxScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *feedback READ feedback CONSTANT)
     // {key, title, message, typeText, status, finished, dateLine, idLine, id, busy, statusAction}.
     Q_PROPERTY(RecordListModel *complaints READ complaints CONSTANT)
+    // Both lists as read last ("cached_inbox") and the offline line while they are shown offline.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
     // The feedback opened from its card, read whole: {message, dateLine, idLine}; empty when none is
     // open.
     Q_PROPERTY(QVariantMap openedFeedback READ openedFeedback NOTIFY openedFeedbackChanged)
@@ -34,8 +38,6 @@ class InboxScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *ratings READ ratings CONSTANT)
     // "3 rows of the ratings worksheet could not be read and are left out", or empty.
     Q_PROPERTY(QString ratingsNote READ ratingsNote NOTIFY ratingsNoteChanged)
-    // "Export" asks for a folder (desktops); elsewhere the files go to the app's folder.
-    Q_PROPERTY(bool exportAsksForFolder READ exportAsksForFolder CONSTANT)
 
 public:
     enum class List { Feedback, Complaints, Ratings };
@@ -79,7 +81,13 @@ public:
     // Switching lists never reloads.
     Q_INVOKABLE void _select(InboxScreenState::List list);
     Q_INVOKABLE void _loadData() { loadData(); }
-    QCoro::Task<> loadData();
+    // `quiet`: a read in the background while the copy is shown offline.
+    QCoro::Task<> loadData(bool quiet = false);
+    LastGoodCopy *offlineCopy() { return &m_copy; }
+    static inline const QString cacheKey = QStringLiteral("cached_inbox");
+    // [feedback, complaints] as stored; nothing when the value has another shape.
+    static std::optional<std::pair<QList<QVariantMap>, QList<QVariantMap>>>
+    listsFromCopy(const std::optional<QJsonArray> &copy);
     void _reload() override { loadData(); }
     // From the status button and from a tap on the card alike.
     Q_INVOKABLE void _changeComplaintStatus(const QString &id, const QVariant &status) {
@@ -99,13 +107,14 @@ public:
     QCoro::Task<> deleteFeedback(int position);
     Q_INVOKABLE void _deleteComplaint(int position) { deleteComplaint(position); }
     QCoro::Task<> deleteComplaint(int position);
-    static bool exportAsksForFolder();
     // The three CSV files of the last load, by name: "TALVOR-2025-feedback-2025-08-28.csv", ...
     QList<std::pair<QString, QByteArray>> exportFiles() const;
     // "Export" (organisers): asks the view for a folder (exportFolderRequested) or saves in the app's.
     Q_INVOKABLE void _export();
-    Q_INVOKABLE void _exportTo(const QUrl &folder);
     // Writes the three files into `folder`, each whole or not at all; their paths, or why not.
+    // Saves the three files as every export is saved (Downloads, else Documents, else the app's
+    // folder) and says where they went; `folder` puts them there instead (tests).
+    Result<QStringList> exportTo(const ExportFile &exportFile);
     Result<QStringList> exportTo(const QString &folder);
     // Shows all comments of the event's card, or only the newest again.
     Q_INVOKABLE void _toggleComments(const QString &eventId);
@@ -114,7 +123,6 @@ signals:
     void selectedListChanged();
     void openedFeedbackChanged();
     void ratingsNoteChanged();
-    void exportFolderRequested(const QUrl &folder);
 
 private:
     struct Deletion {
@@ -147,4 +155,5 @@ private:
     // A deletion question is open (a second one would stack on it).
     bool m_asking = false;
     int m_load = 0;
+    LastGoodCopy m_copy{cacheKey};
 };

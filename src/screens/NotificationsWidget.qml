@@ -34,8 +34,30 @@ AppPage {
         }
     ]
 
+    OfflineLine {
+        id: offline
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        copy: s.offlineCopy
+        contentShown: s.loadStatus === ScreenState.Ready
+    }
+
+    OutboxLine {
+        id: waiting
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: offline.visible ? offline.bottom : parent.top
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        outbox: s.outbox
+    }
+
     ScreenBody {
         anchors.fill: parent
+        anchors.topMargin: (offline.visible ? offline.height : 0) + (waiting.visible ? waiting.height : 0)
         screenState: s
 
         Label {

@@ -29,7 +29,31 @@ NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
                        Key::type, QStringLiteral("glyph"), QStringLiteral("deleting"), QStringLiteral("scheduledLine")},
                       QStringLiteral("row"))
     , m_addForm(this) {
+    m_copy.setReadAgain([this] { fetchNotifications(true); });
     setLoading();
+}
+
+std::optional<QList<QStringList>> NotificationsWidgetState::rowsFromCopy(const std::optional<QJsonArray> &copy) {
+    if (!copy)
+        return std::nullopt;
+    QList<QStringList> rows;
+    for (const QJsonValue &value : *copy) {
+        if (!value.isArray())
+            return std::nullopt;
+        QStringList row;
+        for (const QJsonValue &cell : value.toArray())
+            row.append(cell.isString() || cell.isDouble() || cell.isBool() ? cell.toVariant().toString()
+                                                                           : QString());
+        rows.append(row);
+    }
+    return rows;
+}
+
+QJsonArray NotificationsWidgetState::copyOf(const QList<QStringList> &rows) {
+    QJsonArray copy;
+    for (const QStringList &row : rows)
+        copy.append(QJsonArray::fromStringList(row));
+    return copy;
 }
 
 void NotificationsWidgetState::setRole(const QString &role) {
@@ -127,23 +151,42 @@ QString NotificationsWidgetState::newIdentifier(const QSet<QString> &taken,
     return QString::number(start);
 }
 
-QCoro::Task<> NotificationsWidgetState::fetchNotifications() {
+QCoro::Task<> NotificationsWidgetState::fetchNotifications(bool quiet) {
     const int read = ++m_read;
-    setLoading();
+    if (!quiet || loadStatus() != LoadStatus::Ready)
+        setLoading();
     QPointer<NotificationsWidgetState> self(this);
+    m_copy.loadStarted([this, read] {
+        if (m_read != read || !loading())
+            return;
+        if (const auto cached = rowsFromCopy(m_copy.read()))
+            showRows(*cached);
+    });
     const Result<QList<QStringList>> rows = co_await NotificationsProvider::readRows();
     if (!stillShown(self) || self->m_read != read)
         co_return;
     if (!rows) {
         qCDebug(lcUi).noquote() << QStringLiteral("Error fetching notifications: ") + rows.error();
+        // Without a connection the list read last is shown, with the offline line.
+        const std::optional<QList<QStringList>> cached = rowsFromCopy(m_copy.read());
+        if (m_copy.loadFailed(rows.error()) && cached) {
+            showRows(*cached);
+            co_return;
+        }
         setFailed(QStringLiteral("We couldn't load notifications right now."));
         co_return;
     }
+    m_copy.loadSucceeded();
+    showRows(*rows);
+    m_copy.store(copyOf(*rows));
+}
+
+void NotificationsWidgetState::showRows(const QList<QStringList> &rows) {
     m_identifiers.clear();
-    for (qsizetype r = 1; r < rows->size(); ++r)
-        m_identifiers.insert(cellAt(rows->at(r), 3));
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        m_identifiers.insert(cellAt(rows.at(r), 3));
     m_deleting.clear();
-    m_notifications.setRecords(entriesFrom(*rows, isAdmin()));
+    m_notifications.setRecords(entriesFrom(rows, isAdmin()));
     setReady();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AddNotificationForm.h"
+#include "LastGoodCopy.h"
+#include "OutboxCount.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
 
@@ -21,6 +23,10 @@ class NotificationsWidgetState : public ScreenState {
     // {row, title, message, type, glyph, deleting}: title and message "N/A" when the row has none.
     Q_PROPERTY(RecordListModel *notifications READ notifications CONSTANT)
     Q_PROPERTY(AddNotificationForm *addForm READ addForm CONSTANT)
+    // The rows read last ("cached_notifications") and the offline line while they are shown offline.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
+    // Notifications posted here that wait to be sent.
+    Q_PROPERTY(OutboxCount *outbox READ outbox CONSTANT)
 
 public:
     explicit NotificationsWidgetState(QObject *parent = nullptr);
@@ -30,6 +36,12 @@ public:
     bool isAdmin() const { return isAdminRole(m_role); }
     RecordListModel *notifications() { return &m_notifications; }
     AddNotificationForm *addForm() { return &m_addForm; }
+    LastGoodCopy *offlineCopy() { return &m_copy; }
+    OutboxCount *outbox() { return &m_outbox; }
+    static inline const QString cacheKey = QStringLiteral("cached_notifications");
+    // The stored rows (a JSON array of arrays of texts); nothing when the value has another shape.
+    static std::optional<QList<QStringList>> rowsFromCopy(const std::optional<QJsonArray> &copy);
+    static QJsonArray copyOf(const QList<QStringList> &rows);
     // The identifiers (column D) of the rows the screen read last.
     const QSet<QString> &identifiers() const { return m_identifiers; }
 
@@ -52,7 +64,8 @@ public:
 
     // ---- operations ----
     Q_INVOKABLE void _fetchNotifications() { fetchNotifications(); }
-    QCoro::Task<> fetchNotifications();
+    // `quiet`: a read in the background while the copy is shown offline.
+    QCoro::Task<> fetchNotifications(bool quiet = false);
     // A new read replaces the one shown (the spinner shows again).
     Q_INVOKABLE void _refreshNotifications() { fetchNotifications(); }
     void _reload() override { fetchNotifications(); }
@@ -67,6 +80,7 @@ signals:
 
 private:
     void markDeleting(int row, bool deleting);
+    void showRows(const QList<QStringList> &rows);
 
     QString m_role;
     RecordListModel m_notifications;
@@ -75,4 +89,6 @@ private:
     QSet<int> m_deleting;
     // The newest read; the body follows it alone.
     int m_read = 0;
+    LastGoodCopy m_copy{cacheKey};
+    OutboxCount m_outbox{{QStringLiteral("notification")}};
 };

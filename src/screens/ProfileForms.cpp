@@ -1,6 +1,9 @@
 #include "ProfileForms.h"
 
+#include "Clock.h"
 #include "GoogleSheetApi.h"
+#include "Outbox.h"
+#include "SheetValues.h"
 #include "Overlay.h"
 #include "ProfileScreenState.h"
 
@@ -38,10 +41,20 @@ QCoro::Task<> FeedbackForm::submit() {
     const int opening = m_opening;
     QPointer<FeedbackForm> self(this);
     setSubmitting(true);
-    const bool sent = co_await GoogleSheetApi::addFeedback(m_sender, m_text);
+    // Kept on the device before it is sent: nothing typed is lost to a missing connection.
+    const QJsonObject record{{QStringLiteral("id"), m_sender},
+                             {QStringLiteral("message"), m_text},
+                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::feedback, QStringLiteral("Feedback: ") + m_text.simplified().left(60), record);
     if (!self)
         co_return;
     setSubmitting(false);
+    const bool sent = delivery.outcome == Outbox::Outcome::Sent;
+    const bool kept = delivery.outcome == Outbox::Outcome::Kept;
+    // A kept feedback is no longer the field's to hold: it waits in the outbox.
+    if (kept)
+        setText(QString());
     // Dismissed meanwhile: the row is written (or not) unseen, and the text stays.
     if (!isOpen() || m_opening != opening || !ScreenState::stillShown(m_profile))
         co_return;
@@ -49,6 +62,8 @@ QCoro::Task<> FeedbackForm::submit() {
     if (sent) {
         say(QStringLiteral("Thank you for your feedback!"), Overlay::Tone::Accent);
         setText(QString());
+    } else if (kept) {
+        say(Outbox::keptText(), Overlay::Tone::Plain);
     } else {
         // What the user typed stays for the next try.
         say(QStringLiteral("Failed to submit feedback"), Overlay::Tone::Error);
@@ -113,17 +128,28 @@ QCoro::Task<> ComplaintForm::submit() {
     const int opening = m_opening;
     QPointer<ComplaintForm> self(this);
     setSubmitting(true);
-    const bool sent = co_await GoogleSheetApi::addComplaint(description, title, types().at(typed.typeIndex));
+    Outbox &outbox = Outbox::instance();
+    const QJsonObject record{{QStringLiteral("id"), outbox.newId()},
+                             {QStringLiteral("message"), description},
+                             {QStringLiteral("title"), title},
+                             {QStringLiteral("type"), types().at(typed.typeIndex)},
+                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const Outbox::Delivery delivery =
+        co_await outbox.submit(Outbox::complaint, QStringLiteral("Complaint: ") + title.left(60), record);
     if (!self)
         co_return;
     setSubmitting(false);
-    if (!sent)
+    const bool sent = delivery.outcome == Outbox::Outcome::Sent;
+    const bool kept = delivery.outcome == Outbox::Outcome::Kept;
+    if (!sent && !kept)
         m_failed = typed;
     if (!isOpen() || m_opening != opening || !ScreenState::stillShown(m_profile))
         co_return;
     close();
     if (sent)
         say(QStringLiteral("Complaint submitted successfully!"), Overlay::Tone::Accent);
+    else if (kept)
+        say(Outbox::keptText(), Overlay::Tone::Plain);
     else
         say(QStringLiteral("Failed to submit complaint"), Overlay::Tone::Error);
     setFields(Fields{});

@@ -119,6 +119,86 @@ AppPage {
 
             SectionHeading {
                 Layout.topMargin: 16 + 8
+                visible: s.outbox.count > 0
+                text: "Waiting to be sent"
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: s.outbox.count > 0
+                spacing: 8
+                Label {
+                    objectName: "outboxCount"
+                    Layout.fillWidth: true
+                    text: s.outbox.line + " · saved on this device"
+                    color: AppTheme.darkTheme.textSecondary
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                }
+                AppButton {
+                    objectName: "outboxSendNow"
+                    text: s.outbox.sending ? "Sending…" : "Send now"
+                    enabled: !s.outbox.sending
+                    radius: 12
+                    pixelSize: 14
+                    onClicked: s._sendOutboxNow()
+                }
+            }
+            Repeater {
+                model: s.outboxItems
+                delegate: Rectangle {
+                    id: waitingItem
+                    required property string id
+                    required property string summary
+                    required property string created
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 8
+                    implicitHeight: waitingRow.implicitHeight + 20
+                    radius: 12
+                    color: Qt.rgba(1, 1, 1, 0.05)
+                    RowLayout {
+                        id: waitingRow
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        anchors.leftMargin: 14
+                        spacing: 8
+                        AppIcon {
+                            name: "schedule_send"
+                            size: 22
+                            color: AppTheme.accent
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: waitingItem.summary
+                                color: "white"
+                                font.pixelSize: 15
+                                elide: Text.ElideRight
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                visible: waitingItem.created !== ""
+                                text: "Written " + waitingItem.created
+                                color: AppTheme.darkTheme.textSecondary
+                                font.pixelSize: 12
+                            }
+                        }
+                        IconButton {
+                            iconName: "delete_outline"
+                            iconColor: AppTheme.darkTheme.error
+                            description: "Discard " + waitingItem.summary
+                            tooltip: "Discard"
+                            onClicked: s._discardOutboxItem(waitingItem.id)
+                        }
+                    }
+                }
+            }
+
+            SectionHeading {
+                Layout.topMargin: 16 + 8
                 text: qsTr("Language")
             }
             AppComboBox {

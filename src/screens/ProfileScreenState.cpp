@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "Language.h"
 #include "Navigation.h"
+#include "Outbox.h"
 #include "Overlay.h"
 #include "ProgrammeModel.h"
 #include "Settings.h"
@@ -30,10 +31,14 @@ ProfileScreenState::ProfileScreenState(UserProvider *users, QObject *parent)
                  QStringLiteral("key"))
     , m_feedbackForm(this)
     , m_complaintForm(this)
-    , m_auth(Settings::current().directoryUrl()) {
+    , m_auth(Settings::current().directoryUrl())
+    , m_outboxItems({QStringLiteral("id"), QStringLiteral("kind"), QStringLiteral("summary"), QStringLiteral("created")},
+                    QStringLiteral("id")) {
     if (m_users)
         connect(m_users, &UserProvider::changed, this, &ProfileScreenState::rebuild);
+    connect(&Outbox::instance(), &Outbox::changed, this, &ProfileScreenState::showOutbox);
     rebuild();
+    showOutbox();
     setReady();
 }
 
@@ -171,6 +176,31 @@ void ProfileScreenState::_showComplaintDialog() {
     m_complaintForm._open();
 }
 
+// ---- outbox ---------------------------------------------------------------------------------
+
+void ProfileScreenState::showOutbox() {
+    QList<QVariantMap> rows;
+    for (const QVariant &item : Outbox::instance().items())
+        rows.append(item.toMap());
+    m_outboxItems.setRecords(rows);
+}
+
+void ProfileScreenState::_sendOutboxNow() {
+    Outbox::instance()._sendNow();
+}
+
+QCoro::Task<> ProfileScreenState::discardOutboxItem(QString id) {
+    QPointer<ProfileScreenState> self(this);
+    const QVariantMap options{{QStringLiteral("acceptText"), QStringLiteral("Discard")},
+                              {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
+                              {QStringLiteral("rejectText"), QStringLiteral("Keep")}};
+    const bool confirmed = co_await Overlay::confirm(
+        QStringLiteral("Discard"), QStringLiteral("It will not be sent, and it is removed from this device."), options);
+    if (!confirmed || !stillShown(self))
+        co_return;
+    Outbox::instance()._discard(id);
+}
+
 // ---- logout ---------------------------------------------------------------------------------
 
 QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
@@ -179,7 +209,16 @@ QCoro::Task<> ProfileScreenState::showLogoutConfirmation() {
     m_askingLogout = true;
     QPointer<ProfileScreenState> self(this);
     const QString title = QStringLiteral("Confirm Logout");
-    const QString text = QStringLiteral("Are you sure you want to logout?");
+    // What waits to be sent stays on the device for its author: the question says so.
+    const int waiting = Outbox::instance().count();
+    const QString text =
+        waiting == 0 ? QStringLiteral("Are you sure you want to logout?")
+                     : QStringLiteral("Are you sure you want to logout? %1 you wrote %2 not been sent yet: "
+                                      "%3 on this device and %4 sent once you sign in again.")
+                           .arg(waiting == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(waiting),
+                                waiting == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+                                waiting == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"),
+                                QStringLiteral("will be"));
     const QVariantMap options{{QStringLiteral("acceptText"), QStringLiteral("Logout")},
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Error)},
                               {QStringLiteral("rejectText"), QStringLiteral("Cancel")},

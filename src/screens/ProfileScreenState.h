@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AuthService.h"
+#include "OutboxCount.h"
 #include "ProfileForms.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
@@ -33,6 +34,9 @@ class ProfileScreenState : public ScreenState {
     // How long before a starred event its reminder comes: "Off", "5 minutes before", ...
     Q_PROPERTY(QStringList reminderChoices READ reminderChoices CONSTANT)
     Q_PROPERTY(int reminderIndex READ reminderIndex NOTIFY reminderIndexChanged)
+    // What the signed-in user wrote that waits to be sent: {id, kind, summary, created}.
+    Q_PROPERTY(RecordListModel *outboxItems READ outboxItems CONSTANT)
+    Q_PROPERTY(OutboxCount *outbox READ outbox CONSTANT)
     // "English", "Français", "العربية": each language named in itself, so anyone finds their own.
     Q_PROPERTY(QStringList languageChoices READ languageChoices CONSTANT)
     Q_PROPERTY(int languageIndex READ languageIndex NOTIFY languageIndexChanged)
@@ -62,6 +66,12 @@ public:
     RecordListModel *appTiles() { return &m_appTiles; }
     FeedbackForm *feedbackForm() { return &m_feedbackForm; }
     ComplaintForm *complaintForm() { return &m_complaintForm; }
+    RecordListModel *outboxItems() { return &m_outboxItems; }
+    OutboxCount *outbox() { return &m_outbox; }
+    // Sends what waits now; removes one waiting item after asking.
+    Q_INVOKABLE void _sendOutboxNow();
+    Q_INVOKABLE void _discardOutboxItem(const QString &id) { discardOutboxItem(id); }
+    QCoro::Task<> discardOutboxItem(QString id);
     static QStringList reminderChoices();
     int reminderIndex() const;
     // Chooses one of reminderChoices(); the choice is kept on the device.
@@ -108,4 +118,7 @@ private:
     AuthService m_auth;
     // The logout question is open (a second one would stack on it).
     bool m_askingLogout = false;
+    RecordListModel m_outboxItems;
+    OutboxCount m_outbox;
+    void showOutbox();
 };

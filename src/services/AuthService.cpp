@@ -3,6 +3,7 @@
 #include "CsvParser.h"
 #include "Logging.h"
 #include "Overlay.h"
+#include "PersonalState.h"
 #include "Platform.h"
 #include "Settings.h"
 
@@ -178,7 +179,12 @@ QCoro::Task<AuthService::LoginOutcome> AuthService::signIn(QString username, QSt
 
     PreferencesStore *prefs = co_await getPrefsInstance();
     QString problem;
-    if (!prefs->setString(loggedInUserKey, username)) {
+    // What belongs to the last person who signed in is put aside first, so nothing of theirs is
+    // shown or sent as the new user's.
+    const QString id = user->value(QStringLiteral("id")).toString();
+    if (!PersonalState::signIn(*prefs, {username, id})) {
+        problem = QStringLiteral("the session could not be saved on this device");
+    } else if (!prefs->setString(loggedInUserKey, username)) {
         problem = QStringLiteral("the session could not be saved on this device");
     } else if (!prefs->setString(currentUserDataKey,
                                  QString::fromUtf8(currentUserJson(currentUserRecord(*user))))) {
@@ -197,7 +203,14 @@ QCoro::Task<AuthService::LoginOutcome> AuthService::signIn(QString username, QSt
 
 QCoro::Task<bool> AuthService::isLoggedIn() {
     PreferencesStore *prefs = co_await getPrefsInstance();
-    co_return prefs->contains(loggedInUserKey);
+    const bool signedIn = prefs->contains(loggedInUserKey);
+    if (signedIn && PersonalState::owner(*prefs).username.isEmpty()) {
+        // A session kept from before people were told apart: what the device holds is its user's.
+        const Result<std::optional<QVariantMap>> user = co_await getCurrentUserData();
+        const QString id = user && user->has_value() ? (*user)->value(QStringLiteral("id")).toString() : QString();
+        PersonalState::claim(*prefs, {prefs->getString(loggedInUserKey).value_or(QString()), id});
+    }
+    co_return signedIn;
 }
 
 QCoro::Task<Result<std::optional<QVariantMap>>> AuthService::getCurrentUserData() {

@@ -714,6 +714,125 @@ QCoro::Task<Result<GoogleSheetApi::InboxRecords>> GoogleSheetApi::getFeedbackAnd
     co_return records;
 }
 
+// ---- writes delivered exactly once -------------------------------------------------------------
+
+std::optional<Worksheet> *GoogleSheetApi::_handleFor(const QString &title) {
+    if (title == scheduleTitle)
+        return &_scheduleSheet;
+    if (title == QLatin1String("feedback"))
+        return &_feedbackSheet;
+    if (title == QLatin1String("guide"))
+        return &_guideSheet;
+    if (title == QLatin1String("complaints"))
+        return &_complaintsSheet;
+    if (title == QLatin1String("game"))
+        return &_gameSheet;
+    return nullptr;
+}
+
+namespace {
+// The first data row holding every text of `match` in the columns the header has; 0 when none (or
+// when the header has none of the columns, so nothing can be recognised).
+int rowHolding(const QList<QStringList> &rows, const QVariantMap &match) {
+    if (rows.isEmpty())
+        return 0;
+    QList<std::pair<int, QString>> columns;
+    for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
+        const int column = RowMaps::column(rows.first(), it.key());
+        if (column >= 0)
+            columns.append({column, it.value().toString()});
+    }
+    if (columns.isEmpty())
+        return 0;
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &row = rows.at(r);
+        const bool all = std::all_of(columns.cbegin(), columns.cend(), [&row](const auto &column) {
+            return cell(row, column.first) == column.second;
+        });
+        if (all)
+            return int(r) + 1;
+    }
+    return 0;
+}
+} // namespace
+
+namespace {
+using Delivered = GoogleSheetApi::Delivered;
+
+QCoro::Task<Result<Delivered>> writeOnceOn(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
+                                           QStringList positional, QVariantMap byHeader, QVariantMap match) {
+    using R = Result<Delivered>;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return R::failure(rows.error(), rows.status());
+    if (rowHolding(*rows, match) > 0)
+        co_return Delivered::AlreadyThere;
+    QStringList values = positional;
+    if (values.isEmpty()) {
+        if (rows->isEmpty())
+            co_return Delivered::Refused;
+        const QStringList &header = rows->first();
+        for (qsizetype c = 0; c < header.size(); ++c)
+            values.append(byHeader.value(header.at(c)).toString());
+        while (!values.isEmpty() && values.last().isEmpty())
+            values.removeLast();
+        if (values.isEmpty())
+            co_return Delivered::Refused;
+    }
+    const QList<QStringList> newRows{values};
+    const Result<int> appended = co_await connection->appendRowsAfter(sheet, int(rows->size()), newRows);
+    if (!appended)
+        co_return R::failure(appended.error(), appended.status());
+    co_return Delivered::Written;
+}
+
+QCoro::Task<Result<Delivered>> deleteOnceOn(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
+                                            QVariantMap snapshot) {
+    using R = Result<Delivered>;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return R::failure(rows.error(), rows.status());
+    if (rows->isEmpty())
+        co_return Delivered::Gone;
+    const int idColumn = RowMaps::column(rows->first(), QStringLiteral("id"));
+    if (idColumn < 0)
+        co_return Delivered::Refused;
+    if (recordRow(*rows, idColumn, text(snapshot, QStringLiteral("id"))) == 0)
+        co_return Delivered::Gone;
+    // The row that still holds what the organiser saw (ids typed twice by hand: that one of them).
+    const int row = rowHolding(*rows, snapshot);
+    if (row == 0)
+        co_return Delivered::Changed;
+    const Result<bool> deleted = co_await connection->deleteRow(sheet, row);
+    if (!deleted)
+        co_return R::failure(deleted.error(), deleted.status());
+    co_return Delivered::Written;
+}
+} // namespace
+
+QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::writeOnce(QString title, QStringList positional,
+                                                                         QVariantMap byHeader,
+                                                                         QVariantMap match) {
+    std::optional<Worksheet> *handle = _handleFor(title);
+    if (!handle)
+        co_return Result<Delivered>::failure(QStringLiteral("no worksheet \"%1\"").arg(title));
+    const Operation<Delivered> write = [positional, byHeader, match](std::shared_ptr<SheetsConnection> connection,
+                                                                     Worksheet sheet) {
+        return writeOnceOn(connection, sheet, positional, byHeader, match);
+    };
+    co_return co_await _onWorksheet<Delivered>(handle, write);
+}
+
+QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::deleteOnce(QString title, QVariantMap snapshot) {
+    std::optional<Worksheet> *handle = _handleFor(title);
+    if (!handle)
+        co_return Result<Delivered>::failure(QStringLiteral("no worksheet \"%1\"").arg(title));
+    const Operation<Delivered> remove = [snapshot](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return deleteOnceOn(connection, sheet, snapshot);
+    };
+    co_return co_await _onWorksheet<Delivered>(handle, remove);
+}
+
 // ---- published copies ---------------------------------------------------------------------------
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::_readRecordsOrCopy(std::optional<Worksheet> *handle,

@@ -93,6 +93,20 @@ public:
     // Complaints by "timestamp", newest first; those whose stamp cannot be read go last.
     static QList<QVariantMap> newestFirst(const QList<QVariantMap> &complaints);
 
+    // ---- writes delivered exactly once (the outbox) ----
+    // What a write found when it was delivered.
+    enum class Delivered { Written, AlreadyThere, Gone, Changed, Refused };
+    // Reads the worksheet and appends the record only when no row holds `match` yet (each key's
+    // column, where the worksheet has one, equal to its text): a write that got no answer can be sent
+    // again without landing twice. `positional` is written from column A on; otherwise `byHeader` is
+    // placed by exact header text, as appendRowMap does (a worksheet without rows: Refused).
+    static QCoro::Task<Result<Delivered>> writeOnce(QString title, QStringList positional, QVariantMap byHeader,
+                                                    QVariantMap match);
+    // Deletes the row whose id is `snapshot`'s "id" only while it holds every other text of
+    // `snapshot` (where the worksheet has the column): Gone when no row has the id, Changed when it
+    // holds something else now.
+    static QCoro::Task<Result<Delivered>> deleteOnce(QString title, QVariantMap snapshot);
+
     // The header rows written into an empty row 1.
     static QStringList headerFor(const QString &title);
     // The connection, once made (tests and the request benchmark read it).
@@ -120,6 +134,7 @@ private:
     static QCoro::Task<Edit> _updateRecord(std::optional<Worksheet> *handle, QVariantMap seen,
                                            QVariantMap values);
     static QCoro::Task<Records> _readRecordsOrCopy(std::optional<Worksheet> *handle, QString title);
+    static std::optional<Worksheet> *_handleFor(const QString &title);
 
     static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
     static PerDevice<std::optional<Worksheet>> _scheduleSheet;

@@ -1,6 +1,7 @@
 #include "NotificationsProvider.h"
 
 #include "Clock.h"
+#include "Connectivity.h"
 #include "GoogleSheetApi.h"
 #include "Logging.h"
 #include "NotificationManager.h"
@@ -180,6 +181,52 @@ QCoro::Task<Result<bool>> NotificationsProvider::_insertNow(QList<QVariantMap> n
     const Worksheet sheet = *_notificationsSheet;
     // One read for the header and the end of the table, then all rows in one append, in list order.
     co_return co_await connection->appendRowMaps(sheet, notifications);
+}
+
+QCoro::Task<Result<bool>> NotificationsProvider::insertOnce(QVariantMap notification) {
+    co_await init();
+    if (!_notificationsSheet || !_gsheets) {
+        // init swallows its failure; whether the network was there decides how the outbox waits.
+        const QString cause = QStringLiteral("the notifications worksheet could not be reached");
+        co_return Result<bool>::failure(Connectivity::instance().reachable() ? cause
+                                                                             : SheetsConnection::noConnectionMark + cause);
+    }
+    const std::function<QCoro::Task<Result<bool>>()> write = [notification] { return _insertOnceNow(notification); };
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
+}
+
+QCoro::Task<Result<bool>> NotificationsProvider::_insertOnceNow(QVariantMap notification) {
+    if (!_notificationsSheet || !_gsheets)
+        co_return false;
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const Worksheet sheet = *_notificationsSheet;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    if (!rows)
+        co_return Result<bool>::failure(rows.error(), rows.status());
+    if (rows->isEmpty())
+        co_return false;
+    const auto at = [](const QStringList &row, int column) { return column < row.size() ? row.at(column) : QString(); };
+    // Columns A to D: title, message, type, id.
+    for (qsizetype r = 1; r < rows->size(); ++r) {
+        const QStringList &row = rows->at(r);
+        if (at(row, 3) == notification.value(QStringLiteral("id")).toString() &&
+            at(row, 0) == notification.value(QStringLiteral("title")).toString() &&
+            at(row, 1) == notification.value(QStringLiteral("message")).toString())
+            co_return true;
+    }
+    QStringList values;
+    for (const QString &name : rows->first())
+        values.append(notification.value(name).toString());
+    while (!values.isEmpty() && values.last().isEmpty())
+        values.removeLast();
+    if (values.isEmpty())
+        co_return false;
+    const QList<QStringList> newRows{values};
+    const Result<int> appended = co_await connection->appendRowsAfter(sheet, int(rows->size()), newRows);
+    if (!appended)
+        co_return Result<bool>::failure(appended.error(), appended.status());
+    co_return true;
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row) {

@@ -28,6 +28,10 @@ public:
     // Appends each map (keys "id", "type", "title", "message") as a row placed by header text.
     // Nothing is written before init succeeded (false); the service's failures come through.
     static QCoro::Task<Result<bool>> insert(QList<QVariantMap> notifications);
+    // Connects as init does, then appends the notification unless a row already holds its id, title
+    // and message (a post sent again after its answer was lost lands once). True when the worksheet
+    // holds it; false when it has no rows to place it under.
+    static QCoro::Task<Result<bool>> insertOnce(QVariantMap notification);
     // Deletes row n (1-based) after checking it against a fresh read; true when a row was deleted.
     static QCoro::Task<Result<bool>> deleteNotification(int row);
     // As above, for the notification the caller saw at row n ("title", "message", "type" of an
@@ -80,6 +84,7 @@ private:
     static QCoro::Task<Result<QList<QStringList>>> _readAll();
     static QCoro::Task<Result<QList<QStringList>>> _readNow();
     static QCoro::Task<Result<bool>> _insertNow(QList<QVariantMap> notifications);
+    static QCoro::Task<Result<bool>> _insertOnceNow(QVariantMap notification);
     static QCoro::Task<Result<bool>> _deleteNow(int row, QVariantMap expected);
     // The connection, made from the settings when there is none yet.
     static Result<std::shared_ptr<SheetsConnection>> _connection();

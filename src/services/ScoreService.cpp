@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "GoogleSheetApi.h"
+#include "PersonalState.h"
 #include "Platform.h"
 #include "ProcessState.h"
 #include "SheetValues.h"
@@ -31,8 +32,7 @@ void logSyncFailure(const QString &cause) {
 
 // "needs_sync" as the retry reads it: true only when stored as true; a value of another type
 // cannot say that the leaderboard is up to date, so it asks for a retry too.
-bool syncWanted(const PreferencesStore &prefs) {
-    const QJsonValue value = prefs.value(ScoreService::needsSyncKey);
+bool syncWanted(const QJsonValue &value) {
     if (value.isUndefined() || value.isNull())
         return false;
     return !value.isBool() || value.toBool();
@@ -66,7 +66,10 @@ QCoro::Task<void> ScoreService::init() {
 }
 
 int ScoreService::storedScore(const PreferencesStore &prefs) {
-    const QJsonValue value = prefs.value(userScoreKey);
+    return scoreFrom(prefs.value(userScoreKey));
+}
+
+int ScoreService::scoreFrom(const QJsonValue &value) {
     qint64 total = 0;
     if (value.isDouble()) {
         const double number = value.toDouble();
@@ -150,9 +153,47 @@ QCoro::Task<void> ScoreService::addScore(int points, QString levelKey) {
 
 QCoro::Task<ScoreService::Update> ScoreService::_updateRemoteScore(int total) {
     QPointer<ScoreService> self(this);
-    _wantedTotal = total;
-    // The round that will carry this total: the next one to start, now or after the one in flight.
-    const quint64 mine = _round + 1;
+    // The update is for whoever is signed in now, even if someone else has signed in by the time it
+    // goes out.
+    const QString owner = _prefs ? PersonalState::owner(*_prefs).username : QString();
+    const Result<std::optional<QVariantMap>> user = co_await _auth.getCurrentUserData();
+    if (!self)
+        co_return Update::Failed;
+    if (!user) {
+        logUpdateFailure(user.error());
+        flagFor(owner);
+        co_return Update::Failed;
+    }
+    const QString id = user->has_value() ? (*user)->value(QStringLiteral("id")).toString() : QString();
+    if (id.isEmpty())
+        co_return Update::NoUser;
+    QString name = (*user)->value(QStringLiteral("username")).toString();
+    if (name.isEmpty())
+        name = QStringLiteral("Unknown");
+    // Named, not a temporary: GCC 12 mishandles temporaries that live across a co_await.
+    const Player player{total, id, name, owner};
+    const Update outcome = co_await _send(player);
+    co_return outcome;
+}
+
+void ScoreService::flagFor(const QString &owner) {
+    if (_prefs)
+        PersonalState::setFor(*_prefs, owner, needsSyncKey, true);
+}
+
+QCoro::Task<ScoreService::Update> ScoreService::_send(Player player) {
+    QPointer<ScoreService> self(this);
+    // The round that will carry this total: the one still waiting for the same player (which takes
+    // the newer total), or a new one after every other.
+    quint64 mine = 0;
+    if (!_pending.isEmpty() && _pending.last().player.id == player.id &&
+        _pending.last().player.owner == player.owner) {
+        _pending.last().player.total = player.total;
+        mine = _pending.last().round;
+    } else {
+        mine = ++_assigned;
+        _pending.append({mine, player});
+    }
     if (!_sending)
         _sendUpdates();
     while (self && _finishedRound < mine)
@@ -165,11 +206,10 @@ QCoro::Task<ScoreService::Update> ScoreService::_updateRemoteScore(int total) {
 QCoro::Task<void> ScoreService::_sendUpdates() {
     QPointer<ScoreService> self(this);
     _sending = true;
-    while (_wantedTotal) {
-        const int total = *_wantedTotal;
-        _wantedTotal.reset();
-        const quint64 round = ++_round;
-        const Update outcome = co_await _sendOnce(total);
+    while (!_pending.isEmpty()) {
+        const Pending next = _pending.takeFirst();
+        const quint64 round = next.round;
+        const Update outcome = co_await _sendOnce(next.player);
         if (!self)
             co_return;
         _outcomes.insert(round, outcome);
@@ -183,35 +223,20 @@ QCoro::Task<void> ScoreService::_sendUpdates() {
     _sending = false;
 }
 
-QCoro::Task<ScoreService::Update> ScoreService::_sendOnce(int total) {
+QCoro::Task<ScoreService::Update> ScoreService::_sendOnce(Player player) {
     QPointer<ScoreService> self(this);
-    const Result<std::optional<QVariantMap>> user = co_await _auth.getCurrentUserData();
+    const bool sent = co_await GoogleSheetApi::updatePlayerScore(player.total, player.id, player.name);
     if (!self)
         co_return Update::Failed;
-    const auto flag = [this] {
-        if (_prefs)
-            _prefs->setBool(needsSyncKey, true);
-        return Update::Failed;
-    };
-    if (!user) {
-        logUpdateFailure(user.error());
-        co_return flag();
+    if (!sent) {
+        flagFor(player.owner);
+        co_return Update::Failed;
     }
-    const QString id = user->has_value() ? (*user)->value(QStringLiteral("id")).toString() : QString();
-    if (id.isEmpty())
-        co_return Update::NoUser;
-    QString name = (*user)->value(QStringLiteral("username")).toString();
-    if (name.isEmpty())
-        name = QStringLiteral("Unknown");
-
-    const bool sent = co_await GoogleSheetApi::updatePlayerScore(total, id, name);
-    if (!self)
-        co_return Update::Failed;
-    if (!sent)
-        co_return flag();
-    if (!_prefs || !_prefs->setString(lastScoreSyncKey, SheetValues::timestamp(Clock::now()))) {
+    if (!_prefs || !PersonalState::setFor(*_prefs, player.owner, lastScoreSyncKey,
+                                          SheetValues::timestamp(Clock::now()))) {
         logUpdateFailure(QStringLiteral("the time of the update could not be stored"));
-        co_return flag();
+        flagFor(player.owner);
+        co_return Update::Failed;
     }
     co_return Update::Sent;
 }
@@ -232,21 +257,34 @@ QCoro::Task<void> ScoreService::_runSync() {
         logSyncFailure(QStringLiteral("the score keeper is not initialised"));
         co_return;
     }
-    if (!syncWanted(*_prefs))
-        co_return;
     QPointer<ScoreService> self(this);
-    const Result<std::optional<QVariantMap>> user = co_await _auth.getCurrentUserData();
-    if (!self)
-        co_return;
-    if (!user) {
-        logSyncFailure(user.error());
-        co_return;
+    if (syncWanted(_prefs->value(needsSyncKey))) {
+        const Result<std::optional<QVariantMap>> user = co_await _auth.getCurrentUserData();
+        if (!self)
+            co_return;
+        if (!user) {
+            logSyncFailure(user.error());
+        } else if (user->has_value() && !(*user)->value(QStringLiteral("id")).toString().isEmpty()) {
+            const QString owner = PersonalState::owner(*_prefs).username;
+            const Update outcome = co_await _updateRemoteScore(storedScore(*_prefs));
+            if (!self)
+                co_return;
+            if (outcome == Update::Sent && !PersonalState::setFor(*_prefs, owner, needsSyncKey, false))
+                logSyncFailure(QStringLiteral("\"needs_sync\" could not be cleared"));
+        }
     }
-    if (!user->has_value() || (*user)->value(QStringLiteral("id")).toString().isEmpty())
-        co_return;
-    const Update outcome = co_await _updateRemoteScore(storedScore(*_prefs));
-    if (!self || outcome != Update::Sent)
-        co_return;
-    if (!_prefs->setBool(needsSyncKey, false))
-        logSyncFailure(QStringLiteral("\"needs_sync\" could not be cleared"));
+    // Those who signed out with an update still waiting: it goes out for them, with their own
+    // total, whoever is signed in now.
+    const QList<PersonalState::Away> away = PersonalState::putAside(*_prefs);
+    for (const PersonalState::Away &person : away) {
+        if (!syncWanted(person.values.value(needsSyncKey)) || person.person.id.isEmpty())
+            continue;
+        const Player player{scoreFrom(person.values.value(userScoreKey)), person.person.id,
+                            person.person.username, person.person.username};
+        const Update outcome = co_await _send(player);
+        if (!self || !_prefs)
+            co_return;
+        if (outcome == Update::Sent && !PersonalState::setFor(*_prefs, player.owner, needsSyncKey, false))
+            logSyncFailure(QStringLiteral("\"needs_sync\" could not be cleared"));
+    }
 }

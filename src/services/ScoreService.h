@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 #include <QHash>
+#include <QJsonValue>
+#include <QList>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
@@ -71,6 +73,7 @@ public:
     static QStringList completedLevels(const PreferencesStore &prefs);
     // "user_score" as a total: whole non-negative numbers (or their text), else 0.
     static int storedScore(const PreferencesStore &prefs);
+    static int scoreFrom(const QJsonValue &value);
 
 signals:
     // The stored total changed (points given, or taken back when they could not be kept).
@@ -82,15 +85,30 @@ private:
     ScoreService();
     static ScoreService *&_slot();
 
+    // A total for one player's row; `owner` is whose stored state the points came from (a failure
+    // flags theirs, even after someone else signed in).
+    struct Player {
+        int total = 0;
+        QString id;
+        QString name;
+        QString owner;
+    };
+    struct Pending {
+        quint64 round = 0;
+        Player player;
+    };
+
+    QCoro::Task<Update> _send(Player player);
     QCoro::Task<void> _sendUpdates();
-    QCoro::Task<Update> _sendOnce(int total);
+    QCoro::Task<Update> _sendOnce(Player player);
     QCoro::Task<void> _runSync();
+    void flagFor(const QString &owner);
 
     PreferencesStore *_prefs = nullptr;
     AuthService _auth;
-    // The total still to be sent, the round in flight (or last finished) and whether one runs.
-    std::optional<int> _wantedTotal;
-    quint64 _round = 0;
+    // The totals still to be sent, the last round given out, the last finished and whether one runs.
+    QList<Pending> _pending;
+    quint64 _assigned = 0;
     quint64 _finishedRound = 0;
     bool _sending = false;
     QHash<quint64, Update> _outcomes;

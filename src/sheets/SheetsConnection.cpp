@@ -40,6 +40,7 @@ struct HttpReply {
     QByteArray body;
     QString networkError;
     QByteArray retryAfter; // the Retry-After header, when the service sent one
+    bool noConnection = false; // no server reached at all (Network::Reply::noConnection)
 };
 
 QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteArray body,
@@ -58,6 +59,7 @@ QCoro::Task<HttpReply> transfer(QNetworkRequest request, QByteArray verb, QByteA
     result.status = reply.failure == Network::Reply::Failure::TimedOut ? 0 : reply.status;
     result.body = reply.body;
     result.retryAfter = reply.headers.value(QByteArrayLiteral("retry-after"));
+    result.noConnection = reply.noConnection();
     if (result.status == 0)
         result.networkError = reply.failure == Network::Reply::Failure::TimedOut
                                   ? QStringLiteral("no answer from %1 within %2 s")
@@ -164,16 +166,16 @@ Result<std::shared_ptr<SheetsConnection>> SheetsConnection::fromSettings(const S
     using R = Result<std::shared_ptr<SheetsConnection>>;
     const Result<QString> id = settings.spreadsheetId();
     if (!id)
-        return R::failure(id.error());
+        return R::failure(id.error(), id.status());
     const Result<QJsonObject> credentials = settings.serviceAccount();
     if (!credentials)
-        return R::failure(credentials.error());
+        return R::failure(credentials.error(), credentials.status());
     const auto account = ServiceAccount::fromJson(*credentials);
     if (!account)
-        return R::failure(account.error());
+        return R::failure(account.error(), account.status());
     const Result<QUrl> api = settings.sheetsApiUrl();
     if (!api)
-        return R::failure(api.error());
+        return R::failure(api.error(), api.status());
     return create(*account, *api, *id);
 }
 
@@ -233,7 +235,7 @@ QCoro::Task<Result<QString>> SheetsConnection::fetchToken() {
         const qint64 issuedAt = QDateTime::currentSecsSinceEpoch() - 30;
         const Result<QByteArray> assertion = m_account->assertion(issuedAt, scopes);
         if (!assertion)
-            co_return R::failure(assertion.error());
+            co_return R::failure(assertion.error(), assertion.status());
         QNetworkRequest request(m_account->tokenUri());
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -244,12 +246,14 @@ QCoro::Task<Result<QString>> SheetsConnection::fetchToken() {
         const QByteArray post("POST");
         const HttpReply reply = co_await transfer(request, post, form, m_options.sheetsTimeout);
         const bool transient = reply.status == 0 || retryableStatus(reply.status);
-        if (transient && attempt < m_options.maxRetries) {
+        // Without any server to reach, the caller hears so at once and tries again on its own schedule.
+        if (transient && !reply.noConnection && attempt < m_options.maxRetries) {
             co_await backoff(attempt);
             continue;
         }
         if (reply.status == 0)
-            co_return R::failure(QStringLiteral("cannot get an access token: %1").arg(reply.networkError));
+            co_return R::failure((reply.noConnection ? noConnectionMark : QString()) +
+                                 QStringLiteral("cannot get an access token: %1").arg(reply.networkError));
         if (reply.status != 200)
             co_return R::failure(
                 QStringLiteral("the token request was refused: %1").arg(serviceMessage(reply)));
@@ -351,7 +355,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
                                           .arg(QString::fromLatin1(verb), path.isEmpty() ? QStringLiteral("/") : path)
                                           .arg(reply.status)
                                           .arg(serviceMessage(reply));
-        return R::failure(refusal(reply, kind == Kind::Write));
+        return R::failure(refusal(reply, kind == Kind::Write), reply.status);
     };
     bool renewedToken = false;
     std::chrono::milliseconds waitedForQuota{0};
@@ -373,7 +377,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
         }
         const Result<QString> token = co_await accessToken();
         if (!token)
-            co_return R::failure(token.error());
+            co_return R::failure(token.error(), token.status());
         QNetworkRequest request(target);
         request.setRawHeader(QByteArrayLiteral("Authorization"),
                              QByteArrayLiteral("Bearer ") + token->toUtf8());
@@ -394,6 +398,10 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
         // Sent again after the wait the service asked for, if it is not too long for this caller.
         const bool quiet = !m_quietUntil.hasExpired();
         if (reply.status == 0) {
+            // No server at all: the caller hears so at once (a screen shows what it has, the outbox
+            // keeps its writes) rather than after the whole back-off.
+            if (reply.noConnection)
+                co_return R::failure(noConnectionMark + reply.networkError);
             // A write that got no answer may have been applied: sending it again could write twice.
             if (kind == Kind::Read && canRetry) {
                 co_await backoff(attempt);
@@ -453,6 +461,12 @@ Worksheet SheetsConnection::known(const Worksheet &sheet) const {
 
 // ---- spreadsheet ----------------------------------------------------------------------------
 
+const QString SheetsConnection::noConnectionMark = QStringLiteral("no connection: ");
+
+bool SheetsConnection::meansNoConnection(const QString &error) {
+    return error.contains(noConnectionMark);
+}
+
 bool SheetsConnection::namesMissingWorksheet(const QString &error) {
     // The service's words when a range names an unknown title, or a request an unknown sheet id.
     return error.startsWith(QLatin1String("Unable to parse range")) ||
@@ -470,7 +484,7 @@ QCoro::Task<Result<Spreadsheet>> SheetsConnection::open() {
         Kind::Read};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return Result<Spreadsheet>::failure(answer.error());
+        co_return Result<Spreadsheet>::failure(answer.error(), answer.status());
     Spreadsheet spreadsheet;
     spreadsheet.id = m_spreadsheetId;
     spreadsheet.title =
@@ -502,7 +516,7 @@ QCoro::Task<Result<QList<Worksheet>>> SheetsConnection::addWorksheets(QStringLis
     }
     const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
-        co_return R::failure(answer.error());
+        co_return R::failure(answer.error(), answer.status());
     QList<Worksheet> added;
     const QJsonArray replies = answer->value(QStringLiteral("replies")).toArray();
     for (int i = 0; i < titles.size(); ++i) {
@@ -527,7 +541,7 @@ QCoro::Task<Result<Worksheet>> SheetsConnection::addWorksheet(QString title) {
     const QStringList titles{title};
     const Result<QList<Worksheet>> added = co_await addWorksheets(titles);
     if (!added)
-        co_return Result<Worksheet>::failure(added.error());
+        co_return Result<Worksheet>::failure(added.error(), added.status());
     co_return added->first();
 }
 
@@ -554,15 +568,15 @@ SheetsConnection::findOrAddWorksheets(Spreadsheet spreadsheet, QStringList title
             continue;
         }
         if (round >= 2)
-            co_return R::failure(added.error());
+            co_return R::failure(added.error(), added.status());
         const Result<Spreadsheet> reread = co_await open();
         if (!reread)
-            co_return R::failure(reread.error());
+            co_return R::failure(reread.error(), reread.status());
         bool anyAppeared = false;
         for (const QString &title : missing)
             anyAppeared = anyAppeared || reread->find(title).has_value();
         if (!anyAppeared)
-            co_return R::failure(added.error());
+            co_return R::failure(added.error(), added.status());
         spreadsheet = *reread;
     }
 }
@@ -584,7 +598,7 @@ QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStr
                           Kind::Read};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return R::failure(answer.error());
+        co_return R::failure(answer.error(), answer.status());
     const QJsonArray valueRanges = answer->value(QStringLiteral("valueRanges")).toArray();
     if (valueRanges.size() != ranges.size())
         co_return R::failure(QStringLiteral("the Sheets service sent %1 ranges for %2 asked")
@@ -593,7 +607,7 @@ QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStr
     for (const QJsonValue &range : valueRanges) {
         Result<QList<QStringList>> rows = rowsOf(range);
         if (!rows)
-            co_return R::failure(rows.error());
+            co_return R::failure(rows.error(), rows.status());
         result.append(rows.value());
     }
     co_return result;
@@ -610,7 +624,7 @@ QCoro::Task<Result<QList<QStringList>>> SheetsConnection::readAllRows(Worksheet 
                           patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return Result<QList<QStringList>>::failure(answer.error());
+        co_return Result<QList<QStringList>>::failure(answer.error(), answer.status());
     co_return rowsOf(*answer);
 }
 
@@ -624,10 +638,10 @@ QCoro::Task<Result<QStringList>> SheetsConnection::readRow(Worksheet sheet, int 
                           Kind::Read};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return Result<QStringList>::failure(answer.error());
+        co_return Result<QStringList>::failure(answer.error(), answer.status());
     const Result<QList<QStringList>> rows = rowsOf(*answer);
     if (!rows)
-        co_return Result<QStringList>::failure(rows.error());
+        co_return Result<QStringList>::failure(rows.error(), rows.status());
     co_return rows->isEmpty() ? QStringList() : rows->first();
 }
 
@@ -650,7 +664,7 @@ QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, 
         co_return true;
     const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
-        co_return Result<bool>::failure(answer.error());
+        co_return Result<bool>::failure(answer.error(), answer.status());
     Worksheet grown = current;
     grown.rowCount = std::max(rows, current.rowCount);
     grown.columnCount = std::max(columns, current.columnCount);
@@ -688,7 +702,7 @@ QCoro::Task<Result<bool>> SheetsConnection::writeValueRanges(QJsonArray data) {
                       Kind::Write};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return Result<bool>::failure(answer.error());
+        co_return Result<bool>::failure(answer.error(), answer.status());
     co_return true;
 }
 
@@ -756,7 +770,7 @@ QCoro::Task<Result<int>> SheetsConnection::appendRowsAfter(Worksheet sheet, int 
                           Kind::Write};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return R::failure(answer.error());
+        co_return R::failure(answer.error(), answer.status());
     const QString updated =
         answer->value(QStringLiteral("updates")).toObject().value(QStringLiteral("updatedRange")).toString();
     Worksheet grown = known(sheet);
@@ -770,7 +784,7 @@ QCoro::Task<Result<int>> SheetsConnection::appendRow(Worksheet sheet, QStringLis
     auto self = shared_from_this();
     const Result<QList<QStringList>> rows = co_await readAllRows(sheet);
     if (!rows)
-        co_return Result<int>::failure(rows.error());
+        co_return Result<int>::failure(rows.error(), rows.status());
     const QList<QStringList> appended{values};
     co_return co_await appendRowsAfter(sheet, int(rows->size()), appended);
 }
@@ -779,7 +793,7 @@ QCoro::Task<Result<bool>> SheetsConnection::appendRowMaps(Worksheet sheet, QList
     auto self = shared_from_this();
     const Result<QList<QStringList>> rows = co_await readAllRows(sheet);
     if (!rows)
-        co_return Result<bool>::failure(rows.error());
+        co_return Result<bool>::failure(rows.error(), rows.status());
     if (rows->isEmpty())
         co_return false;
     const QStringList header = rows->first();
@@ -801,7 +815,7 @@ QCoro::Task<Result<bool>> SheetsConnection::appendRowMaps(Worksheet sheet, QList
         co_return true;
     const Result<int> appended = co_await appendRowsAfter(sheet, int(rows->size()), placed);
     if (!appended)
-        co_return Result<bool>::failure(appended.error());
+        co_return Result<bool>::failure(appended.error(), appended.status());
     co_return true;
 }
 
@@ -819,7 +833,7 @@ QCoro::Task<Result<bool>> SheetsConnection::deleteRow(Worksheet sheet, int row) 
         QJsonObject{{QStringLiteral("deleteDimension"), QJsonObject{{QStringLiteral("range"), range}}}}};
     const Result<QJsonObject> answer = co_await batchUpdate(requests);
     if (!answer)
-        co_return Result<bool>::failure(answer.error());
+        co_return Result<bool>::failure(answer.error(), answer.status());
     auto it = m_grids.find(sheet.sheetId);
     if (it != m_grids.end())
         it->rowCount = std::max(0, it->rowCount - 1);

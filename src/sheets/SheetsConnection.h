@@ -117,6 +117,11 @@ public:
     // True for the service's refusal of a request that names a worksheet the spreadsheet no longer
     // has: deleted or renamed in the spreadsheet since its metadata was read.
     static bool namesMissingWorksheet(const QString &error);
+    // True for a failure that reached no server at all (refused, unknown host, no route, no answer in
+    // time), in whatever words a caller wrapped it: such a request is not sent again inside the call,
+    // and its text carries `noConnectionMark`.
+    static bool meansNoConnection(const QString &error);
+    static const QString noConnectionMark;
 
     // The bearer token, fetched once and reused until shortly before it expires. Concurrent callers
     // share one token request.

@@ -2,8 +2,11 @@
 
 #include "CongressTime.h"
 #include "GoogleSheetApi.h"
+#include "Outbox.h"
 #include "Overlay.h"
 #include "SchedulePageState.h"
+
+#include <QJsonObject>
 
 AddEventForm::AddEventForm(SchedulePageState *page)
     : FormState(page)
@@ -172,11 +175,23 @@ QCoro::Task<> AddEventForm::submit() {
     }
     QPointer<AddEventForm> self(this);
     setSubmitting(true);
-    const bool added = co_await GoogleSheetApi::addEvent(event());
+    Outbox &outbox = Outbox::instance();
+    QJsonObject record = QJsonObject::fromVariantMap(event());
+    record.insert(QStringLiteral("id"), outbox.newId());
+    const Outbox::Delivery delivery =
+        co_await outbox.submit(Outbox::eventAdd, //: What the outbox names an event waiting to be added: "Event: Opening Ceremony".
+        tr("Event: %1").arg(m_name.left(60)), record);
     if (!self)
         co_return;
     setSubmitting(false);
     const QPointer<SchedulePageState> page = m_page;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        close();
+        if (ScreenState::stillShown(page))
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    const bool added = delivery.outcome == Outbox::Outcome::Sent;
     if (!added) {
         // The dialog stays open with its input, so the organiser can try again.
         if (ScreenState::stillShown(page))
@@ -195,11 +210,27 @@ QCoro::Task<> AddEventForm::save() {
     QPointer<AddEventForm> self(this);
     setSubmitting(true);
     const QVariantMap seen = m_seen;
-    const GoogleSheetApi::Edit edit = co_await GoogleSheetApi::updateEvent(seen, event());
+    // Through the outbox like every write: an edit that cannot go now waits on the device.
+    const QJsonObject record{{QStringLiteral("seen"), QJsonObject::fromVariantMap(seen)},
+                             {QStringLiteral("values"), QJsonObject::fromVariantMap(event())}};
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::eventEdit, tr("Edit event: %1").arg(m_name.left(60)), record);
     if (!self)
         co_return;
     setSubmitting(false);
     const QPointer<SchedulePageState> page = m_page;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        close();
+        m_seen.clear();
+        emit fieldsChanged();
+        if (ScreenState::stillShown(page))
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    const GoogleSheetApi::Edit edit = delivery.outcome == Outbox::Outcome::Sent      ? GoogleSheetApi::Edit::Saved
+                                      : delivery.outcome == Outbox::Outcome::Changed ? GoogleSheetApi::Edit::Changed
+                                      : delivery.outcome == Outbox::Outcome::Gone    ? GoogleSheetApi::Edit::Gone
+                                                                                     : GoogleSheetApi::Edit::Failed;
     const auto message = [&page](const QString &text, Overlay::Tone tone) {
         if (ScreenState::stillShown(page))
             Overlay::instance()->showMessage(text, tone);

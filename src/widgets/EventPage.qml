@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Talvor
 
@@ -215,21 +214,4 @@ AppPage {
         }
     }
 
-    FileDialog {
-        id: saveDialog
-        title: qsTr("Add to calendar")
-        fileMode: FileDialog.SaveFile
-        nameFilters: [qsTr("Calendar files (*.ics)"), qsTr("All files (*)")]
-        defaultSuffix: "ics"
-        acceptLabel: qsTr("Save", "button")
-        onAccepted: s._exportTo(selectedFile)
-    }
-    Connections {
-        target: s
-        function onExportFileRequested(suggestedName: string, folder: url) {
-            saveDialog.selectedFile = folder + "/" + suggestedName
-            saveDialog.currentFolder = folder
-            saveDialog.open()
-        }
-    }
 }

@@ -8,8 +8,10 @@
 #include "GoogleSheetApi.h"
 #include "Language.h"
 #include "Navigation.h"
+#include "Outbox.h"
 #include "Overlay.h"
 #include "Platform.h"
+#include "Plural.h"
 #include "ProgrammeModel.h"
 #include "SchedulePageState.h"
 #include "Timings.h"
@@ -184,11 +186,13 @@ void EventPageState::_openOverlap(const QString &id) {
 
 // ---- calendar -------------------------------------------------------------------------------
 
-void EventPageState::_addToCalendar() {
-    if (!canExport()) {
-        Overlay::instance()->showMessage(tr("This event has no time a calendar can take."),
+bool EventPageState::addToCalendar(const ExportFile &exportFile) {
+    const std::optional<qsizetype> at = position();
+    if (!canExport() || !at) {
+        Overlay::instance()->showMessage(!at ? tr("This event is no longer in the programme.")
+                                             : tr("This event has no time a calendar can take."),
                                          Overlay::Tone::Error);
-        return;
+        return false;
     }
     // A file name of the event's own: "TALVOR-2025-Opening-Ceremony.ics".
     QString base = name();
@@ -200,47 +204,7 @@ void EventPageState::_addToCalendar() {
     while (base.endsWith(u'-'))
         base.chop(1);
     const QString file = QStringLiteral("TALVOR-2025-%1.ics").arg(base.isEmpty() ? QStringLiteral("event") : base);
-    if (MyProgramme::exportAsksForFile()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        emit exportFileRequested(file, QUrl::fromLocalFile(documents.isEmpty() ? QDir::homePath() : documents));
-        return;
-    }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    saveCalendar(QDir(folder).filePath(file));
-}
-
-void EventPageState::_exportTo(const QUrl &file) {
-    if (!file.isLocalFile()) {
-        Overlay::instance()->showMessage(tr("The calendar can only be saved to a file on this device."),
-                                         Overlay::Tone::Error);
-        return;
-    }
-    QString path = file.toLocalFile();
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ics");
-    saveCalendar(path);
-}
-
-bool EventPageState::saveCalendar(const QString &path) {
-    // The one place this page saves a calendar: the programme's own writer and messages.
-    const std::optional<qsizetype> at = position();
-    const ProgrammeModel &model = ProgrammeModel::instance();
-    const Result<int> written = at ? model.exportCalendar(path, {*at})
-                                   : Result<int>::failure(tr("This event is no longer in the programme."));
-    if (!written) {
-        Overlay::instance()->showMessage(written.error(), Overlay::Tone::Error);
-        return false;
-    }
-    const QString file = QFileInfo(path).fileName();
-    if (Platform::instance().urlLauncher().openUrl(QUrl::fromLocalFile(path)))
-        Overlay::instance()->showMessage(tr("Saved %1 to %2; opening it in your calendar").arg(Bidi::isolated(name()), Bidi::isolated(file)),
-                                         Overlay::Tone::Success);
-    else
-        Overlay::instance()->showMessage(tr("Saved %1 to %2; no calendar app could open it")
-                                             .arg(Bidi::isolated(name()), Bidi::isolated(QDir::toNativeSeparators(path))),
-                                         Overlay::Tone::Success);
-    return true;
+    return exportFile.saveAndTell(ProgrammeModel::instance().calendar({*at}), file).ok();
 }
 
 // ---- rating ---------------------------------------------------------------------------------
@@ -325,7 +289,17 @@ QCoro::Task<bool> EventPageState::submitRating() {
     const QString eventId = m_eventId;
     const int stars = m_stars;
     const QString comment = m_comment.trimmed();
-    const bool saved = co_await GoogleSheetApi::rateEvent(eventId, userId(), stars, comment);
+    // Written like feedback: through the outbox, so a rating given without a connection waits.
+    const QJsonObject record{{QStringLiteral("event_id"), eventId},
+                             {QStringLiteral("user_id"), userId()},
+                             {QStringLiteral("stars"), stars},
+                             {QStringLiteral("comment"), comment}};
+    SourcePlurals::install();
+    //: What the outbox names a rating waiting to be sent: "Rating: 4 stars".
+    const QString summary = tr("Rating: %n star(s)", nullptr, stars);
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(Outbox::rating, summary, record);
+    const bool kept = delivery.outcome == Outbox::Outcome::Kept;
+    const bool saved = delivery.outcome == Outbox::Outcome::Sent || kept;
     if (!self)
         co_return saved;
     m_submitting = false;
@@ -340,7 +314,9 @@ QCoro::Task<bool> EventPageState::submitRating() {
     emit ratingChanged();
     if (!stillShown(self))
         co_return saved;
-    if (saved)
+    if (kept)
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+    else if (saved)
         Overlay::instance()->showMessage(tr("Thank you! Your rating was saved."), Overlay::Tone::Success);
     else
         // What was chosen and typed stays, so "Submit" can be pressed again.

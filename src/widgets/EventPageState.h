@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExportFile.h"
+
 #include "MyProgramme.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
@@ -99,11 +101,10 @@ public:
     void _reload() override { refresh(); }
     Q_INVOKABLE void _toggleStar();
     Q_INVOKABLE void _openOverlap(const QString &id);
-    // "Add to calendar": asks the view for a file (exportFileRequested) or saves in the app's folder.
-    Q_INVOKABLE void _addToCalendar();
-    Q_INVOKABLE void _exportTo(const QUrl &file);
-    // Saves this event as a calendar file at `path` and hands it to the system's calendar.
-    bool saveCalendar(const QString &path);
+    // "Add to calendar": this event alone, saved as the whole programme's calendar is (Downloads,
+    // else Documents, else the app's folder), with "Open" to hand it to the calendar app.
+    Q_INVOKABLE void _addToCalendar() { addToCalendar(ExportFile()); }
+    bool addToCalendar(const ExportFile &exportFile);
 
     Q_INVOKABLE void _submitRating() { submitRating(); }
     QCoro::Task<bool> submitRating();
@@ -111,7 +112,6 @@ public:
 signals:
     void eventChanged();
     void ratingChanged();
-    void exportFileRequested(const QString &suggestedName, const QUrl &folder);
 
 private:
     void refresh();

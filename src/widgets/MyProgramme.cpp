@@ -83,14 +83,6 @@ bool MyProgramme::hasFavourites() const {
     return !model().favourites().isEmpty();
 }
 
-bool MyProgramme::exportAsksForFile() {
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    return false;
-#else
-    return true;
-#endif
-}
-
 QString MyProgramme::dayTitle(int dayIndex) {
     //: A congress day's heading: "Day 1 · 27 Aug".
     return tr("Day %1 \u00b7 %2").arg(dayIndex + 1).arg(CongressTime::dayDateText(dayIndex, QLocale()));
@@ -195,47 +187,22 @@ void MyProgramme::updateNowNext() {
 }
 
 void MyProgramme::_exportCalendar() {
-    const QString name = model().suggestedFileName();
-    if (exportAsksForFile()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        emit exportFileRequested(name,
-                                 QUrl::fromLocalFile(documents.isEmpty() ? QDir::homePath() : documents));
-        return;
-    }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    exportTo(QDir(folder).filePath(name));
+    exportCalendar(ExportFile());
 }
 
-void MyProgramme::_exportTo(const QUrl &file) {
-    if (!file.isLocalFile()) {
+bool MyProgramme::exportCalendar(const ExportFile &exportFile) {
+    ProgrammeModel &programme = model();
+    const QList<qsizetype> positions = programme.exportSelection();
+    if (positions.isEmpty()) {
         Overlay::instance()->showMessage(
-            tr("The calendar can only be saved to a file on this device."), Overlay::Tone::Error);
-        return;
-    }
-    QString path = file.toLocalFile();
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ics");
-    exportTo(path);
-}
-
-bool MyProgramme::exportTo(const QString &path) {
-    const Result<int> written = model().exportCalendar(path);
-    if (!written) {
-        Overlay::instance()->showMessage(written.error(), Overlay::Tone::Error);
+            programme.favourites().isEmpty()
+                ? tr("No event of the programme has a time a calendar can take.")
+                : tr("None of your starred events has a time a calendar can take."),
+            Overlay::Tone::Error);
         return false;
     }
-    SourcePlurals::install();
-    //: What a calendar file holds: "1 event", "12 events".
-    const QString events = tr("%n event(s)", nullptr, *written);
-    const QString file = QFileInfo(path).fileName();
-    if (Platform::instance().urlLauncher().openUrl(QUrl::fromLocalFile(path)))
-        Overlay::instance()->showMessage(
-            tr("Saved %1 to %2; opening it in your calendar").arg(events, Bidi::isolated(file)),
-            Overlay::Tone::Success);
-    else
-        Overlay::instance()->showMessage(tr("Saved %1 to %2; no calendar app could open it")
-                                             .arg(events, Bidi::isolated(QDir::toNativeSeparators(path))),
-                                         Overlay::Tone::Success);
+    const QString name = programme.suggestedFileName();
+    if (!exportFile.saveAndTell(programme.calendar(positions), name))
+        return false;
     return true;
 }

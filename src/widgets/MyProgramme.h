@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExportFile.h"
 #include "RecordListModel.h"
 
 #include <QObject>
@@ -27,9 +28,6 @@ class MyProgramme : public QObject {
     // more of that kind)}; empty outside it.
     Q_PROPERTY(RecordListModel *nowNext READ nowNext CONSTANT)
     Q_PROPERTY(bool hasFavourites READ hasFavourites NOTIFY favouritesChanged)
-    // "Add to calendar" asks where to save the file (desktops); elsewhere it is saved in the app's
-    // folder and handed to the calendar at once.
-    Q_PROPERTY(bool exportAsksForFile READ exportAsksForFile CONSTANT)
 
 public:
     explicit MyProgramme(QObject *parent = nullptr);
@@ -48,7 +46,6 @@ public:
     RecordListModel *searchResults() { return &m_searchResults; }
     RecordListModel *nowNext() { return &m_nowNext; }
     bool hasFavourites() const;
-    static bool exportAsksForFile();
 
     Q_INVOKABLE void _setMyProgrammeOnly(bool on);
     // Stars or unstars; starring one that overlaps others says which.
@@ -59,12 +56,11 @@ public:
     Q_INVOKABLE void _clearSearch() { _search(QString()); }
     // A search result or an entry of the strip was chosen: its day is shown (and the search ends).
     Q_INVOKABLE void _openDay(int dayIndex);
-    // "Add to calendar": asks the view for a file (exportFileRequested) or saves in the app's folder.
+    // "Add to calendar": saves the calendar as a phone app does (Downloads, else Documents, else the
+    // app's folder) and says where, with "Open", which hands the file to the system's calendar.
     Q_INVOKABLE void _exportCalendar();
-    // The file the user chose.
-    Q_INVOKABLE void _exportTo(const QUrl &file);
-    // Saves the calendar at `path` and hands it to the system's calendar; true when saved.
-    bool exportTo(const QString &path);
+    // The same into the folders of `exportFile`; true when saved.
+    bool exportCalendar(const ExportFile &exportFile);
 
     // "Day 1 · 27 Aug".
     static QString dayTitle(int dayIndex);
@@ -76,7 +72,6 @@ signals:
     // Stars, marks or the filter changed: the page draws its cards again.
     void rowsChanged();
     void dayRequested(int dayIndex);
-    void exportFileRequested(const QString &suggestedName, const QUrl &folder);
 
 private:
     void updateSearch();

@@ -224,6 +224,21 @@ AppPage {
                 onBellClicked: s._onBellTapped()
             }
 
+            OfflineLine {
+                Layout.fillWidth: true
+                Layout.topMargin: -page.gap / 2
+                Layout.bottomMargin: -page.gap / 2
+                copy: s.offlineCopy
+                contentShown: s.loadStatus === ScreenState.Ready
+            }
+
+            OutboxLine {
+                Layout.fillWidth: true
+                Layout.topMargin: -page.gap / 2
+                Layout.bottomMargin: -page.gap / 2
+                outbox: s.outbox
+            }
+
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: page.wide ? 12 : 8
@@ -346,9 +361,5 @@ AppPage {
 
     AddEventDialog {
         eventForm: s.addEventForm
-    }
-
-    SaveCalendarDialog {
-        programme: s.myProgramme
     }
 }

@@ -8,6 +8,7 @@
 #include "Logging.h"
 #include "Navigation.h"
 #include "NotificationsProvider.h"
+#include "Outbox.h"
 #include "Overlay.h"
 #include "Platform.h"
 #include "PublishedCopy.h"
@@ -54,6 +55,7 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
     , m_addEventForm(this) {
     connect(&m_myProgramme, &MyProgramme::rowsChanged, this, [this] { showDay(false); });
     connect(&m_myProgramme, &MyProgramme::dayRequested, this, &SchedulePageState::_selectDay);
+    m_copy.setReadAgain([this] { loadEvents(true); });
     // Loading until the first load has an answer: the page opens on its spinner.
     setLoading();
     if (m_users)
@@ -221,12 +223,23 @@ void SchedulePageState::readRole() {
 
 // ---- loading --------------------------------------------------------------------------------
 
-QCoro::Task<> SchedulePageState::loadEvents() {
+QCoro::Task<> SchedulePageState::loadEvents(bool quiet) {
     if (!shown())
         co_return;
     const int load = ++m_load;
-    setLoading();
+    // A read in the background keeps what is shown until it has an answer.
+    if (!quiet || loadStatus() != LoadStatus::Ready)
+        setLoading();
     QPointer<SchedulePageState> self(this);
+    // An answer slower than a moment: the programme read last is shown meanwhile.
+    m_copy.loadStarted([this, load] {
+        if (m_load != load || !loading())
+            return;
+        if (const std::optional<QList<QVariantMap>> cached = readCache()) {
+            setEvents(*cached);
+            setReady();
+        }
+    });
     GoogleSheetApi::Records events = GoogleSheetApi::Records::failure(QString());
     // A participant's programme comes from the schedule's published copy where one is configured:
     // nothing needs opening for it, and a whole congress opening the app at 09:00 costs the shared
@@ -243,29 +256,32 @@ QCoro::Task<> SchedulePageState::loadEvents() {
     if (!stillShown(self) || self->m_load != load)
         co_return;
 
-    PreferencesStore &preferences = Platform::instance().preferences();
     if (events) {
+        m_copy.loadSucceeded();
         setEvents(*events);
         setReady();
         // Written after the list is shown: the store is never in the way of the programme. An
         // unchanged programme is not written again (each write rewrites the whole store).
-        const QString encoded = ScheduleCache::encode(*events);
-        if (preferences.getString(ScheduleCache::key) != encoded)
-            preferences.setString(ScheduleCache::key, encoded);
+        m_copy.storeEncoded(ScheduleCache::encode(*events));
         co_return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Error loading events: ") + events.error();
-    // A cache this page did not write (not a JSON array of objects) is no cache at all.
-    const std::optional<QString> cachedText = preferences.getString(ScheduleCache::key);
-    const std::optional<QList<QVariantMap>> cached =
-        cachedText ? ScheduleCache::decode(*cachedText) : std::optional<QList<QVariantMap>>();
+    m_copy.loadFailed(events.error());
+    const std::optional<QList<QVariantMap>> cached = readCache();
     if (cached) {
         setEvents(*cached);
         setReady();
         co_return;
     }
     setFailed(tr("We couldn't load the schedule right now."));
-    co_await _showErrorDialog();
+    if (!quiet)
+        co_await _showErrorDialog();
+}
+
+std::optional<QList<QVariantMap>> SchedulePageState::readCache() const {
+    // A cache this page did not write (not a JSON array of objects) is no cache at all.
+    const std::optional<QString> cachedText = Platform::instance().preferences().getString(ScheduleCache::key);
+    return cachedText ? ScheduleCache::decode(*cachedText) : std::optional<QList<QVariantMap>>();
 }
 
 QCoro::Task<> SchedulePageState::_showErrorDialog() {
@@ -317,12 +333,39 @@ QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
     m_deleting.insert(id);
     showDay(false);
     QPointer<SchedulePageState> self(this);
-    const bool deleted = co_await GoogleSheetApi::deleteEvent(id);
+    // What the card shows is what may be deleted: a row another organiser changed meanwhile is kept.
+    QJsonObject snapshot{{QStringLiteral("id"), id}};
+    QString name;
+    for (const QVariantMap &event : m_events)
+        if (text(event, QStringLiteral("id")) == id) {
+            for (const QString &key : {QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("type"),
+                                       QStringLiteral("time"), QStringLiteral("day")})
+                if (event.contains(key))
+                    snapshot.insert(key, text(event, key));
+            name = text(event, QStringLiteral("name"));
+            break;
+        }
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::eventDelete, tr("Delete event: %1").arg(name.left(60)), snapshot);
     if (!self)
         co_return;
     m_deleting.remove(id);
     if (!stillShown(self))
         co_return;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        self->showDay(false);
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    if (delivery.outcome == Outbox::Outcome::Changed) {
+        co_await loadEvents();
+        if (stillShown(self))
+            Overlay::instance()->showMessage(
+                tr("Not deleted: the event was changed by someone else meanwhile."),
+                Overlay::Tone::Warning);
+        co_return;
+    }
+    const bool deleted = delivery.outcome == Outbox::Outcome::Sent;
     // Whatever the result: the list then shows what the worksheet holds now.
     co_await loadEvents();
     if (!stillShown(self))

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "AddEventForm.h"
+#include "LastGoodCopy.h"
+#include "OutboxCount.h"
 #include "MyProgramme.h"
 #include "RecordListModel.h"
+#include "ScheduleCache.h"
 #include "ScreenState.h"
 
 #include <QCoroTask>
@@ -39,6 +42,10 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
     // The congress's dates as the language writes them: "August 27-29, 2025", "27–29 août 2025".
     Q_PROPERTY(QString congressDates READ congressDates NOTIFY congressDatesChanged)
+    // The programme read last ("cached_events") and the offline line while it is shown offline.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
+    // An organiser's events added or deleted that wait to be sent.
+    Q_PROPERTY(OutboxCount *outbox READ outbox CONSTANT)
 
 public:
     static inline const QString lastSeenKey = QStringLiteral("last_seen_notification_id");
@@ -61,6 +68,8 @@ public:
     AddEventForm *addEventForm() { return &m_addEventForm; }
     MyProgramme *myProgramme() { return &m_myProgramme; }
     static QString congressDates();
+    LastGoodCopy *offlineCopy() { return &m_copy; }
+    OutboxCount *outbox() { return &m_outbox; }
 
     // ---- the rules of the page, without any view ----
     // Negative, zero or positive as the start of time text `a` is before, equal to or after `b`'s.
@@ -80,7 +89,8 @@ public:
     // ---- operations ----
     Q_INVOKABLE void _selectDay(int index);
     Q_INVOKABLE void _loadEvents() { loadEvents(); }
-    QCoro::Task<> loadEvents();
+    // `quiet`: a read in the background while the copy is shown offline (no spinner, no dialog).
+    QCoro::Task<> loadEvents(bool quiet = false);
     void _reload() override { loadEvents(); }
     Q_INVOKABLE void _showAddEventDialog();
     // Organisers: the event dialog over the event of that id, to edit it in place.
@@ -115,6 +125,7 @@ signals:
     void eventsChanged();
 
 private:
+    std::optional<QList<QVariantMap>> readCache() const;
     void setEvents(const QList<QVariantMap> &events);
     void showDay(bool newList);
     void setUnreadCount(int count);
@@ -137,4 +148,6 @@ private:
     QSet<QString> m_deleting;
     AddEventForm m_addEventForm;
     MyProgramme m_myProgramme;
+    LastGoodCopy m_copy{ScheduleCache::key};
+    OutboxCount m_outbox{{QStringLiteral("event"), QStringLiteral("event-delete")}};
 };

@@ -57,9 +57,31 @@ AppPage {
         }
     ]
 
+    OfflineLine {
+        id: offlineLine
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        copy: s.offlineCopy
+        contentShown: s.loadStatus === ScreenState.Ready
+    }
+
+    OutboxLine {
+        id: waiting
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: offlineLine.visible ? offlineLine.bottom : parent.top
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        outbox: s.outbox
+    }
+
     ScreenBody {
         id: body
         anchors.fill: parent
+        anchors.topMargin: (offlineLine.visible ? offlineLine.height : 0) + (waiting.visible ? waiting.height : 0)
         screenState: s
         // A failed load tells in its own dialog; the page keeps what it showed.
         showErrorView: false

@@ -2,6 +2,9 @@
 
 #include "AppServices.h"
 #include "GoogleSheetApi.h"
+#include "Outbox.h"
+
+#include <QJsonObject>
 #include "Logging.h"
 #include "Overlay.h"
 #include "Platform.h"
@@ -127,11 +130,24 @@ QCoro::Task<> AddGuideItemForm::submit() {
     }
     QPointer<AddGuideItemForm> self(this);
     setSubmitting(true);
-    const bool added = co_await GoogleSheetApi::addGuideItem(category(), m_title, m_description);
+    Outbox &outbox = Outbox::instance();
+    const QJsonObject record{{QStringLiteral("id"), outbox.newId()},
+                             {QStringLiteral("category"), category()},
+                             {QStringLiteral("title"), m_title},
+                             {QStringLiteral("description"), m_description}};
+    const Outbox::Delivery delivery =
+        co_await outbox.submit(Outbox::guideItem, tr("Guide item: %1").arg(m_title.left(60)), record);
     if (!self)
         co_return;
     setSubmitting(false);
     QPointer<TunisiaGuidePageState> page = m_page;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        close();
+        if (ScreenState::stillShown(page))
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    const bool added = delivery.outcome == Outbox::Outcome::Sent;
     if (!added) {
         // The dialog keeps what was typed, so "Add" can be pressed again.
         if (ScreenState::stillShown(page))
@@ -212,6 +228,7 @@ TunisiaGuidePageState::TunisiaGuidePageState(UserProvider *users, QObject *paren
     , m_addForm(this) {
     if (m_users)
         connect(m_users, &UserProvider::changed, this, &TunisiaGuidePageState::adminChanged);
+    m_copy.setReadAgain([this] { loadGuideItems(true); });
     // The page starts on its spinner; the view starts the first load.
     setLoading();
 }
@@ -287,31 +304,52 @@ void TunisiaGuidePageState::_loadGuideItems() {
     loadGuideItems();
 }
 
-QCoro::Task<void> TunisiaGuidePageState::loadGuideItems() {
+QCoro::Task<void> TunisiaGuidePageState::loadGuideItems(bool quiet) {
     if (!shown())
         co_return;
     QPointer<TunisiaGuidePageState> self(this);
     const quint64 load = ++m_loadsStarted;
+    const auto showCopy = [this] {
+        const std::optional<QJsonArray> copy = m_copy.read();
+        const auto cached = copy ? LastGoodCopy::recordsFrom(*copy) : std::nullopt;
+        if (!cached)
+            return false;
+        setItems(*cached);
+        setReady();
+        startEntrance();
+        return true;
+    };
+    if (!m_loadedOnce)
+        m_copy.loadStarted([this, load, showCopy] {
+            if (!m_loadedOnce && load == m_loadsStarted && loading())
+                showCopy();
+        });
     const GoogleSheetApi::Records items = co_await GoogleSheetApi::getGuideItems();
     if (!stillShown(self))
         co_return;
     if (!items) {
         qCDebug(lcUi).noquote() << QStringLiteral("Error loading guide items: ") + items.error();
+        // Without a connection: what was read last, with the offline line, and no dialog.
+        if (m_copy.loadFailed(items.error()) && (m_loadedOnce || loadStatus() == LoadStatus::Ready || showCopy()))
+            co_return;
         if (!m_loadedOnce)
             setFailed(tr("We couldn't load the guide right now."));
         // The body fades in after a failed first load too, or its empty view would stay unseen.
         startEntrance();
-        showErrorDialog();
+        if (!quiet)
+            showErrorDialog();
         co_return;
     }
     // A load that started before the one on screen brings older rows: it is not shown.
     if (load < m_newestShown)
         co_return;
+    m_copy.loadSucceeded();
     m_newestShown = load;
     m_loadedOnce = true;
     setItems(*items);
     setReady();
     startEntrance();
+    m_copy.store(LastGoodCopy::arrayOf(*items));
     co_await ensureEmergencyNumbersExist();
 }
 

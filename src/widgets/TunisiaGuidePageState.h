@@ -2,6 +2,8 @@
 
 #include "FormState.h"
 #include "GuideRules.h"
+#include "LastGoodCopy.h"
+#include "OutboxCount.h"
 #include "RecordListModel.h"
 #include "ScreenState.h"
 
@@ -88,6 +90,10 @@ class TunisiaGuidePageState : public ScreenState {
     // The emergency items of the quick-access dialog: {key, emergencyLine, emergencyNumber,
     // generalLine, generalNumber, noteLine}.
     Q_PROPERTY(RecordListModel *quickAccess READ quickAccess CONSTANT)
+    // The items read last ("cached_guide") and the offline line while they are shown offline.
+    Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
+    // Guide items added here that wait to be sent.
+    Q_PROPERTY(OutboxCount *outbox READ outbox CONSTANT)
 
 public:
     explicit TunisiaGuidePageState(QObject *parent = nullptr);
@@ -108,7 +114,11 @@ public:
     QList<std::pair<QString, QList<QVariantMap>>> _groupedItems() const;
 
     // Loads the guide items; after a successful load, seeds the emergency numbers when none exist.
-    QCoro::Task<void> loadGuideItems();
+    // `quiet`: a read in the background while the copy is shown offline (no dialog).
+    QCoro::Task<void> loadGuideItems(bool quiet = false);
+    LastGoodCopy *offlineCopy() { return &m_copy; }
+    OutboxCount *outbox() { return &m_outbox; }
+    static inline const QString cacheKey = QStringLiteral("cached_guide");
     Q_INVOKABLE void _loadGuideItems();
     void _reload() override { _loadGuideItems(); }
 
@@ -167,4 +177,6 @@ private:
     // Loads are not serialised: the result of a load started before the one last shown is stale.
     quint64 m_loadsStarted = 0;
     quint64 m_newestShown = 0;
+    LastGoodCopy m_copy{cacheKey};
+    OutboxCount m_outbox{{QStringLiteral("guide")}};
 };

@@ -6,7 +6,7 @@ switches to "My programme", which lists just those two.
 
 Run inside tools/a11y/atspi-session (it provides the display and the accessibility bus).
 """
-import argparse, json, os, sys, time
+import argparse, json, os, shutil, sys, tempfile, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "a11y"))
 import pyatspi  # noqa: E402
@@ -34,8 +34,14 @@ def main():
     p.add_argument("--source", required=True)
     a = p.parse_args()
 
+    # A fresh home: no Downloads, no Documents.
+    home = tempfile.mkdtemp(prefix="talvor-home-")
     demo = DemoApp(a.app, a.emulator, a.source, signed_in="leila", size="800x1280",
-                   env={"TALVOR_NOW": "2025-08-28T10:40"})
+                   env={"TALVOR_NOW": "2025-08-28T10:40", "HOME": home,
+                        "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                        "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                        # No program to open files with: "Open" is answered the same on every machine.
+                        "PATH": os.path.join(home, "no-programs")})
     try:
         root = demo.root()
         if not check(root is not None, "the app joins the accessibility bus"):
@@ -70,8 +76,25 @@ def main():
         with open(os.path.join(demo.work, "data", "preferences.json")) as f:
             stored = json.load(f).get("favourite_events")
         check(stored == ["1756281613017", "1756281614017"], f"the device keeps them under \"favourite_events\" ({stored})")
+
+        # "Add to calendar" on a fresh home: no file dialog, the file in Downloads, a message that
+        # says so and offers to open it.
+        press(find(root, "Add to calendar"))
+        saved = "Saved to Downloads/TALVOR-2025-my-programme.ics"
+        check(wait_for(lambda: find(root, saved), 10) is not None, f"the message says \"{saved}\"")
+        action = find(root, "Open", "push button")
+        check(action is not None, "with an \"Open\" action")
+        check(find_all(root, None, "file chooser") == [] and find(root, "Save") is None, "and no file dialog opens")
+        path = os.path.join(home, "Downloads", "TALVOR-2025-my-programme.ics")
+        check(os.path.isfile(path) and open(path).read().startswith("BEGIN:VCALENDAR"),
+              "the calendar is in the new Downloads folder")
+        if action is not None:
+            press(action)
+            check(wait_for(lambda: find(root, "No app on this device could open TALVOR-2025-my-programme.ics"), 10),
+                  "\"Open\" hands the file to the system, which says when nothing can open it")
     finally:
         demo.close()
+        shutil.rmtree(home, ignore_errors=True)
         check.finish()
 
 

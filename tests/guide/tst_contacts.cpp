@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -258,6 +260,28 @@ TEST_F(Contacts, AddingTrimsAndPutsTheContactFirst) {
     awaitTask(form->submit());
     EXPECT_TRUE(form->isOpen());
     EXPECT_EQ(screen->contactCount(), 5);
+}
+
+// "Add" takes effect once per opening, also for a second click that arrives after the dialog closed.
+TEST_F(Contacts, AddingTakesEffectOncePerOpening) {
+    store("[]");
+    auto screen = loaded();
+    AddContactForm *form = screen->addForm();
+    form->_open();
+    form->setName("Leila");
+    form->_submit();
+    form->_submit();
+    QTRY_VERIFY(!form->isOpen() && !form->submitting());
+    form->_submit();
+    QTest::qWait(50);
+    EXPECT_EQ(screen->contactCount(), 1);
+    EXPECT_TRUE(overlay.messages.isEmpty());
+    // The next opening adds again.
+    form->_open();
+    form->setName("Marco");
+    form->_submit();
+    QTRY_VERIFY(!form->isOpen());
+    EXPECT_EQ(screen->contactCount(), 2);
 }
 
 TEST_F(Contacts, CallsUseTheNumberAsStored) {

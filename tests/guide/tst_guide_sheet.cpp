@@ -195,6 +195,28 @@ TEST_F(GuideSheet, AFailedLoadTellsInADialogAndKeepsTheList) {
     Overlay::instance()->answer(overlay->open.takeFirst(), Overlay::Answer::Rejected);
 }
 
+// "Add" takes effect once per opening: twice in one turn of the event loop, and once more after the
+// add has closed the dialog (the second click of a double click), append one row.
+TEST_F(GuideSheet, AddingTakesEffectOncePerOpening) {
+    signIn("admin");
+    putGuide({header, QJsonArray{"1", "Shopping", "Souks", "Bargain"}});
+    TunisiaGuidePageState page(&users);
+    awaitTask(page.loadGuideItems());
+    emu.resetCounters();
+    AddGuideItemForm *form = page.addForm();
+    page._showAddGuideItemDialog();
+    form->setTitle("Mint");
+    form->setDescription("Twice?");
+    form->_submit();
+    form->_submit();
+    QTRY_VERIFY(!form->isOpen() && !form->submitting());
+    form->_submit();
+    QTRY_COMPARE(overlay->texts(), QStringList{"Item added successfully"});
+    QTest::qWait(200);
+    EXPECT_EQ(emu.requestCount("values.append"), 1);
+    EXPECT_EQ(overlay->texts(), QStringList{"Item added successfully"});
+}
+
 TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     signIn("admin");
     putGuide({header, QJsonArray{"1", "Emergency Numbers", "Police", "Emergency: 197"},

@@ -7,6 +7,9 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QFile>
+#include <QDir>
+#include <QStandardPaths>
 
 namespace myprog {
 namespace {
@@ -123,33 +126,110 @@ TEST_F(Page, TheStripShowsNowAndNextDuringTheCongressOnly) {
     EXPECT_EQ(page.nowNext()->count(), 0);
 }
 
-TEST_F(Page, AddToCalendarSavesAndHandsTheFileToTheCalendar) {
+// "Add to calendar" saves as a phone app does, without a file dialog: into Downloads (made when
+// missing), else Documents, else the app's folder, and says where; "Open" hands the file to the
+// calendar. A folder that cannot be written is named; nothing fails silently.
+TEST_F(Page, AddToCalendarSavesWhereAPhoneAppWouldAndOpensOnRequest) {
     model().setEvents(smallDay());
     MyProgramme page;
-    QSignalSpy asked(&page, &MyProgramme::exportFileRequested);
-    page._exportCalendar();
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0][0].toString(), QStringLiteral("TALVOR-2025-programme.ics"));
-    EXPECT_TRUE(asked[0][1].toUrl().isLocalFile());
-
-    QTemporaryDir dir;
     auto &launcher = static_cast<FakeUrlLauncher &>(Platform::instance().urlLauncher());
-    page._exportTo(QUrl::fromLocalFile(dir.filePath(QStringLiteral("mine"))));
-    ASSERT_EQ(launcher.opened.size(), 1);
-    EXPECT_EQ(launcher.opened[0], QUrl::fromLocalFile(dir.filePath(QStringLiteral("mine.ics"))));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Saved 5 events to mine.ics; opening it in your calendar"));
-    EXPECT_EQ(messages[0].tone, Overlay::Tone::Success);
+    QList<int> actions;
+    QObject::connect(Overlay::instance(), &Overlay::messageActionOffered,
+                     [&](int request, const QString &text) {
+                         EXPECT_EQ(text, QStringLiteral("Open"));
+                         actions.append(request);
+                     });
+    struct Case {
+        const char *what;
+        // What stands where each folder should be: nothing, a folder, or a file.
+        enum Place { Missing, Folder, File } downloads, documents, data;
+        const char *savedIn; // nullptr: nowhere
+        const char *message;
+    };
+    const Case cases[] = {
+        {"a fresh home without Downloads or Documents", Case::Missing, Case::Missing, Case::Missing, "Downloads",
+         "Saved to Downloads/TALVOR-2025-programme.ics"},
+        {"Downloads there", Case::Folder, Case::Missing, Case::Missing, "Downloads",
+         "Saved to Downloads/TALVOR-2025-programme.ics"},
+        {"Downloads cannot be written", Case::File, Case::Missing, Case::Missing, "Documents",
+         "Saved to Documents/TALVOR-2025-programme.ics (Downloads (%1/Downloads: not a folder) cannot be written)"},
+        {"neither can Documents", Case::File, Case::File, Case::Missing, "data",
+         "Saved to %1/data/TALVOR-2025-programme.ics (Downloads (%1/Downloads: not a folder) and "
+         "Documents (%1/Documents: not a folder) cannot be written)"},
+        {"no folder can be written", Case::File, Case::File, Case::File, nullptr,
+         "Couldn't save TALVOR-2025-programme.ics: Downloads (%1/Downloads: not a folder), Documents "
+         "(%1/Documents: not a folder) and %1/data (not a folder) cannot be written"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        const auto place = [&](const QString &name, Case::Place what) {
+            const QString path = home.filePath(name);
+            if (what == Case::Folder)
+                QDir().mkpath(path);
+            if (what == Case::File) {
+                QFile file(path);
+                EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            }
+            return path;
+        };
+        const ExportFile folders({{"Downloads", place("Downloads", c.downloads)},
+                                  {"Documents", place("Documents", c.documents)},
+                                  // The app's folder goes by its path, as on the device.
+                                  {QDir::toNativeSeparators(home.filePath("data")), place("data", c.data)}});
+        messages.clear();
+        actions.clear();
+        launcher.opened.clear();
+        launcher.result = true;
+        EXPECT_EQ(page.exportCalendar(folders), c.savedIn != nullptr);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].text, QString::fromUtf8(c.message).arg(QDir::toNativeSeparators(home.path())));
+        EXPECT_TRUE(launcher.opened.isEmpty()); // nothing opens before the user asks
+        if (!c.savedIn) {
+            EXPECT_EQ(messages[0].tone, Overlay::Tone::Error);
+            EXPECT_TRUE(actions.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(messages[0].tone, Overlay::Tone::Success);
+        const QString file = home.filePath(QString(c.savedIn) + "/TALVOR-2025-programme.ics");
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().startsWith("BEGIN:VCALENDAR"));
+        ASSERT_EQ(actions.size(), 1);
+        Overlay::instance()->_takeAction(actions[0]);
+        EXPECT_EQ(launcher.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+        Overlay::instance()->_takeAction(actions[0]); // taken once
+        EXPECT_EQ(launcher.opened.size(), 1);
+    }
 
+    // Nothing could open it: said, not swallowed.
+    QTemporaryDir home;
+    messages.clear();
+    actions.clear();
     launcher.result = false;
-    EXPECT_TRUE(page.exportTo(dir.filePath(QStringLiteral("again.ics"))));
-    EXPECT_TRUE(messages[1].text.endsWith(QStringLiteral("; no calendar app could open it")));
+    ASSERT_TRUE(page.exportCalendar(ExportFile({{"Downloads", home.filePath("Downloads")}})));
+    ASSERT_EQ(actions.size(), 1);
+    Overlay::instance()->_takeAction(actions[0]);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1].text, QStringLiteral("No app on this device could open TALVOR-2025-programme.ics"));
+    EXPECT_EQ(messages[1].tone, Overlay::Tone::Error);
 
-    EXPECT_FALSE(page.exportTo(dir.filePath(QStringLiteral("missing/x.ics"))));
-    EXPECT_EQ(messages[2].tone, Overlay::Tone::Error);
-    page._exportTo(QUrl(QStringLiteral("https://example.org/x.ics")));
-    EXPECT_EQ(messages[3].text, QStringLiteral("The calendar can only be saved to a file on this device."));
-    EXPECT_EQ(launcher.opened.size(), 2);
+    // A newer message takes the action's place.
+    ASSERT_TRUE(page.exportCalendar(ExportFile({{"Downloads", home.filePath("Downloads")}})));
+    Overlay::instance()->showMessage(QStringLiteral("Something else"));
+    launcher.opened.clear();
+    Overlay::instance()->_takeAction(actions.last());
+    EXPECT_TRUE(launcher.opened.isEmpty());
+}
+
+// The device's folders, in the order tried.
+TEST(ExportFolders, DownloadsThenDocumentsThenTheAppsFolder) {
+    const QList<ExportFile::Folder> folders = ExportFile::deviceFolders();
+    ASSERT_EQ(folders.size(), 3);
+    EXPECT_EQ(folders[0].label, "Downloads");
+    EXPECT_EQ(folders[0].path, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    EXPECT_EQ(folders[1].label, "Documents");
+    EXPECT_EQ(folders[2].path, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 } // namespace

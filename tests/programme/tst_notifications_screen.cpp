@@ -193,11 +193,20 @@ TEST_F(NotificationsScreen, PostingSendsWhatWasTypedThenReadsAgain) {
     EXPECT_EQ(
         form->notification("12345"),
         (QVariantMap{{"id", "12345"}, {"title", "Room change"}, {"message", "Hall B"}, {"type", "Event"}}));
-    emu.failNext(10, 500, "values.get");
+    emu.failNext(1, 400, "values.append");
     wait(form->submit());
-    EXPECT_TRUE(form->isOpen()); // a failed post keeps the dialog and its input
+    EXPECT_TRUE(form->isOpen()); // a refused post keeps the dialog and its input
     EXPECT_EQ(form->title(), "Room change");
     EXPECT_FALSE(form->submitting());
+
+    // A worksheet that cannot be read for now: the post waits on the device, then lands once.
+    emu.failNext(1000, 500, "values.get");
+    wait(form->submit());
+    EXPECT_FALSE(form->isOpen());
+    EXPECT_EQ(state->outbox()->count(), 1);
+    emu.clearFaults();
+    ASSERT_TRUE(eventually([&] { return state->outbox()->count() == 0; }));
+    EXPECT_EQ(sheetTitles().count("Room change"), 1);
 }
 
 TEST_F(NotificationsScreen, TheBodyFollowsTheNewestRead) {

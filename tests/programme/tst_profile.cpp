@@ -141,24 +141,30 @@ TEST_F(Profile, FeedbackIsKeptAcrossAReopenAndAFailureAndGoneOnceSent) {
     state._showFeedbackDialog();
     EXPECT_EQ(form->text(), "The shuttle was late");
 
-    emu.failNext(10, 500, "values.get");
+    // A spreadsheet that fails keeps nothing from being written: the feedback waits on the device.
+    emu.failNext(1000, 500, "values.get");
     wait(form->submit());
     EXPECT_FALSE(form->isOpen());
-    EXPECT_EQ(window.texts().last(), "Failed to submit feedback");
-    EXPECT_EQ(window.messages.last().tone, Overlay::Tone::Error);
-    state._showFeedbackDialog();
-    EXPECT_EQ(form->text(), "The shuttle was late"); // nothing typed is lost
+    EXPECT_EQ(window.texts().last(), "Saved on this device · it will be sent when you are back online");
+    EXPECT_EQ(form->text(), ""); // it is the outbox's now
+    EXPECT_EQ(state.outbox()->count(), 1);
+    EXPECT_EQ(state.outboxItems()->get(0).value("summary").toString(), "Feedback: The shuttle was late");
 
     emu.clearFaults();
+    ASSERT_TRUE(eventually([&] { return state.outbox()->count() == 0; }));
+    EXPECT_EQ(window.texts().last(), "Sent: Feedback: The shuttle was late");
+    state._showFeedbackDialog();
     form->setText("   "); // blanks are sent as they are
     wait(form->submit());
     EXPECT_EQ(window.texts().last(), "Thank you for your feedback!");
     EXPECT_EQ(window.messages.last().tone, Overlay::Tone::Accent);
     EXPECT_EQ(form->text(), "");
     const Rows rows = rowsOf("feedback");
-    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[1].value(0), "7");
-    EXPECT_EQ(rows[1].value(1), "   ");
+    EXPECT_EQ(rows[1].value(1), "The shuttle was late");
+    EXPECT_EQ(rows[2].value(0), "7");
+    EXPECT_EQ(rows[2].value(1), "   ");
 }
 
 TEST_F(Profile, FeedbackWithoutAnIdIsAnonymousAndADismissedSubmissionEndsUnseen) {
@@ -197,7 +203,10 @@ TEST_F(Profile, ComplaintsAreTrimmedTypedAndWhatFailedComesBack) {
 
     form->setTitle("  Wifi  ");
     form->setTypeIndex(4);
-    emu.failNext(10, 500, "values.get");
+    // It can neither go now nor be kept on the device: what failed comes back once.
+    auto &store = dynamic_cast<MemoryPreferencesStore &>(prefs());
+    store.failWrites = true;
+    emu.failNext(1000, 500, "values.get");
     wait(form->submit());
     EXPECT_FALSE(form->isOpen());
     EXPECT_EQ(window.texts().last(), "Failed to submit complaint");
@@ -206,6 +215,7 @@ TEST_F(Profile, ComplaintsAreTrimmedTypedAndWhatFailedComesBack) {
     EXPECT_EQ(form->description(), "Wifi drops");
     EXPECT_EQ(form->typeIndex(), 4);
 
+    store.failWrites = false;
     emu.clearFaults();
     wait(form->submit());
     EXPECT_EQ(window.texts().last(), "Complaint submitted successfully!");

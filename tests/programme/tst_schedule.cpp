@@ -364,12 +364,26 @@ TEST_F(Schedule, AddingValidatesAddsOnceReloadsAndSays) {
         form->event(),
         (QVariantMap{
             {"name", "Dinner"}, {"description", ""}, {"type", "food"}, {"time", "morning"}, {"day", "3"}}));
-    emu.failNext(10, 500, "values.append");
+    emu.failNext(1, 400, "values.append");
     wait(form->submit());
     EXPECT_EQ(window.texts().last(), "Failed to add event");
     EXPECT_TRUE(form->isOpen());
     EXPECT_EQ(form->name(), "Dinner");
     EXPECT_FALSE(form->submitting());
+
+    // A spreadsheet that fails for now: the event waits on the device, then arrives once.
+    emu.failNext(1000, 500, "values.append");
+    wait(form->submit());
+    EXPECT_FALSE(form->isOpen());
+    EXPECT_EQ(window.texts().last(), "Saved on this device · it will be sent when you are back online");
+    EXPECT_EQ(state->outbox()->count(), 1);
+    emu.clearFaults();
+    ASSERT_TRUE(eventually([&] { return state->outbox()->count() == 0; }));
+    EXPECT_EQ(window.texts().last(), "Sent: Event: Dinner");
+    int dinners = 0;
+    for (const QJsonValue &row : emu.sheetValues("schedule"))
+        dinners += row.toArray().at(1).toString() == "Dinner";
+    EXPECT_EQ(dinners, 1);
 }
 
 TEST_F(Schedule, DeletingReloadsAndTellsWhenNothingWasDeleted) {

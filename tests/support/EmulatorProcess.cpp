@@ -323,6 +323,13 @@ bool EmulatorProcess::failNext(int count, int status, const QString &endpoint) {
     return d->post(QStringLiteral("/__emulator/fail"), b);
 }
 
+bool EmulatorProcess::loseAnswers(int count, const QString &endpoint) {
+    QJsonObject b{{QStringLiteral("count"), count}};
+    if (!endpoint.isEmpty())
+        b.insert(QStringLiteral("endpoint"), endpoint);
+    return d->post(QStringLiteral("/__emulator/lose-answers"), b);
+}
+
 bool EmulatorProcess::failNextWithBody(int count, int status, const QByteArray &rawBody,
                                        const QString &endpoint) {
     QJsonObject b{{QStringLiteral("count"), count},

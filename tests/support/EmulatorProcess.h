@@ -99,6 +99,9 @@ public:
     // As failNext, with a Retry-After header ("30", or an HTTP date).
     bool failNextWithRetryAfter(int count, int status, const QString &retryAfter,
                                 const QString &endpoint = {});
+    // The next `count` requests (of `endpoint`, or of any) are carried out, and then their answer is
+    // lost: the connection closes after the headers (a write applied whose caller never hears so).
+    bool loseAnswers(int count, const QString &endpoint = {});
     bool clearFaults(); // faults and latency
     // Per-minute quotas; the limits default to Google's (60 per user, 300 per project).
     bool setQuotas(bool enabled, int readsPerMinutePerUser = 60, int writesPerMinutePerUser = 60,

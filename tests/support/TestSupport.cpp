@@ -41,6 +41,9 @@ Timings fastTimings() {
     timings.quotaWindow = std::chrono::milliseconds(120);
     timings.tileRetryBase = std::chrono::milliseconds(20);
     timings.tileRetryMax = std::chrono::milliseconds(200);
+    timings.offlineRetryMax = std::chrono::milliseconds(200);
+    timings.outboxJitter = std::chrono::milliseconds(20);
+    timings.outboxGap = std::chrono::milliseconds(5);
     return timings;
 }
 

@@ -1,5 +1,7 @@
 #include "UiTestHooks.h"
 
+#include "Overlay.h"
+
 #include "AppServices.h"
 #include "AuthService.h"
 #include "AuthWrapper.h"
@@ -111,7 +113,12 @@ void UiTestHooks::setGateTimings(int gateWaitMs, int splashFallbackMs) {
     Timings::set(timings);
 }
 
+void UiTestHooks::showMessageWithAction(const QString &text, const QString &actionText) {
+    Overlay::instance()->showMessage(text, Overlay::Tone::Success, actionText, [this] { ++m_actionsTaken; });
+}
+
 void UiTestHooks::reset() {
+    m_actionsTaken = 0;
     releaseHang();
     m_directory.reset();
     talvor::test::resetProcess();

@@ -42,12 +42,16 @@ public:
     Q_INVOKABLE void setGateTimings(int gateWaitMs, int splashFallbackMs);
     Q_INVOKABLE void startStopwatch() { m_stopwatch.start(); }
     Q_INVOKABLE qint64 elapsedMs() const { return m_stopwatch.elapsed(); }
+    // A message with one action, as a screen's state shows it; actionsTaken() counts the takes.
+    Q_INVOKABLE void showMessageWithAction(const QString &text, const QString &actionText);
+    Q_INVOKABLE int actionsTaken() const { return m_actionsTaken; }
     // Fresh services and no session, so each test function starts alike.
     Q_INVOKABLE void reset();
 
 private:
     std::unique_ptr<talvor::test::DirectoryServer> m_directory;
     QElapsedTimer m_stopwatch;
+    int m_actionsTaken = 0;
     std::unique_ptr<SessionCheckRelease> m_hang;
     void releaseHang();
 };

@@ -96,6 +96,30 @@ TEST(LoginState, ResultAfterTheScreenWentAwayChangesNothing) {
     QObject::disconnect(connection);
 }
 
+// "Login" pressed twice in one turn of the event loop (a double click) checks the directory once and
+// opens one "Login Failed".
+TEST(LoginState, TwoPressesInOneTurnLogInOnce) {
+    talvor::test::resetProcess();
+    talvor::test::DirectoryServer directory;
+    directory.serve(200, talvor::test::directoryCsv({"1,amira,Secret 1,admin,Amira,Ben Salah,Tunisia,Sfax,F"}));
+    talvor::test::useSettings(QJsonObject{{QStringLiteral("directoryUrl"), directory.url().toString()}});
+    AppServices::reset();
+    QList<Overlay::Dialog> dialogs;
+    auto connection =
+        QObject::connect(Overlay::instance(), &Overlay::dialogRequested,
+                         [&](int, Overlay::Dialog kind, const QVariantMap &) { dialogs.append(kind); });
+    LoginScreenState state;
+    state.setUsername(QStringLiteral("amira"));
+    state.setPassword(QStringLiteral("wrong"));
+    state._handleLogin();
+    state._handleLogin();
+    QTRY_VERIFY_WITH_TIMEOUT(!state.loginRunning(), 10000);
+    QTest::qWait(100);
+    EXPECT_EQ(directory.hits(), 1);
+    EXPECT_EQ(dialogs, QList<Overlay::Dialog>{Overlay::Dialog::LoginFailed});
+    QObject::disconnect(connection);
+}
+
 // A page in place of the directory is named in "Oops!" alone: no password was found wrong.
 TEST(LoginState, AWebPageForADirectoryShowsOnlyWhatCameBack) {
     talvor::test::resetProcess();

@@ -162,8 +162,15 @@ struct Server::ControlEndpoints {
         return ok();
     }
 
+    static Reply loseAnswers(Call &c) {
+        c.server.m_lostAnswers.append(
+            {std::max(1, c.bodyInt("count", 1)), c.body.value(QLatin1String("endpoint")).toString()});
+        return ok();
+    }
+
     static Reply clearFaults(Call &c) {
         c.server.m_faults.clear();
+        c.server.m_lostAnswers.clear();
         c.server.m_latencyMs = 0;
         c.server.m_latencyByEndpoint.clear();
         return ok();
@@ -303,6 +310,7 @@ struct Server::ControlEndpoints {
         {"POST", "latency", latency},
         {"POST", "fail", fail},
         {"POST", "faults/clear", clearFaults},
+        {"POST", "lose-answers", loseAnswers},
         {"POST", "quotas", quotas},
         {"POST", "tokens/expire", expireTokens},
         {"POST", "clock", clock},

@@ -258,6 +258,7 @@ QString Server::baseUrl() const {
 void Server::handle(const httplib::Request &req, httplib::Response &res) {
     const auto started = std::chrono::steady_clock::now();
     Reply reply;
+    bool lose = false;
     const QString path = qstr(req.path);
     if (path.startsWith(QLatin1String("/__emulator/"))) {
         std::lock_guard lock(m_mutex);
@@ -299,6 +300,8 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
                 reply = error(e, call.pretty);
             }
         }
+        // Carried out, then the answer lost (never for an injected fault: that did nothing).
+        lose = !fault && takeLostAnswer(call.endpoint);
         ++m_byStatus[reply.status];
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -318,7 +321,25 @@ void Server::handle(const httplib::Request &req, httplib::Response &res) {
     res.status = reply.status;
     for (const auto &[k, v] : reply.headers)
         res.set_header(k, v);
+    if (lose) {
+        // The headers go out, then the connection closes before a byte of the body.
+        res.set_content_provider(size_t(std::max<qsizetype>(reply.body.size(), 1)), reply.contentType.toStdString(),
+                                 [](size_t, size_t, httplib::DataSink &) { return false; });
+        return;
+    }
     res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+}
+
+bool Server::takeLostAnswer(const QString &endpoint) {
+    for (qsizetype i = 0; i < m_lostAnswers.size(); ++i) {
+        LostAnswer &lost = m_lostAnswers[i];
+        if (!lost.endpoint.isEmpty() && lost.endpoint != endpoint)
+            continue;
+        if (--lost.remaining <= 0)
+            m_lostAnswers.removeAt(i);
+        return true;
+    }
+    return false;
 }
 
 void Server::Call::indexQuery() {

@@ -132,6 +132,14 @@ private:
     QList<QJsonObject> m_log;
     qint64 m_sequence = 0;
     QList<Fault> m_faults;
+    // Requests (of an endpoint, or any) that are carried out and whose answer is then lost: the
+    // connection closes after the headers, as when a network drops in the middle of the answer.
+    struct LostAnswer {
+        int remaining;
+        QString endpoint;
+    };
+    QList<LostAnswer> m_lostAnswers;
+    bool takeLostAnswer(const QString &endpoint);
     int m_latencyMs = 0;
     std::map<QString, int> m_latencyByEndpoint;
     bool m_quotas = false;

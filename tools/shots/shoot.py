@@ -70,6 +70,10 @@ def main():
             elif kind == "shot":
                 drive.screenshot(arg)
                 print(f"saved {arg}")
+            elif kind == "offline":
+                # The network gone: the emulator stops, the app stays.
+                app.emulator.terminate()
+                app.emulator.wait()
             elif kind == "tree":
                 print_tree(root)
             else:

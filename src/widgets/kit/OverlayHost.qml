@@ -115,5 +115,6 @@ Item {
         target: App.Overlay
         function onDialogRequested(request, kind, data) { host.showDialog(request, kind, data) }
         function onMessageRequested(text, tone, durationMs) { message.show(text, host.toneColor(tone), durationMs) }
+        function onMessageActionOffered(request, actionText) { message.offerAction(request, actionText) }
     }
 }

@@ -27,7 +27,23 @@ Dialog {
 
     modal: true
     focus: true
-    closePolicy: dismissable ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.NoAutoClose
+    closePolicy: !dismissable ? Popup.NoAutoClose
+                 : settling ? Popup.CloseOnEscape : (Popup.CloseOnPressOutside | Popup.CloseOnEscape)
+    // A press within a double click's time of the opening is the tail of a double click (on the
+    // action that opened this, or on the one whose failure it reports): it does not dismiss the
+    // dialog, whose scrim still keeps it from what lies behind.
+    property bool settling: false
+    // The platform's double-click time (the hints object is typed QObject to the linter).
+    readonly property var styleHints: Qt.styleHints
+    Timer {
+        id: settle
+        interval: dialog.styleHints.mouseDoubleClickInterval
+        onTriggered: dialog.settling = false
+    }
+    onAboutToShow: {
+        settling = true
+        settle.restart()
+    }
     width: Math.min(parent ? parent.width - 48 : 340, 380)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0

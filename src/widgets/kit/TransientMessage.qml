@@ -2,28 +2,39 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Talvor
+import Talvor as App
 
 // A floating message near the bottom of the window, gone after `durationMs`. A new message takes
-// the place of the one shown.
+// the place of the one shown. A message may carry one action ("Open"), a text button at its end.
 Rectangle {
     id: message
 
     property int durationMs: 4000
     property int bottomOffset: 16
+    // The action's text and the request it answers (0: none).
+    property string actionText: ""
+    property int actionRequest: 0
 
     function show(text, background, duration) {
         label.text = text
+        actionText = ""
+        actionRequest = 0
         color = background
         durationMs = duration > 0 ? duration : 4000
         visible = true
         timer.restart()
     }
 
+    function offerAction(request, text) {
+        actionRequest = request
+        actionText = text
+    }
+
     visible: false
     radius: AppTheme.darkTheme.messageRadius
     color: AppTheme.darkTheme.surface
     width: parent ? Math.min(parent.width - 32, 560) : 320
-    height: label.implicitHeight + 28
+    height: Math.max(label.implicitHeight + 28, action.visible ? action.implicitHeight + 12 : 0)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height - bottomOffset : 0
     z: 1000
@@ -33,13 +44,36 @@ Rectangle {
 
     Label {
         id: label
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: action.visible ? action.left : parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.rightMargin: action.visible ? 8 : 16
         verticalAlignment: Text.AlignVCenter
         color: AppTheme.textOn(message.color)
         font.pixelSize: 14
         wrapMode: Text.Wrap
+    }
+
+    AppButton {
+        id: action
+        objectName: "messageAction"
+        visible: message.actionRequest !== 0
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        text: message.actionText
+        color: "transparent"
+        textColor: "white"
+        weight: Font.Bold
+        onClicked: {
+            const request = message.actionRequest
+            message.visible = false
+            message.actionRequest = 0
+            // Named through the module: QtQuick.Controls has an Overlay of its own.
+            App.Overlay._takeAction(request)
+        }
     }
 
     Timer {

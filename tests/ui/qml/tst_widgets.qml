@@ -108,6 +108,34 @@ Item {
             compare(message.color, data.colour)
         }
 
+        // A message may carry one action: its button takes it once and the message goes; the next
+        // message, without one, shows no button.
+        function test_aMessagesActionIsTakenOnceThroughItsButton() {
+            const h = createTemporaryObject(harness, root)
+            const message = h.overlay.transientMessage
+            UiTest.showMessageWithAction("Saved to Downloads/TALVOR-2025-programme.ics", "Open")
+            verify(message.visible)
+            compare(message.durationMs, 8000)
+            const action = findChild(message, "messageAction")
+            verify(action && action.visible)
+            compare(action.text, "Open")
+            compare(action.Accessible.name, "Open")
+            // Taken from the keyboard, as a keyboard or screen-reader user reaches it.
+            action.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(UiTest.actionsTaken(), 1)
+            verify(!message.visible)
+            // And by a tap.
+            UiTest.showMessageWithAction("Saved to Downloads/TALVOR-2025-programme.ics", "Open")
+            verify(action.visible)
+            mouseClick(action)
+            compare(UiTest.actionsTaken(), 2)
+            verify(!message.visible)
+            App.Overlay.showMessage("Plain", App.Overlay.Plain)
+            verify(message.visible)
+            verify(!action.visible)
+        }
+
         function test_errorViewTextsAndRetry() {
             const view = createTemporaryObject(errorView, root)
             const texts = []

@@ -1,0 +1,429 @@
+#include "Outbox.h"
+
+#include "AppServices.h"
+#include "Clock.h"
+#include "Connectivity.h"
+#include "Device.h"
+#include "GoogleSheetApi.h"
+#include "Logging.h"
+#include "NotificationsProvider.h"
+#include "Overlay.h"
+#include "Platform.h"
+#include "ProcessState.h"
+#include "SheetsConnection.h"
+#include "Timings.h"
+
+#include <QCoroTimer>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTimeZone>
+
+#include <memory>
+
+namespace {
+PerDevice<std::unique_ptr<Outbox>> slot;
+
+const bool registered = ProcessState::add("outbox", [] { slot.reset(); });
+
+const QStringList &kinds() {
+    static const QStringList all{Outbox::feedback,     Outbox::complaint, Outbox::eventAdd, Outbox::eventDelete,
+                                 Outbox::notification, Outbox::guideItem, Outbox::eventEdit, Outbox::rating};
+    return all;
+}
+
+QString text(const QJsonObject &record, const char *key) {
+    const QJsonValue value = record.value(QLatin1String(key));
+    return value.isDouble() ? QString::number(value.toDouble(), 'f', 0) : value.toString();
+}
+
+QJsonObject stored(const Outbox::Item &item) {
+    return {{QStringLiteral("id"), item.id},           {QStringLiteral("kind"), item.kind},
+            {QStringLiteral("author"), item.author},   {QStringLiteral("summary"), item.summary},
+            {QStringLiteral("record"), item.record},   {QStringLiteral("created"), double(item.created)}};
+}
+
+std::optional<Outbox::Item> itemFrom(const QJsonValue &value) {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    Outbox::Item item;
+    item.id = object.value(QStringLiteral("id")).toString();
+    item.kind = object.value(QStringLiteral("kind")).toString();
+    item.author = object.value(QStringLiteral("author")).toString();
+    item.summary = object.value(QStringLiteral("summary")).toString().left(200);
+    const QJsonValue record = object.value(QStringLiteral("record"));
+    const double created = object.value(QStringLiteral("created")).toDouble();
+    if (item.id.isEmpty() || !kinds().contains(item.kind) || !record.isObject() ||
+        !object.value(QStringLiteral("author")).isString())
+        return std::nullopt;
+    item.record = record.toObject();
+    item.created = created > 0 && created < 32503680000000.0 ? qint64(created) : 0;
+    return item;
+}
+
+QCoro::Task<> wait(std::chrono::milliseconds duration) {
+    const Device::Resumption resumption;
+    co_await QCoro::sleepFor(duration);
+    resumption.resume();
+}
+} // namespace
+
+Outbox &Outbox::instance() {
+    if (!slot) {
+        slot = std::make_unique<Outbox>();
+        // Items left by an earlier run go once the device is settled.
+        (**&slot).scheduleDrain(std::chrono::milliseconds(
+            QRandomGenerator::global()->bounded(qint64(Timings::current().outboxJitter.count()) + 1)));
+    }
+    return **&slot;
+}
+
+Outbox::Outbox(QObject *parent)
+    : QObject(parent)
+    , m_device(Device::currentShared()) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const Device::Scope scope(m_device.lock());
+        drain();
+    });
+    load();
+    connect(&Connectivity::instance(), &Connectivity::cameBack, this, [this] {
+        if (mine().isEmpty())
+            return;
+        // A hall of devices comes back at once: each starts at its own moment.
+        m_failures = 0;
+        scheduleDrain(std::chrono::milliseconds(
+            QRandomGenerator::global()->bounded(qint64(Timings::current().outboxJitter.count()) + 1)));
+    });
+    connect(&AppServices::userProvider(), &UserProvider::changed, this, [this] {
+        emit changed();
+        if (!mine().isEmpty())
+            scheduleDrain(Timings::current().outboxGap);
+    });
+}
+
+QString Outbox::currentAuthor() {
+    return AppServices::userProvider().currentUser().value(QStringLiteral("username")).toString();
+}
+
+QString Outbox::keptText() {
+    return tr("Saved on this device · it will be sent when you are back online");
+}
+
+QList<Outbox::Item> Outbox::mine() const {
+    // Nobody signed in (a device's own writes, tests): the items written so.
+    const QString author = currentAuthor();
+    QList<Item> items;
+    for (const Item &item : m_items)
+        if (item.author == author)
+            items.append(item);
+    return items;
+}
+
+int Outbox::countOf(const QStringList &kinds) const {
+    int count = 0;
+    for (const Item &item : mine())
+        if (kinds.contains(item.kind))
+            ++count;
+    return count;
+}
+
+QVariantList Outbox::items() const {
+    static const QTimeZone zone = [] {
+        const QTimeZone tunis(QByteArrayLiteral("Africa/Tunis"));
+        return tunis.isValid() ? tunis : QTimeZone(3600);
+    }();
+    QVariantList list;
+    for (const Item &item : mine())
+        list.append(QVariantMap{
+            {QStringLiteral("id"), item.id},
+            {QStringLiteral("kind"), item.kind},
+            {QStringLiteral("summary"), item.summary},
+            {QStringLiteral("created"),
+             item.created > 0 ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(item.created, zone), QStringLiteral("d MMM HH:mm"))
+                              : QString()}});
+    return list;
+}
+
+void Outbox::load() {
+    m_items.clear();
+    m_unreadable = {};
+    PreferencesStore &preferences = Platform::instance().preferences();
+    const std::optional<QString> text = preferences.getString(key);
+    const QJsonValue raw = preferences.value(key);
+    if (!text) {
+        if (!raw.isUndefined())
+            m_unreadable.append(raw); // another shape than this code writes: kept as it is
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        m_unreadable.append(*text);
+        return;
+    }
+    for (const QJsonValue &value : document.array()) {
+        if (const std::optional<Item> item = itemFrom(value))
+            m_items.append(*item);
+        else
+            m_unreadable.append(value);
+    }
+}
+
+bool Outbox::save() {
+    QJsonArray array;
+    for (const Item &item : m_items)
+        array.append(stored(item));
+    for (const QJsonValue &value : m_unreadable)
+        array.append(value);
+    const bool kept = Platform::instance().preferences().setString(
+        key, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    emit changed();
+    return kept;
+}
+
+QString Outbox::newId() const {
+    // Never the same twice in a run, even when the clock stands still or goes back.
+    qint64 id = std::max(Clock::nowMSecsSinceEpoch(), m_lastId + 1);
+    m_lastId = id;
+    for (;;) {
+        const QString text = QString::number(id);
+        const bool taken = std::any_of(m_items.cbegin(), m_items.cend(), [&text](const Item &item) {
+            return item.id == text || item.record.value(QStringLiteral("id")).toString() == text;
+        });
+        if (!taken)
+            return text;
+        m_lastId = ++id;
+    }
+}
+
+void Outbox::remove(const QString &id) {
+    m_items.removeIf([&id](const Item &item) { return item.id == id; });
+}
+
+bool Outbox::_discard(const QString &id) {
+    const qsizetype before = m_items.size();
+    const QString author = currentAuthor();
+    m_items.removeIf([&id, &author](const Item &item) { return item.id == id && item.author == author; });
+    if (m_items.size() == before)
+        return false;
+    save();
+    return true;
+}
+
+void Outbox::scheduleDrain(std::chrono::milliseconds wait) {
+    if (m_timer.isActive() && std::chrono::milliseconds(m_timer.remainingTime()) <= wait)
+        return;
+    m_timer.start(wait);
+}
+
+QCoro::Task<Outbox::Delivery> Outbox::submit(QString kind, QString summary, QJsonObject record) {
+    Item item{newId(), kind, currentAuthor(), summary.left(200), record, Clock::nowMSecsSinceEpoch()};
+    m_items.append(item);
+    const bool kept = save();
+    const bool firstInLine = !mine().isEmpty() && mine().first().id == item.id;
+    if (kept && (m_sending || !firstInLine)) {
+        scheduleDrain(Timings::current().outboxGap);
+        co_return Delivery{Outcome::Kept, {}};
+    }
+    if (m_sending) {
+        // Cannot be kept and cannot go now.
+        remove(item.id);
+        co_return Delivery{Outcome::Unstored, QStringLiteral("the device's storage refused it")};
+    }
+    m_sending = true;
+    emit changed();
+    const Result<Outcome> sent = co_await send(item);
+    m_sending = false;
+    if (!sent) {
+        if (!kept) {
+            remove(item.id);
+            emit changed();
+            co_return Delivery{Outcome::Unstored, sent.error()};
+        }
+        ++m_failures;
+        scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
+                               Timings::current().offlineRetryMax));
+        emit changed();
+        co_return Delivery{Outcome::Kept, sent.error()};
+    }
+    m_failures = 0;
+    remove(item.id);
+    save();
+    if (!mine().isEmpty())
+        scheduleDrain(Timings::current().outboxGap);
+    co_return Delivery{*sent, {}};
+}
+
+QCoro::Task<> Outbox::drain() {
+    if (m_sending)
+        co_return;
+    m_timer.stop();
+    m_sending = true;
+    emit changed();
+    for (;;) {
+        const QList<Item> waiting = mine();
+        if (waiting.isEmpty())
+            break;
+        const Item item = waiting.first();
+        const std::shared_ptr<SheetsConnection> connection = GoogleSheetApi::connection();
+        const quint64 pushbacks = connection ? connection->pushbacks() : 0;
+        const Result<Outcome> sent = co_await send(item);
+        if (!sent) {
+            qCDebug(lcSheets).noquote() << QStringLiteral("The outbox waits: ") + sent.error();
+            ++m_failures;
+            scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
+                                   Timings::current().offlineRetryMax));
+            break;
+        }
+        m_failures = 0;
+        remove(item.id);
+        save();
+        switch (*sent) {
+        case Outcome::Sent:
+            emit delivered(item.summary);
+            Overlay::instance()->showMessage(tr("Sent: %1").arg(item.summary), Overlay::Tone::Success);
+            break;
+        case Outcome::Gone:
+            Overlay::instance()->showMessage(tr("Already deleted: %1").arg(item.summary),
+                                             Overlay::Tone::Plain);
+            break;
+        case Outcome::Changed:
+            Overlay::instance()->showMessage(
+                tr("Not sent: %1 was changed by someone else meanwhile").arg(item.summary),
+                Overlay::Tone::Warning);
+            break;
+        default:
+            Overlay::instance()->showMessage(tr("Could not be sent: %1").arg(item.summary),
+                                             Overlay::Tone::Error);
+            break;
+        }
+        // Paced by the quota: each push-back of the service spaces the next items further.
+        const quint64 now = connection ? connection->pushbacks() : 0;
+        if (now > pushbacks)
+            m_gap = std::min(std::max(m_gap * 2, std::chrono::milliseconds(1000)), std::chrono::milliseconds(30000));
+        else
+            m_gap = std::max(Timings::current().outboxGap, m_gap / 2);
+        if (!mine().isEmpty())
+            co_await wait(m_gap);
+    }
+    m_sending = false;
+    emit changed();
+}
+
+QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
+    using R = Result<Outcome>;
+    using D = GoogleSheetApi::Delivered;
+    const QJsonObject &r = item.record;
+    const auto outcomeOf = [](const Result<D> &delivered) -> R {
+        // Refused for good by the service: kept, it would never go and would hold up the others.
+        // (A spreadsheet not shared or not found yet may be mended by the organisers: that waits.)
+        if (!delivered && (delivered.status() == 400 || delivered.status() == 413) &&
+            !SheetsConnection::namesMissingWorksheet(delivered.error()))
+            return Outcome::Refused;
+        if (!delivered)
+            return R::failure(delivered.error());
+        switch (*delivered) {
+        case D::Written:
+        case D::AlreadyThere:
+            return Outcome::Sent;
+        case D::Gone:
+            return Outcome::Gone;
+        case D::Changed:
+            return Outcome::Changed;
+        case D::Refused:
+            break;
+        }
+        return Outcome::Refused;
+    };
+    if (item.kind == feedback) {
+        const QVariantMap record{{QStringLiteral("id"), text(r, "id")},
+                                 {QStringLiteral("message"), text(r, "message")},
+                                 {QStringLiteral("timestamp"), text(r, "timestamp")}};
+        const QStringList positional;
+        co_return outcomeOf(co_await GoogleSheetApi::writeOnce(QStringLiteral("feedback"), positional, record, record));
+    }
+    if (item.kind == complaint) {
+        const QStringList row{text(r, "id"),   text(r, "message"),   text(r, "title"),
+                              text(r, "type"), text(r, "timestamp"), QStringLiteral("ongoing")};
+        const QVariantMap byHeader;
+        const QVariantMap match{{QStringLiteral("id"), text(r, "id")},
+                                {QStringLiteral("message"), text(r, "message")},
+                                {QStringLiteral("title"), text(r, "title")}};
+        co_return outcomeOf(co_await GoogleSheetApi::writeOnce(QStringLiteral("complaints"), row, byHeader, match));
+    }
+    if (item.kind == eventAdd) {
+        const QStringList row{text(r, "id"), text(r, "name"), text(r, "description"),
+                              text(r, "type"), text(r, "time"), text(r, "day")};
+        const QVariantMap byHeader;
+        const QVariantMap match{{QStringLiteral("id"), text(r, "id")},
+                                {QStringLiteral("name"), text(r, "name")},
+                                {QStringLiteral("time"), text(r, "time")}};
+        co_return outcomeOf(co_await GoogleSheetApi::writeOnce(QStringLiteral("schedule"), row, byHeader, match));
+    }
+    if (item.kind == guideItem) {
+        const QStringList row{text(r, "id"), text(r, "category"), text(r, "title"), text(r, "description")};
+        const QVariantMap byHeader;
+        const QVariantMap match{{QStringLiteral("id"), text(r, "id")},
+                                {QStringLiteral("title"), text(r, "title")},
+                                {QStringLiteral("description"), text(r, "description")}};
+        co_return outcomeOf(co_await GoogleSheetApi::writeOnce(QStringLiteral("guide"), row, byHeader, match));
+    }
+    if (item.kind == eventDelete) {
+        QVariantMap snapshot;
+        for (auto it = r.constBegin(); it != r.constEnd(); ++it)
+            snapshot.insert(it.key(), it->isDouble() ? QString::number(it->toDouble(), 'f', 0) : it->toString());
+        co_return outcomeOf(co_await GoogleSheetApi::deleteOnce(QStringLiteral("schedule"), snapshot));
+    }
+    if (item.kind == eventEdit) {
+        const QVariantMap seen = r.value(QStringLiteral("seen")).toObject().toVariantMap();
+        const QVariantMap values = r.value(QStringLiteral("values")).toObject().toVariantMap();
+        const GoogleSheetApi::Edit edited = co_await GoogleSheetApi::updateEvent(seen, values);
+        switch (edited) {
+        case GoogleSheetApi::Edit::Saved:
+            co_return Outcome::Sent;
+        case GoogleSheetApi::Edit::Gone:
+            co_return Outcome::Gone;
+        case GoogleSheetApi::Edit::Failed:
+            co_return R::failure(QStringLiteral("the edit could not be saved"));
+        case GoogleSheetApi::Edit::Changed:
+            break;
+        }
+        // Sent before and its answer lost: the row holds this very edit, which is done.
+        const GoogleSheetApi::Records events = co_await GoogleSheetApi::getEvents();
+        if (!events)
+            co_return R::failure(events.error());
+        for (const QVariantMap &event : *events) {
+            if (event.value(QStringLiteral("id")).toString() != seen.value(QStringLiteral("id")).toString())
+                continue;
+            const bool holds = std::all_of(values.keyBegin(), values.keyEnd(), [&](const QString &key) {
+                return event.value(key).toString() == values.value(key).toString();
+            });
+            if (holds)
+                co_return Outcome::Sent;
+        }
+        co_return Outcome::Changed;
+    }
+    if (item.kind == rating) {
+        // One row per user and event, replaced by a new rating: sending it again changes nothing.
+        const bool saved = co_await GoogleSheetApi::rateEvent(text(r, "event_id"), text(r, "user_id"),
+                                                              r.value(QStringLiteral("stars")).toInt(), text(r, "comment"));
+        if (!saved)
+            co_return R::failure(QStringLiteral("the rating could not be saved"));
+        co_return Outcome::Sent;
+    }
+    if (item.kind == notification) {
+        QVariantMap record;
+        static const char *const names[] = {"id", "title", "message", "type", "send_at"};
+        for (const char *name : names)
+            if (r.contains(QLatin1String(name)))
+                record.insert(QLatin1String(name), text(r, name));
+        const Result<bool> inserted = co_await NotificationsProvider::insertOnce(record);
+        if (!inserted && (inserted.status() == 400 || inserted.status() == 413))
+            co_return Outcome::Refused;
+        if (!inserted)
+            co_return R::failure(inserted.error());
+        co_return *inserted ? Outcome::Sent : Outcome::Refused;
+    }
+    co_return Outcome::Refused;
+}

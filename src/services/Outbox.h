@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+
+#include <memory>
+
+class Device;
+
+// What the device's users wrote and the spreadsheet has not taken yet: feedback, complaints, an
+// organiser's events (added, edited, deleted), notifications and guide items, session ratings. (Game scores keep their own
+// way: stored first, the total sent again when the games open.) Every write is
+// kept here before it is first sent, so nothing typed is lost to a missing connection, a full quota
+// or a killed app; it leaves only once the spreadsheet holds it.
+//
+// - Kept in the preferences under "outbox" (written like them: a new file, flushed, then renamed
+//   into place), so it survives a restart. A stored value this code cannot read is kept as it is.
+// - Each item carries the id made when it was written and belongs to the user who wrote it; only the
+//   signed-in user's items are sent, in the order they were written; the others wait for their author.
+// - Exactly once: a write is delivered by reading the worksheet first and writing only what is not
+//   there yet (by its id), so sending again after an answer that never came writes nothing twice. A
+//   queued deletion deletes the row only while it still holds what the organiser saw.
+// - Within the quota: after the network comes back the outbox starts at a random moment within
+//   outboxJitter, sends one item at a time, and spaces them further each time the service pushes back.
+class Outbox : public QObject {
+    Q_OBJECT
+    // The signed-in user's items: {id, kind, summary, created (congress time text)}, oldest first.
+    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
+    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(bool sending READ sending NOTIFY changed)
+
+public:
+    static inline const QString key = QStringLiteral("outbox");
+
+    // The kinds of write, as stored.
+    static inline const QString feedback = QStringLiteral("feedback");
+    static inline const QString complaint = QStringLiteral("complaint");
+    static inline const QString eventAdd = QStringLiteral("event");
+    static inline const QString eventDelete = QStringLiteral("event-delete");
+    static inline const QString eventEdit = QStringLiteral("event-edit");
+    static inline const QString rating = QStringLiteral("rating");
+    static inline const QString notification = QStringLiteral("notification");
+    static inline const QString guideItem = QStringLiteral("guide");
+
+    struct Item {
+        QString id;
+        QString kind;
+        QString author;
+        QString summary;
+        QJsonObject record;
+        qint64 created = 0;
+    };
+
+    // The current device's outbox, read from the preferences on first use.
+    static Outbox &instance();
+    explicit Outbox(QObject *parent = nullptr);
+
+    QVariantList items() const;
+    int count() const { return int(mine().size()); }
+    int countOf(const QStringList &kinds) const;
+    bool sending() const { return m_sending; }
+    QList<Item> all() const { return m_items; }
+    // The user whose items are sent (the signed-in user name; empty when nobody is signed in).
+    static QString currentAuthor();
+
+    // How a write went.
+    enum class Outcome {
+        Sent,     // the spreadsheet holds it
+        Kept,     // it waits here and goes when it can
+        Refused,  // the spreadsheet cannot take it (no such worksheet header, say): not kept
+        Changed,  // a deletion found its row changed by someone else: nothing deleted, not kept
+        Gone,     // a deletion found its row already gone
+        Unstored, // it could not even be kept on the device
+    };
+    struct Delivery {
+        Outcome outcome;
+        QString problem;
+    };
+
+    // Keeps the write, then sends it at once when it is first in the author's line.
+    QCoro::Task<Delivery> submit(QString kind, QString summary, QJsonObject record);
+
+    // Sends the signed-in user's items in order until one cannot go.
+    QCoro::Task<> drain();
+    Q_INVOKABLE void _sendNow() { drain(); }
+    // Removes an item for good (the view asks first).
+    Q_INVOKABLE bool _discard(const QString &id);
+
+    // A new id for a write: the current time in milliseconds, as the records' identifiers are, made
+    // unique among the items waiting.
+    QString newId() const;
+
+    // The words of the outcome for the one who wrote it.
+    static QString keptText();
+
+signals:
+    void changed();
+    // A waiting item has gone (after it was kept): its summary, for the message.
+    void delivered(const QString &summary);
+
+private:
+    QList<Item> mine() const;
+    bool save();
+    void load();
+    void scheduleDrain(std::chrono::milliseconds wait);
+    QCoro::Task<Result<Outcome>> send(Item item);
+    void remove(const QString &id);
+
+    QList<Item> m_items;
+    // Stored entries this code could not read: written back as they were.
+    QJsonArray m_unreadable;
+    bool m_sending = false;
+    int m_failures = 0;
+    mutable qint64 m_lastId = 0;
+    std::chrono::milliseconds m_gap{0};
+    QTimer m_timer;
+    // The device the outbox belongs to: its timer's work runs for it (bench/fleet).
+    std::weak_ptr<Device> m_device;
+};

@@ -1,0 +1,369 @@
+// Offline first: screens open from their last good copy when the spreadsheet cannot be reached, and
+// every write waits in the outbox until the spreadsheet holds it, exactly once. Offline is the
+// emulator gone (stopped, or killed), never a flag.
+
+#include "ProgrammeTest.h"
+
+#include "Connectivity.h"
+#include "InboxScreenState.h"
+#include "LastGoodCopy.h"
+#include "NotificationsWidgetState.h"
+#include "Outbox.h"
+#include "PreferencesStore.h"
+#include "ProfileScreenState.h"
+#include "SchedulePageState.h"
+#include "SheetValues.h"
+
+#include <csignal>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class Offline : public ProgrammeTest {
+protected:
+    void putEvents(const QList<QStringList> &rows) {
+        QList<QStringList> all{{"ID", "Name", "Description", "Type", "Time", "Day"}};
+        all.append(rows);
+        put("schedule", all);
+    }
+    // The worksheet's rows as texts, header included.
+    QList<QStringList> sheet(const QString &title) {
+        QList<QStringList> rows;
+        for (const QJsonValue &row : emu.sheetValues(title)) {
+            QStringList cells;
+            for (const QJsonValue &cell : row.toArray())
+                cells.append(cell.isDouble() ? QString::number(cell.toDouble(), 'f', 0) : cell.toString());
+            rows.append(cells);
+        }
+        return rows;
+    }
+    std::unique_ptr<SchedulePageState> schedule() { return std::make_unique<SchedulePageState>(); }
+    Outbox &outbox() { return Outbox::instance(); }
+    bool drained() { return eventually([&] { return outbox().count() == 0 && !outbox().sending(); }); }
+    QJsonObject feedback(const QString &message) {
+        return {{"id", "7"}, {"message", message}, {"timestamp", SheetValues::timestamp(Clock::now())}};
+    }
+};
+
+// ---- screens -----------------------------------------------------------------------------------
+
+TEST_F(Offline, TheScheduleOpensFromItsCopyAtOnceThenCatchesUpWhenTheNetworkIsBack) {
+    signInAs("participant");
+    putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}});
+    {
+        auto page = schedule();
+        wait(page->loadEvents());
+        ASSERT_EQ(page->events().size(), 1);
+        EXPECT_FALSE(page->offlineCopy()->offline());
+    }
+    EXPECT_GT(prefs().getInt("cached_events_updated").value_or(0), 0);
+    {
+        // The same programme read again within the minute writes nothing.
+        const int writes = dynamic_cast<MemoryPreferencesStore &>(prefs()).writes;
+        auto page = schedule();
+        wait(page->loadEvents());
+        EXPECT_EQ(dynamic_cast<MemoryPreferencesStore &>(prefs()).writes, writes);
+    }
+
+    ASSERT_TRUE(emu.stop());
+    OverlayRecorder window;
+    auto page = schedule();
+    QElapsedTimer clock;
+    clock.start();
+    wait(page->loadEvents());
+    EXPECT_LT(clock.elapsed(), 1000); // not after the back-off: a refused connection is not retried
+    EXPECT_EQ(page->loadStatus(), ScreenState::LoadStatus::Ready);
+    EXPECT_EQ(page->events().value(0).value("name").toString(), "Opening");
+    EXPECT_TRUE(page->offlineCopy()->offline());
+    EXPECT_TRUE(page->offlineCopy()->line().startsWith("Offline · updated "));
+    EXPECT_TRUE(window.dialogs.isEmpty());
+
+    // Back: the reads in the background replace the copy, and the line goes.
+    ASSERT_TRUE(emu.restart());
+    putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}, {"2", "Lunch", "", "food", "12:00", "1"}});
+    ASSERT_TRUE(eventually([&] { return !page->offlineCopy()->offline(); }));
+    EXPECT_EQ(page->events().size(), 2);
+}
+
+TEST_F(Offline, AScreenThatNeverLoadedShowsItsErrorAtOnceAndHostileCopiesAreNoCopies) {
+    signInAs("admin");
+    ASSERT_TRUE(emu.stop());
+    // Stored by hand or by another version: none of these is a copy, none may crash or hang a screen.
+    for (const QString &hostile : {QStringLiteral("{\"rows\":1}"), QStringLiteral("[1,2]"), QStringLiteral("not json"),
+                                   QStringLiteral("[[{}], 7]")}) {
+        prefs().setString(NotificationsWidgetState::cacheKey, hostile);
+        prefs().setString(InboxScreenState::cacheKey, hostile);
+        prefs().setInt(NotificationsWidgetState::cacheKey + "_updated", -5);
+        NotificationsWidgetState notifications;
+        notifications.setRole("admin");
+        QElapsedTimer clock;
+        clock.start();
+        wait(notifications.fetchNotifications());
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(notifications.loadStatus(), ScreenState::LoadStatus::Failed) << hostile.toStdString();
+        InboxScreenState inbox;
+        wait(inbox.loadData());
+        EXPECT_EQ(inbox.loadStatus(), ScreenState::LoadStatus::Failed) << hostile.toStdString();
+    }
+    EXPECT_EQ(LastGoodCopy::lineFor(-5), "Offline");
+}
+
+TEST_F(Offline, NotificationsAndTheInboxKeepTheirOwnCopies) {
+    signInAs("admin");
+    put("notifications", {{"title", "message", "type", "id"}, {"Welcome", "Hello", "System", "11111"}});
+    put("feedback", {{"id", "message", "timestamp"}, {"7", "Great", "2025-08-27T10:00:00.000"}});
+    {
+        NotificationsWidgetState notifications;
+        notifications.setRole("admin");
+        wait(notifications.fetchNotifications());
+        InboxScreenState inbox;
+        wait(inbox.loadData());
+        ASSERT_EQ(inbox.loadStatus(), ScreenState::LoadStatus::Ready);
+    }
+    ASSERT_TRUE(emu.stop());
+    OverlayRecorder window;
+    NotificationsWidgetState notifications;
+    notifications.setRole("admin");
+    wait(notifications.fetchNotifications());
+    EXPECT_EQ(notifications.loadStatus(), ScreenState::LoadStatus::Ready);
+    EXPECT_EQ(notifications.notifications()->get(0).value("title").toString(), "Welcome");
+    EXPECT_TRUE(notifications.offlineCopy()->offline());
+    InboxScreenState inbox;
+    wait(inbox.loadData());
+    EXPECT_EQ(inbox.loadStatus(), ScreenState::LoadStatus::Ready);
+    EXPECT_EQ(inbox.feedback()->count(), 1);
+    EXPECT_TRUE(inbox.offlineCopy()->offline());
+    EXPECT_TRUE(window.messages.isEmpty()); // the quiet line, not "Failed to load data"
+}
+
+// ---- the outbox: the fault matrix ----------------------------------------------------------------
+
+TEST_F(Offline, ConnectionRefusedKeepsTheWriteAndItArrivesOnceWhenTheNetworkIsBack) {
+    signInAs("participant");
+    put("complaints", {{"id", "message", "title", "type", "timestamp", "status"}});
+    ASSERT_TRUE(emu.stop());
+    const QJsonObject record{{"id", outbox().newId()}, {"message", "No wifi"}, {"title", "Wifi"},
+                             {"type", "Other"}, {"timestamp", "2025-08-27T14:05:09.123"}};
+    const Outbox::Delivery kept = wait(outbox().submit(Outbox::complaint, "Complaint: Wifi", record));
+    EXPECT_EQ(kept.outcome, Outbox::Outcome::Kept);
+    EXPECT_EQ(outbox().count(), 1);
+    ASSERT_TRUE(emu.restart());
+    Connectivity::instance().notePlatformOnline(); // what the platform says when the network returns
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("complaints"),
+              (QList<QStringList>{{"id", "message", "title", "type", "timestamp", "status"},
+                                  {record["id"].toString(), "No wifi", "Wifi", "Other", "2025-08-27T14:05:09.123",
+                                   "ongoing"}}));
+}
+
+TEST_F(Offline, ServiceUnavailableForAWhileKeepsWritesInOrderAndA429NeverShows) {
+    signInAs("participant");
+    put("feedback", {{"id", "message", "timestamp"}});
+    OverlayRecorder window;
+    emu.failNext(100000, 503);
+    QTimer::singleShot(600, [this] {
+        emu.clearFaults();
+        emu.failNext(3, 429); // the quota pushes back as the hall comes back
+    });
+    for (const QString &message : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")})
+        EXPECT_EQ(wait(outbox().submit(Outbox::feedback, message, feedback(message))).outcome,
+                  Outbox::Outcome::Kept);
+    ASSERT_TRUE(drained());
+    const QList<QStringList> rows = sheet("feedback");
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[1].value(1), "first");
+    EXPECT_EQ(rows[2].value(1), "second");
+    EXPECT_EQ(rows[3].value(1), "third");
+    for (const OverlayRecorder::Message &message : window.messages)
+        EXPECT_NE(message.tone, Overlay::Tone::Error) << message.text.toStdString();
+}
+
+TEST_F(Offline, AnAnswerLostAfterTheWriteWasAppliedIsNotWrittenTwice) {
+    signInAs("admin");
+    putEvents({});
+    emu.resetCounters();
+    emu.loseAnswers(1, "values.append");
+    const QJsonObject event{{"id", outbox().newId()}, {"name", "Dinner"}, {"description", ""}, {"type", "food"},
+                            {"time", "20:00"}, {"day", "2"}};
+    EXPECT_EQ(wait(outbox().submit(Outbox::eventAdd, "Event: Dinner", event)).outcome, Outbox::Outcome::Kept);
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(emu.requestCount("values.append"), 1); // the second try read it there and wrote nothing
+    EXPECT_EQ(sheet("schedule"), (QList<QStringList>{{"ID", "Name", "Description", "Type", "Time", "Day"},
+                                                     {event["id"].toString(), "Dinner", "", "food", "20:00", "2"}}));
+}
+
+TEST_F(Offline, AQueuedDeleteOfARowChangedMeanwhileKeepsTheRow) {
+    signInAs("admin");
+    putEvents({{"1", "Opening", "", "ceremony", "09:00", "1"}, {"2", "Lunch", "", "food", "12:00", "1"}});
+    OverlayRecorder window;
+    auto page = schedule();
+    wait(page->loadEvents());
+    ASSERT_TRUE(emu.stop());
+    wait(page->deleteEvent("1"));
+    wait(page->deleteEvent("2"));
+    EXPECT_EQ(outbox().count(), 2);
+    EXPECT_EQ(page->outbox()->count(), 2);
+    EXPECT_EQ(window.texts().last(), Outbox::keptText());
+    ASSERT_TRUE(emu.restart());
+    // Another organiser moved the opening meanwhile.
+    putEvents({{"1", "Opening", "", "ceremony", "10:00", "1"}, {"2", "Lunch", "", "food", "12:00", "1"}});
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("schedule"), (QList<QStringList>{{"ID", "Name", "Description", "Type", "Time", "Day"},
+                                                     {"1", "Opening", "", "ceremony", "10:00", "1"}}));
+    EXPECT_TRUE(window.texts().contains("Not sent: Delete event: Opening was changed by someone else meanwhile"));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete event: Lunch"));
+}
+
+TEST_F(Offline, TwoDevicesQueuingOfflineBothArrive) {
+    signInAs("participant");
+    put("feedback", {{"id", "message", "timestamp"}});
+    ASSERT_TRUE(emu.stop());
+    wait(outbox().submit(Outbox::feedback, "from the first phone", feedback("from the first phone")));
+    // The second device: its own process state, its own store, the same message at the same moment.
+    const QJsonObject firstDevice{{"outbox", prefs().getString("outbox").value_or(QString())}};
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+    signIn({{"id", "8"}, {"username", "karim"}, {"role", "participant"}});
+    QJsonObject second = feedback("from the first phone");
+    second["id"] = "8";
+    wait(outbox().submit(Outbox::feedback, "from the second phone", second));
+    ASSERT_TRUE(emu.restart());
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(drained());
+    // The first device comes back later.
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+    prefs().setString("outbox", firstDevice["outbox"].toString());
+    signInAs("participant");
+    ASSERT_TRUE(drained());
+    const QList<QStringList> rows = sheet("feedback");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(QSet<QString>({rows[1].value(0), rows[2].value(0)}), QSet<QString>({"7", "8"}));
+}
+
+TEST_F(Offline, ItemsBelongToTheirAuthorAndAStoredOutboxOfAnotherShapeIsKept) {
+    signInAs("participant");
+    put("feedback", {{"id", "message", "timestamp"}});
+    ASSERT_TRUE(emu.stop());
+    wait(outbox().submit(Outbox::feedback, "Feedback: mine", feedback("mine")));
+    ASSERT_TRUE(emu.restart());
+    // Someone else signs in on this device: amira's feedback waits for her.
+    signIn({{"id", "8"}, {"username", "karim"}, {"role", "participant"}});
+    EXPECT_EQ(outbox().count(), 0);
+    wait(outbox().drain());
+    EXPECT_EQ(sheet("feedback").size(), 1);
+    signInAs("participant");
+    EXPECT_EQ(outbox().count(), 1);
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("feedback").size(), 2);
+
+    // An entry this version cannot read is written back as it was, beside the new ones.
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+    prefs().setString("outbox", "[{\"kind\":\"from-the-future\"},42]");
+    EXPECT_EQ(outbox().all().size(), 0);
+    ASSERT_TRUE(emu.stop());
+    wait(outbox().submit(Outbox::feedback, "Feedback: later", feedback("later")));
+    const QJsonArray stored = QJsonDocument::fromJson(prefs().getString("outbox")->toUtf8()).array();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_TRUE(stored.contains(42));
+}
+
+// ---- kill -9 of the app --------------------------------------------------------------------------
+
+// Run as a child process by the test below: the app's side of a write, with the preferences in a file.
+TEST(OutboxChild, DISABLED_WritesAFeedbackAndWaitsToBeKilled) {
+    const QString dir = qEnvironmentVariable("TALVOR_TEST_OUTBOX_DIR");
+    ASSERT_FALSE(dir.isEmpty());
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    QFile settings(dir + "/settings.json");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    talvor::test::useSettings(QJsonDocument::fromJson(settings.readAll()).object(), dir);
+    Platform::instance().setPreferences(std::make_unique<FilePreferencesStore>(FilePreferencesStore::pathIn(dir)));
+    const QJsonObject record{{"id", "7"}, {"message", "typed before the kill"}, {"timestamp", "2025-08-27T14:05:09.123"}};
+    QTimer::singleShot(0, [] { std::printf("submitting\n"); std::fflush(stdout); });
+    Outbox::Delivery delivery = talvor::test::awaitTask(
+        Outbox::instance().submit(Outbox::feedback, "Feedback: typed before the kill", record));
+    std::printf("outcome %d\n", int(delivery.outcome));
+    std::fflush(stdout);
+    QTest::qWait(60000); // until killed
+}
+
+class OutboxKill : public Offline {
+protected:
+    // Starts the child, waits for its line, then kills it with SIGKILL.
+    void runChildAndKill(const QTemporaryDir &dir, const QByteArray &waitFor, int afterMs) {
+        QFile settings(dir.path() + "/settings.json");
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(QJsonDocument(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                                 {"serviceAccount", emu.serviceAccountJson()},
+                                                 {"sheetsApiUrl", emu.baseUrl()}})
+                           .toJson());
+        settings.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TALVOR_TEST_OUTBOX_DIR", dir.path());
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=OutboxChild.*"});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray output;
+        QElapsedTimer clock;
+        clock.start();
+        while (!output.contains(waitFor) && clock.elapsed() < 20000) {
+            child.waitForReadyRead(100);
+            output += child.readAllStandardOutput();
+        }
+        ASSERT_TRUE(output.contains(waitFor)) << output.toStdString();
+        QTest::qWait(afterMs);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished();
+    }
+    // The app started again on the same store: what waited goes once.
+    void restartOn(const QTemporaryDir &dir) {
+        talvor::test::resetProcess();
+        Timings::set(talvor::test::fastTimings());
+        useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+        Platform::instance().setPreferences(
+            std::make_unique<FilePreferencesStore>(FilePreferencesStore::pathIn(dir.path())));
+        ASSERT_EQ(outbox().count(), 1);
+        ASSERT_TRUE(drained());
+    }
+};
+
+TEST_F(OutboxKill, KilledWhileItemsWaitOrWhileOneIsSentEachArrivesOnce) {
+    put("feedback", {{"id", "message", "timestamp"}});
+    const QList<QStringList> once{{"id", "message", "timestamp"}, {"7", "typed before the kill", "2025-08-27T14:05:09.123"}};
+    {
+        // Waiting: the network is gone when it is written.
+        QTemporaryDir dir;
+        ASSERT_TRUE(emu.stop());
+        runChildAndKill(dir, "outcome", 0);
+        ASSERT_TRUE(emu.restart());
+        restartOn(dir);
+        EXPECT_EQ(sheet("feedback"), once);
+    }
+    put("feedback", {{"id", "message", "timestamp"}});
+    {
+        // Being sent: the append is on its way (and applied after the app is gone).
+        QTemporaryDir dir;
+        emu.setLatency(1500, "values.append");
+        runChildAndKill(dir, "submitting", 700);
+        QTest::qWait(1500);
+        emu.setLatency(0, "values.append");
+        restartOn(dir);
+        EXPECT_EQ(sheet("feedback"), once);
+    }
+}
+
+} // namespace
