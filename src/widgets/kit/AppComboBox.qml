@@ -35,26 +35,31 @@ ComboBox {
         }
     }
 
+    // The text is placed in the box itself: 12 from the start, and clear of the indicator at the end
+    // (the indicator at the left and the text from the right when right to left).
+    leftPadding: 0
+    rightPadding: 0
+    readonly property real endRoom: (indicator ? indicator.width + 12 : 0) + 8
+
     contentItem: Item {
         implicitHeight: 60
-        // The labels keep clear of the indicator, at the end (the left when right to left).
         Label {
             visible: control.label !== "" && control.currentIndex >= 0
             x: control.mirrored ? parent.width - width - 12 : 12
-            width: Math.min(implicitWidth, parent.width - 12)
+            width: Math.min(implicitWidth, parent.width - 12 - control.endRoom)
             y: 8
             text: control.label
-            // Explicit, so that it mirrors: an English choice starts at the right too when right to
-            // left, away from the indicator.
+            // Explicit, so that it mirrors: an English text starts at the right too when right to left.
             horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 12
+            elide: Text.ElideRight
             Accessible.ignored: true
         }
         Label {
             objectName: "comboText"
-            x: control.mirrored ? 0 : 12
-            width: parent.width - 12
+            x: control.mirrored ? control.endRoom : 12
+            width: parent.width - 12 - control.endRoom
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: control.label !== "" && control.currentIndex >= 0 ? 8 : 0
             text: control.currentIndex >= 0 ? control.displayText
