@@ -214,6 +214,11 @@
         <extracomment>A congress day as the programme names it: &quot;Day 2&quot;.</extracomment>
         <translation>Jour %1</translation>
     </message>
+    <message>
+        <source>Day %1, %2</source>
+        <extracomment>A congress day and a time as the programme names them: &quot;Day 2, 09:00 - 10:30&quot;.</extracomment>
+        <translation>Jour %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMap</name>

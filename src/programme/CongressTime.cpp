@@ -240,10 +240,12 @@ QList<std::optional<Interval>> intervals(const QList<Slot> &timeSlots) {
 }
 
 QString describe(const QString &day, const QString &time) {
-    //: A congress day as the programme names it: "Day 2".
-    const QString dayText = QCoreApplication::translate("CongressTime", "Day %1").arg(day.trimmed());
     const QString timeText = Bidi::isolated(time.trimmed());
-    return timeText.isEmpty() ? dayText : dayText + QStringLiteral(", ") + timeText;
+    if (timeText.isEmpty())
+        //: A congress day as the programme names it: "Day 2".
+        return QCoreApplication::translate("CongressTime", "Day %1").arg(day.trimmed());
+    //: A congress day and a time as the programme names them: "Day 2, 09:00 - 10:30".
+    return QCoreApplication::translate("CongressTime", "Day %1, %2").arg(day.trimmed(), timeText);
 }
 
 QString dayDateText(int index, const QLocale &locale) {
