@@ -10,8 +10,8 @@ PaperPage {
     id: page
     objectName: "culinaryChallenge"
 
-    title: "Culinary Challenge"
-    barTitle: "Culinary Challenge"
+    title: qsTr("Culinary Challenge")
+    barTitle: qsTr("Culinary Challenge")
     screenState: s
 
     CulinaryChallengeScreenState {
@@ -21,7 +21,7 @@ PaperPage {
     readonly property bool judged: s.submitted
     onJudgedChanged: if (judged) column.showEnd()
 
-    // The run's points at the right of the bar.
+    // The run's points at the end of the bar (the right, or the left in Arabic).
     Rectangle {
         parent: page.bar
         anchors.right: parent.right
@@ -32,7 +32,7 @@ PaperPage {
         radius: 16
         color: AppTheme.game.badge
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Points: " + s.runScore
+        Accessible.name: qsTr("Points: %1").arg(s.runScore)
         Row {
             id: badgeRow
             anchors.centerIn: parent
@@ -108,7 +108,7 @@ PaperPage {
                 }
                 GameText {
                     Layout.fillWidth: true
-                    text: "Select the correct ingredients:"
+                    text: qsTr("Select the correct ingredients:")
                     font.weight: Font.DemiBold
                 }
             }
@@ -131,6 +131,7 @@ PaperPage {
             delegate: Item {
                 id: cell
                 required property string name
+                required property string label
                 required property bool picked
                 required property bool belongs
                 width: grid.cellWidth
@@ -140,6 +141,7 @@ PaperPage {
                     width: grid.cellWidth - grid.gap / 2
                     height: grid.cellHeight - grid.gap
                     name: cell.name
+                    label: cell.label
                     picked: cell.picked
                     belongs: cell.belongs
                     onClicked: s._toggleIngredient(cell.name)
@@ -199,7 +201,7 @@ PaperPage {
                 }
                 GameButton {
                     Layout.fillWidth: true
-                    text: "Next Dish"
+                    text: qsTr("Next Dish")
                     color: s.correct ? AppTheme.game.right : AppTheme.game.wrong
                     onClicked: s._nextDish()
                 }

@@ -45,8 +45,12 @@ public:
 
     int dishIndex() const { return m_dishIndex; }
     const Dish &dish() const { return dishes().at(m_dishIndex); }
-    QString dishName() const { return dish().name; }
-    QString dishDescription() const { return dish().description; }
+    // The dish as shown, in the app's language (its English name is its level and the tiles' `name`).
+    QString dishName() const { return shown(dish().name); }
+    QString dishDescription() const { return shown(dish().description); }
+    // A text of the dishes' table in the app's language.
+    static QString shown(const QString &text);
+    static QStringList shownList(const QStringList &texts);
     QString dishImage() const { return dish().image; }
     int runScore() const { return m_runScore; }
     RecordListModel *offered() { return &m_offeredModel; }

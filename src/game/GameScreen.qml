@@ -9,7 +9,7 @@ PaperPage {
     id: page
     objectName: "gameScreen"
 
-    title: "VORQ & TALVOR Challenge"
+    title: qsTr("VORQ & TALVOR Challenge")
     screenState: s
 
     GameScreenState {
@@ -23,16 +23,16 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             display: true
-            text: "VORQ & TALVOR Challenge"
+            text: qsTr("VORQ & TALVOR Challenge")
         }
         GameText {
             Layout.fillWidth: true
-            text: "Test your knowledge about VORQ and the TALVOR 2025 Congress!"
+            text: qsTr("Test your knowledge about VORQ and the TALVOR 2025 Congress!")
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
-            text: "Start Game"
+            text: qsTr("Start Game")
             onClicked: s._startGame()
         }
     }
@@ -64,7 +64,7 @@ PaperPage {
                 text: answer.answerText
                 color: !s.answered ? AppTheme.game.leather
                      : answer.isCorrect ? AppTheme.game.right : AppTheme.game.wrong
-                Accessible.description: !s.answered ? "" : answer.isCorrect ? "Correct answer" : "Wrong answer"
+                Accessible.description: !s.answered ? "" : answer.isCorrect ? qsTr("Correct answer") : qsTr("Wrong answer")
                 onClicked: s._checkAnswer(answer.index)
                 contentItem: Label {
                     text: answer.answerText
@@ -88,7 +88,7 @@ PaperPage {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 220
             visible: s.answered
-            text: "Next Question"
+            text: qsTr("Next Question")
             onClicked: s._nextQuestion()
         }
     }
@@ -100,7 +100,7 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             display: true
-            text: "Congratulations!"
+            text: qsTr("Congratulations!")
         }
         GameText {
             Layout.fillWidth: true
@@ -110,7 +110,7 @@ PaperPage {
         GameButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
-            text: "Play Again"
+            text: qsTr("Play Again")
             onClicked: s._playAgain()
         }
     }

@@ -12,7 +12,8 @@ struct Answer {
     bool isCorrect = false;
 };
 
-// One quiz question; its text is also its level's identity.
+// One quiz question; its English text is also its level's identity (the texts of the table are
+// English, translated as they are shown).
 struct Question {
     QString text;
     QList<Answer> answers;
@@ -49,7 +50,7 @@ public:
     int questionIndex() const { return m_questionIndex; }
     QString questionText() const;
     bool answered() const { return m_answered; }
-    QString feedback() const { return m_feedback; }
+    QString feedback() const;
     bool lastAnswerCorrect() const { return m_lastAnswerCorrect.value_or(false); }
     std::optional<bool> lastAnswer() const { return m_lastAnswerCorrect; }
     int runScore() const { return m_runScore; }
@@ -75,6 +76,7 @@ signals:
 private:
     void _startNewGame();
     void _updateCurrentQuestion();
+    void showAnswers();
 
     int m_questionIndex = 0;
     int m_runScore = 0;
@@ -82,7 +84,8 @@ private:
     bool m_answered = false;
     bool m_gameStarted = false;
     bool m_gameOver = false;
-    QString m_feedback;
+    // The source text of the answer's message (translated as it is read), or none.
+    const char *m_feedback = nullptr;
     std::optional<bool> m_lastAnswerCorrect;
     QList<Answer> m_shown;
     RecordListModel m_answers;

@@ -22,10 +22,11 @@ ToolBar {
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        iconName: "arrow_back"
+        // Back points the way the pages came from: to the right in Arabic.
+        iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 22
         iconColor: bar.inkColor
-        description: "Back"
+        description: qsTr("Back")
         onClicked: bar.back()
     }
     Label {

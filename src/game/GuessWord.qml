@@ -10,7 +10,7 @@ PaperPage {
     id: page
     objectName: "guessWord"
 
-    title: "Guess the Tunisian Word"
+    title: qsTr("Guess the Tunisian Word")
     screenState: s
 
     GuessWordState {
@@ -18,10 +18,8 @@ PaperPage {
     }
 
     Keys.onPressed: event => {
-        if (s.gameStarted && /^[a-zA-Z]$/.test(event.text)) {
-            s.handleGuess(event.text.toUpperCase())
+        if (s.gameStarted && event.text.length === 1 && s.typeLetter(event.text))
             event.accepted = true
-        }
     }
 
     GameColumn {
@@ -30,16 +28,16 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             display: true
-            text: "Guess the Tunisian Word"
+            text: qsTr("Guess the Tunisian Word")
         }
         GameText {
             Layout.fillWidth: true
-            text: "Uncover the secrets of the ancient land by guessing the hidden word."
+            text: qsTr("Uncover the secrets of the ancient land by guessing the hidden word.")
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
-            text: "Begin Quest"
+            text: qsTr("Begin Quest")
             onClicked: s.startGame()
         }
     }
@@ -52,7 +50,7 @@ PaperPage {
 
         GameText {
             Layout.fillWidth: true
-            text: "Incorrect Guesses: " + s.wrongGuesses + " / " + s.maxWrongGuesses
+            text: qsTr("Incorrect Guesses: %1 / %2").arg(s.wrongGuesses).arg(s.maxWrongGuesses)
             font.pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
         }
         Row {
@@ -76,8 +74,13 @@ PaperPage {
             Layout.topMargin: 8
             spacing: 6
             readonly property real slotWidth: round.roomy ? 35 : 28
-            // Centred: the slots of each line take the width they need.
-            leftPadding: Math.max(0, (width - Math.min(width, s.wordSlots.length * (slotWidth + spacing))) / 2)
+            // Centred: the slots of each line take the width they need. An Arabic word fills from
+            // the right.
+            readonly property real sidePadding: Math.max(0, (width - Math.min(width, s.wordSlots.length * (slotWidth + spacing))) / 2)
+            leftPadding: s.rightToLeft ? 0 : sidePadding
+            rightPadding: s.rightToLeft ? sidePadding : 0
+            layoutDirection: s.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+            LayoutMirroring.enabled: false
             Accessible.role: Accessible.StaticText
             Accessible.name: s.wordSpoken
             Repeater {
@@ -107,7 +110,7 @@ PaperPage {
         }
         GameText {
             Layout.fillWidth: true
-            text: "Hint: " + s.hint
+            text: qsTr("Hint: %1").arg(s.hint)
             font.italic: true
             font.pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
         }
@@ -115,6 +118,9 @@ PaperPage {
             id: grid
             Layout.alignment: Qt.AlignHCenter
             columns: round.columnWidth >= 400 ? 7 : 6
+            // The letters run in their language's direction, whatever the app's.
+            LayoutMirroring.enabled: false
+            layoutDirection: s.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             spacing: 6
             readonly property real cellHeight: Math.min(56, (round.columnWidth - (columns - 1) * spacing) / columns)
             readonly property real cellWidth: round.roomy ? cellHeight : cellHeight * 0.9
@@ -140,7 +146,7 @@ PaperPage {
         GameButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
-            text: "Next Word"
+            text: qsTr("Next Word")
             onClicked: s.startGame()
         }
     }
@@ -162,7 +168,7 @@ PaperPage {
         GameButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
-            text: "Play Again"
+            text: qsTr("Play Again")
             onClicked: s.startGame()
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LevelGameState.h"
+#include "Language.h"
 #include "RecordListModel.h"
 
 #include <QColor>
@@ -8,7 +9,9 @@
 
 // The letter-guessing game: a word drawn at random from ten, shown as blanks under a hint, revealed
 // by tapping letters. Six wrong letters lose the round; revealing every letter wins it. A won
-// round pays 10 points once per word; a lost or abandoned round pays nothing.
+// round pays 10 points once per word; a lost or abandoned round pays nothing. Each language plays
+// its own ten words with its own letters (GameLetters); the same word in every language is one
+// level, keyed by its English word.
 class GuessWordState : public LevelGameState {
     Q_OBJECT
     QML_ELEMENT
@@ -26,13 +29,21 @@ class GuessWordState : public LevelGameState {
     Q_PROPERTY(QStringList wordSlots READ wordSlots NOTIFY changed)
     // The word as a screen reader says it: "Word: S F A blank".
     Q_PROPERTY(QString wordSpoken READ wordSpoken NOTIFY changed)
-    // {letter, tried, inWord} for "A" to "Z".
+    // {letter, tried, inWord} for each letter of the round's alphabet ("A" to "Z"; the Arabic letters).
     Q_PROPERTY(RecordListModel *letters READ letters CONSTANT)
     Q_PROPERTY(QString endTitle READ endTitle NOTIFY changed)
     Q_PROPERTY(QString endLine READ endLine NOTIFY changed)
+    // The letter keys' language is written right to left.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
 
 public:
     struct Entry {
+        QString word;
+        QString hint;
+    };
+    // A word of another language: the English word of its level, the word as written, its hint.
+    struct LocalEntry {
+        QString key;
         QString word;
         QString hint;
     };
@@ -46,16 +57,23 @@ public:
     // The word of an entry as played: upper case, every space removed.
     static QString normalized(const QString &word);
     static QString hintFor(const QString &word);
+    // The ten words a language plays (English: words(), each its own key).
+    static QList<LocalEntry> wordsFor(Language::Code language);
 
     bool gameStarted() const { return m_gameStarted; }
     bool gameOver() const { return m_gameOver; }
     bool won() const { return m_won; }
     QString currentWord() const { return m_currentWord; }
-    QString hint() const { return hintFor(m_currentWord); }
+    QString hint() const { return m_hint; }
+    // The level of the round's word: its English word.
+    QString levelId() const { return m_levelId; }
+    // The word as written (accents, Arabic letters joined).
+    QString shownWord() const { return m_shownWord; }
+    bool rightToLeft() const { return m_language == Language::Arabic; }
     QStringList guessedLetters() const { return m_guessed; }
     int wrongGuesses() const { return m_wrongGuesses; }
     int maxWrongGuesses() const { return maximumWrongGuesses; }
-    QString feedback() const { return m_feedback; }
+    QString feedback() const { return m_feedback ? tr(m_feedback) : QString(); }
     // "#RRGGBB", or "transparent" while there is no feedback.
     QString feedbackColor() const { return colorName(m_feedbackColor); }
     QStringList wordSlots() const;
@@ -66,8 +84,12 @@ public:
 
     // "Begin Quest", "Next Word" and "Play Again": a new round with a newly drawn word.
     Q_INVOKABLE void startGame();
-    // A tapped letter ("A" to "Z"); a letter already tapped, or tapped outside a round, does nothing.
+    // A tapped letter ("A" to "Z"; an Arabic letter as its key shows it); a letter already tapped,
+    // one not of the round's alphabet, or one tapped outside a round, does nothing.
     Q_INVOKABLE void handleGuess(const QString &letter);
+    // A key typed on a keyboard: true when it folds to one of the round's letters (s as S, é as E,
+    // أ as ا), which is then guessed.
+    Q_INVOKABLE bool typeLetter(const QString &text);
 
 signals:
     void changed();
@@ -81,12 +103,19 @@ private:
     void updateLetters();
 
     QString m_currentWord;
+    QStringList m_slots;
+    QString m_levelId;
+    QString m_shownWord;
+    QString m_hint;
+    Language::Code m_language = Language::English;
+    QStringList m_alphabet;
     QStringList m_guessed;
     int m_wrongGuesses = 0;
     bool m_gameStarted = false;
     bool m_gameOver = false;
     bool m_won = false;
-    QString m_feedback;
+    // The source text of the move's message (translated as it is read), or none.
+    const char *m_feedback = nullptr;
     QColor m_feedbackColor = Qt::transparent;
     RecordListModel m_letters;
 };

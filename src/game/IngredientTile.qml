@@ -9,10 +9,12 @@ Button {
     id: tile
 
     required property string name
+    // The ingredient as written in the app's language (`name` is its English key).
+    required property string label
     required property bool picked
     required property bool belongs
 
-    text: name
+    text: label
     focusPolicy: Qt.StrongFocus
     checkable: false
     padding: 8
@@ -23,7 +25,7 @@ Button {
     readonly property color tone: belongs ? AppTheme.game.right : AppTheme.game.wrong
 
     contentItem: Label {
-        text: tile.name
+        text: tile.label
         font: tile.font
         color: AppTheme.game.ink
         wrapMode: Text.Wrap
@@ -51,8 +53,8 @@ Button {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: picked
-    Accessible.name: name
-    Accessible.description: !picked ? "" : belongs ? "belongs to the dish" : "does not belong to the dish"
+    Accessible.name: label
+    Accessible.description: !picked ? "" : belongs ? qsTr("belongs to the dish") : qsTr("does not belong to the dish")
     Accessible.onPressAction: tile.clicked()
     Accessible.onToggleAction: tile.clicked()
 }

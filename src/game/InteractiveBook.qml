@@ -19,10 +19,12 @@ Item {
     }
 
     Accessible.role: Accessible.Pane
-    Accessible.name: "Book of quests, chapter " + (bookState.currentPage + 1) + " of " + bookState.pageCount
+    Accessible.name: qsTr("Book of quests, chapter %1 of %2").arg(bookState.currentPage + 1).arg(bookState.pageCount)
 
-    Keys.onLeftPressed: bookState.previousChapter()
-    Keys.onRightPressed: bookState.nextChapter()
+    // The pages run from the right in Arabic: the arrow keys follow them.
+    readonly property bool rightToLeft: LayoutMirroring.enabled
+    Keys.onLeftPressed: book.rightToLeft ? bookState.nextChapter() : bookState.previousChapter()
+    Keys.onRightPressed: book.rightToLeft ? bookState.previousChapter() : bookState.nextChapter()
 
     OnceImage {
         anchors.fill: parent
@@ -112,7 +114,7 @@ Item {
                 Label {
                     id: title
                     Layout.fillWidth: true
-                    text: chapter.name
+                    text: qsTranslate("InteractiveBookState", chapter.name)
                     color: AppTheme.game.ink
                     font.family: AppTheme.game.displayFont
                     font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
@@ -124,7 +126,7 @@ Item {
                 Label {
                     id: line
                     Layout.fillWidth: true
-                    text: chapter.description
+                    text: qsTranslate("InteractiveBookState", chapter.description)
                     color: AppTheme.game.inkSoft
                     font.family: AppTheme.game.bodyFont
                     font.pixelSize: ResponsiveUtils.fontSize(16, 18, 19)
@@ -137,8 +139,8 @@ Item {
                     id: begin
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: 200
-                    text: "Begin Quest"
-                    Accessible.description: chapter.name
+                    text: qsTr("Begin Quest")
+                    Accessible.description: qsTranslate("InteractiveBookState", chapter.name)
                     opacity: 0
                     onClicked: bookState._startChallenge()
                 }
@@ -156,9 +158,9 @@ Item {
         height: 44
         opacity: 0
         IconButton {
-            iconName: "chevron_left"
+            iconName: book.rightToLeft ? "chevron_right" : "chevron_left"
             iconColor: AppTheme.game.ink
-            description: "Previous chapter"
+            description: qsTr("Previous chapter")
             enabled: bookState.currentPage > 0
             opacity: enabled ? 1 : 0.35
             onClicked: bookState.previousChapter()
@@ -170,16 +172,16 @@ Item {
             color: AppTheme.game.inkSoft
         }
         Label {
-            text: "Swipe to explore"
+            text: qsTr("Swipe to explore")
             color: AppTheme.game.inkSoft
             font.family: AppTheme.game.bodyFont
             font.pixelSize: 15
         }
         Item { Layout.fillWidth: true }
         IconButton {
-            iconName: "chevron_right"
+            iconName: book.rightToLeft ? "chevron_left" : "chevron_right"
             iconColor: AppTheme.game.ink
-            description: "Next chapter"
+            description: qsTr("Next chapter")
             enabled: bookState.currentPage < bookState.pageCount - 1
             opacity: enabled ? 1 : 0.35
             onClicked: bookState.nextChapter()
@@ -214,7 +216,7 @@ Item {
         anchors.margins: 6
         width: 40
         height: 40
-        text: "Close the book"
+        text: qsTr("Close the book")
         focusPolicy: Qt.StrongFocus
         contentItem: AppIcon {
             name: "close"
@@ -231,7 +233,7 @@ Item {
         }
         onClicked: book.closeRequested()
         Keys.onReturnPressed: close.clicked()
-        Accessible.name: "Close the book"
+        Accessible.name: qsTr("Close the book")
         Accessible.onPressAction: close.clicked()
     }
 }

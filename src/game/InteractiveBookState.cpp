@@ -17,14 +17,14 @@ InteractiveBookState::InteractiveBookState(QObject *parent)
 
 const QList<InteractiveBookState::Chapter> &InteractiveBookState::chapterTable() {
     static const QList<Chapter> table{
-        {QStringLiteral("Gammarth - Coastal Wisdom"), QStringLiteral("qrc:/assets/medina.png"),
-         QStringLiteral("Where the Mediterranean whispers ancient secrets to those who listen")},
-        {QStringLiteral("A Culinary Journey"), QStringLiteral("qrc:/assets/couscous.png"),
-         QStringLiteral("Embark on a flavorful quest to discover the rich tastes of Tunisia.")},
-        {QStringLiteral("Carthage - Ancient Empire"), QStringLiteral("qrc:/assets/amphetheater_jam.png"),
-         QStringLiteral("Uncover the lost knowledge of the mighty Carthaginian civilization")},
-        {QStringLiteral("Oasis - Desert Bloom"), QStringLiteral("qrc:/assets/oasis.png"),
-         QStringLiteral("Discover the vibrant life blooming in the heart of the desert.")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("InteractiveBookState", "Gammarth - Coastal Wisdom")), QStringLiteral("qrc:/assets/medina.png"),
+         QStringLiteral(QT_TRANSLATE_NOOP("InteractiveBookState", "Where the Mediterranean whispers ancient secrets to those who listen"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("InteractiveBookState", "A Culinary Journey")), QStringLiteral("qrc:/assets/couscous.png"),
+         QStringLiteral(QT_TRANSLATE_NOOP("InteractiveBookState", "Embark on a flavorful quest to discover the rich tastes of Tunisia."))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("InteractiveBookState", "Carthage - Ancient Empire")), QStringLiteral("qrc:/assets/amphetheater_jam.png"),
+         QStringLiteral(QT_TRANSLATE_NOOP("InteractiveBookState", "Uncover the lost knowledge of the mighty Carthaginian civilization"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("InteractiveBookState", "Oasis - Desert Bloom")), QStringLiteral("qrc:/assets/oasis.png"),
+         QStringLiteral(QT_TRANSLATE_NOOP("InteractiveBookState", "Discover the vibrant life blooming in the heart of the desert."))},
     };
     return table;
 }

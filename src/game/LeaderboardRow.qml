@@ -19,7 +19,9 @@ Rectangle {
     border.color: own ? AppTheme.game.leather : AppTheme.game.paperEdge
     border.width: own ? 2 : 1
     Accessible.role: Accessible.ListItem
-    Accessible.name: row.rank + ". " + row.name + (row.own ? " (you)" : "") + ", " + row.score + " points"
+    //: A row of the leaderboard read by a screen reader: rank, player, points. English keeps "points" in every form.
+    Accessible.name: row.own ? qsTr("%1. %2 (you), %n points", "", row.score).arg(row.rank).arg(row.name)
+                             : qsTr("%1. %2, %n points", "", row.score).arg(row.rank).arg(row.name)
 
     RowLayout {
         anchors.fill: parent
@@ -43,7 +45,7 @@ Rectangle {
         }
         Label {
             Layout.fillWidth: true
-            text: row.name + (row.own ? "  (you)" : "")
+            text: row.own ? qsTr("%1  (you)").arg(row.name) : row.name
             color: AppTheme.game.ink
             font.family: AppTheme.game.bodyFont
             font.pixelSize: 16

@@ -10,8 +10,8 @@ PaperPage {
     id: page
     objectName: "leaderboardScreen"
 
-    title: "Leaderboard"
-    barTitle: "Leaderboard"
+    title: qsTr("Leaderboard")
+    barTitle: qsTr("Leaderboard")
     screenState: s
 
     LeaderboardScreenState {
@@ -42,7 +42,7 @@ PaperPage {
 
             Label {
                 Layout.fillWidth: true
-                text: "Top players of TALVOR 2025"
+                text: qsTr("Top players of TALVOR 2025")
                 color: AppTheme.game.ink
                 font.family: AppTheme.game.bodyFont
                 font.pixelSize: 16
@@ -76,7 +76,7 @@ PaperPage {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: "No scores yet. Be the first to play!"
+                    text: qsTr("No scores yet. Be the first to play!")
                     color: AppTheme.game.ink
                     font.family: AppTheme.game.bodyFont
                     font.pixelSize: 16
@@ -88,7 +88,7 @@ PaperPage {
             Label {
                 Layout.fillWidth: true
                 visible: s.hasOwnRow
-                text: "Your place"
+                text: qsTr("Your place")
                 color: AppTheme.game.ink
                 font.family: AppTheme.game.bodyFont
                 font.pixelSize: 14

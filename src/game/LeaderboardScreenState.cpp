@@ -75,7 +75,7 @@ LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantM
         const QVariantMap row{
             {QStringLiteral("key"), player.id},
             {QStringLiteral("rank"), place},
-            {Key::name, player.name.isEmpty() ? QStringLiteral("Unknown") : player.name},
+            {Key::name, player.name.isEmpty() ? tr("Unknown") : player.name},
             {Key::score, player.score},
             {QStringLiteral("own"), own}};
         if (i < limit)
@@ -109,7 +109,7 @@ QCoro::Task<void> LeaderboardScreenState::loadLeaderboard(bool quiet) {
         qCDebug(lcGames).noquote() << "Error loading the leaderboard:" << records.error();
         if (m_copy.loadFailed(records.error()) && (loadStatus() == LoadStatus::Ready || showCopy()))
             co_return;
-        setFailed(QStringLiteral("We couldn't load the leaderboard."));
+        setFailed(tr("We couldn't load the leaderboard."));
         co_return;
     }
     m_copy.loadSucceeded();

@@ -42,6 +42,6 @@ Button {
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()
     Accessible.name: letter
-    Accessible.description: !tried ? "" : inWord ? "in the word" : "not in the word"
+    Accessible.description: !tried ? "" : inWord ? qsTr("in the word") : qsTr("not in the word")
     Accessible.onPressAction: tile.clicked()
 }

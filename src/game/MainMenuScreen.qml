@@ -10,7 +10,7 @@ AppPage {
     id: page
     objectName: "mainMenuScreen"
 
-    title: "Games"
+    title: qsTr("Games")
     showTopBar: false
     screenState: s
     focus: true
@@ -48,9 +48,9 @@ AppPage {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 6
-        iconName: "arrow_back"
+        iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 22
-        description: "Back"
+        description: qsTr("Back")
         onClicked: page.backClicked()
     }
 
@@ -69,7 +69,7 @@ AppPage {
             source: "qrc:/assets/game_logo.png"
             sourceSize.height: page.narrow ? 240 : 280
             asynchronous: true
-            description: "Talvor Quests"
+            description: qsTr("Talvor Quests")
             opacity: 0
         }
 
@@ -113,7 +113,7 @@ AppPage {
             onClicked: s._openLeaderboard()
             Keys.onReturnPressed: badge.clicked()
             Accessible.name: s.scoreText
-            Accessible.description: "Opens the leaderboard"
+            Accessible.description: qsTr("Opens the leaderboard")
             Accessible.onPressAction: badge.clicked()
         }
 
@@ -156,8 +156,8 @@ AppPage {
                 }
                 onClicked: s._openBook()
                 Keys.onReturnPressed: closedBook.clicked()
-                Accessible.name: "Open the book"
-                Accessible.description: "A book of quests: four games about Tunisia"
+                Accessible.name: qsTr("Open the book")
+                Accessible.description: qsTr("A book of quests: four games about Tunisia")
                 Accessible.onPressAction: closedBook.clicked()
             }
 
@@ -200,7 +200,7 @@ AppPage {
                 color: "white"
             }
             Label {
-                text: "Tap the book to start your adventure!"
+                text: qsTr("Tap the book to start your adventure!")
                 color: "white"
                 font.family: AppTheme.game.bodyFont
                 font.pixelSize: page.narrow ? 16 : 19

@@ -1,5 +1,6 @@
 #include "MainMenuScreenState.h"
 
+#include "Language.h"
 #include "Navigation.h"
 #include "Platform.h"
 #include "ScoreService.h"
@@ -14,6 +15,7 @@ MainMenuScreenState::MainMenuScreenState(QObject *parent)
         if (!shown())
             releaseSound();
     });
+    connect(&Language::instance(), &Language::changed, this, &MainMenuScreenState::scoreChanged);
     // The badge follows the total while the menu waits under a game.
     connect(&ScoreService::_instance(), &ScoreService::totalChanged, this, [this](int total) {
         if (m_score == total)

@@ -26,7 +26,7 @@ public:
     static inline const QString pageTurnSound = QStringLiteral("qrc:/assets/page_turn.mp3");
 
     int score() const { return m_score; }
-    QString scoreText() const { return QStringLiteral("Score: %1").arg(m_score); }
+    QString scoreText() const { return tr("Score: %1").arg(m_score); }
     bool bookOpen() const { return m_bookOpen; }
     // The sound is being started; the book opens when it has.
     bool opening() const { return m_opening; }

@@ -24,7 +24,7 @@ Rectangle {
         }
         Label {
             Layout.fillWidth: true
-            text: "Practice Mode: Already Completed"
+            text: qsTr("Practice Mode: Already Completed")
             color: AppTheme.game.bannerInk
             font.family: AppTheme.game.bodyFont
             font.pixelSize: 15

@@ -8,7 +8,7 @@ PaperPage {
     id: page
     objectName: "wordScramble"
 
-    title: "Tunisian Word Scramble"
+    title: qsTr("Tunisian Word Scramble")
     screenState: s
 
     WordScrambleState {
@@ -22,16 +22,16 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             display: true
-            text: "Tunisian Word Scramble"
+            text: qsTr("Tunisian Word Scramble")
         }
         GameText {
             Layout.fillWidth: true
-            text: "Unscramble the letters to find Tunisian-themed words!"
+            text: qsTr("Unscramble the letters to find Tunisian-themed words!")
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
-            text: "Start Game"
+            text: qsTr("Start Game")
             onClicked: {
                 s.startGame()
                 guess.input.forceActiveFocus()
@@ -52,17 +52,17 @@ PaperPage {
             Layout.fillWidth: true
             Layout.topMargin: 8
             Layout.bottomMargin: 8
-            text: s.scrambled
+            text: s.scrambledShown
             font.family: AppTheme.game.displayFont
             font.pixelSize: ResponsiveUtils.fontSize(30, 35, 40)
             font.weight: Font.Bold
             font.letterSpacing: play.columnWidth >= 400 ? 6 : 4
-            Accessible.name: "Scrambled letters: " + s.scrambled.split("").join(" ")
+            Accessible.name: qsTr("Scrambled letters: %1").arg(s.scrambled.split("").join(" "))
         }
         AppTextField {
             id: guess
             Layout.fillWidth: true
-            label: "Your guess..."
+            label: qsTr("Your guess...")
             fillColor: "#FFFDF7"
             borderColor: AppTheme.game.paperEdge
             focusedBorderColor: AppTheme.game.leather
@@ -80,13 +80,13 @@ PaperPage {
             spacing: 12
             GameButton {
                 Layout.fillWidth: true
-                text: "Submit"
+                text: qsTr("Submit")
                 enabled: !s.answered
                 onClicked: s.submitGuess()
             }
             GameButton {
                 Layout.fillWidth: true
-                text: "Skip"
+                text: qsTr("Skip")
                 color: AppTheme.game.inkSoft
                 enabled: !s.answered
                 onClicked: s.skipWord()
@@ -100,13 +100,19 @@ PaperPage {
         }
         GameText {
             Layout.fillWidth: true
+            visible: s.revealedWord !== ""
+            display: true
+            text: s.revealedWord
+        }
+        GameText {
+            Layout.fillWidth: true
             text: s.scoreLine
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
             visible: s.answered
-            text: "Next Word"
+            text: qsTr("Next Word")
             onClicked: {
                 s.moveToNextWord()
                 guess.input.forceActiveFocus()
@@ -121,7 +127,7 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             display: true
-            text: "Game Over!"
+            text: qsTr("Game Over!")
         }
         GameText {
             Layout.fillWidth: true
@@ -131,7 +137,7 @@ PaperPage {
         GameButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
-            text: "Play Again"
+            text: qsTr("Play Again")
             onClicked: s.startGame()
         }
     }

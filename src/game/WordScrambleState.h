@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Language.h"
 #include "LevelGameState.h"
 
 #include <QColor>
@@ -7,7 +8,9 @@
 
 // The word scramble: ten words in a fixed order, each shown with its letters shuffled, to be typed
 // back. The first correct answer for a word pays 10 points; a wrong answer may be retried at once;
-// a skipped word is revealed and pays nothing.
+// a skipped word is revealed and pays nothing. Each language plays its own ten words, typed without
+// accents or with them (GameLetters); the same word in every language is one level, keyed by its
+// English word.
 class WordScrambleState : public LevelGameState {
     Q_OBJECT
     QML_ELEMENT
@@ -23,12 +26,24 @@ class WordScrambleState : public LevelGameState {
     Q_PROPERTY(int runScore READ runScore NOTIFY changed)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
     Q_PROPERTY(QString finalLine READ finalLine NOTIFY changed)
+    // The scrambled letters as drawn: Arabic letters apart, each in its isolated form.
+    Q_PROPERTY(QString scrambledShown READ scrambledShown NOTIFY changed)
+    // The word as written (accents, Arabic letters joined) once solved in French or Arabic; empty
+    // otherwise.
+    Q_PROPERTY(QString revealedWord READ revealedWord NOTIFY changed)
 
 public:
     explicit WordScrambleState(QObject *parent = nullptr);
 
     static inline const QString levelPrefix = QStringLiteral("wordscramble_");
     static const QStringList &words();
+    // A word of a language: the English word of its level and the word as written.
+    struct LocalWord {
+        QString key;
+        QString word;
+    };
+    // The ten words a language plays, in order (English: words(), each its own key).
+    static QList<LocalWord> wordsFor(Language::Code language);
     // The answer for an entry: upper case, every space removed.
     static QString answerFor(const QString &word);
     // The text's letters without its spaces, in an order drawn uniformly at random.
@@ -39,10 +54,13 @@ public:
     int wordIndex() const { return m_wordIndex; }
     QString currentWord() const { return m_currentWord; }
     QString scrambled() const { return m_scrambled; }
+    QString scrambledShown() const;
+    QString revealedWord() const;
+    QString levelId() const { return m_levelId; }
     QString guess() const { return m_guess; }
     void setGuess(const QString &guess);
     bool answered() const { return m_answered; }
-    QString feedback() const { return m_feedback; }
+    QString feedback() const;
     // "#RRGGBB", or "transparent" while there is no feedback.
     QString feedbackColor() const { return colorName(m_feedbackColor); }
     int runScore() const { return m_runScore; }
@@ -76,9 +94,16 @@ private:
     int m_correctPassed = 0;
     bool m_solvedOnScreen = false;
     QString m_currentWord;
+    QString m_levelId;
+    QString m_shownWord;
+    Language::Code m_language = Language::English;
+    QList<LocalWord> m_words;
+    // The skipped word shown in the message.
+    QString m_skipped;
     QString m_scrambled;
     QString m_guess;
-    QString m_feedback;
+    // The source text of the move's message (translated as it is read), or none.
+    const char *m_feedback = nullptr;
     QColor m_feedbackColor = Qt::transparent;
     bool m_answered = false;
     bool m_gameStarted = false;

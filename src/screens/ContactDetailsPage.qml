@@ -81,7 +81,7 @@ AppPage {
             Label {
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: s.role
+                text: qsTranslate("ContactsDirectory", s.role)
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 16
                 horizontalAlignment: Text.AlignHCenter
@@ -113,7 +113,7 @@ AppPage {
                         tint: AppTheme.blueAccent
                         iconName: "badge"
                         label: "Position"
-                        value: s.role
+                        value: qsTranslate("ContactsDirectory", s.role)
                     }
                 }
             }

@@ -3,6 +3,7 @@
 #include "Overlay.h"
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextBoundaryFinder>
@@ -34,6 +35,10 @@ QString Contact::role() const {
     return textOf(members.value(QStringLiteral("role")));
 }
 
+QString shownRole(const QString &role) {
+    return role.isEmpty() ? role : QCoreApplication::translate("ContactsDirectory", role.toUtf8().constData());
+}
+
 QString Contact::phone() const {
     return textOf(members.value(QStringLiteral("phone")));
 }
@@ -51,28 +56,28 @@ void Contact::setStarred(bool starred) {
 
 QList<Contact> defaultContacts() {
     static const QList<std::pair<const char *, const char *>> committee{
-        {"Amira Ben Salah", "Chair"},
-        {"Karim Trabelsi", "Vice chair"},
-        {"Leïla Mansour", "General Secretary"},
-        {"Sami Gharbi", "Administrative Affairs Manager"},
-        {"Nour Jaziri", "Ceremonies Manager"},
-        {"Youssef Hammami", "Technical Manager"},
-        {"Ines Chaabane", "Social Activities Manager"},
-        {"Mehdi Ayari", "Accomodation & Venues Manager"},
-        {"Rania Bouzid", "Transportation & AV Equipment Co-Manager"},
-        {"Oussama Khelifi", "Transportation & AV Equipment Co-Manager"},
-        {"Salma Dridi", "Treasury & Budgeting Manager"},
-        {"Firas Mejri", "Sponsoring Team Head"},
-        {"Hela Sassi", "Webmaster"},
-        {"Aziz Baccouche", "Mobile App Developer"},
-        {"Maryem Zouari", "Participation Manager"},
-        {"Bilel Jebali", "Ambassador Coordinator"},
-        {"Emna Riahi", "YP & VIP Co-Manager"},
-        {"Hamza Ferchichi", "YP & VIP Co-Manager"},
-        {"Yasmine Belhadj", "Media Off Manager"},
-        {"Wassim Tlili", "Graphic Designer"},
-        {"Asma Kefi", "Videographer"},
-        {"Nizar Chebbi", "AV Manager"},
+        {"Amira Ben Salah", QT_TRANSLATE_NOOP("ContactsDirectory", "Chair")},
+        {"Karim Trabelsi", QT_TRANSLATE_NOOP("ContactsDirectory", "Vice chair")},
+        {"Leïla Mansour", QT_TRANSLATE_NOOP("ContactsDirectory", "General Secretary")},
+        {"Sami Gharbi", QT_TRANSLATE_NOOP("ContactsDirectory", "Administrative Affairs Manager")},
+        {"Nour Jaziri", QT_TRANSLATE_NOOP("ContactsDirectory", "Ceremonies Manager")},
+        {"Youssef Hammami", QT_TRANSLATE_NOOP("ContactsDirectory", "Technical Manager")},
+        {"Ines Chaabane", QT_TRANSLATE_NOOP("ContactsDirectory", "Social Activities Manager")},
+        {"Mehdi Ayari", QT_TRANSLATE_NOOP("ContactsDirectory", "Accomodation & Venues Manager")},
+        {"Rania Bouzid", QT_TRANSLATE_NOOP("ContactsDirectory", "Transportation & AV Equipment Co-Manager")},
+        {"Oussama Khelifi", QT_TRANSLATE_NOOP("ContactsDirectory", "Transportation & AV Equipment Co-Manager")},
+        {"Salma Dridi", QT_TRANSLATE_NOOP("ContactsDirectory", "Treasury & Budgeting Manager")},
+        {"Firas Mejri", QT_TRANSLATE_NOOP("ContactsDirectory", "Sponsoring Team Head")},
+        {"Hela Sassi", QT_TRANSLATE_NOOP("ContactsDirectory", "Webmaster")},
+        {"Aziz Baccouche", QT_TRANSLATE_NOOP("ContactsDirectory", "Mobile App Developer")},
+        {"Maryem Zouari", QT_TRANSLATE_NOOP("ContactsDirectory", "Participation Manager")},
+        {"Bilel Jebali", QT_TRANSLATE_NOOP("ContactsDirectory", "Ambassador Coordinator")},
+        {"Emna Riahi", QT_TRANSLATE_NOOP("ContactsDirectory", "YP & VIP Co-Manager")},
+        {"Hamza Ferchichi", QT_TRANSLATE_NOOP("ContactsDirectory", "YP & VIP Co-Manager")},
+        {"Yasmine Belhadj", QT_TRANSLATE_NOOP("ContactsDirectory", "Media Off Manager")},
+        {"Wassim Tlili", QT_TRANSLATE_NOOP("ContactsDirectory", "Graphic Designer")},
+        {"Asma Kefi", QT_TRANSLATE_NOOP("ContactsDirectory", "Videographer")},
+        {"Nizar Chebbi", QT_TRANSLATE_NOOP("ContactsDirectory", "AV Manager")},
     };
     QList<Contact> contacts;
     for (qsizetype i = 0; i < committee.size(); ++i) {
@@ -186,7 +191,8 @@ bool matches(const Contact &contact, const QString &search) {
     if (search.isEmpty())
         return true;
     const QString wanted = search.toLower();
-    return contact.name().toLower().contains(wanted) || contact.role().toLower().contains(wanted);
+    return contact.name().toLower().contains(wanted) || contact.role().toLower().contains(wanted) ||
+           shownRole(contact.role()).toLower().contains(wanted);
 }
 
 void call(const QString &number, bool tellWhenRefused) {
@@ -197,10 +203,10 @@ void call(const QString &number, bool tellWhenRefused) {
 
 const QList<std::pair<QString, QString>> &emergencyNumbers() {
     static const QList<std::pair<QString, QString>> numbers{
-        {QStringLiteral("Police"), QStringLiteral("197")},
-        {QStringLiteral("National Guard "), QStringLiteral("193")},
-        {QStringLiteral("Firefighters "), QStringLiteral("198")},
-        {QStringLiteral("Medical Emergency"), QStringLiteral("190")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ContactsDirectory", "Police")), QStringLiteral("197")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ContactsDirectory", "National Guard ")), QStringLiteral("193")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ContactsDirectory", "Firefighters ")), QStringLiteral("198")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ContactsDirectory", "Medical Emergency")), QStringLiteral("190")},
     };
     return numbers;
 }

@@ -45,7 +45,11 @@ QString avatarText(const QString &name);
 QColor avatarColor(const QString &name);
 int avatarColorIndex(const QString &name);
 
-// The search text (as typed, in any letter case) is in the name or the role; an empty one matches all.
+// A role as shown: a role of the built-in committee in the app's language (its English text is what
+// is stored); any other role as typed.
+QString shownRole(const QString &role);
+// The search text (as typed, in any letter case) is in the name or the role (as stored or as
+// shown); an empty one matches all.
 bool matches(const Contact &contact, const QString &search);
 
 // Opens "tel:" and the number as stored (nothing is taken out of it); when nothing could open it

@@ -179,7 +179,7 @@ AppPage {
                 EmergencyNumberButton {
                     required property var modelData
                     Layout.fillWidth: true
-                    name: modelData.name
+                    name: qsTranslate("ContactsDirectory", modelData.name)
                     number: modelData.number
                     onTapped: s._callEmergencyNumber(number)
                 }

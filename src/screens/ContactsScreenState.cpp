@@ -1,5 +1,7 @@
 #include "ContactsScreenState.h"
 
+#include "Language.h"
+
 #include "Logging.h"
 #include "Navigation.h"
 #include "Overlay.h"
@@ -74,6 +76,8 @@ ContactsScreenState::ContactsScreenState(QObject *parent)
     : ScreenState(parent)
     , m_rows(rowRoles, QStringLiteral("key"))
     , m_addForm(this) {
+    // The committee's roles are shown in the app's language.
+    connect(&Language::instance(), &Language::changed, this, &ContactsScreenState::rebuildRows);
     // Only the spinner shows until the directory has been read.
     setLoading();
 }
@@ -133,7 +137,7 @@ void ContactsScreenState::rebuildRows() {
                               {QStringLiteral("kind"), QStringLiteral("contact")},
                               {QStringLiteral("contactIndex"), int(i)},
                               {QStringLiteral("name"), name},
-                              {QStringLiteral("role"), contact.role()},
+                              {QStringLiteral("role"), ContactsDirectory::shownRole(contact.role())},
                               {QStringLiteral("phone"), contact.phone()},
                               {QStringLiteral("starred"), contact.starred()},
                               {QStringLiteral("avatarText"), ContactsDirectory::avatarText(name)},

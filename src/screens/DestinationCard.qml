@@ -23,8 +23,8 @@ AbstractButton {
     Keys.onReturnPressed: tapped()
     Keys.onEnterPressed: tapped()
     Accessible.role: Accessible.Button
-    Accessible.name: title
-    Accessible.description: location
+    Accessible.name: qsTranslate("Destinations", title)
+    Accessible.description: qsTranslate("Destinations", location)
     Accessible.onPressAction: tapped()
 
     opacity: appear

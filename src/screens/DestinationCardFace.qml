@@ -40,7 +40,7 @@ Item {
         spacing: 4
         Label {
             Layout.fillWidth: true
-            text: face.title
+            text: qsTranslate("Destinations", face.title)
             color: "white"
             font.pixelSize: 17
             font.bold: true
@@ -54,7 +54,7 @@ Item {
             AppIcon { name: "location_on"; size: 16; color: AppTheme.accent }
             Label {
                 Layout.fillWidth: true
-                text: face.location
+                text: qsTranslate("Destinations", face.location)
                 color: Qt.rgba(1, 1, 1, 0.85)
                 font.pixelSize: 13
                 elide: Text.ElideRight

@@ -13,7 +13,7 @@ AppPage {
     // The destination record (a navigation argument).
     property var destination: ({})
 
-    title: s.title
+    title: qsTranslate("Destinations", s.title)
     showTopBar: false
     screenState: s
 
@@ -68,7 +68,7 @@ AppPage {
                     opacity: 1 - page.collapsed
                     Label {
                         Layout.fillWidth: true
-                        text: s.title
+                        text: qsTranslate("Destinations", s.title)
                         color: "white"
                         font.pixelSize: ResponsiveUtils.fontSize(28, 34, 38)
                         font.bold: true
@@ -79,7 +79,7 @@ AppPage {
                         spacing: 6
                         AppIcon { name: "location_on"; size: 18; color: AppTheme.accent }
                         Label {
-                            text: s.location
+                            text: qsTranslate("Destinations", s.location)
                             color: Qt.rgba(1, 1, 1, 0.9)
                             font.pixelSize: 16
                         }
@@ -106,11 +106,11 @@ AppPage {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 0
-                        DetailInfoRow { icon: "schedule"; label: "Opening Hours"; value: s.openingHours }
+                        DetailInfoRow { icon: "schedule"; label: "Opening Hours"; value: qsTranslate("Destinations", s.openingHours) }
                         Rectangle { Layout.fillWidth: true; Layout.leftMargin: 56; implicitHeight: 1; color: AppTheme.darkTheme.divider }
-                        DetailInfoRow { icon: "payments"; label: "Entrance Fee"; value: s.entranceFee }
+                        DetailInfoRow { icon: "payments"; label: "Entrance Fee"; value: qsTranslate("Destinations", s.entranceFee) }
                         Rectangle { Layout.fillWidth: true; Layout.leftMargin: 56; implicitHeight: 1; color: AppTheme.darkTheme.divider }
-                        DetailInfoRow { icon: "category"; label: "Category"; value: s.category }
+                        DetailInfoRow { icon: "category"; label: "Category"; value: qsTranslate("Destinations", s.category) }
                     }
                 }
 
@@ -121,7 +121,7 @@ AppPage {
                     SectionHeading { text: "About" }
                     Label {
                         Layout.fillWidth: true
-                        text: s.longDescription
+                        text: qsTranslate("Destinations", s.longDescription)
                         color: "#D0D0D0"
                         font.pixelSize: 15
                         lineHeight: 1.6
@@ -153,7 +153,7 @@ AppPage {
                                     id: chipText
                                     anchors.centerIn: parent
                                     width: Math.min(implicitWidth, chip.width - 28)
-                                    text: chip.modelData
+                                    text: qsTranslate("Destinations", chip.modelData)
                                     color: AppTheme.accentText
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
@@ -185,7 +185,7 @@ AppPage {
                             }
                             Label {
                                 Layout.fillWidth: true
-                                text: tip.modelData
+                                text: qsTranslate("Destinations", tip.modelData)
                                 color: "#D0D0D0"
                                 font.pixelSize: 15
                                 wrapMode: Text.Wrap
@@ -204,13 +204,13 @@ AppPage {
                         Layout.fillWidth: true
                         implicitHeight: 200
                         visible: s.hasCoordinates
-                        placeName: s.title
+                        placeName: qsTranslate("Destinations", s.title)
                         latitude: s.latitude
                         longitude: s.longitude
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: s.address
+                        text: qsTranslate("Destinations", s.address)
                         color: "#D0D0D0"
                         font.pixelSize: 14
                         wrapMode: Text.Wrap
@@ -276,7 +276,7 @@ AppPage {
         Label {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 130)
-            text: s.title
+            text: qsTranslate("Destinations", s.title)
             color: "white"
             opacity: page.collapsed >= 1 ? 1 : 0
             font.pixelSize: AppTheme.darkTheme.appBarTitleSize

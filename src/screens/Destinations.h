@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -16,7 +17,10 @@ const QList<QVariantMap> &top();
 
 // The category chips, in order; the first shows every recommended destination.
 const QStringList &categoryChips();
-inline const QString showAll = QStringLiteral("Show All");
+inline const QString showAll = QStringLiteral(QT_TRANSLATE_NOOP("Destinations", "Show All"));
+// A text of the catalogue as shown: in the app's language (the texts of the table are English, the
+// "Destinations" context's sources; the view translates them with qsTranslate as it draws).
+QString shown(const QString &text);
 
 // The recommended destinations whose "category" equals `category` exactly (all of them for
 // "Show All").

@@ -28,8 +28,8 @@ AbstractButton {
     Keys.onReturnPressed: tapped()
     Keys.onEnterPressed: tapped()
     Accessible.role: Accessible.Button
-    Accessible.name: title
-    Accessible.description: location
+    Accessible.name: qsTranslate("Destinations", title)
+    Accessible.description: qsTranslate("Destinations", location)
     Accessible.onPressAction: tapped()
 
     opacity: appear
@@ -62,7 +62,7 @@ AbstractButton {
         Label {
             objectName: "destinationTitle"
             Layout.fillWidth: true
-            text: card.title
+            text: qsTranslate("Destinations", card.title)
             color: "white"
             font.pixelSize: 13
             font.bold: true
@@ -75,7 +75,7 @@ AbstractButton {
         }
         Label {
             Layout.fillWidth: true
-            text: card.location
+            text: qsTranslate("Destinations", card.location)
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter

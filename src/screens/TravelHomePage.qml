@@ -113,7 +113,7 @@ AppPage {
                 delegate: CategoryChip {
                     required property string modelData
                     required property int index
-                    label: modelData
+                    label: qsTranslate("Destinations", modelData)
                     selected: modelData === s.selectedCategory
                     onTapped: s.selectedCategory = modelData
                     onActiveFocusChanged: if (activeFocus) chips.positionViewAtIndex(index, ListView.Contain)

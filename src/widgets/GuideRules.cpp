@@ -1,5 +1,7 @@
 #include "GuideRules.h"
 
+#include <QCoreApplication>
+
 namespace GuideRules {
 
 const QList<GuideCategory> &categories() {
@@ -101,19 +103,53 @@ QUrl telLink(const QString &number) {
     return digits.isEmpty() ? QUrl() : QUrl(QStringLiteral("tel:") + digits);
 }
 
-const QList<std::pair<QString, QString>> &defaultEmergencyNumbers() {
-    static const QList<std::pair<QString, QString>> items{
-        {QStringLiteral("Police (Police Nationale)"),
-         QStringLiteral("Emergency: 197\nGeneral: 717-800-00\nFor immediate police assistance and emergency situations.")},
-        {QStringLiteral("National Guard (Garde Nationale)"),
-         QStringLiteral("Emergency: 198\nGeneral: 717-800-00\nFor security and border control emergencies.")},
-        {QStringLiteral("Firefighters (Pompiers)"),
-         QStringLiteral("Emergency: 198\nGeneral: 717-800-00\nFor fire emergencies and rescue operations.")},
-        {QStringLiteral("Medical Emergency (SAMU)"),
-         QStringLiteral("Emergency: 190\nFor medical emergencies and ambulance services.")},
-        {QStringLiteral("Tourist Police"), QStringLiteral("Emergency: 197\nSpecialized assistance for tourists in Tunisia.")},
+// Titles and notes are English, as seeded into the worksheet; the app's language is applied when an
+// item is shown (shownDefault).
+const QList<DefaultEmergencyNumber> &defaultEmergencyTable() {
+    static const QList<DefaultEmergencyNumber> table{
+        {QT_TRANSLATE_NOOP("GuideRules", "Police (Police Nationale)"), QStringLiteral("197"),
+         QStringLiteral("717-800-00"),
+         QT_TRANSLATE_NOOP("GuideRules", "For immediate police assistance and emergency situations.")},
+        {QT_TRANSLATE_NOOP("GuideRules", "National Guard (Garde Nationale)"), QStringLiteral("198"),
+         QStringLiteral("717-800-00"), QT_TRANSLATE_NOOP("GuideRules", "For security and border control emergencies.")},
+        {QT_TRANSLATE_NOOP("GuideRules", "Firefighters (Pompiers)"), QStringLiteral("198"),
+         QStringLiteral("717-800-00"), QT_TRANSLATE_NOOP("GuideRules", "For fire emergencies and rescue operations.")},
+        {QT_TRANSLATE_NOOP("GuideRules", "Medical Emergency (SAMU)"), QStringLiteral("190"), QString(),
+         QT_TRANSLATE_NOOP("GuideRules", "For medical emergencies and ambulance services.")},
+        {QT_TRANSLATE_NOOP("GuideRules", "Tourist Police"), QStringLiteral("197"), QString(),
+         QT_TRANSLATE_NOOP("GuideRules", "Specialized assistance for tourists in Tunisia.")},
     };
+    return table;
+}
+
+namespace {
+QString descriptionOf(const DefaultEmergencyNumber &item, bool translated) {
+    const auto t = [translated](const char *text) {
+        return translated ? QCoreApplication::translate("GuideRules", text) : QString::fromUtf8(text);
+    };
+    QStringList lines{t(QT_TRANSLATE_NOOP("GuideRules", "Emergency: %1")).arg(item.emergency)};
+    if (!item.general.isEmpty())
+        lines.append(t(QT_TRANSLATE_NOOP("GuideRules", "General: %1")).arg(item.general));
+    lines.append(t(item.note));
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+const QList<std::pair<QString, QString>> &defaultEmergencyNumbers() {
+    static const QList<std::pair<QString, QString>> items = [] {
+        QList<std::pair<QString, QString>> out;
+        for (const DefaultEmergencyNumber &item : defaultEmergencyTable())
+            out.append({QString::fromUtf8(item.title), descriptionOf(item, false)});
+        return out;
+    }();
     return items;
+}
+
+std::optional<std::pair<QString, QString>> shownDefault(const QString &title, const QString &description) {
+    for (const DefaultEmergencyNumber &item : defaultEmergencyTable())
+        if (title == QLatin1String(item.title) && description == descriptionOf(item, false))
+            return std::pair{QCoreApplication::translate("GuideRules", item.title), descriptionOf(item, true)};
+    return std::nullopt;
 }
 
 } // namespace GuideRules

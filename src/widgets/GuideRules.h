@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <optional>
 #include <utility>
 
 // One category of the guide: how its header and its cards are drawn.
@@ -49,8 +50,20 @@ QString dialableDigits(const QString &number);
 // "tel:" and the dialable digits; empty when none are left.
 QUrl telLink(const QString &number);
 
-// The five items seeded into a guide that holds no emergency item: {title, description}.
+// The five items seeded into a guide that holds no emergency item: {title, description}, in English
+// (the worksheet's data).
 const QList<std::pair<QString, QString>> &defaultEmergencyNumbers();
+// One seeded item: its title and note (English sources of the "GuideRules" texts) and numbers.
+struct DefaultEmergencyNumber {
+    const char *title;
+    QString emergency;
+    QString general;
+    const char *note;
+};
+const QList<DefaultEmergencyNumber> &defaultEmergencyTable();
+// A seeded item still as seeded, in the app's language: {title, description}; none for any other
+// item (what organisers typed is shown as typed).
+std::optional<std::pair<QString, QString>> shownDefault(const QString &title, const QString &description);
 inline const QString emergencyCategory = QStringLiteral("Emergency Numbers");
 
 } // namespace GuideRules

@@ -9,7 +9,7 @@ AppPage {
     id: page
     objectName: "termsPage"
 
-    title: "Terms & Conditions"
+    title: qsTr("Terms & Conditions")
     showBack: true
     font.family: "Montserrat"
 
@@ -51,7 +51,7 @@ AppPage {
             Label {
                 Layout.topMargin: 24
                 Layout.fillWidth: true
-                text: "Talvor Terms of Service"
+                text: qsTr("Talvor Terms of Service")
                 color: "white"
                 font.pixelSize: 24
                 font.bold: true
@@ -74,6 +74,8 @@ AppPage {
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
                 wrapMode: Text.Wrap
+                // At the line's start in every language (mirrored to the right in Arabic).
+                horizontalAlignment: Text.AlignLeft
             }
             Item { implicitHeight: 24 }
 
@@ -107,7 +109,7 @@ AppPage {
                         spacing: 6
                         Label {
                             Layout.fillWidth: true
-                            text: term.title
+                            text: qsTranslate("TermsAndConditionsPageState", term.title)
                             color: "white"
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
@@ -115,7 +117,7 @@ AppPage {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: term.content
+                            text: qsTranslate("TermsAndConditionsPageState", term.content)
                             color: Qt.rgba(1, 1, 1, 0.7)
                             font.pixelSize: 14
                             lineHeight: 1.5
@@ -136,7 +138,7 @@ AppPage {
                     x: 16
                     y: 16
                     width: parent.width - 32
-                    text: "By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy."
+                    text: qsTr("By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy.")
                     color: "white"
                     font.pixelSize: 14
                     lineHeight: 1.5

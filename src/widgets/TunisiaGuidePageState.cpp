@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "GoogleSheetApi.h"
+#include "Language.h"
 #include "Outbox.h"
 
 #include <QJsonObject>
@@ -16,14 +17,24 @@ namespace Key = Record::Key;
 
 namespace {
 
-// The chips and note of an emergency card, as row keys.
-void putEmergencyLines(QVariantMap &row, const QString &description) {
+// The chips and note of an emergency card, as row keys. The lines are read from the item as stored;
+// a seeded item still as seeded shows them in the app's language.
+void putEmergencyLines(QVariantMap &row, const QString &title, const QString &description) {
     const EmergencyLines lines = GuideRules::emergencyLines(description);
-    row.insert(QStringLiteral("emergencyLine"), lines.emergency);
+    EmergencyLines shown = lines;
+    if (const auto translated = GuideRules::shownDefault(title, description)) {
+        // The translated description keeps the seeded order: emergency, general (when there is
+        // one), note.
+        const QStringList parts = translated->second.split(QLatin1Char('\n'));
+        shown.emergency = parts.value(0);
+        shown.general = lines.general.isEmpty() ? QString() : parts.value(1);
+        shown.note = parts.constLast();
+    }
+    row.insert(QStringLiteral("emergencyLine"), shown.emergency);
     row.insert(QStringLiteral("emergencyNumber"), GuideRules::numberOf(lines.emergency));
-    row.insert(QStringLiteral("generalLine"), lines.general);
+    row.insert(QStringLiteral("generalLine"), shown.general);
     row.insert(QStringLiteral("generalNumber"), GuideRules::numberOf(lines.general));
-    row.insert(QStringLiteral("noteLine"), lines.note);
+    row.insert(QStringLiteral("noteLine"), shown.note);
 }
 
 const QStringList rowRoles{
@@ -228,6 +239,12 @@ TunisiaGuidePageState::TunisiaGuidePageState(UserProvider *users, QObject *paren
     , m_addForm(this) {
     if (m_users)
         connect(m_users, &UserProvider::changed, this, &TunisiaGuidePageState::adminChanged);
+    // The seeded emergency numbers are shown in the app's language.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        rebuildRows();
+        if (m_quickAccessOpen)
+            _showEmergencyNumbersQuickAccess();
+    });
     m_copy.setReadAgain([this] { loadGuideItems(true); });
     // The page starts on its spinner; the view starts the first load.
     setLoading();
@@ -279,14 +296,16 @@ void TunisiaGuidePageState::rebuildRows() {
             // Ids may repeat in a worksheet typed by hand; the row key stays unique.
             card.insert(QStringLiteral("key"), QStringLiteral("c%1|%2").arg(seenIds[id]++).arg(id));
             card.insert(QStringLiteral("itemId"), id);
-            card.insert(Key::title, text(item, "title"));
+            const QString title = text(item, "title");
             const QString description = text(item, "description");
-            card.insert(Key::description, description);
+            const auto shown = GuideRules::shownDefault(title, description);
+            card.insert(Key::title, shown ? shown->first : title);
+            card.insert(Key::description, shown ? shown->second : description);
             const bool emergency = info.name == GuideRules::emergencyCategory;
             card.insert(QStringLiteral("emergency"), emergency);
             card.insert(QStringLiteral("indexInGroup"), int(cards.size()));
             if (emergency)
-                putEmergencyLines(card, description);
+                putEmergencyLines(card, title, description);
             cards.append(card);
         }
         if (cards.isEmpty())
@@ -417,7 +436,7 @@ void TunisiaGuidePageState::_showEmergencyNumbersQuickAccess() {
         if (!GuideRules::isEmergencyItem(item))
             continue;
         QVariantMap entry{{QStringLiteral("key"), QString::number(entries.size())}};
-        putEmergencyLines(entry, text(item, "description"));
+        putEmergencyLines(entry, text(item, "title"), text(item, "description"));
         entries.append(entry);
     }
     if (entries.isEmpty()) {
