@@ -6,205 +6,205 @@
     <message>
         <source>Cancel</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Event Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الفعالية</translation>
     </message>
     <message>
         <source>e.g., Opening Ceremony</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: حفل الافتتاح</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Event description...</source>
-        <translation type="unfinished"></translation>
+        <translation>وصف الفعالية...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقيت</translation>
     </message>
     <message>
         <source>e.g., 09:00 - 10:30</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: 09:00 - 10:30</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
 </context>
 <context>
     <name>AddEventForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished">عام</translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>وجبات</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل</translation>
     </message>
     <message>
         <source>Workshop</source>
-        <translation type="unfinished"></translation>
+        <translation>ورشة عمل</translation>
     </message>
     <message>
         <source>Ceremony</source>
-        <translation type="unfinished"></translation>
+        <translation>حفل</translation>
     </message>
     <message>
         <source>Edit Event</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الفعالية</translation>
     </message>
     <message>
         <source>Add New Event</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة فعالية جديدة</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>button</comment>
         <extracomment>The dialog&apos;s button that keeps the changes, or that adds the new item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Add</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Day %1 (%2)</source>
         <extracomment>A congress day among the choices: &quot;Day 1 (27 Aug)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم %1 (%2)</translation>
     </message>
     <message>
         <source>Please fill all required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى ملء جميع الحقول المطلوبة</translation>
     </message>
     <message>
         <source>Event: %1</source>
         <extracomment>What the outbox names an event waiting to be added: &quot;Event: Opening Ceremony&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فعالية: %1</translation>
     </message>
     <message>
         <source>Failed to add event</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة الفعالية</translation>
     </message>
     <message>
         <source>Event added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة الفعالية بنجاح</translation>
     </message>
     <message>
         <source>Edit event: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الفعالية: %1</translation>
     </message>
     <message>
         <source>Failed to save event</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الفعالية</translation>
     </message>
     <message>
         <source>This event is no longer in the schedule; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد هذه الفعالية في البرنامج؛ لم يُحفظ أي شيء.</translation>
     </message>
     <message>
         <source>Someone else changed this event meanwhile; nothing was saved. The schedule now shows their version: press Save again to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدّل شخص آخر هذه الفعالية في الأثناء؛ لم يُحفظ أي شيء. يعرض البرنامج الآن نسخته: اضغط على «حفظ» مرة أخرى لاستبدالها.</translation>
     </message>
     <message>
         <source>Event saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الفعالية</translation>
     </message>
 </context>
 <context>
     <name>AddGuideItemForm</name>
     <message>
         <source>Edit Guide Item</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل عنصر الدليل</translation>
     </message>
     <message>
         <source>Add New Guide Item</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عنصر جديد إلى الدليل</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>button</comment>
         <extracomment>The dialog&apos;s button that keeps the changes, or that adds the new item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Add</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Please fill all fields</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى ملء جميع الحقول</translation>
     </message>
     <message>
         <source>Guide item: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر الدليل: %1</translation>
     </message>
     <message>
         <source>Failed to add item</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة العنصر</translation>
     </message>
     <message>
         <source>Item added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة العنصر بنجاح</translation>
     </message>
     <message>
         <source>Failed to save item</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ العنصر</translation>
     </message>
     <message>
         <source>Item saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ العنصر بنجاح</translation>
     </message>
     <message>
         <source>This item is no longer in the guide; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد هذا العنصر في الدليل؛ لم يُحفظ أي شيء.</translation>
     </message>
 </context>
 <context>
     <name>AppDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>AppTopBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">رجوع</translation>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>
     <name>AuthService</name>
     <message>
         <source>Failed to fetch users: </source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب المستخدمين: </translation>
     </message>
     <message>
         <source>An error occurred: </source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ: </translation>
     </message>
 </context>
 <context>
     <name>BottomNavBar</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>التنقل</translation>
     </message>
 </context>
 <context>
@@ -212,12 +212,12 @@
     <message>
         <source>Day %1</source>
         <extracomment>A congress day as the programme names it: &quot;Day 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم %1</translation>
     </message>
     <message>
         <source>Day %1, %2</source>
         <extracomment>A congress day and a time as the programme names them: &quot;Day 2, 09:00 - 10:30&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم %1، %2</translation>
     </message>
 </context>
 <context>
@@ -491,50 +491,50 @@
     <name>DestinationMap</name>
     <message>
         <source>Map of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خريطة %1</translation>
     </message>
     <message numerus="yes">
         <source>Zoom %1, turned %n degree(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>التكبير %1، مُدارة بـ %n درجة.</numerusform>
+            <numerusform>التكبير %1، مُدارة بدرجة واحدة.</numerusform>
+            <numerusform>التكبير %1، مُدارة بدرجتين.</numerusform>
+            <numerusform>التكبير %1، مُدارة بـ %n درجات.</numerusform>
+            <numerusform>التكبير %1، مُدارة بـ %n درجة.</numerusform>
+            <numerusform>التكبير %1، مُدارة بـ %n درجة.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zoom %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير %1.</translation>
     </message>
     <message>
         <source>Arrow keys pan, plus and minus zoom, brackets turn, zero resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح الأسهم تحرّك الخريطة، وزائد وناقص للتكبير والتصغير، والأقواس المعقوفة لتدويرها، والصفر لإعادة ضبطها.</translation>
     </message>
     <message>
         <source>The map cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر عرض الخريطة: %1</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Turn the map left</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير الخريطة إلى اليسار</translation>
     </message>
     <message>
         <source>Turn the map right</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير الخريطة إلى اليمين</translation>
     </message>
     <message>
         <source>Reset the map</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الخريطة</translation>
     </message>
 </context>
 <context>
@@ -1012,92 +1012,92 @@
     <name>EmergencyNumberContent</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
 </context>
 <context>
     <name>ErrorView</name>
     <message>
         <source>Something Went Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما</translation>
     </message>
     <message>
         <source>Please check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من اتصالك والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
     <name>EventPage</name>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>الفعالية</translation>
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى التقويم</translation>
     </message>
     <message>
         <source>At the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>في الوقت نفسه</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح %1</translation>
     </message>
 </context>
 <context>
     <name>EventPageState</name>
     <message>
         <source>This event is no longer in the programme.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد هذه الفعالية في البرنامج.</translation>
     </message>
     <message>
         <source>This event has no time a calendar can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لهذه الفعالية توقيت يمكن للتقويم اعتماده.</translation>
     </message>
     <message>
         <source>This event cannot be rated.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تقييم هذه الفعالية.</translation>
     </message>
     <message>
         <source>Sign in to rate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول لتقييم هذه الجلسة.</translation>
     </message>
     <message>
         <source>You can rate this session once it has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تقييم هذه الجلسة بعد بدئها.</translation>
     </message>
     <message>
         <source>Choose from 1 to 5 stars.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من 1 إلى 5 نجوم.</translation>
     </message>
     <message>
         <source>A comment can hold at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يتجاوز التعليق %1 حرفًا.</translation>
     </message>
     <message numerus="yes">
         <source>Rating: %n star(s)</source>
         <extracomment>What the outbox names a rating waiting to be sent: &quot;Rating: 4 stars&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>التقييم: %n نجمة</numerusform>
+            <numerusform>التقييم: نجمة واحدة</numerusform>
+            <numerusform>التقييم: نجمتان</numerusform>
+            <numerusform>التقييم: %n نجوم</numerusform>
+            <numerusform>التقييم: %n نجمة</numerusform>
+            <numerusform>التقييم: %n نجمة</numerusform>
         </translation>
     </message>
     <message>
         <source>Thank you! Your rating was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لك! تم حفظ تقييمك.</translation>
     </message>
     <message>
         <source>Your rating could not be saved. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ تقييمك. يرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1105,43 +1105,43 @@
     <message>
         <source> and </source>
         <comment>between the last two of a list of folders</comment>
-        <translation type="unfinished"></translation>
+        <translation> و</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the file: it has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الملف: ليس له اسم</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: this device offers no folder for it</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ %1: لا يوفّر هذا الجهاز مجلدًا له</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ %1: لا يمكن الكتابة في %2</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ في %1</translation>
     </message>
     <message>
         <source> (%1 cannot be written)</source>
-        <translation type="unfinished"></translation>
+        <translation> (لا يمكن الكتابة في %1)</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>The action on the message that a file was saved: opens the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>No app on this device could open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتمكّن أي تطبيق على هذا الجهاز من فتح %1</translation>
     </message>
 </context>
 <context>
     <name>FadingCircleSpinner</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل</translation>
     </message>
 </context>
 <context>
@@ -1149,12 +1149,12 @@
     <message>
         <source>Add</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1407,29 +1407,29 @@
     <message>
         <source>Edit %1</source>
         <extracomment>Names the button that edits the guide item %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعديل %1</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Delete %1</source>
         <extracomment>Names the button that deletes the guide item %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
     <name>GuideEmptyView</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>
@@ -1641,12 +1641,12 @@
     <message>
         <source>Offline</source>
         <extracomment>The line of a screen shown from its last good copy, its moment unknown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Offline · updated %1</source>
         <extracomment>The line of a screen shown from its last good copy: &quot;Offline · updated 10:42&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل · آخر تحديث %1</translation>
     </message>
 </context>
 <context>
@@ -1763,111 +1763,111 @@
     <message>
         <source>Day %1 · %2</source>
         <extracomment>A congress day&apos;s heading: &quot;Day 1 · 27 Aug&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم %1 · %2</translation>
     </message>
     <message>
         <source>Your programme could not be saved on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ برنامجك على هذا الجهاز.</translation>
     </message>
     <message>
         <source>No event of the programme has a time a calendar can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد في البرنامج أي فعالية لها توقيت يمكن للتقويم اعتماده.</translation>
     </message>
     <message>
         <source>None of your starred events has a time a calendar can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد بين فعالياتك المميّزة بنجمة أي فعالية لها توقيت يمكن للتقويم اعتماده.</translation>
     </message>
 </context>
 <context>
     <name>NotificationManager</name>
     <message>
         <source>New Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار جديد</translation>
     </message>
 </context>
 <context>
     <name>NowNextStrip</name>
     <message>
         <source>Now and next</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن والتالي</translation>
     </message>
     <message>
         <source>Now</source>
         <comment>what runs now</comment>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>Next</source>
         <comment>what starts next</comment>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Day %1, %2</source>
         <extracomment>When the next event starts: &quot;Day 2, 09:00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم %1، %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 and %n more, Day %3, %4</source>
         <extracomment>A line of the now/next strip read aloud: &quot;Now: Opening Ceremony, Day 1, 09:00&quot;, or with more events at once &quot;Now: Opening Ceremony and 2 more, Day 1, 09:00&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 و%n أخرى، اليوم %3، %4</numerusform>
+            <numerusform>%1: %2 وفعالية أخرى، اليوم %3، %4</numerusform>
+            <numerusform>%1: %2 وفعاليتان أخريان، اليوم %3، %4</numerusform>
+            <numerusform>%1: %2 و%n فعاليات أخرى، اليوم %3، %4</numerusform>
+            <numerusform>%1: %2 و%n فعالية أخرى، اليوم %3، %4</numerusform>
+            <numerusform>%1: %2 و%n فعالية أخرى، اليوم %3، %4</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2, Day %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2، اليوم %3، %4</translation>
     </message>
 </context>
 <context>
     <name>OfflineLine</name>
     <message>
         <source>Trying…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ المحاولة…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
     <name>Outbox</name>
     <message>
         <source>Saved on this device · it will be sent when you are back online</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ على هذا الجهاز · سيُرسل عند عودتك إلى الاتصال</translation>
     </message>
     <message>
         <source>Sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُرسل: %1</translation>
     </message>
     <message>
         <source>Already deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>محذوف مسبقًا: %1</translation>
     </message>
     <message>
         <source>Not sent: %1 was changed by someone else meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُرسل: عدّل شخص آخر %1 في الأثناء</translation>
     </message>
     <message>
         <source>Could not be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الإرسال: %1</translation>
     </message>
 </context>
 <context>
     <name>OutboxCount</name>
     <message numerus="yes">
         <source>%n waiting to be sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n في انتظار الإرسال</numerusform>
+            <numerusform>عنصر واحد في انتظار الإرسال</numerusform>
+            <numerusform>عنصران في انتظار الإرسال</numerusform>
+            <numerusform>%n عناصر في انتظار الإرسال</numerusform>
+            <numerusform>%n عنصرًا في انتظار الإرسال</numerusform>
+            <numerusform>%n عنصر في انتظار الإرسال</numerusform>
         </translation>
     </message>
 </context>
@@ -1875,34 +1875,34 @@
     <name>OutboxLine</name>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإرسال…</translation>
     </message>
     <message>
         <source>Send now</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الآن</translation>
     </message>
 </context>
 <context>
     <name>OverlayHost</name>
     <message>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Login Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول</translation>
     </message>
     <message>
         <source>Wrong username or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم أو كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -1910,7 +1910,7 @@
     <message>
         <source>%1 page</source>
         <extracomment>A page not built yet, named after its title: &quot;Contacts page&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صفحة %1</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1935,7 @@
     <name>Programme</name>
     <message>
         <source>Untitled event</source>
-        <translation type="unfinished"></translation>
+        <translation>فعالية بلا عنوان</translation>
     </message>
 </context>
 <context>
@@ -1943,70 +1943,70 @@
     <message>
         <source>Moved: %1 is now %2</source>
         <extracomment>A programme change: &quot;Moved: Opening Ceremony is now Day 2, 09:00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نُقلت: %1 أصبحت %2</translation>
     </message>
     <message>
         <source>Cancelled: %1 (%2)</source>
         <extracomment>A programme change: &quot;Cancelled: Opening Ceremony (Day 1, 09:00)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُلغيت: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ProgrammeModel</name>
     <message>
         <source>Programme change</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير في البرنامج</translation>
     </message>
     <message>
         <source>Overlaps with %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تتداخل مع %1 (%2)</translation>
     </message>
     <message>
         <source>Overlaps with %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتداخل مع %1 و%2</translation>
     </message>
     <message numerus="yes">
         <source>Overlaps with %1, %2 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تتداخل مع %1 و%2 و%n أخرى</numerusform>
+            <numerusform>تتداخل مع %1 و%2 وفعالية أخرى</numerusform>
+            <numerusform>تتداخل مع %1 و%2 وفعاليتين أخريين</numerusform>
+            <numerusform>تتداخل مع %1 و%2 و%n فعاليات أخرى</numerusform>
+            <numerusform>تتداخل مع %1 و%2 و%n فعالية أخرى</numerusform>
+            <numerusform>تتداخل مع %1 و%2 و%n فعالية أخرى</numerusform>
         </translation>
     </message>
     <message>
         <source>No event of the programme has a time a calendar can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد في البرنامج أي فعالية لها توقيت يمكن للتقويم اعتماده.</translation>
     </message>
     <message>
         <source>None of your starred events has a time a calendar can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد بين فعالياتك المميّزة بنجمة أي فعالية لها توقيت يمكن للتقويم اعتماده.</translation>
     </message>
     <message>
         <source>This event has no time a calendar can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لهذه الفعالية توقيت يمكن للتقويم اعتماده.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the calendar to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ التقويم في %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ProgrammeSearchResults</name>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج البحث</translation>
     </message>
     <message>
         <source>Untitled event</source>
-        <translation type="unfinished"></translation>
+        <translation>فعالية بلا عنوان</translation>
     </message>
     <message>
         <source>No event matches “%1”</source>
         <extracomment>%1 is what the participant searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد فعالية تطابق «%1»</translation>
     </message>
 </context>
 <context>
@@ -2014,73 +2014,73 @@
     <message>
         <source>Delete</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>RatingPanel</name>
     <message>
         <source>Rate this session</source>
-        <translation type="unfinished"></translation>
+        <translation>قيّم هذه الجلسة</translation>
     </message>
     <message numerus="yes">
         <source>Your rating: %n star(s). Rate again to change it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تقييمك: %n نجمة. قيّم مجددًا لتغييره.</numerusform>
+            <numerusform>تقييمك: نجمة واحدة. قيّم مجددًا لتغييره.</numerusform>
+            <numerusform>تقييمك: نجمتان. قيّم مجددًا لتغييره.</numerusform>
+            <numerusform>تقييمك: %n نجوم. قيّم مجددًا لتغييره.</numerusform>
+            <numerusform>تقييمك: %n نجمة. قيّم مجددًا لتغييره.</numerusform>
+            <numerusform>تقييمك: %n نجمة. قيّم مجددًا لتغييره.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>النجوم</translation>
     </message>
     <message numerus="yes">
         <source>%n star(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نجمة</numerusform>
+            <numerusform>نجمة واحدة</numerusform>
+            <numerusform>نجمتان</numerusform>
+            <numerusform>%n نجوم</numerusform>
+            <numerusform>%n نجمة</numerusform>
+            <numerusform>%n نجمة</numerusform>
         </translation>
     </message>
     <message>
         <source>Comment (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق (اختياري)</translation>
     </message>
     <message>
         <source>What worked, what could be better...</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الذي نجح، وما الذي يمكن تحسينه...</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n character(s)</source>
         <extracomment>Read aloud under the comment: &quot;12 of 500 characters&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 من %n حرف</numerusform>
+            <numerusform>%1 من حرف واحد</numerusform>
+            <numerusform>%1 من حرفين</numerusform>
+            <numerusform>%1 من %n أحرف</numerusform>
+            <numerusform>%1 من %n حرفًا</numerusform>
+            <numerusform>%1 من %n حرف</numerusform>
         </translation>
     </message>
     <message>
         <source>Update rating</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث التقييم</translation>
     </message>
     <message>
         <source>Submit rating</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال التقييم</translation>
     </message>
 </context>
 <context>
@@ -2102,37 +2102,37 @@
     <message>
         <source>%1, %2</source>
         <extracomment>A day chip read aloud: &quot;Day 1, 27 Aug&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
 </context>
 <context>
     <name>ScheduleHeader</name>
     <message>
         <source>Games</source>
-        <translation type="unfinished">الألعاب</translation>
+        <translation>الألعاب</translation>
     </message>
     <message>
         <source>Tunisia Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل تونس</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشعارات</translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n غير مقروءة</numerusform>
+            <numerusform>إشعار واحد غير مقروء</numerusform>
+            <numerusform>إشعاران غير مقروءين</numerusform>
+            <numerusform>%n إشعارات غير مقروءة</numerusform>
+            <numerusform>%n إشعارًا غير مقروء</numerusform>
+            <numerusform>%n إشعار غير مقروء</numerusform>
         </translation>
     </message>
     <message>
         <source>no unread notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد إشعارات غير مقروءة</translation>
     </message>
 </context>
 <context>
@@ -2140,49 +2140,49 @@
     <message>
         <source>Open %1</source>
         <extracomment>Names a card of the schedule: &quot;Open Opening Ceremony&quot;; &quot;Open event&quot; when it has no name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فتح %1</translation>
     </message>
     <message>
         <source>Open event</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الفعالية</translation>
     </message>
     <message>
         <source>Overlaps</source>
         <extracomment>A mark on a starred event whose time overlaps another starred one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تداخل</translation>
     </message>
     <message>
         <source>Changed</source>
         <extracomment>A mark on an event whose time or day changed since the participant last looked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر</translation>
     </message>
     <message>
         <source>Changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر: %1</translation>
     </message>
     <message>
         <source>Changed: event</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر: فعالية</translation>
     </message>
     <message>
         <source>Untitled event</source>
-        <translation type="unfinished"></translation>
+        <translation>فعالية بلا عنوان</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل %1</translation>
     </message>
     <message>
         <source>Edit event</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الفعالية</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1</translation>
     </message>
     <message>
         <source>Delete event</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الفعالية</translation>
     </message>
 </context>
 <context>
@@ -2190,113 +2190,114 @@
     <message>
         <source>Home</source>
         <comment>the tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسية</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج</translation>
     </message>
     <message>
         <source>No starred events on this day. Star an event to add it to My programme.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد فعاليات مميّزة بنجمة في هذا اليوم. ميّز فعالية بنجمة لإضافتها إلى برنامجي.</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>الفعاليات</translation>
     </message>
     <message>
         <source>TALVOR 2025 Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج TALVOR 2025</translation>
     </message>
     <message>
         <source>%1 • Tunis, Tunisia</source>
         <extracomment>Under the schedule&apos;s title: the congress&apos;s dates (as the language writes them), then where it is held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 • تونس العاصمة، تونس</translation>
     </message>
     <message>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في الفعاليات</translation>
     </message>
     <message>
         <source>Name, description or type</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم أو الوصف أو النوع</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح البحث</translation>
     </message>
     <message>
         <source>Congress days</source>
-        <translation type="unfinished"></translation>
+        <translation>أيام المؤتمر</translation>
     </message>
     <message>
         <source>My programme</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامجي</translation>
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى التقويم</translation>
     </message>
     <message>
         <source>Add event</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة فعالية</translation>
     </message>
 </context>
 <context>
     <name>SchedulePageState</name>
     <message>
         <source>We couldn&apos;t load the schedule right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر علينا تحميل البرنامج حاليًا.</translation>
     </message>
     <message>
         <source>Day %1</source>
         <extracomment>A congress day&apos;s chip: &quot;Day 1&quot; above its date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم %1</translation>
     </message>
     <message>
         <source>Something Went Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما</translation>
     </message>
     <message>
         <source>We couldn&apos;t load the schedule right now.
 Please check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر علينا تحميل البرنامج حاليًا.
+يرجى التحقق من اتصالك والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Delete event: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الفعالية: %1</translation>
     </message>
     <message>
         <source>Not deleted: the event was changed by someone else meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحذف: عدّل شخص آخر الفعالية في الأثناء.</translation>
     </message>
     <message>
         <source>Failed to delete event: it is no longer in the schedule, or the schedule could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف الفعالية: لم تعد في البرنامج، أو تعذّر الوصول إلى البرنامج.</translation>
     </message>
     <message>
         <source>Unable to load notifications. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل الإشعارات. يرجى المحاولة لاحقًا.</translation>
     </message>
 </context>
 <context>
     <name>StarToggle</name>
     <message>
         <source>Remove from My programme</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من برنامجي</translation>
     </message>
     <message>
         <source>Add to My programme</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى برنامجي</translation>
     </message>
 </context>
 <context>
@@ -2382,126 +2383,127 @@ Please check your connection and try again.</source>
     <name>TunisiaGuidePage</name>
     <message>
         <source>Tunisia Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل تونس</translation>
     </message>
     <message>
         <source>Add new guide item</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عنصر جديد إلى الدليل</translation>
     </message>
     <message>
         <source>Refresh guide</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الدليل</translation>
     </message>
     <message>
         <source>Loading Tunisia Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل دليل تونس...</translation>
     </message>
     <message>
         <source>Add guide item</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عنصر إلى الدليل</translation>
     </message>
     <message>
         <source>Emergency</source>
-        <translation type="unfinished"></translation>
+        <translation>الطوارئ</translation>
     </message>
     <message>
         <source>Emergency Numbers</source>
-        <translation type="unfinished">أرقام الطوارئ</translation>
+        <translation>أرقام الطوارئ</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>e.g., Dress Modestly</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: ارتداء ملابس محتشمة</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>e.g., Especially when visiting religious places...</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: خاصة عند زيارة الأماكن الدينية...</translation>
     </message>
 </context>
 <context>
     <name>TunisiaGuidePageState</name>
     <message>
         <source>No guide items yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عناصر في الدليل بعد</translation>
     </message>
     <message>
         <source>No guide items available</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عناصر متاحة في الدليل</translation>
     </message>
     <message>
         <source>Tap the &quot;+&quot; button to add useful tips for Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على زر «+» لإضافة نصائح مفيدة عن تونس</translation>
     </message>
     <message>
         <source>Check back later for helpful information</source>
-        <translation type="unfinished"></translation>
+        <translation>عُد لاحقًا للاطلاع على معلومات مفيدة</translation>
     </message>
     <message>
         <source>We couldn&apos;t load the guide right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر علينا تحميل الدليل حاليًا.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Something Went Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما</translation>
     </message>
     <message>
         <source>We couldn&apos;t load the guide right now.
 Please check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر علينا تحميل الدليل حاليًا.
+يرجى التحقق من اتصالك والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Could not launch phone dialer</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح تطبيق الاتصال</translation>
     </message>
     <message>
         <source>No emergency numbers found in the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على أرقام طوارئ في الدليل.</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>button</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الحذف</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من رغبتك في حذف هذا العنصر؟</translation>
     </message>
     <message>
         <source>Failed to delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف العنصر</translation>
     </message>
     <message>
         <source>Item deleted successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف العنصر بنجاح</translation>
     </message>
 </context>
 <context>

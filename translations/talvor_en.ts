@@ -5,9 +5,9 @@
     <name>DestinationMap</name>
     <message numerus="yes">
         <source>Zoom %1, turned %n degree(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zoom %1, turned %n degree.</numerusform>
+            <numerusform>Zoom %1, turned %n degrees.</numerusform>
         </translation>
     </message>
 </context>
@@ -16,9 +16,9 @@
     <message numerus="yes">
         <source>Rating: %n star(s)</source>
         <extracomment>What the outbox names a rating waiting to be sent: &quot;Rating: 4 stars&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rating: %n star</numerusform>
+            <numerusform>Rating: %n stars</numerusform>
         </translation>
     </message>
 </context>
@@ -45,9 +45,9 @@
     <message numerus="yes">
         <source>%1: %2 and %n more, Day %3, %4</source>
         <extracomment>A line of the now/next strip read aloud: &quot;Now: Opening Ceremony, Day 1, 09:00&quot;, or with more events at once &quot;Now: Opening Ceremony and 2 more, Day 1, 09:00&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 and %n more, Day %3, %4</numerusform>
+            <numerusform>%1: %2 and %n more, Day %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -55,9 +55,9 @@
     <name>OutboxCount</name>
     <message numerus="yes">
         <source>%n waiting to be sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n waiting to be sent</numerusform>
+            <numerusform>%n waiting to be sent</numerusform>
         </translation>
     </message>
 </context>
@@ -65,9 +65,9 @@
     <name>ProgrammeModel</name>
     <message numerus="yes">
         <source>Overlaps with %1, %2 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Overlaps with %1, %2 and %n more</numerusform>
+            <numerusform>Overlaps with %1, %2 and %n more</numerusform>
         </translation>
     </message>
 </context>
@@ -75,24 +75,24 @@
     <name>RatingPanel</name>
     <message numerus="yes">
         <source>Your rating: %n star(s). Rate again to change it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Your rating: %n star. Rate again to change it.</numerusform>
+            <numerusform>Your rating: %n stars. Rate again to change it.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n star(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n star</numerusform>
+            <numerusform>%n stars</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n character(s)</source>
         <extracomment>Read aloud under the comment: &quot;12 of 500 characters&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 of %n character</numerusform>
+            <numerusform>%1 of %n characters</numerusform>
         </translation>
     </message>
 </context>
@@ -110,9 +110,9 @@
     <name>ScheduleHeader</name>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unread</numerusform>
+            <numerusform>%n unread</numerusform>
         </translation>
     </message>
 </context>
