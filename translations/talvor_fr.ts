@@ -2024,7 +2024,7 @@
     </message>
     <message>
         <source>What worked, what could be better...</source>
-        <translation>Ce qui a bien fonctionné, ce qui pourrait être amélioré…</translation>
+        <translation>Points forts, points à améliorer…</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n character(s)</source>

@@ -18,6 +18,11 @@ Rectangle {
     // A name or a time as typed, kept in its own direction inside a right-to-left line.
     function isolated(text) { return LayoutMirroring.enabled ? "\u2068" + text + "\u2069" : text }
 
+    // "Now" and "Next" share one column, as wide as the longer of the two in the language.
+    readonly property real kindWidth: Math.max(wide ? 44 : 38, Math.ceil(Math.max(nowWord.advanceWidth, nextWord.advanceWidth)) + 2)
+    TextMetrics { id: nowWord; font.bold: true; font.pixelSize: strip.wide ? 14 : 12; text: qsTr("Now", "what runs now") }
+    TextMetrics { id: nextWord; font.bold: true; font.pixelSize: strip.wide ? 14 : 12; text: qsTr("Next", "what starts next") }
+
     visible: rows.count > 0
     implicitHeight: column.implicitHeight + 2 * (wide ? 12 : 8)
     radius: wide ? 16 : 12
@@ -54,7 +59,7 @@ Rectangle {
                         color: line.kind === "Now" ? AppTheme.accentText : AppTheme.darkTheme.textSecondary
                         font.bold: true
                         font.pixelSize: strip.wide ? 14 : 12
-                        Layout.preferredWidth: strip.wide ? 44 : 38
+                        Layout.preferredWidth: strip.kindWidth
                     }
                     AppIcon {
                         visible: line.starred
