@@ -2008,6 +2008,15 @@
         <extracomment>%1 is what the participant searched for.</extracomment>
         <translation>لا توجد فعالية تطابق «%1»</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A search result read aloud: its name, its day, then its time when it has one.</extracomment>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

@@ -111,7 +111,9 @@ ListView {
             }
             Keys.onReturnPressed: result.clicked()
             Keys.onEnterPressed: result.clicked()
-            Accessible.name: entry.name + ", " + entry.section + (entry.time !== "" ? ", " + entry.time : "")
+            //: A search result read aloud: its name, its day, then its time when it has one.
+            Accessible.name: entry.time !== "" ? qsTr("%1, %2, %3").arg(entry.name).arg(entry.section).arg(entry.time)
+                                               : qsTr("%1, %2").arg(entry.name).arg(entry.section)
             Accessible.onPressAction: result.clicked()
             onClicked: results.dayChosen(entry.dayIndex)
         }
