@@ -1009,10 +1009,29 @@
     </message>
 </context>
 <context>
+    <name>EmergencyNumberButton</name>
+    <message>
+        <source>Call</source>
+        <translation>اتصال</translation>
+    </message>
+</context>
+<context>
     <name>EmergencyNumberContent</name>
     <message>
         <source>Call</source>
         <translation>اتصال</translation>
+    </message>
+</context>
+<context>
+    <name>EmergencyNumbersDialog</name>
+    <message>
+        <source>Emergency Numbers</source>
+        <translation>أرقام الطوارئ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>button</comment>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -2107,14 +2126,6 @@
     </message>
 </context>
 <context>
-    <name>ScheduleDayChip</name>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A day chip read aloud: &quot;Day 1, 27 Aug&quot;.</extracomment>
-        <translation>%1، %2</translation>
-    </message>
-</context>
-<context>
     <name>ScheduleHeader</name>
     <message>
         <source>Games</source>
@@ -2164,14 +2175,6 @@
         <source>Changed</source>
         <extracomment>A mark on an event whose time or day changed since the participant last looked.</extracomment>
         <translation>تغيّر</translation>
-    </message>
-    <message>
-        <source>Changed: %1</source>
-        <translation>تغيّر: %1</translation>
-    </message>
-    <message>
-        <source>Changed: event</source>
-        <translation>تغيّر: فعالية</translation>
     </message>
     <message>
         <source>Untitled event</source>
@@ -2413,15 +2416,6 @@ Please check your connection and try again.</source>
     <message>
         <source>Emergency</source>
         <translation>الطوارئ</translation>
-    </message>
-    <message>
-        <source>Emergency Numbers</source>
-        <translation>أرقام الطوارئ</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <comment>button</comment>
-        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Category</source>

@@ -1005,10 +1005,29 @@
     </message>
 </context>
 <context>
+    <name>EmergencyNumberButton</name>
+    <message>
+        <source>Call</source>
+        <translation>Appeler</translation>
+    </message>
+</context>
+<context>
     <name>EmergencyNumberContent</name>
     <message>
         <source>Call</source>
         <translation>Appeler</translation>
+    </message>
+</context>
+<context>
+    <name>EmergencyNumbersDialog</name>
+    <message>
+        <source>Emergency Numbers</source>
+        <translation>Numéros d’urgence</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>button</comment>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2063,14 +2082,6 @@
     </message>
 </context>
 <context>
-    <name>ScheduleDayChip</name>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A day chip read aloud: &quot;Day 1, 27 Aug&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
     <name>ScheduleHeader</name>
     <message>
         <source>Games</source>
@@ -2116,14 +2127,6 @@
         <source>Changed</source>
         <extracomment>A mark on an event whose time or day changed since the participant last looked.</extracomment>
         <translation>Modifié</translation>
-    </message>
-    <message>
-        <source>Changed: %1</source>
-        <translation>Modifié : %1</translation>
-    </message>
-    <message>
-        <source>Changed: event</source>
-        <translation>Modifié : événement</translation>
     </message>
     <message>
         <source>Untitled event</source>
@@ -2365,15 +2368,6 @@ Veuillez vérifier votre connexion et réessayer.</translation>
     <message>
         <source>Emergency</source>
         <translation>Urgences</translation>
-    </message>
-    <message>
-        <source>Emergency Numbers</source>
-        <translation>Numéros d’urgence</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <comment>button</comment>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Category</source>

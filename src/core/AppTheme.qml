@@ -50,6 +50,54 @@ QtObject {
     // The "Oops!" dialog's surface.
     readonly property color alertSurface: "#2C2C2E"
 
+    // Text on the dark background, from the most to the least prominent.
+    readonly property color textPrimary: "white"
+    readonly property color textOnImage: Qt.rgba(1, 1, 1, 0.9)
+    readonly property color textOnImageSoft: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color textSoft: "#D0D0D0"
+    readonly property color textMuted: Qt.rgba(1, 1, 1, 0.7)
+    readonly property color textHint: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color textDisabled: Qt.rgba(1, 1, 1, 0.4)
+
+    // Nothing drawn: a fill or a border that is not there.
+    readonly property color clear: "transparent"
+    // The dim behind a modal dialog.
+    readonly property color scrim: Qt.rgba(0, 0, 0, 0.6)
+    // The light washes laid over a control as the pointer rests on it or presses it.
+    readonly property color hoverWash: Qt.rgba(1, 1, 1, 0.08)
+    readonly property color pressWash: Qt.rgba(1, 1, 1, 0.16)
+    // Faint light fills and borders on the dark background.
+    readonly property color faintFill: Qt.rgba(1, 1, 1, 0.05)
+    readonly property color faintBorder: Qt.rgba(1, 1, 1, 0.04)
+    readonly property color outline: Qt.rgba(1, 1, 1, 0.24)
+    // Dark surfaces a step away from the cards: pressed and hovered rows, placeholders.
+    readonly property color surfaceHover: "#222222"
+    readonly property color surfacePressed: "#262626"
+    readonly property color surfaceRaised: "#2A2A2A"
+    readonly property color surfaceRaisedHover: "#242424"
+    readonly property color picturePlaceholder: "#3A3A3C"
+    // The emergency rows: a dark red-tinged surface.
+    readonly property color emergencySurface: "#181818"
+    readonly property color emergencySurfaceHover: "#241818"
+    readonly property color emergencySurfacePressed: "#2A1A1A"
+    // The map's land while tiles load, and its attribution.
+    readonly property color mapLand: "#E4E2DE"
+    readonly property color mapInk: "#333333"
+    readonly property color mapLabel: Qt.rgba(0.07, 0.07, 0.07, 0.72)
+    // A category with no colour of its own.
+    readonly property color neutral: "grey"
+
+    // A colour of the theme at a given opacity: tinted tiles, shades over pictures, soft borders.
+    function tint(base: color, alpha: real): color {
+        return Qt.rgba(base.r, base.g, base.b, alpha)
+    }
+    function light(alpha: real): color {
+        return Qt.rgba(1, 1, 1, alpha)
+    }
+    function shade(alpha: real): color {
+        return Qt.rgba(0, 0, 0, alpha)
+    }
+
     readonly property DarkTheme darkTheme: DarkTheme {}
     readonly property GameColors game: GameColors {}
 }

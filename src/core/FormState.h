@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The state of a form dialog that a screen owns (add an event, send a complaint, ...). The
@@ -20,6 +21,9 @@ class FormState : public QObject {
     QML_UNCREATABLE("Each screen makes its own forms")
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
+    // Whether a field holds what the user typed or chose since the dialog opened: the dialog then
+    // stays open on a tap outside.
+    Q_PROPERTY(bool holdsInput READ holdsInput NOTIFY holdsInputChanged)
 
 public:
     explicit FormState(QObject *parent = nullptr)
@@ -27,6 +31,7 @@ public:
 
     bool isOpen() const { return m_open; }
     bool submitting() const { return m_submitting; }
+    bool holdsInput() const { return m_holdsInput; }
 
     // The screen opens the dialog; `aboutToOpen` decides what the fields start with.
     Q_INVOKABLE void _open();
@@ -42,6 +47,7 @@ public:
 signals:
     void openChanged();
     void submittingChanged();
+    void holdsInputChanged();
 
 protected:
     virtual void aboutToOpen() {}
@@ -51,6 +57,13 @@ protected:
 private:
     void setOpen(bool open);
     QCoro::Task<> activate();
+    // The subclass's fields (its own properties) as the dialog opened, and the comparison with them.
+    void watchFields();
+    Q_SLOT void compareFields();
+
+    QVariantList m_openedWith;
+    bool m_watching = false;
+    bool m_holdsInput = false;
 
     bool m_open = false;
     bool m_submitting = false;

@@ -32,6 +32,21 @@ QtObject {
     // straight on the paper has to read against.
     readonly property color paperShade: "#BBAC8B"
 
+    // The culinary page, the scramble's field and the feedback pill.
+    readonly property color parchment: "#F7EBD3"
+    readonly property color fieldPaper: "#FFFDF7"
+    readonly property color pill: "#D93E2723"
+    // The closed book's frame on the desk.
+    readonly property color bookFrame: "#22000000"
+    readonly property color bookFrameHover: "#33FFFFFF"
+    readonly property color bookFrameBorder: "#55D4A017"
+    readonly property color hintOutline: "#66000000"
+    // The leaderboard's first three places, and the others.
+    readonly property color medalGold: "#D4A017"
+    readonly property color medalSilver: "#A8A9AD"
+    readonly property color medalBronze: "#B87333"
+    readonly property color medalNone: "#2E2E2E"
+
     readonly property string displayFont: "Cinzel"
     // Marcellus with Cinzel's figures (tools/art/figures.py): Marcellus's own 0 and 1 read as O and I.
     readonly property string bodyFont: "Talvor Quest"

@@ -47,6 +47,11 @@ void Overlay::open(int request, Dialog kind, const QVariantMap &data) {
     emit dialogRequested(request, kind, data);
 }
 
+void Overlay::pick(int request, const QString &value) {
+    if (m_pending.contains(request))
+        emit picked(request, value);
+}
+
 void Overlay::answer(int request, Answer answer) {
     if (!m_pending.removeOne(request))
         return;

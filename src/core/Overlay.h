@@ -33,6 +33,10 @@ public:
         // corners, default the theme's) and "dismissable" (default true: a tap outside, Escape and
         // back close it unanswered).
         Question,
+        // "Emergency Numbers": data holds "numbers" (maps of "name" and "number", one row each) or
+        // "groups" (maps of "emergencyLine", "emergencyNumber", "generalLine", "generalNumber" and
+        // "noteLine", one card each). Pressing a number reports it through picked().
+        EmergencyNumbers,
     };
     Q_ENUM(Dialog)
 
@@ -63,6 +67,8 @@ public:
 
     // The host (or a test) reports how a dialog was closed.
     Q_INVOKABLE void answer(int request, Overlay::Answer answer);
+    // The host reports a choice made inside an open dialog (a number pressed), which leaves it open.
+    Q_INVOKABLE void pick(int request, const QString &value);
     // Dialogs still waiting for an answer.
     int pendingDialogs() const { return int(m_pending.size()); }
 
@@ -75,6 +81,7 @@ signals:
     // Follows messageRequested when the message has an action.
     void messageActionOffered(int request, const QString &actionText);
     void answered(int request, Overlay::Answer answer);
+    void picked(int request, const QString &value);
 
 private:
     // Not default-constructible, so QML uses create() and shares the one instance.

@@ -44,7 +44,7 @@ PaperPage {
             }
             Label {
                 text: s.runScore
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 font.weight: Font.Bold
                 Accessible.ignored: true
@@ -62,7 +62,7 @@ PaperPage {
             Layout.fillWidth: true
             implicitHeight: card.implicitHeight + 24
             radius: 14
-            color: "#F7EBD3"
+            color: AppTheme.game.parchment
             border.color: AppTheme.game.paperEdge
             ColumnLayout {
                 id: card

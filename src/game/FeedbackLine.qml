@@ -9,7 +9,12 @@ Rectangle {
     id: pill
 
     property string text: ""
-    property color textColor: AppTheme.game.ink
+    // A LevelGameState.Move: right in green, wrong in red, skipped in amber.
+    property int tone: LevelGameState.Move.None
+    readonly property color textColor: tone === LevelGameState.Move.Right ? AppTheme.game.right
+                                     : tone === LevelGameState.Move.Wrong ? AppTheme.game.wrong
+                                     : tone === LevelGameState.Move.Skipped ? AppTheme.game.skipped
+                                     : AppTheme.game.ink
 
     visible: text !== ""
     implicitWidth: Math.min(label.implicitWidth + 32, parent ? parent.width : label.implicitWidth + 32)

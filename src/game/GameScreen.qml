@@ -69,7 +69,7 @@ PaperPage {
                 contentItem: Label {
                     text: answer.answerText
                     font: answer.font
-                    color: "white"
+                    color: AppTheme.textPrimary
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -82,7 +82,7 @@ PaperPage {
             Layout.maximumWidth: parent.width
             Layout.topMargin: 8
             text: s.answered ? s.feedback : ""
-            textColor: s.lastAnswerCorrect ? AppTheme.game.right : AppTheme.game.wrong
+            tone: s.lastAnswerCorrect ? LevelGameState.Move.Right : LevelGameState.Move.Wrong
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter

@@ -141,7 +141,7 @@ PaperPage {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: parent.width
             text: s.feedback
-            textColor: s.feedbackColor
+            tone: s.feedbackTone
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter

@@ -134,7 +134,7 @@ void GuessWordState::resetGame() {
     m_guessed.clear();
     m_wrongGuesses = 0;
     m_feedback = nullptr;
-    m_feedbackColor = Qt::transparent;
+    m_feedbackTone = Move::None;
     m_won = false;
 }
 
@@ -166,11 +166,11 @@ void GuessWordState::handleGuess(const QString &letter) {
     m_guessed.append(letter);
     if (m_currentWord.contains(letter)) {
         m_feedback = QT_TR_NOOP("Good guess!");
-        m_feedbackColor = rightColor;
+        m_feedbackTone = Move::Right;
     } else {
         ++m_wrongGuesses;
         m_feedback = QT_TR_NOOP("Oops! That letter is not in the word.");
-        m_feedbackColor = wrongColor;
+        m_feedbackTone = Move::Wrong;
     }
     checkGameStatus();
     updateLetters();

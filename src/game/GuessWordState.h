@@ -4,7 +4,6 @@
 #include "Language.h"
 #include "RecordListModel.h"
 
-#include <QColor>
 #include <QStringList>
 
 // The letter-guessing game: a word drawn at random from ten, shown as blanks under a hint, revealed
@@ -24,7 +23,7 @@ class GuessWordState : public LevelGameState {
     Q_PROPERTY(int wrongGuesses READ wrongGuesses NOTIFY changed)
     Q_PROPERTY(int maxWrongGuesses READ maxWrongGuesses CONSTANT)
     Q_PROPERTY(QString feedback READ feedback NOTIFY changed)
-    Q_PROPERTY(QString feedbackColor READ feedbackColor NOTIFY changed)
+    Q_PROPERTY(LevelGameState::Move feedbackTone READ feedbackTone NOTIFY changed)
     // One text per letter of the word: the letter once guessed, "_" before.
     Q_PROPERTY(QStringList wordSlots READ wordSlots NOTIFY changed)
     // The word as a screen reader says it: "Word: S F A blank".
@@ -75,7 +74,7 @@ public:
     int maxWrongGuesses() const { return maximumWrongGuesses; }
     QString feedback() const { return m_feedback ? tr(m_feedback) : QString(); }
     // "#RRGGBB", or "transparent" while there is no feedback.
-    QString feedbackColor() const { return colorName(m_feedbackColor); }
+    Move feedbackTone() const { return m_feedbackTone; }
     QStringList wordSlots() const;
     QString wordSpoken() const;
     RecordListModel *letters() { return &m_letters; }
@@ -116,6 +115,6 @@ private:
     bool m_won = false;
     // The source text of the move's message (translated as it is read), or none.
     const char *m_feedback = nullptr;
-    QColor m_feedbackColor = Qt::transparent;
+    Move m_feedbackTone = Move::None;
     RecordListModel m_letters;
 };

@@ -36,7 +36,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 18
-        color: "transparent"
+        color: AppTheme.clear
         border.color: AppTheme.game.leather
         border.width: 3
     }
@@ -221,7 +221,7 @@ Item {
         contentItem: AppIcon {
             name: "close"
             size: 22
-            color: "white"
+            color: AppTheme.textPrimary
         }
         background: Rectangle {
             radius: width / 2

@@ -23,7 +23,7 @@ Button {
     contentItem: Label {
         text: tile.letter
         font: tile.font
-        color: "white"
+        color: AppTheme.textPrimary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

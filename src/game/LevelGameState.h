@@ -2,7 +2,6 @@
 
 #include "ScreenState.h"
 
-#include <QColor>
 #include <QCoroTask>
 #include <QString>
 
@@ -18,16 +17,9 @@ class LevelGameState : public ScreenState {
 
 public:
     static constexpr int pointsPerLevel = 10;
-    // The colours of a move's message, drawn on the games' light plate: right, wrong, skipped
-    // (the theme's game.right, game.wrong and game.skipped).
-    static inline const QColor rightColor{0x16, 0x65, 0x34};
-    static inline const QColor wrongColor{0x99, 0x1B, 0x1B};
-    static inline const QColor skippedColor{0x92, 0x40, 0x0E};
-
-    // "#rrggbb" for QML, or "transparent".
-    static QString colorName(const QColor &color) {
-        return color.alpha() == 0 ? QStringLiteral("transparent") : color.name();
-    }
+    // What a move's message tells; the view draws each in the theme's colour for it.
+    enum class Move { None, Right, Wrong, Skipped };
+    Q_ENUM(Move)
 
     bool completed() const { return m_completed; }
     // The level on screen had paid before it was shown: played for practice (the banner). A level

@@ -92,7 +92,7 @@ AppPage {
                 }
                 Label {
                     text: s.scoreText
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.family: AppTheme.game.displayFont
                     font.pixelSize: 18
                     font.weight: Font.Bold
@@ -139,8 +139,8 @@ AppPage {
                 contentItem: Item {}
                 background: Rectangle {
                     radius: 20
-                    color: closedBook.hovered ? "#33FFFFFF" : "#22000000"
-                    border.color: "#55D4A017"
+                    color: closedBook.hovered ? AppTheme.game.bookFrameHover : AppTheme.game.bookFrame
+                    border.color: AppTheme.game.bookFrameBorder
                     border.width: 1
                     OnceImage {
                         anchors.fill: parent
@@ -197,15 +197,15 @@ AppPage {
             AppIcon {
                 name: "touch_app"
                 size: 24
-                color: "white"
+                color: AppTheme.textPrimary
             }
             Label {
                 text: qsTr("Tap the book to start your adventure!")
-                color: "white"
+                color: AppTheme.textPrimary
                 font.family: AppTheme.game.bodyFont
                 font.pixelSize: page.narrow ? 16 : 19
                 style: Text.Outline
-                styleColor: "#66000000"
+                styleColor: AppTheme.game.hintOutline
             }
         }
     }

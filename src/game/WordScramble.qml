@@ -63,7 +63,7 @@ PaperPage {
             id: guess
             Layout.fillWidth: true
             label: qsTr("Your guess...")
-            fillColor: "#FFFDF7"
+            fillColor: AppTheme.game.fieldPaper
             borderColor: AppTheme.game.paperEdge
             focusedBorderColor: AppTheme.game.leather
             textColor: AppTheme.game.ink
@@ -96,7 +96,7 @@ PaperPage {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: parent.width
             text: s.feedback
-            textColor: s.feedbackColor
+            tone: s.feedbackTone
         }
         GameText {
             Layout.fillWidth: true

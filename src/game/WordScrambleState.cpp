@@ -137,7 +137,7 @@ void WordScrambleState::showNextWord() {
     m_scrambled = scrambleWord(m_currentWord);
     m_feedback = nullptr;
     m_skipped = QString();
-    m_feedbackColor = Qt::transparent;
+    m_feedbackTone = Move::None;
     m_answered = false;
     m_solvedOnScreen = false;
     setGuess(QString());
@@ -162,13 +162,13 @@ void WordScrambleState::submitGuess() {
         } else {
             m_feedback = QT_TR_NOOP("Correct! (Practice)");
         }
-        m_feedbackColor = rightColor;
+        m_feedbackTone = Move::Right;
         m_answered = true;
         m_solvedOnScreen = true;
         ++m_correctWords;
     } else {
         m_feedback = QT_TR_NOOP("Incorrect. Try again!");
-        m_feedbackColor = wrongColor;
+        m_feedbackTone = Move::Wrong;
     }
     emit changed();
 }
@@ -179,7 +179,7 @@ void WordScrambleState::skipWord() {
     //: %1: the word as written.
     m_feedback = QT_TR_NOOP("Skipped. The word was: %1");
     m_skipped = m_shownWord;
-    m_feedbackColor = skippedColor;
+    m_feedbackTone = Move::Skipped;
     m_answered = true;
     emit changed();
 }

@@ -3,7 +3,6 @@
 #include "Language.h"
 #include "LevelGameState.h"
 
-#include <QColor>
 #include <QStringList>
 
 // The word scramble: ten words in a fixed order, each shown with its letters shuffled, to be typed
@@ -22,7 +21,7 @@ class WordScrambleState : public LevelGameState {
     Q_PROPERTY(QString guess READ guess WRITE setGuess NOTIFY guessChanged)
     Q_PROPERTY(bool answered READ answered NOTIFY changed)
     Q_PROPERTY(QString feedback READ feedback NOTIFY changed)
-    Q_PROPERTY(QString feedbackColor READ feedbackColor NOTIFY changed)
+    Q_PROPERTY(LevelGameState::Move feedbackTone READ feedbackTone NOTIFY changed)
     Q_PROPERTY(int runScore READ runScore NOTIFY changed)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
     Q_PROPERTY(QString finalLine READ finalLine NOTIFY changed)
@@ -62,7 +61,7 @@ public:
     bool answered() const { return m_answered; }
     QString feedback() const;
     // "#RRGGBB", or "transparent" while there is no feedback.
-    QString feedbackColor() const { return colorName(m_feedbackColor); }
+    Move feedbackTone() const { return m_feedbackTone; }
     int runScore() const { return m_runScore; }
     // Words solved in this run, practice ones included.
     int correctWords() const { return m_correctWords; }
@@ -104,7 +103,7 @@ private:
     QString m_guess;
     // The source text of the move's message (translated as it is read), or none.
     const char *m_feedback = nullptr;
-    QColor m_feedbackColor = Qt::transparent;
+    Move m_feedbackTone = Move::None;
     bool m_answered = false;
     bool m_gameStarted = false;
     bool m_gameOver = false;

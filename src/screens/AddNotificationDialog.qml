@@ -21,9 +21,6 @@ FormDialog {
         Layout.fillWidth: true
         label: "Title"
         leadingIcon: "title"
-        fillColor: "transparent"
-        borderColor: Qt.rgba(1, 1, 1, 0.24)
-        focusedBorderColor: AppTheme.accent
         text: dialog.notificationForm.title
         onTextChanged: dialog.notificationForm.title = text
         focus: true
@@ -33,9 +30,6 @@ FormDialog {
         Layout.fillWidth: true
         label: "Message"
         leadingIcon: "message"
-        fillColor: "transparent"
-        borderColor: Qt.rgba(1, 1, 1, 0.24)
-        focusedBorderColor: AppTheme.accent
         text: dialog.notificationForm.message
         onTextChanged: dialog.notificationForm.message = text
     }
@@ -43,8 +37,6 @@ FormDialog {
         objectName: "notificationTypeBox"
         Layout.fillWidth: true
         label: "Type"
-        fillColor: "transparent"
-        borderColor: Qt.rgba(1, 1, 1, 0.24)
         model: dialog.notificationForm.types
         currentIndex: dialog.notificationForm.typeIndex
         onActivated: index => dialog.notificationForm.typeIndex = index
@@ -73,8 +65,6 @@ FormDialog {
             objectName: "sendDayBox"
             Layout.fillWidth: true
             label: "Send on"
-            fillColor: "transparent"
-            borderColor: Qt.rgba(1, 1, 1, 0.24)
             model: dialog.notificationForm.sendDays
             currentIndex: dialog.notificationForm.sendDayIndex
             onActivated: index => dialog.notificationForm.sendDayIndex = index
@@ -84,9 +74,6 @@ FormDialog {
             Layout.preferredWidth: 130
             label: "Send at"
             placeholder: "13:50"
-            fillColor: "transparent"
-            borderColor: Qt.rgba(1, 1, 1, 0.24)
-            focusedBorderColor: AppTheme.accent
             text: dialog.notificationForm.sendTime
             onTextChanged: dialog.notificationForm.sendTime = text
         }

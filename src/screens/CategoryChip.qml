@@ -4,8 +4,11 @@ import QtQuick.Controls
 import Talvor
 
 // A pill with a label: the accent colour when selected, dark otherwise.
-AbstractButton {
+AppClickable {
     id: chip
+    focusRadius: height / 2
+    selectable: true
+    chosen: selected
 
     property string label: ""
     property bool selected: false
@@ -17,25 +20,14 @@ AbstractButton {
     implicitHeight: 40
     leftPadding: 18
     rightPadding: 18
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     checkable: false
     onClicked: tapped()
-    Keys.onReturnPressed: tapped()
-    Keys.onEnterPressed: tapped()
 
-    Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.description: selected ? "selected" : ""
-    Accessible.onPressAction: tapped()
 
     background: Rectangle {
         radius: height / 2
-        color: chip.selected ? chip.selectedColor : chip.hovered ? "#2A2A2A" : AppTheme.darkTheme.surface
-        FocusRing {
-            showing: chip.visualFocus
-            cornerRadius: height / 2
-        }
+        color: chip.selected ? chip.selectedColor : chip.hovered ? AppTheme.surfaceRaised : AppTheme.darkTheme.surface
     }
     contentItem: Label {
         text: chip.label

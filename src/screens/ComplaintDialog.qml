@@ -18,9 +18,6 @@ FormDialog {
         objectName: "complaintTitleField"
         Layout.fillWidth: true
         label: "Complaint Title"
-        fillColor: "transparent"
-        borderColor: AppTheme.darkTheme.fieldFill
-        focusedBorderColor: AppTheme.accent
         text: dialog.complaintForm.title
         onTextChanged: dialog.complaintForm.title = text
         focus: true
@@ -30,8 +27,6 @@ FormDialog {
         Layout.fillWidth: true
         hint: "Select Type"
         label: "Type"
-        fillColor: "transparent"
-        borderColor: AppTheme.darkTheme.fieldFill
         model: dialog.complaintForm.types
         currentIndex: dialog.complaintForm.typeIndex
         onActivated: index => dialog.complaintForm.typeIndex = index

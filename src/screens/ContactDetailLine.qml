@@ -32,7 +32,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: ResponsiveUtils.borderRadius
-        color: line.tappable && line.down ? "#262626" : line.tappable && line.hovered ? "#222222" : "transparent"
+        color: line.tappable && line.down ? AppTheme.surfacePressed : line.tappable && line.hovered ? AppTheme.surfaceHover : AppTheme.clear
         FocusRing {
             showing: line.visualFocus
             cornerRadius: parent.radius
@@ -65,7 +65,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: line.value
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 wrapMode: Text.Wrap
                 Accessible.ignored: true

@@ -71,7 +71,7 @@ AppPage {
             Label {
                 Layout.fillWidth: true
                 text: s.name
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: ResponsiveUtils.fontSize(26, 30, 32)
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter

@@ -5,30 +5,20 @@ import QtQuick.Layouts
 import Talvor
 
 // A contact's number in the accent colour, behind a phone icon; pressing it calls the number.
-AbstractButton {
+AppClickable {
     id: line
+    focusRadius: 6
 
     property string phone: ""
 
     signal called()
 
     text: phone
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     padding: 2
     onClicked: called()
-    Keys.onReturnPressed: called()
-    Keys.onEnterPressed: called()
-    Accessible.role: Accessible.Button
     Accessible.name: "Call " + phone
-    Accessible.onPressAction: called()
 
     background: Item {
-        FocusRing {
-            showing: line.visualFocus
-            cornerRadius: 6
-            gap: 1
-        }
     }
     contentItem: RowLayout {
         spacing: 6

@@ -40,7 +40,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
         text: row.name
-        color: "#D0D0D0"
+        color: AppTheme.textSoft
         font.pixelSize: 16
         font.bold: true
         Accessible.role: Accessible.Heading
@@ -50,40 +50,31 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 1
-        color: Qt.rgba(1, 1, 1, 0.15)
+        color: AppTheme.light(0.15)
     }
 
-    AbstractButton {
+    AppClickable {
         id: card
+        focusRadius: ResponsiveUtils.borderRadius
         visible: row.kind === "contact"
         width: parent.width
         implicitHeight: Math.max(84, implicitContentHeight + 24)
-        hoverEnabled: true
-        focusPolicy: Qt.StrongFocus
         text: row.name
         onClicked: row.opened()
-        Keys.onReturnPressed: row.opened()
-        Keys.onEnterPressed: row.opened()
-        Accessible.role: Accessible.Button
         Accessible.name: row.name
         Accessible.description: row.role
-        Accessible.onPressAction: row.opened()
 
         background: Rectangle {
             radius: ResponsiveUtils.borderRadius
-            color: card.down ? "#262626" : card.hovered ? "#222222" : AppTheme.darkTheme.surface
-            border.color: Qt.rgba(1, 1, 1, 0.04)
+            color: card.down ? AppTheme.surfacePressed : card.hovered ? AppTheme.surfaceHover : AppTheme.darkTheme.surface
+            border.color: AppTheme.faintBorder
             // A shadow below the raised card.
             Rectangle {
                 z: -1
                 anchors.fill: parent
                 anchors.topMargin: 3
                 radius: parent.radius
-                color: Qt.rgba(0, 0, 0, 0.45)
-            }
-            FocusRing {
-                showing: card.visualFocus
-                cornerRadius: parent.radius
+                color: AppTheme.shade(0.45)
             }
         }
         contentItem: RowLayout {
@@ -109,7 +100,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: row.name
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor
 
@@ -46,7 +45,7 @@ AppPage {
                     id: heading
                     Layout.fillWidth: true
                     text: "Contacts"
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
                     font.bold: true
                     NumberAnimation on opacity { running: !s.loading; from: 0; to: 1; duration: 500 }
@@ -134,78 +133,6 @@ AppPage {
 
     FocusFollower {
         flickable: list
-    }
-
-    // The four national emergency numbers.
-    Dialog {
-        id: emergencyDialog
-        objectName: "contactsEmergencyDialog"
-        title: "Emergency Numbers"
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        width: Math.min(page.width - 24, 560)
-        x: (page.width - width) / 2
-        y: Math.max(24, (page.height - height) / 2)
-        padding: 20
-        Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
-        background: Rectangle {
-            color: AppTheme.darkTheme.surface
-            radius: AppTheme.darkTheme.dialogRadius
-        }
-        header: RowLayout {
-            spacing: 10
-            AppIcon {
-                Layout.leftMargin: 20
-                Layout.topMargin: 20
-                name: "emergency"
-                size: 22
-                color: AppTheme.darkTheme.error
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.topMargin: 20
-                text: emergencyDialog.title
-                color: "white"
-                font.pixelSize: AppTheme.darkTheme.dialogTitleSize
-                font.weight: Font.DemiBold
-            }
-        }
-        ColumnLayout {
-            width: emergencyDialog.availableWidth
-            spacing: 10
-            Repeater {
-                model: s.emergencyNumbers
-                EmergencyNumberButton {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    name: qsTranslate("ContactsDirectory", modelData.name)
-                    number: modelData.number
-                    onTapped: s._callEmergencyNumber(number)
-                }
-            }
-        }
-        footer: RowLayout {
-            Item { Layout.fillWidth: true }
-            AppButton {
-                objectName: "closeEmergencyNumbers"
-                Layout.rightMargin: 20
-                Layout.bottomMargin: 16
-                text: "Close"
-                color: AppTheme.darkTheme.fieldFill
-                onClicked: emergencyDialog.close()
-            }
-        }
-        onClosed: s._closeEmergencyNumbersDialog()
-    }
-    Connections {
-        target: s
-        function onEmergencyDialogOpenChanged() {
-            if (s.emergencyDialogOpen)
-                emergencyDialog.open()
-            else
-                emergencyDialog.close()
-        }
     }
 
     FormDialog {

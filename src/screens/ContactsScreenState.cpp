@@ -7,6 +7,8 @@
 #include "Overlay.h"
 #include "Platform.h"
 
+#include <QCoreApplication>
+
 using ContactsDirectory::Contact;
 
 namespace {
@@ -80,6 +82,16 @@ ContactsScreenState::ContactsScreenState(QObject *parent)
     connect(&Language::instance(), &Language::changed, this, &ContactsScreenState::rebuildRows);
     // Only the spinner shows until the directory has been read.
     setLoading();
+    connect(Overlay::instance(), &Overlay::picked, this, [this](int request, const QString &number) {
+        if (m_emergencyOpen && request == m_emergencyRequest)
+            call(number);
+    });
+    connect(Overlay::instance(), &Overlay::answered, this, [this](int request) {
+        if (!m_emergencyOpen || request != m_emergencyRequest)
+            return;
+        m_emergencyOpen = false;
+        emit emergencyDialogOpenChanged();
+    });
 }
 
 void ContactsScreenState::setSearchText(const QString &text) {
@@ -93,7 +105,8 @@ void ContactsScreenState::setSearchText(const QString &text) {
 QVariantList ContactsScreenState::emergencyNumbers() const {
     QVariantList out;
     for (const auto &[name, number] : ContactsDirectory::emergencyNumbers())
-        out.append(QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("number"), number}});
+        out.append(QVariantMap{{QStringLiteral("name"), QCoreApplication::translate("ContactsDirectory", name.toUtf8())},
+                               {QStringLiteral("number"), number}});
     return out;
 }
 
@@ -246,12 +259,7 @@ void ContactsScreenState::_showEmergencyNumbersDialog() {
     if (m_emergencyOpen)
         return;
     m_emergencyOpen = true;
-    emit emergencyDialogOpenChanged();
-}
-
-void ContactsScreenState::_closeEmergencyNumbersDialog() {
-    if (!m_emergencyOpen)
-        return;
-    m_emergencyOpen = false;
+    m_emergencyRequest =
+        Overlay::instance()->showDialog(Overlay::Dialog::EmergencyNumbers, {{QStringLiteral("numbers"), emergencyNumbers()}});
     emit emergencyDialogOpenChanged();
 }

@@ -97,7 +97,6 @@ public:
     static QCoro::Task<std::optional<bool>> showDeleteDialog();
     Q_INVOKABLE void _addNewContact() { m_addForm._open(); }
     Q_INVOKABLE void _showEmergencyNumbersDialog();
-    Q_INVOKABLE void _closeEmergencyNumbersDialog();
 
     // Puts a contact at the top of the list (the add dialog's work).
     void insertAtTop(const ContactsDirectory::Contact &contact);
@@ -121,4 +120,6 @@ private:
     RecordListModel m_rows;
     AddContactForm m_addForm;
     bool m_emergencyOpen = false;
+    // The Overlay request of the open emergency dialog.
+    int m_emergencyRequest = 0;
 };

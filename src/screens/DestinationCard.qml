@@ -44,7 +44,7 @@ AbstractButton {
             anchors.leftMargin: 2
             anchors.rightMargin: -2
             radius: card.radius
-            color: Qt.rgba(0, 0, 0, 0.5)
+            color: AppTheme.shade(0.5)
         }
     }
     contentItem: DestinationCardFace {

@@ -23,14 +23,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.35; color: "transparent" }
-            GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.8) }
+            GradientStop { position: 0.35; color: AppTheme.clear }
+            GradientStop { position: 1.0; color: AppTheme.shade(0.8) }
         }
     }
     Rectangle {
         anchors.fill: parent
         visible: face.pressed
-        color: Qt.rgba(0, 0, 0, 0.2)
+        color: AppTheme.shade(0.2)
     }
     ColumnLayout {
         anchors.left: parent.left
@@ -41,7 +41,7 @@ Item {
         Label {
             Layout.fillWidth: true
             text: qsTranslate("Destinations", face.title)
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 17
             font.bold: true
             wrapMode: Text.Wrap
@@ -55,7 +55,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 text: qsTranslate("Destinations", face.location)
-                color: Qt.rgba(1, 1, 1, 0.85)
+                color: AppTheme.textOnImageSoft
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 Accessible.ignored: true
@@ -67,7 +67,7 @@ Item {
         anchors.fill: parent
         anchors.margins: -8
         radius: face.radius + 8
-        color: "transparent"
+        color: AppTheme.clear
         border.width: 8
         border.color: AppTheme.darkTheme.background
     }

@@ -55,8 +55,8 @@ AppPage {
                 Rectangle {
                     anchors.fill: parent
                     gradient: Gradient {
-                        GradientStop { position: 0.3; color: "transparent" }
-                        GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.7) }
+                        GradientStop { position: 0.3; color: AppTheme.clear }
+                        GradientStop { position: 1.0; color: AppTheme.shade(0.7) }
                     }
                 }
                 ColumnLayout {
@@ -69,7 +69,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: qsTranslate("Destinations", s.title)
-                        color: "white"
+                        color: AppTheme.textPrimary
                         font.pixelSize: ResponsiveUtils.fontSize(28, 34, 38)
                         font.bold: true
                         wrapMode: Text.Wrap
@@ -80,7 +80,7 @@ AppPage {
                         AppIcon { name: "location_on"; size: 18; color: AppTheme.accent }
                         Label {
                             text: qsTranslate("Destinations", s.location)
-                            color: Qt.rgba(1, 1, 1, 0.9)
+                            color: AppTheme.textOnImage
                             font.pixelSize: 16
                         }
                     }
@@ -122,7 +122,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: qsTranslate("Destinations", s.longDescription)
-                        color: "#D0D0D0"
+                        color: AppTheme.textSoft
                         font.pixelSize: 15
                         lineHeight: 1.6
                         wrapMode: Text.Wrap
@@ -186,7 +186,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: qsTranslate("Destinations", tip.modelData)
-                                color: "#D0D0D0"
+                                color: AppTheme.textSoft
                                 font.pixelSize: 15
                                 wrapMode: Text.Wrap
                             }
@@ -211,7 +211,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: qsTranslate("Destinations", s.address)
-                        color: "#D0D0D0"
+                        color: AppTheme.textSoft
                         font.pixelSize: 14
                         wrapMode: Text.Wrap
                     }
@@ -254,14 +254,14 @@ AppPage {
         anchors.right: parent.right
         anchors.top: parent.top
         height: page.barHeight
-        color: Qt.rgba(0.063, 0.063, 0.063, page.collapsed)
+        color: AppTheme.tint(AppTheme.darkTheme.appBar, page.collapsed)
         // A dark disc behind each button keeps it readable on a bright picture.
         Rectangle {
             anchors.centerIn: backButton
             width: 40
             height: 40
             radius: 20
-            color: Qt.rgba(0, 0, 0, 0.35 * (1 - page.collapsed))
+            color: AppTheme.shade(0.35 * (1 - page.collapsed))
         }
         IconButton {
             id: backButton
@@ -277,7 +277,7 @@ AppPage {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 130)
             text: qsTranslate("Destinations", s.title)
-            color: "white"
+            color: AppTheme.textPrimary
             opacity: page.collapsed >= 1 ? 1 : 0
             font.pixelSize: AppTheme.darkTheme.appBarTitleSize
             font.weight: Font.DemiBold
@@ -289,7 +289,7 @@ AppPage {
             width: 40
             height: 40
             radius: 20
-            color: Qt.rgba(0, 0, 0, 0.35 * (1 - page.collapsed))
+            color: AppTheme.shade(0.35 * (1 - page.collapsed))
         }
         IconButton {
             id: shareButton

@@ -25,7 +25,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: picture.broken
-        color: "#3A3A3C"
+        color: AppTheme.picturePlaceholder
         AppIcon {
             anchors.centerIn: parent
             name: "broken_image"

@@ -41,7 +41,7 @@ Item {
         Label {
             width: parent.width
             text: row.value
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 15
             wrapMode: Text.Wrap
         }

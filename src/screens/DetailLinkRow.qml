@@ -5,8 +5,9 @@ import QtQuick.Layouts
 import Talvor
 
 // A tappable line of a detail page: a dark box with an icon, a label, a value and a forward arrow.
-AbstractButton {
+AppClickable {
     id: row
+    focusRadius: 14
 
     property string iconName: ""
     property string label: ""
@@ -16,24 +17,14 @@ AbstractButton {
 
     Layout.fillWidth: true
     implicitHeight: Math.max(64, implicitContentHeight + 24)
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     text: label
     onClicked: tapped()
-    Keys.onReturnPressed: tapped()
-    Keys.onEnterPressed: tapped()
-    Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.description: value
-    Accessible.onPressAction: tapped()
 
     background: Rectangle {
         radius: 14
-        color: row.down ? "#2A2A2A" : row.hovered ? "#242424" : AppTheme.darkTheme.surface
-        FocusRing {
-            showing: row.visualFocus
-            cornerRadius: 14
-        }
+        color: row.down ? AppTheme.surfaceRaised : row.hovered ? AppTheme.surfaceRaisedHover : AppTheme.darkTheme.surface
     }
     contentItem: RowLayout {
         spacing: 14
@@ -55,7 +46,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: row.value
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 elide: Text.ElideRight
                 Accessible.ignored: true

@@ -16,10 +16,15 @@ AppPage {
         id: home
     }
 
+    // The bar is drawn below the page in the content rather than as the page's footer, so that Tab
+    // reaches it last, after the page (a footer would come first in the focus chain).
     Loader {
         id: pager
         objectName: "pager"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bar.top
         source: home.currentPage
         onLoaded: {
             const tabPage = pager.item as AppPage
@@ -27,8 +32,12 @@ AppPage {
         }
     }
 
-    footer: BottomNavBar {
+    BottomNavBar {
+        id: bar
         objectName: "bottomBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         model: home.tabs
         selectedIndex: home.currentIndex
         onTapped: index => home._onTabTapped(index)

@@ -6,8 +6,9 @@ import Talvor
 
 // One complaint in the Inbox: its title, message, type and status, when it came, and buttons to
 // toggle its status and delete it. A tap on the card toggles the status too.
-AbstractButton {
+AppClickable {
     id: card
+    focusRadius: 12
 
     required property string title
     required property string message
@@ -23,8 +24,6 @@ AbstractButton {
     signal deleteClicked()
 
     implicitHeight: row.implicitHeight + 24
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     onClicked: toggleClicked()
 
     background: Rectangle {
@@ -33,10 +32,6 @@ AbstractButton {
              : card.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15) : AppTheme.darkTheme.surface
         border.width: 1
         border.color: AppTheme.darkTheme.divider
-        FocusRing {
-            showing: card.visualFocus
-            cornerRadius: 12
-        }
     }
 
     RowLayout {
@@ -64,7 +59,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.title
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -72,7 +67,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.message
-                color: Qt.rgba(1, 1, 1, 0.7)
+                color: AppTheme.textMuted
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -132,10 +127,6 @@ AbstractButton {
         }
     }
 
-    Keys.onReturnPressed: card.clicked()
-    Keys.onEnterPressed: card.clicked()
-    Accessible.role: Accessible.Button
     Accessible.name: title + ", " + status
     Accessible.description: statusAction
-    Accessible.onPressAction: card.clicked()
 }

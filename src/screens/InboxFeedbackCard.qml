@@ -65,7 +65,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.message
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap

@@ -7,7 +7,7 @@ import Talvor
 
 // A feedback read whole: its text (scrolling when long), when it came and from whom, and "Close".
 // Opens while `feedback` holds one; Escape, a tap outside and "Close" close it.
-Dialog {
+AppPopup {
     id: dialog
 
     property var feedback: ({})
@@ -16,23 +16,13 @@ Dialog {
     onHoldingChanged: holding ? open() : close()
 
     parent: Controls.Overlay.overlay
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     title: "Feedback"
-    width: parent ? Math.min(parent.width - 32, 560) : 360
-    height: Math.min(implicitHeight, parent ? parent.height - 96 : 600)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
+    maximumWidth: 560
+    sideMargin: 16
+    verticalMargin: 48
     padding: 20
     header: null
     footer: null
-
-    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
-    background: Rectangle {
-        color: AppTheme.darkTheme.surface
-        radius: AppTheme.darkTheme.dialogRadius
-    }
 
     contentItem: ColumnLayout {
         spacing: 12

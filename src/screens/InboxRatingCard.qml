@@ -41,7 +41,7 @@ Rectangle {
                 Label {
                     Layout.alignment: Qt.AlignHCenter
                     text: card.average
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 28
                     font.bold: true
                     Accessible.ignored: true
@@ -66,7 +66,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: card.name
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap

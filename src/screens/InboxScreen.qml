@@ -53,15 +53,16 @@ AppPage {
     readonly property bool showingComplaints: s.selectedList === InboxScreenState.Complaints
     readonly property bool showingRatings: s.selectedList === InboxScreenState.Ratings
 
-    component Half: AbstractButton {
+    component Half: AppClickable {
         id: half
+        focusRadius: 10
+        selectable: true
+        chosen: selected
         required property string label
         required property string iconName
         required property bool selected
         Layout.fillWidth: true
         Layout.fillHeight: true
-        focusPolicy: Qt.StrongFocus
-        hoverEnabled: true
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
@@ -84,19 +85,10 @@ AppPage {
         }
         background: Rectangle {
             radius: 10
-            color: half.selected ? AppTheme.accent : half.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
-            FocusRing {
-                showing: half.visualFocus
-                cornerRadius: 10
-            }
+            color: half.selected ? AppTheme.accent : half.hovered ? AppTheme.faintFill : AppTheme.clear
         }
-        Keys.onReturnPressed: half.clicked()
-        Keys.onEnterPressed: half.clicked()
         Accessible.role: Accessible.PageTab
         Accessible.name: label
-        Accessible.checkable: true
-        Accessible.checked: selected
-        Accessible.onPressAction: half.clicked()
     }
 
     ColumnLayout {

@@ -16,8 +16,8 @@ Rectangle {
     width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
     height: implicitHeight
     radius: 6
-    color: Qt.rgba(tone.r, tone.g, tone.b, 0.2)
-    border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.6)
+    color: AppTheme.tint(tone, 0.2)
+    border.color: AppTheme.tint(tone, 0.6)
     border.width: 1
 
     Label {

@@ -34,7 +34,7 @@ Rectangle {
             implicitWidth: 50
             implicitHeight: 50
             radius: 12
-            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+            color: AppTheme.tint(AppTheme.accent, 0.2)
             AppIcon {
                 anchors.centerIn: parent
                 glyph: card.glyph

@@ -26,8 +26,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.5) }
+            GradientStop { position: 0; color: AppTheme.clear }
+            GradientStop { position: 1; color: AppTheme.shade(0.5) }
         }
     }
     OnceImage {

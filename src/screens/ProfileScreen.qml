@@ -50,7 +50,7 @@ AppPage {
                 Layout.fillWidth: true
                 implicitHeight: card.implicitHeight + 2 * ResponsiveUtils.padding
                 radius: ResponsiveUtils.borderRadius
-                color: Qt.rgba(1, 1, 1, 0.1)
+                color: AppTheme.light(0.1)
                 RowLayout {
                     id: card
                     anchors.fill: parent
@@ -72,7 +72,7 @@ AppPage {
                         Label {
                             Layout.fillWidth: true
                             text: s.fullName
-                            color: "white"
+                            color: AppTheme.textPrimary
                             font.pixelSize: 18
                             font.bold: true
                             wrapMode: Text.Wrap
@@ -110,8 +110,8 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 8
                 label: "Reminder for starred events"
-                fillColor: Qt.rgba(1, 1, 1, 0.05)
-                borderColor: "transparent"
+                fillColor: AppTheme.faintFill
+                borderColor: AppTheme.clear
                 model: s.reminderChoices
                 currentIndex: s.reminderIndex
                 onActivated: index => s._setReminderIndex(index)
@@ -206,8 +206,8 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 8
                 label: qsTr("Language of the app")
-                fillColor: Qt.rgba(1, 1, 1, 0.05)
-                borderColor: "transparent"
+                fillColor: AppTheme.faintFill
+                borderColor: AppTheme.clear
                 model: s.languageChoices
                 currentIndex: s.languageIndex
                 onActivated: index => s._setLanguageIndex(index)
@@ -232,8 +232,8 @@ AppPage {
                 Layout.topMargin: 32 - 8
                 text: "Logout"
                 textColor: AppTheme.darkTheme.error
-                color: Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g, AppTheme.darkTheme.error.b, 0.1)
-                borderColor: Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g, AppTheme.darkTheme.error.b, 0.3)
+                color: AppTheme.tint(AppTheme.darkTheme.error, 0.1)
+                borderColor: AppTheme.tint(AppTheme.darkTheme.error, 0.3)
                 radius: 12
                 pixelSize: 16
                 weight: Font.DemiBold

@@ -28,8 +28,8 @@ AbstractButton {
 
     background: Rectangle {
         radius: 12
-        color: tile.actionable && tile.down ? Qt.rgba(1, 1, 1, 0.1)
-             : tile.actionable && tile.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.05)
+        color: tile.actionable && tile.down ? AppTheme.light(0.1)
+             : tile.actionable && tile.hovered ? AppTheme.hoverWash : AppTheme.faintFill
         FocusRing {
             showing: tile.visualFocus
             cornerRadius: 12
@@ -52,7 +52,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: tile.title
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 elide: Text.ElideRight

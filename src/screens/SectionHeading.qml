@@ -5,7 +5,7 @@ import Talvor
 
 // The heading of a section of a detail page.
 Label {
-    color: "white"
+    color: AppTheme.textPrimary
     font.pixelSize: ResponsiveUtils.fontSize(20, 22, 24)
     font.bold: true
     Accessible.role: Accessible.Heading

@@ -63,7 +63,7 @@ AbstractButton {
             objectName: "destinationTitle"
             Layout.fillWidth: true
             text: qsTranslate("Destinations", card.title)
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 13
             font.bold: true
             horizontalAlignment: Text.AlignHCenter

@@ -65,7 +65,7 @@ AppPage {
                     Label {
                         Layout.fillWidth: true
                         text: "Explore Tunisia with us"
-                        color: "white"
+                        color: AppTheme.textPrimary
                         font.pixelSize: ResponsiveUtils.fontSize(26, 32, 36)
                         font.bold: true
                         wrapMode: Text.Wrap
@@ -164,7 +164,7 @@ AppPage {
                 Layout.leftMargin: page.pad
                 Layout.topMargin: 28
                 text: "Top Destinations"
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: ResponsiveUtils.fontSize(20, 24, 26)
                 font.bold: true
                 Accessible.role: Accessible.Heading

@@ -30,8 +30,6 @@ FormDialog {
         label: qsTr("Description")
         hint: qsTr("Event description...")
         lines: 2
-        fillColor: AppTheme.darkTheme.fieldFill
-        borderColor: AppTheme.darkTheme.fieldBorder
         text: dialog.eventForm.description
         onTextChanged: dialog.eventForm.description = text
     }

@@ -54,7 +54,7 @@ AppPage {
                         implicitWidth: page.wide ? 64 : 56
                         implicitHeight: implicitWidth
                         radius: 16
-                        color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+                        color: AppTheme.tint(AppTheme.accent, 0.2)
                         AppIcon {
                             anchors.centerIn: parent
                             name: s.icon
@@ -80,7 +80,7 @@ AppPage {
                             text: s.name
                             // Organisers' words start where the layout starts (the right when right to left).
                             horizontalAlignment: Text.AlignLeft
-                            color: "white"
+                            color: AppTheme.textPrimary
                             font.pixelSize: page.wide ? 26 : 22
                             font.bold: true
                             wrapMode: Text.Wrap
@@ -127,7 +127,7 @@ AppPage {
                     text: s.description
                     // Organisers' words start where the layout starts (the right when right to left).
                     horizontalAlignment: Text.AlignLeft
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: page.wide ? 16 : 15
                     lineHeight: 1.2
                     wrapMode: Text.Wrap
@@ -170,7 +170,7 @@ AppPage {
                                     text: other.name
                                     // Organisers' words start where the layout starts (the right when right to left).
                                     horizontalAlignment: Text.AlignLeft
-                                    color: "white"
+                                    color: AppTheme.textPrimary
                                     font.pixelSize: 15
                                     font.weight: Font.DemiBold
                                     wrapMode: Text.Wrap

@@ -12,7 +12,7 @@ Rectangle {
     property string title: ""
     property string description: ""
     property string icon: ""
-    property color tint: "grey"
+    property color tint: AppTheme.neutral
     property bool emergency: false
     property string emergencyLine: ""
     property string emergencyNumber: ""
@@ -72,7 +72,7 @@ Rectangle {
                 text: card.title
                 // Organisers' words start where the layout starts (the right when right to left).
                 horizontalAlignment: Text.AlignLeft
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 16
                 font.bold: true
                 wrapMode: Text.Wrap

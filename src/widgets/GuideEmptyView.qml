@@ -23,7 +23,7 @@ Item {
             implicitWidth: 110
             implicitHeight: 110
             radius: 55
-            color: Qt.rgba(1, 1, 1, 0.05)
+            color: AppTheme.faintFill
             AppIcon {
                 anchors.centerIn: parent
                 name: "explore_off"
@@ -34,7 +34,7 @@ Item {
         Label {
             Layout.fillWidth: true
             text: view.heading
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 20
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter

@@ -84,7 +84,7 @@ Item {
                     Layout.fillWidth: true
                     // A built-in category's name in the language; one typed in the worksheet as typed.
                     text: qsTranslate("GuideRules", row.name)
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 17
                     font.bold: true
                     elide: Text.ElideRight
@@ -129,7 +129,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "delete"
                 size: 26
-                color: "white"
+                color: AppTheme.textPrimary
             }
         }
         swipe.onCompleted: row.deleteRequested()

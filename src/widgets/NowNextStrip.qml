@@ -27,7 +27,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2 * (wide ? 12 : 8)
     radius: wide ? 16 : 12
     color: AppTheme.darkTheme.surface
-    border.color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.5)
+    border.color: AppTheme.tint(AppTheme.accent, 0.5)
     border.width: 1
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Now and next")
@@ -72,7 +72,7 @@ Rectangle {
                         text: line.name
                         // Organisers' words start where the layout starts (the right when right to left).
                         horizontalAlignment: Text.AlignLeft
-                        color: "white"
+                        color: AppTheme.textPrimary
                         font.pixelSize: strip.wide ? 15 : 13
                         elide: Text.ElideRight
                     }
@@ -92,7 +92,7 @@ Rectangle {
                 }
                 background: Rectangle {
                     radius: 8
-                    color: line.down ? Qt.rgba(1, 1, 1, 0.12) : line.hovered ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+                    color: line.down ? AppTheme.light(0.12) : line.hovered ? AppTheme.light(0.06) : AppTheme.clear
                     FocusRing {
                         showing: line.visualFocus
                         cornerRadius: 8

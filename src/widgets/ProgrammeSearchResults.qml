@@ -70,7 +70,7 @@ ListView {
                         text: entry.name
                         // Organisers' words start where the layout starts (the right when right to left).
                         horizontalAlignment: Text.AlignLeft
-                        color: "white"
+                        color: AppTheme.textPrimary
                         font.bold: true
                         font.pixelSize: results.wide ? 17 : 15
                         wrapMode: Text.Wrap
@@ -103,7 +103,7 @@ ListView {
             }
             background: Rectangle {
                 radius: results.wide ? 16 : 12
-                color: result.down ? Qt.rgba(1, 1, 1, 0.12) : AppTheme.darkTheme.surface
+                color: result.down ? AppTheme.light(0.12) : AppTheme.darkTheme.surface
                 FocusRing {
                     showing: result.visualFocus
                     cornerRadius: results.wide ? 16 : 12

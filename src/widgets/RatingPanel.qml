@@ -67,7 +67,7 @@ Rectangle {
                     }
                     background: Rectangle {
                         radius: width / 2
-                        color: star.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                        color: star.hovered ? AppTheme.hoverWash : AppTheme.clear
                         FocusRing {
                             showing: star.visualFocus
                             cornerRadius: width / 2

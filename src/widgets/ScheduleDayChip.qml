@@ -5,8 +5,11 @@ import Talvor
 
 // One day of the congress in the day selector: its label above its date, filled with the accent
 // colour when chosen. Space and Return choose it.
-AbstractButton {
+AppClickable {
     id: chip
+    focusRadius: wide ? 20 : 16
+    selectable: true
+    chosen: selected
 
     required property string label
     required property string date
@@ -15,8 +18,6 @@ AbstractButton {
 
     implicitWidth: wide ? 110 : 90
     implicitHeight: wide ? 100 : 80
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
 
     contentItem: Column {
         spacing: 4
@@ -44,18 +45,7 @@ AbstractButton {
         color: chip.selected ? AppTheme.accent
              : chip.hovered ? Qt.lighter(AppTheme.darkTheme.fieldFill, 1.2) : AppTheme.darkTheme.fieldFill
         Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
-        FocusRing {
-            showing: chip.visualFocus
-            cornerRadius: parent.radius
-        }
     }
 
-    Keys.onReturnPressed: chip.clicked()
-    Keys.onEnterPressed: chip.clicked()
-    Accessible.role: Accessible.Button
-    //: A day chip read aloud: "Day 1, 27 Aug".
-    Accessible.name: qsTr("%1, %2").arg(label).arg(date)
-    Accessible.checkable: true
-    Accessible.checked: selected
-    Accessible.onPressAction: chip.clicked()
+    Accessible.name: label + ", " + date
 }

@@ -68,7 +68,7 @@ Rectangle {
             implicitWidth: card.wide ? 60 : 50
             implicitHeight: implicitWidth
             radius: card.wide ? 16 : 12
-            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.2)
+            color: AppTheme.tint(AppTheme.accent, 0.2)
             AppIcon {
                 anchors.centerIn: parent
                 name: card.icon
@@ -106,13 +106,13 @@ Rectangle {
                     bottomPadding: 2
                     background: Rectangle {
                         radius: height / 2
-                        color: Qt.rgba(AppTheme.warning.r, AppTheme.warning.g, AppTheme.warning.b, 0.18)
+                        color: AppTheme.tint(AppTheme.warning, 0.18)
                     }
                 }
-                AbstractButton {
+                AppClickable {
                     id: changedMark
+                    focusRadius: height / 2
                     visible: card.changed
-                    focusPolicy: Qt.StrongFocus
                     padding: 0
                     contentItem: Label {
                         //: A mark on an event whose time or day changed since the participant last looked.
@@ -129,16 +129,8 @@ Rectangle {
                     background: Rectangle {
                         radius: height / 2
                         color: AppTheme.accent
-                        FocusRing {
-                            showing: changedMark.visualFocus
-                            cornerRadius: height / 2
-                        }
                     }
-                    Keys.onReturnPressed: changedMark.clicked()
-                    Keys.onEnterPressed: changedMark.clicked()
-                    Accessible.role: Accessible.Button
-                    Accessible.name: card.name !== "" ? qsTr("Changed: %1").arg(card.name) : qsTr("Changed: event")
-                    Accessible.onPressAction: changedMark.clicked()
+                    Accessible.name: "Changed: " + (card.name !== "" ? card.name : "event")
                     onClicked: card.changeOpened()
                 }
             }
@@ -147,7 +139,7 @@ Rectangle {
                 text: card.name
                 // Organisers' words start where the layout starts (the right when right to left).
                 horizontalAlignment: Text.AlignLeft
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: card.wide ? 18 : 16
                 font.bold: true
                 wrapMode: Text.Wrap

@@ -245,7 +245,7 @@ AppPage {
                 Label {
                     Layout.fillWidth: true
                     text: qsTr("TALVOR 2025 Schedule")
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: page.wide ? 28 : 24
                     font.bold: true
                     wrapMode: Text.Wrap

@@ -37,7 +37,7 @@ ToolButton {
     }
     background: Rectangle {
         radius: width / 2
-        color: control.down ? Qt.rgba(1, 1, 1, 0.16) : control.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        color: control.down ? AppTheme.pressWash : control.hovered ? AppTheme.hoverWash : AppTheme.clear
         FocusRing {
             showing: control.visualFocus
             cornerRadius: width / 2

@@ -40,7 +40,7 @@ AppPage {
                 implicitWidth: 64
                 implicitHeight: 64
                 radius: 12
-                color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.1)
+                color: AppTheme.tint(AppTheme.accent, 0.1)
                 AppIcon {
                     anchors.centerIn: parent
                     name: "gavel"
@@ -52,7 +52,7 @@ AppPage {
                 Layout.topMargin: 24
                 Layout.fillWidth: true
                 text: qsTr("Talvor Terms of Service")
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 24
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
@@ -65,7 +65,7 @@ AppPage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: 1
-                    color: Qt.rgba(1, 1, 1, 0.12)
+                    color: AppTheme.light(0.12)
                 }
             }
             Label {
@@ -110,7 +110,7 @@ AppPage {
                         Label {
                             Layout.fillWidth: true
                             text: qsTranslate("TermsAndConditionsPageState", term.title)
-                            color: "white"
+                            color: AppTheme.textPrimary
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
                             wrapMode: Text.Wrap
@@ -118,7 +118,7 @@ AppPage {
                         Label {
                             Layout.fillWidth: true
                             text: qsTranslate("TermsAndConditionsPageState", term.content)
-                            color: Qt.rgba(1, 1, 1, 0.7)
+                            color: AppTheme.textMuted
                             font.pixelSize: 14
                             lineHeight: 1.5
                             wrapMode: Text.Wrap
@@ -132,14 +132,14 @@ AppPage {
                 Layout.fillWidth: true
                 implicitHeight: agreement.implicitHeight + 32
                 radius: 12
-                color: Qt.rgba(1, 1, 1, 0.1)
+                color: AppTheme.light(0.1)
                 Label {
                     id: agreement
                     x: 16
                     y: 16
                     width: parent.width - 32
                     text: qsTr("By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy.")
-                    color: "white"
+                    color: AppTheme.textPrimary
                     font.pixelSize: 14
                     lineHeight: 1.5
                     horizontalAlignment: Text.AlignHCenter

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor
 
@@ -160,7 +159,7 @@ AppPage {
         width: 60
         height: 60
         focusPolicy: Qt.StrongFocus
-        contentItem: AppIcon { name: "add"; size: 28; color: "white" }
+        contentItem: AppIcon { name: "add"; size: 28; color: AppTheme.textPrimary }
         background: Rectangle {
             radius: width / 2
             color: addFab.down ? Qt.darker(AppTheme.accent, 1.2) : AppTheme.accent
@@ -172,8 +171,9 @@ AppPage {
         Accessible.name: qsTr("Add guide item")
         Accessible.onPressAction: clicked()
     }
-    AbstractButton {
+    AppClickable {
         id: emergencyFab
+        focusRadius: 18
         objectName: "emergencyFab"
         visible: !s.isAdmin && !s.loading
         anchors.right: parent.right
@@ -183,7 +183,6 @@ AppPage {
         leftPadding: 18
         rightPadding: 20
         text: qsTr("Emergency")
-        focusPolicy: Qt.StrongFocus
         contentItem: RowLayout {
             spacing: 8
             AppIcon { name: "emergency"; size: 22; color: AppTheme.textOn(AppTheme.darkTheme.error) }
@@ -198,95 +197,8 @@ AppPage {
         background: Rectangle {
             radius: 18
             color: emergencyFab.down ? Qt.darker(AppTheme.darkTheme.error, 1.2) : AppTheme.darkTheme.error
-            FocusRing { showing: emergencyFab.visualFocus; cornerRadius: 18 }
         }
         onClicked: s._showEmergencyNumbersQuickAccess()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: clicked()
-    }
-
-    // The quick access: every emergency item's numbers at once.
-    Dialog {
-        id: quickAccess
-        objectName: "emergencyQuickAccess"
-        title: qsTr("Emergency Numbers")
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        width: Math.min(page.width - 32, 520)
-        height: Math.min(implicitHeight, page.height - 48)
-        x: (page.width - width) / 2
-        y: Math.max(24, (page.height - height) / 2)
-        padding: 20
-        Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
-        background: Rectangle {
-            color: AppTheme.darkTheme.surface
-            radius: AppTheme.darkTheme.dialogRadius
-        }
-        header: RowLayout {
-            spacing: 10
-            AppIcon {
-                Layout.leftMargin: 20
-                Layout.topMargin: 20
-                name: "emergency"
-                size: 26
-                color: AppTheme.darkTheme.error
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.topMargin: 20
-                Layout.rightMargin: 20
-                text: quickAccess.title
-                color: "white"
-                font.pixelSize: AppTheme.darkTheme.dialogTitleSize
-                font.weight: Font.DemiBold
-            }
-        }
-        Flickable {
-            implicitWidth: quickAccess.availableWidth
-            implicitHeight: numbers.implicitHeight
-            contentHeight: numbers.implicitHeight
-            contentWidth: width
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-            ColumnLayout {
-                id: numbers
-                width: parent.width
-                spacing: 18
-                Repeater {
-                    model: s.quickAccess
-                    EmergencyNumberContent {
-                        Layout.fillWidth: true
-                        onDial: number => s._callEmergencyNumber(number)
-                    }
-                }
-            }
-        }
-        footer: RowLayout {
-            Item { Layout.fillWidth: true }
-            AppButton {
-                objectName: "closeQuickAccess"
-                Layout.rightMargin: 20
-                Layout.bottomMargin: 16
-                text: qsTr("Close", "button")
-                color: AppTheme.darkTheme.fieldFill
-                onClicked: quickAccess.close()
-            }
-        }
-        onClosed: s._closeQuickAccess()
-    }
-    Connections {
-        target: s
-        function onQuickAccessOpenChanged() {
-            if (s.quickAccessOpen)
-                quickAccess.open()
-            else
-                quickAccess.close()
-        }
     }
 
     FormDialog {
@@ -296,52 +208,19 @@ AppPage {
         acceptText: s.addForm.acceptText
         iconName: s.addForm.editing ? "edit" : "add_circle"
 
-        Label {
-            text: qsTr("Category")
-            color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 12
-            Accessible.ignored: true
-        }
-        ComboBox {
+        AppComboBox {
             id: categoryBox
+            objectName: "categoryBox"
             Layout.fillWidth: true
+            label: qsTr("Category")
             model: s.addForm.categories
             textRole: "name"
             displayText: qsTranslate("GuideRules", currentText)
+            translationContext: "GuideRules"
+            iconRole: "icon"
+            tintRole: "color"
             currentIndex: s.addForm.categoryIndex
             onActivated: index => s.addForm.categoryIndex = index
-            Accessible.name: qsTr("Category")
-            delegate: ItemDelegate {
-                id: choice
-                required property var modelData
-                required property int index
-                width: categoryBox.width
-                highlighted: categoryBox.highlightedIndex === index
-                text: qsTranslate("GuideRules", modelData.name)
-                contentItem: RowLayout {
-                    spacing: 12
-                    Rectangle {
-                        implicitWidth: 32
-                        implicitHeight: 32
-                        radius: 16
-                        color: Qt.alpha(choice.modelData.color, 0.2)
-                        AppIcon {
-                            anchors.centerIn: parent
-                            name: choice.modelData.icon
-                            size: 18
-                            color: choice.modelData.color
-                        }
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: choice.text
-                        color: "white"
-                        Accessible.ignored: true
-                    }
-                }
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
-            }
         }
         AppTextField {
             objectName: "titleField"

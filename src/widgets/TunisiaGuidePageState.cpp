@@ -246,6 +246,16 @@ TunisiaGuidePageState::TunisiaGuidePageState(UserProvider *users, QObject *paren
             _showEmergencyNumbersQuickAccess();
     });
     m_copy.setReadAgain([this] { loadGuideItems(true); });
+    connect(Overlay::instance(), &Overlay::picked, this, [this](int request, const QString &number) {
+        if (m_quickAccessOpen && request == m_quickAccessRequest)
+            callEmergencyNumber(number);
+    });
+    connect(Overlay::instance(), &Overlay::answered, this, [this](int request) {
+        if (!m_quickAccessOpen || request != m_quickAccessRequest)
+            return;
+        m_quickAccessOpen = false;
+        emit quickAccessOpenChanged();
+    });
     // The page starts on its spinner; the view starts the first load.
     setLoading();
 }
@@ -444,16 +454,14 @@ void TunisiaGuidePageState::_showEmergencyNumbersQuickAccess() {
         return;
     }
     m_quickAccess.setRecords(entries);
-    if (!m_quickAccessOpen) {
-        m_quickAccessOpen = true;
-        emit quickAccessOpenChanged();
-    }
-}
-
-void TunisiaGuidePageState::_closeQuickAccess() {
-    if (!m_quickAccessOpen)
+    if (m_quickAccessOpen)
         return;
-    m_quickAccessOpen = false;
+    QVariantList groups;
+    for (const QVariantMap &entry : std::as_const(entries))
+        groups.append(entry);
+    m_quickAccessOpen = true;
+    m_quickAccessRequest =
+        Overlay::instance()->showDialog(Overlay::Dialog::EmergencyNumbers, {{QStringLiteral("groups"), groups}});
     emit quickAccessOpenChanged();
 }
 

@@ -132,7 +132,6 @@ public:
     Q_INVOKABLE void _callEmergencyNumber(const QString &number) { callEmergencyNumber(number); }
 
     Q_INVOKABLE void _showEmergencyNumbersQuickAccess();
-    Q_INVOKABLE void _closeQuickAccess();
     Q_INVOKABLE void _showAddGuideItemDialog() {
         if (isAdmin())
             m_addForm._open();
@@ -174,6 +173,8 @@ private:
     bool m_entranceStarted = false;
     bool m_seedingPassMade = false;
     bool m_quickAccessOpen = false;
+    // The Overlay request of the open quick access.
+    int m_quickAccessRequest = 0;
     // Loads are not serialised: the result of a load started before the one last shown is stale.
     quint64 m_loadsStarted = 0;
     quint64 m_newestShown = 0;

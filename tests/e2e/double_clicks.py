@@ -139,6 +139,9 @@ def main():
         if not check(add_item is not None, "the organiser's guide offers \"Add guide item\""):
             return
         press(add_item)
+        # The dialog opens with the focus in its first field (the category): let it finish opening
+        # before putting the focus in "Title".
+        time.sleep(0.6)
         type_into(field(root, "Title"), "Double mint")
         type_into(field(root, "Description"), "Served twice?")
         double_click(button(root, "Add"))

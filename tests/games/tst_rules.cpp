@@ -207,12 +207,12 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
     // 1 TUNIS: wrong, then right; pays once.
     answer("tunsi");
     EXPECT_EQ(game.feedback(), "Incorrect. Try again!");
-    EXPECT_EQ(game.feedbackColor(), "#991b1b");
+    EXPECT_EQ(game.feedbackTone(), LevelGameState::Move::Wrong);
     EXPECT_FALSE(game.answered());
     EXPECT_EQ(game.guess(), "tunsi");
     answer(" tu nis ");
     EXPECT_EQ(game.feedback(), "Correct! +10 points");
-    EXPECT_EQ(game.feedbackColor(), "#166534");
+    EXPECT_EQ(game.feedbackTone(), LevelGameState::Move::Right);
     EXPECT_TRUE(game.completed());
     // Paid on this showing: not practice, and the score line counts the word at once.
     EXPECT_FALSE(game.practice());
@@ -225,7 +225,7 @@ TEST_F(Rules, ScrambleIgnoresCaseAndSpacesRetriesSkipsAndEndsAfterTheTenth) {
     // 2 CARTHAGE: skipped; then submit and skip do nothing until "Next Word".
     game.skipWord();
     EXPECT_EQ(game.feedback(), "Skipped. The word was: CARTHAGE");
-    EXPECT_EQ(game.feedbackColor(), "#92400e");
+    EXPECT_EQ(game.feedbackTone(), LevelGameState::Move::Skipped);
     EXPECT_EQ(game.scoreLine(), "Score: 1 / 2");
     answer("CARTHAGE");
     game.skipWord();

@@ -6,6 +6,7 @@
 #include "AuthService.h"
 #include "AuthWrapper.h"
 #include "Clock.h"
+#include "FakePlatform.h"
 #include "Platform.h"
 #include "Settings.h"
 #include "UserProvider.h"
@@ -122,4 +123,18 @@ void UiTestHooks::reset() {
     releaseHang();
     m_directory.reset();
     talvor::test::resetProcess();
+}
+
+QStringList UiTestHooks::openedUrls() const {
+    QStringList out;
+    if (auto *fake = dynamic_cast<FakeUrlLauncher *>(&Platform::instance().urlLauncher())) {
+        for (const QUrl &url : std::as_const(fake->opened))
+            out.append(url.toString());
+    }
+    return out;
+}
+
+void UiTestHooks::clearOpenedUrls() {
+    if (auto *fake = dynamic_cast<FakeUrlLauncher *>(&Platform::instance().urlLauncher()))
+        fake->opened.clear();
 }

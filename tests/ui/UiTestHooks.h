@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE int actionsTaken() const { return m_actionsTaken; }
     // Fresh services and no session, so each test function starts alike.
     Q_INVOKABLE void reset();
+    // The addresses handed to the fake URL launcher (a dialled number is "tel:…").
+    Q_INVOKABLE QStringList openedUrls() const;
+    Q_INVOKABLE void clearOpenedUrls();
 
 private:
     std::unique_ptr<talvor::test::DirectoryServer> m_directory;

@@ -13,7 +13,7 @@ Button {
     property real radius: AppTheme.darkTheme.buttonRadius
     property int pixelSize: AppTheme.darkTheme.buttonTextSize
     property int weight: Font.DemiBold
-    property color borderColor: "transparent"
+    property color borderColor: AppTheme.clear
     // An icon of the standard set before the text ("refresh", ...); none when empty.
     property string iconName: ""
 
@@ -33,7 +33,7 @@ Button {
     contentItem: Label {
         text: control.text
         font: control.font
-        color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
+        color: control.enabled ? control.textColor : AppTheme.textDisabled
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -45,7 +45,7 @@ Button {
             x: Math.max(0, (control.availableWidth - 28 - Math.min(metrics.advanceWidth, control.availableWidth - 28)) / 2)
             name: control.iconName
             size: 20
-            color: control.enabled ? control.textColor : Qt.rgba(1, 1, 1, 0.4)
+            color: control.enabled ? control.textColor : AppTheme.textDisabled
         }
     }
     background: Rectangle {

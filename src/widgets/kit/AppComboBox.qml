@@ -5,7 +5,10 @@ import Talvor
 
 // A drop-down in the look of the app's fields: a rounded box with its label above the choice (or a
 // hint while nothing is chosen). Named after its label for screen readers, its choices pressable
-// through the accessibility tree; Space and Return open it, the arrow keys change the choice.
+// through the accessibility tree; Space and Return open it, the arrow keys change the choice, and
+// Escape closes the open list only (never the dialog around it). Choices are texts, or maps whose
+// `textRole` names the text; with `iconRole` and `tintRole` each choice shows its icon in a tinted
+// circle.
 ComboBox {
     id: control
 
@@ -16,6 +19,10 @@ ComboBox {
     property color borderColor: AppTheme.darkTheme.fieldBorder
     property color focusedBorderColor: AppTheme.accent
     property real radius: 12
+    property string iconRole: ""
+    property string tintRole: ""
+    // The context the choices' texts are translated in, when they are the app's own texts.
+    property string translationContext: ""
 
     implicitHeight: 60
     // The style's insets would draw the box smaller than the fields around it.
@@ -65,7 +72,7 @@ ComboBox {
             text: control.currentIndex >= 0 ? control.displayText
                                             : (control.hint !== "" ? control.hint : control.label)
             horizontalAlignment: Text.AlignLeft
-            color: control.currentIndex >= 0 ? "white" : Qt.rgba(1, 1, 1, 0.5)
+            color: control.currentIndex >= 0 ? AppTheme.textPrimary : AppTheme.textHint
             font: control.font
             elide: Text.ElideRight
             Accessible.ignored: true
@@ -85,9 +92,34 @@ ComboBox {
         required property int index
         required property var modelData
         width: ListView.view ? ListView.view.width : implicitWidth
-        text: String(modelData)
+        readonly property string sourceText: control.textRole !== "" ? String(modelData[control.textRole]) : String(modelData)
+        text: control.translationContext !== "" ? qsTranslate(control.translationContext, sourceText) : sourceText
         highlighted: control.highlightedIndex === index
         font.pixelSize: 16
+        contentItem: Row {
+            spacing: 12
+            Rectangle {
+                visible: control.iconRole !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 32
+                implicitHeight: 32
+                radius: 16
+                color: control.tintRole !== "" ? AppTheme.tint(choice.modelData[control.tintRole], 0.2) : AppTheme.clear
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: control.iconRole !== "" ? choice.modelData[control.iconRole] : ""
+                    size: 18
+                    color: control.tintRole !== "" ? choice.modelData[control.tintRole] : AppTheme.textPrimary
+                }
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: choice.text
+                font: choice.font
+                color: AppTheme.textPrimary
+                Accessible.ignored: true
+            }
+        }
         Accessible.name: text
         Accessible.onPressAction: {
             control.currentIndex = index
@@ -96,6 +128,22 @@ ComboBox {
         }
     }
 
+    // However the list was opened (a tap, a screen reader's press), the box takes the keyboard, so
+    // Escape (and back) reach the list before the dialog the box sits in.
+    Connections {
+        target: control.popup
+        function onAboutToShow() { control.forceActiveFocus(Qt.PopupFocusReason) }
+    }
+    Keys.onEscapePressed: event => {
+        event.accepted = popup.visible
+        if (popup.visible)
+            popup.close()
+    }
+    Keys.onBackPressed: event => {
+        event.accepted = popup.visible
+        if (popup.visible)
+            popup.close()
+    }
     Keys.onReturnPressed: popup.visible ? popup.close() : popup.open()
     Keys.onEnterPressed: popup.visible ? popup.close() : popup.open()
 

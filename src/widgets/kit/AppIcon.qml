@@ -14,7 +14,7 @@ Text {
     text: glyph !== 0 ? String.fromCharCode(glyph) : name
     font.family: glyph !== 0 ? "Talvor Icons" : "Material Icons"
     font.pixelSize: size
-    color: "white"
+    color: AppTheme.textPrimary
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     width: size

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// A multi-line text field of `lines` lines in the look of the app's fields: outlined, the hint in
+// A multi-line text field of `lines` lines in the look of the app's fields: filled, the hint in
 // half-white while empty, the outline in the accent colour while typing. Its text scrolls past its
 // height. Named after its label (or hint) for screen readers; Tab leaves it.
 FocusScope {
@@ -14,8 +14,8 @@ FocusScope {
     property string hint: ""
     property int lines: 2
     property real radius: 12
-    property color fillColor: "transparent"
-    property color borderColor: AppTheme.darkTheme.fieldFill
+    property color fillColor: AppTheme.darkTheme.fieldFill
+    property color borderColor: AppTheme.darkTheme.fieldBorder
     property color focusedBorderColor: AppTheme.accent
     property alias area: area
 
@@ -54,15 +54,19 @@ FocusScope {
         anchors.leftMargin: 4
         anchors.rightMargin: 4
         clip: true
+        // The text wraps: it only ever scrolls down.
+        contentWidth: availableWidth
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
         TextArea {
             id: area
             focus: true
-            color: "white"
+            width: scroller.availableWidth
+            color: AppTheme.textPrimary
             font.pixelSize: 16
             wrapMode: TextEdit.Wrap
-            placeholderText: root.hint
-            placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
+            // The hint is drawn below, wrapped: the style's own is one line, cut off in a narrow dialog.
+            placeholderText: ""
             selectByMouse: true
             background: null
             leftPadding: 8
@@ -76,6 +80,19 @@ FocusScope {
             onTextChanged: root.textEdited()
             Accessible.name: root.label !== "" ? root.label : root.hint
             Accessible.description: root.hint
+
+            Label {
+                objectName: "hint"
+                visible: area.length === 0 && area.preeditText === ""
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                text: root.hint
+                color: AppTheme.textHint
+                font: area.font
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
         }
     }
 }

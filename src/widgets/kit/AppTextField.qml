@@ -22,7 +22,7 @@ FocusScope {
     property color fillColor: AppTheme.darkTheme.fieldFill
     property color borderColor: AppTheme.darkTheme.fieldBorder
     property color focusedBorderColor: AppTheme.darkTheme.fieldFocusedBorder
-    property color textColor: "white"
+    property color textColor: AppTheme.textPrimary
     // Drawn at the end of the field (an IconButton, for instance).
     property alias trailing: trailingSlot.data
 
@@ -89,7 +89,7 @@ FocusScope {
         background: null
         selectByMouse: true
         placeholderText: floatingLabel.raised ? root.placeholder : ""
-        placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
+        placeholderTextColor: AppTheme.textHint
         onAccepted: root.accepted()
         onTextEdited: root.textEdited()
         Accessible.name: root.label

@@ -28,7 +28,7 @@ ToolBar {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 2 * Math.max(56, actions.width + 8))
         text: bar.page ? bar.page.title : ""
-        color: "white"
+        color: AppTheme.textPrimary
         font.pixelSize: bar.page ? bar.page.titleSize : AppTheme.darkTheme.appBarTitleSize
         font.weight: Font.DemiBold
         elide: Text.ElideRight

@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         anchors.margins: -8
         radius: box.radius + 8
-        color: "transparent"
+        color: AppTheme.clear
         border.width: 8
         border.color: AppTheme.darkTheme.background
     }
@@ -37,7 +37,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: box.radius
-        color: "#E4E2DE"
+        color: AppTheme.mapLand
         clip: true
 
         MapView {
@@ -88,7 +88,7 @@ Item {
             text: qsTr("The map cannot be shown: %1").arg(map.problem)
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            color: "#333333"
+            color: AppTheme.mapInk
             font.pixelSize: 13
         }
 
@@ -102,7 +102,7 @@ Item {
             width: controls.implicitWidth + 4
             height: controls.implicitHeight + 4
             radius: 12
-            color: Qt.rgba(0.07, 0.07, 0.07, 0.72)
+            color: AppTheme.mapLabel
             RowLayout {
                 id: controls
                 anchors.centerIn: parent

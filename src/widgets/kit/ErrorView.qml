@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Talvor
 
-// What a screen shows when its load failed. `what` names what could not be loaded.
+// What a screen shows when its load failed: a sad face in a faint red circle, "Something Went
+// Wrong", what could not be loaded (`what`) and "Try Again" with a refresh icon.
 Item {
     id: view
 
@@ -21,17 +22,27 @@ Item {
         width: Math.min(parent.width - 48, 360)
         spacing: 12
 
-        AppIcon {
+        Rectangle {
+            objectName: "errorIconCircle"
             Layout.alignment: Qt.AlignHCenter
-            name: "error_outline"
-            size: 56
-            color: AppTheme.accent
+            implicitWidth: 96
+            implicitHeight: 96
+            radius: 48
+            color: AppTheme.tint(AppTheme.darkTheme.error, 0.1)
+            AppIcon {
+                objectName: "errorIcon"
+                anchors.centerIn: parent
+                name: "sentiment_dissatisfied"
+                size: 48
+                color: AppTheme.darkTheme.error
+            }
         }
         Label {
             Layout.fillWidth: true
+            objectName: "errorHeading"
             text: qsTr("Something Went Wrong")
-            color: "white"
-            font.pixelSize: 20
+            color: AppTheme.textPrimary
+            font.pixelSize: AppTheme.darkTheme.headlineLarge
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -56,7 +67,9 @@ Item {
         AppButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
+            objectName: "tryAgainButton"
             text: qsTr("Try Again")
+            iconName: "refresh"
             color: AppTheme.accent
             onClicked: view.retry()
         }

@@ -51,7 +51,7 @@ AbstractButton {
             anchors.topMargin: 3
             anchors.bottomMargin: -3
             radius: parent.radius
-            color: Qt.rgba(0, 0, 0, 0.35)
+            color: AppTheme.shade(0.35)
         }
         FocusRing {
             showing: control.visualFocus

@@ -13,7 +13,7 @@ Rectangle {
     anchors.fill: parent
     anchors.margins: -gap - border.width
     radius: cornerRadius + gap + border.width
-    color: "transparent"
+    color: AppTheme.clear
     border.color: AppTheme.focusRing
     border.width: AppTheme.focusRingWidth
     visible: showing

@@ -1,15 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor as App
 
 // A form dialog that a screen owns, drawn over its FormState: it opens and closes with the state,
 // and a close by the user (the reject action, a tap outside, Escape, back) tells the state. The
 // fields go inside and scroll when space is short; both actions are disabled while the form is
-// being submitted.
-Dialog {
+// being submitted. Once a field holds typed text a tap outside no longer closes it.
+App.AppPopup {
     id: dialog
 
     required property App.FormState form
@@ -18,40 +17,14 @@ Dialog {
     property color acceptColor: App.AppTheme.accent
     // An icon in front of the title (a name of the standard icon set), in the accent colour.
     property string iconName: ""
-    property real radius: App.AppTheme.darkTheme.dialogRadius
+    property alias radius: dialog.cornerRadius
     default property alias fields: column.data
 
-    modal: true
-    focus: true
-    closePolicy: settling ? Popup.CloseOnEscape : (Popup.CloseOnPressOutside | Popup.CloseOnEscape)
-    // A press within a double click's time of the opening is the tail of a double click (on the
-    // action that opened this, or on the one whose failure it reports): it does not dismiss the
-    // dialog, whose scrim still keeps it from what lies behind.
-    property bool settling: false
-    // The platform's double-click time (the hints object is typed QObject to the linter).
-    readonly property var styleHints: Qt.styleHints
-    Timer {
-        id: settle
-        interval: dialog.styleHints.mouseDoubleClickInterval
-        onTriggered: dialog.settling = false
-    }
-    onAboutToShow: {
-        settling = true
-        settle.restart()
-    }
-    width: Math.min(parent ? parent.width - 32 : 360, 520)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? Math.max(16, (parent.height - height) / 2) : 0
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    holdsInput: form.holdsInput
+    maximumWidth: 520
+    sideMargin: 16
     padding: 24
     topPadding: 20
-
-    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
-
-    background: Rectangle {
-        color: App.AppTheme.darkTheme.surface
-        radius: dialog.radius
-    }
 
     header: RowLayout {
         spacing: 10
@@ -66,7 +39,7 @@ Dialog {
         Label {
             Layout.fillWidth: true
             text: dialog.title
-            color: "white"
+            color: App.AppTheme.textPrimary
             font.pixelSize: App.AppTheme.darkTheme.dialogTitleSize
             font.weight: Font.DemiBold
             padding: 24
@@ -85,6 +58,8 @@ Dialog {
         implicitHeight: column.implicitHeight + 2 * ringRoom
         contentHeight: column.implicitHeight + 2 * ringRoom
         contentWidth: width
+        // Fields fit the width: only a vertical scroll.
+        flickableDirection: Flickable.VerticalFlick
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
@@ -106,7 +81,7 @@ Dialog {
             Layout.preferredWidth: Math.max(88, implicitWidth + 24)
             text: dialog.rejectText
             enabled: !dialog.form.submitting
-            color: "transparent"
+            color: App.AppTheme.clear
             textColor: App.AppTheme.darkTheme.textSecondary
             onClicked: dialog.form._dismiss()
         }

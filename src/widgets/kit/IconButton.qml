@@ -11,7 +11,7 @@ ToolButton {
     property int glyph: 0
     property string iconName: ""
     property real iconSize: 24
-    property color iconColor: "white"
+    property color iconColor: AppTheme.textPrimary
     required property string description
     property string tooltip: ""
 
@@ -27,7 +27,7 @@ ToolButton {
     }
     background: Rectangle {
         radius: width / 2
-        color: control.down ? Qt.rgba(1, 1, 1, 0.16) : control.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        color: control.down ? AppTheme.pressWash : control.hovered ? AppTheme.hoverWash : AppTheme.clear
         FocusRing {
             showing: control.visualFocus
             cornerRadius: width / 2

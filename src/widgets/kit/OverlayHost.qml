@@ -66,7 +66,17 @@ Item {
     function showDialog(request, kind, data) {
         data = data || {}
         let dialog = null
-        if (kind === App.Overlay.Question) {
+        if (kind === App.Overlay.EmergencyNumbers) {
+            dialog = emergencyComponent.createObject(host, {
+                objectName: "emergencyNumbers",
+                numbers: data.numbers ?? [],
+                groups: data.groups ?? []
+            })
+            if (dialog) {
+                dialog.dial.connect(number => App.Overlay.pick(request, number))
+                dialog.closed.connect(() => App.Overlay.answer(request, App.Overlay.Dismissed))
+            }
+        } else if (kind === App.Overlay.Question) {
             dialog = questionComponent.createObject(host, questionProperties(data))
             if (dialog)
                 dialog.answered.connect(answer => App.Overlay.answer(request, answer))
@@ -98,6 +108,10 @@ Item {
     Component {
         id: messageComponent
         App.AppDialog {}
+    }
+    Component {
+        id: emergencyComponent
+        App.EmergencyNumbersDialog {}
     }
     Component {
         id: questionComponent

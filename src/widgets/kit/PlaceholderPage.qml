@@ -14,7 +14,7 @@ AppPage {
     Label {
         anchors.centerIn: parent
         text: page.title
-        color: "white"
+        color: AppTheme.textPrimary
         font.pixelSize: AppTheme.darkTheme.headlineMedium
         font.weight: Font.DemiBold
     }

@@ -1,14 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Talvor as App
 
 // A question with two answers ("Cancel" / "Delete", "Close" / "Try Again", ...), side by side.
 // Tells how it was closed through `answered`; a tap outside, Escape and back dismiss it when
 // `dismissable`.
-Dialog {
+App.AppPopup {
     id: dialog
 
     property string iconName: ""
@@ -19,44 +18,14 @@ Dialog {
     property string acceptIcon: ""
     property string rejectText: qsTr("Cancel", "button")
     property color rejectTextColor: App.AppTheme.darkTheme.textSecondary
-    property bool dismissable: true
-    property real cornerRadius: App.AppTheme.darkTheme.dialogRadius
     property int answer: App.Overlay.Dismissed
 
     signal answered(int answer)
 
-    modal: true
-    focus: true
-    closePolicy: !dismissable ? Popup.NoAutoClose
-                 : settling ? Popup.CloseOnEscape : (Popup.CloseOnPressOutside | Popup.CloseOnEscape)
-    // A press within a double click's time of the opening is the tail of a double click (on the
-    // action that opened this, or on the one whose failure it reports): it does not dismiss the
-    // dialog, whose scrim still keeps it from what lies behind.
-    property bool settling: false
-    // The platform's double-click time (the hints object is typed QObject to the linter).
-    readonly property var styleHints: Qt.styleHints
-    Timer {
-        id: settle
-        interval: dialog.styleHints.mouseDoubleClickInterval
-        onTriggered: dialog.settling = false
-    }
-    onAboutToShow: {
-        settling = true
-        settle.restart()
-    }
-    width: Math.min(parent ? parent.width - 48 : 340, 380)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
+    maximumWidth: 380
     padding: 24
     header: null
     footer: null
-
-    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
-
-    background: Rectangle {
-        color: App.AppTheme.darkTheme.surface
-        radius: dialog.cornerRadius
-    }
 
     function finish(how) {
         answer = how
@@ -72,7 +41,7 @@ Dialog {
             implicitWidth: 72
             implicitHeight: 72
             radius: 36
-            color: Qt.rgba(dialog.iconColor.r, dialog.iconColor.g, dialog.iconColor.b, 0.15)
+            color: App.AppTheme.tint(dialog.iconColor, 0.15)
             App.AppIcon {
                 anchors.centerIn: parent
                 name: dialog.iconName
@@ -83,7 +52,7 @@ Dialog {
         Label {
             Layout.fillWidth: true
             text: dialog.title
-            color: "white"
+            color: App.AppTheme.textPrimary
             font.pixelSize: App.AppTheme.darkTheme.dialogTitleSize
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter

@@ -7,7 +7,7 @@ import Talvor
 AbstractButton {
     id: control
 
-    property color color: "white"
+    property color color: AppTheme.textPrimary
     property int pixelSize: 14
 
     implicitWidth: implicitContentWidth + 16

@@ -4,13 +4,34 @@ import QtQuick.Controls
 import Talvor
 import Talvor as App
 
-// A floating message near the bottom of the window, gone after `durationMs`. A new message takes
-// the place of the one shown. A message may carry one action ("Open"), a text button at its end.
+// A floating message near the bottom of the window, above the home's bottom bar while that shows,
+// gone after `durationMs`. A new message takes the place of the one shown. A message may carry one
+// action ("Open"), a text button at its end.
 Rectangle {
     id: message
 
     property int durationMs: 4000
     property int bottomOffset: 16
+    // The height of the window's bottom that a showing bar (objectName "bottomBar") takes.
+    property real barClearance: 0
+
+    function showingBar(item: Item): Item {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === "bottomBar")
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = showingBar(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    function measureBar() {
+        const window = message.Window.window
+        const bar = window ? showingBar(window.contentItem) : null
+        barClearance = bar && parent ? Math.max(0, parent.height - bar.mapToItem(parent, 0, 0).y) : 0
+    }
     // The action's text and the request it answers (0: none).
     property string actionText: ""
     property int actionRequest: 0
@@ -21,6 +42,7 @@ Rectangle {
         actionRequest = 0
         color = background
         durationMs = duration > 0 ? duration : 4000
+        measureBar()
         visible = true
         timer.restart()
     }
@@ -36,7 +58,7 @@ Rectangle {
     width: parent ? Math.min(parent.width - 32, 560) : 320
     height: Math.max(label.implicitHeight + 28, action.visible ? action.implicitHeight + 12 : 0)
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height - bottomOffset : 0
+    y: parent ? parent.height - height - bottomOffset - barClearance : 0
     z: 1000
 
     Accessible.role: Accessible.AlertMessage
@@ -64,8 +86,8 @@ Rectangle {
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         text: message.actionText
-        color: "transparent"
-        textColor: "white"
+        color: AppTheme.clear
+        textColor: AppTheme.textPrimary
         weight: Font.Bold
         onClicked: {
             const request = message.actionRequest

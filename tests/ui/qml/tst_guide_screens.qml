@@ -85,7 +85,7 @@ Item {
             mouseClick(findChild(page, "emergencyFab"))
             tryVerify(() => h.overlay.transientMessage.visible, 5000)
             verify(texts(h.overlay.transientMessage, []).indexOf("No emergency numbers found in the guide.") >= 0)
-            verify(!findChild(page, "emergencyQuickAccess").opened)
+            compare(h.dialogKinds().indexOf("emergencyNumbers"), -1)
         }
 
         function test_addDialogOffersTheTenCategories() {
@@ -131,12 +131,19 @@ Item {
             page.screenState.searchText = ""
 
             mouseClick(findChild(page, "emergencyButton"))
-            const emergency = findChild(page, "contactsEmergencyDialog")
+            tryVerify(() => h.dialogKinds().indexOf("emergencyNumbers") >= 0, 5000)
+            const emergency = h.overlay.openDialogs[0]
             tryVerify(() => emergency.opened, 5000)
+            verify(page.screenState.emergencyDialogOpen)
             const shown = texts(emergency.contentItem, [])
             for (const n of ["197", "193", "198", "190"])
                 verify(shown.indexOf(n) >= 0, n + " in " + JSON.stringify(shown))
-            emergency.close()
+            // A number pressed is dialled and the dialog stays; "Close" closes it.
+            UiTest.clearOpenedUrls()
+            mouseClick(findChild(emergency.contentItem, "emergencyNumber197"))
+            tryVerify(() => UiTest.openedUrls().indexOf("tel:197") >= 0, 5000)
+            verify(emergency.opened)
+            mouseClick(findChild(emergency, "closeEmergencyNumbers"))
             tryVerify(() => !page.screenState.emergencyDialogOpen, 5000)
 
             mouseClick(findChild(page, "addContactButton"))

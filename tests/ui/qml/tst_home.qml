@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Talvor
+import Talvor as App
 
 // The home's bar follows the current user's role; only the chosen tab's page exists.
 Item {
@@ -53,6 +54,50 @@ Item {
             UiTest.loadUser(data.role)
             const h = open()
             compare(labels(h), data.tabs)
+        }
+
+        function test_aTransientMessageStaysAboveTheBottomBar() {
+            const h = open()
+            const bar = findChild(h.stack.currentItem, "bottomBar")
+            App.Overlay.showMessage("Saved", App.Overlay.Plain)
+            const message = h.overlay.transientMessage
+            tryVerify(() => message.visible, 5000)
+            const barTop = bar.mapToItem(null, 0, 0).y
+            const messageBottom = message.mapToItem(null, 0, message.height).y
+            verify(messageBottom <= barTop, "the message ends at " + messageBottom + ", the bar starts at " + barTop)
+        }
+
+        function inside(item, ancestor) {
+            for (let i = item; i; i = i.parent) {
+                if (i === ancestor)
+                    return true
+            }
+            return false
+        }
+        // Tab from nothing focused: the header's first button first, the bottom bar last (Shift+Tab
+        // from the header goes round to it).
+        function test_tabFollowsTheReadingOrder() {
+            const h = open()
+            const home = h.stack.currentItem
+            const games = findChild(home, "gamesButton")
+            tryVerify(() => games && games.visible, 5000)
+            const bar = findChild(home, "bottomBar")
+            root.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            const first = root.Window.activeFocusItem
+            verify(first === games, "the first Tab goes to the header's Games, not " + first)
+            const seen = [first]
+            for (let i = 0; i < 60; ++i) {
+                keyClick(Qt.Key_Tab)
+                const item = root.Window.activeFocusItem
+                if (item === games)
+                    break
+                seen.push(item)
+            }
+            const last = seen[seen.length - 1]
+            verify(inside(last, bar), "the last stop before going round is in the bottom bar, not " + last)
+            const firstInBar = seen.findIndex(i => inside(i, bar))
+            verify(seen.slice(firstInBar).every(i => inside(i, bar)), "nothing comes after the bottom bar")
         }
 
         function test_noRecordGivesFourTabs() {

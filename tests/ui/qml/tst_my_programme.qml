@@ -73,7 +73,8 @@ Item {
             keyClick(Qt.Key_Space)
             tryCompare(page.screenState.myProgramme, "myProgrammeOnly", true)
             tryCompare(findChild(page, "eventList"), "count", 2)
-            verify(!starOf(page, "Café"))
+            // The row that left may still be fading out when the count changes.
+            tryVerify(() => !starOf(page, "Café"))
 
             // Return on a star takes it out again.
             starOf(page, "Keynote").forceActiveFocus()

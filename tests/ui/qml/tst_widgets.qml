@@ -159,6 +159,26 @@ Item {
             compare(spy.count, 1)
         }
 
+        // The common error view's look: a sad face of 48 in a faint red circle, the heading white at
+        // 24, and "Try Again" with a refresh icon.
+        function test_errorViewDrawsTheSadFaceInARedCircle() {
+            const view = createTemporaryObject(errorView, root)
+            const icon = findChild(view, "errorIcon")
+            verify(icon !== null, "the view has its icon")
+            compare(icon.name, "sentiment_dissatisfied")
+            compare(icon.size, 48)
+            const circle = findChild(view, "errorIconCircle")
+            verify(circle !== null, "the icon sits in a circle")
+            compare(circle.radius, circle.width / 2)
+            verify(circle.width > icon.size)
+            verify(Qt.colorEqual(circle.color, Qt.rgba(AppTheme.darkTheme.error.r, AppTheme.darkTheme.error.g,
+                                                       AppTheme.darkTheme.error.b, 0.1)), String(circle.color))
+            const heading = findChild(view, "errorHeading")
+            compare(heading.font.pixelSize, 24)
+            verify(Qt.colorEqual(heading.color, "white"))
+            compare(findChild(view, "tryAgainButton").iconName, "refresh")
+        }
+
         function test_spinnerAnimatesOnlyWhileVisible() {
             const s = createTemporaryObject(spinner, root)
             const before = s.phase

@@ -19,8 +19,9 @@ ColumnLayout {
 
     spacing: 8
 
-    component Chip: AbstractButton {
+    component Chip: AppClickable {
         id: chip
+        focusRadius: 10
         property color tint: AppTheme.darkTheme.error
         property string iconName: "phone"
         property bool trailingPhone: false
@@ -28,25 +29,15 @@ ColumnLayout {
 
         Layout.fillWidth: true
         implicitHeight: Math.max(40, implicitContentHeight + 16)
-        hoverEnabled: true
-        focusPolicy: Qt.StrongFocus
         onClicked: content.dial(number)
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
-        Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.description: qsTr("Call")
-        Accessible.onPressAction: clicked()
 
         background: Rectangle {
             radius: 10
-            color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, chip.down ? 0.35 : chip.hovered ? 0.25 : 0.18)
-            border.color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.6)
+            color: AppTheme.tint(chip.tint, chip.down ? 0.35 : chip.hovered ? 0.25 : 0.18)
+            border.color: AppTheme.tint(chip.tint, 0.6)
             border.width: 1
-            FocusRing {
-                showing: chip.visualFocus
-                cornerRadius: 10
-            }
         }
         contentItem: RowLayout {
             spacing: 8
@@ -59,7 +50,7 @@ ColumnLayout {
             Label {
                 Layout.fillWidth: true
                 text: chip.text
-                color: "white"
+                color: AppTheme.textPrimary
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap

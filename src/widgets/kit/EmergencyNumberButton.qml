@@ -6,35 +6,27 @@ import Talvor
 
 // An entry of the contacts tab's emergency dialog: a dark box edged in red, the emergency icon, the
 // name and the number on a red pill; pressing it calls the number.
-AbstractButton {
+AppClickable {
     id: entry
+    focusRadius: 12
 
     property string name: ""
     property string number: ""
 
     signal tapped()
 
+    objectName: "emergencyNumber" + number
     text: name
     implicitHeight: 60
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     onClicked: tapped()
-    Keys.onReturnPressed: tapped()
-    Keys.onEnterPressed: tapped()
-    Accessible.role: Accessible.Button
     Accessible.name: name.trim() + " " + number
-    Accessible.description: "Call"
-    Accessible.onPressAction: tapped()
+    Accessible.description: qsTr("Call")
 
     background: Rectangle {
         radius: 12
-        color: entry.down ? "#2A1A1A" : entry.hovered ? "#241818" : "#181818"
+        color: entry.down ? AppTheme.emergencySurfacePressed : entry.hovered ? AppTheme.emergencySurfaceHover : AppTheme.emergencySurface
         border.color: AppTheme.darkTheme.error
         border.width: 1
-        FocusRing {
-            showing: entry.visualFocus
-            cornerRadius: 12
-        }
     }
     contentItem: RowLayout {
         spacing: 12
@@ -54,7 +46,7 @@ AbstractButton {
         Label {
             Layout.fillWidth: true
             text: entry.name
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 15
             elide: Text.ElideRight
             Accessible.ignored: true
@@ -62,7 +54,7 @@ AbstractButton {
         Label {
             Layout.rightMargin: 10
             text: entry.number
-            color: "white"
+            color: AppTheme.textPrimary
             font.pixelSize: 15
             font.bold: true
             leftPadding: 14
