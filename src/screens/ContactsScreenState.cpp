@@ -105,7 +105,7 @@ void ContactsScreenState::setSearchText(const QString &text) {
 QVariantList ContactsScreenState::emergencyNumbers() const {
     QVariantList out;
     for (const auto &[name, number] : ContactsDirectory::emergencyNumbers())
-        out.append(QVariantMap{{QStringLiteral("name"), QCoreApplication::translate("ContactsDirectory", name.toUtf8())},
+        out.append(QVariantMap{{QStringLiteral("name"), QCoreApplication::translate("ContactsDirectory", name.toUtf8().constData())},
                                {QStringLiteral("number"), number}});
     return out;
 }
