@@ -2126,6 +2126,14 @@
     </message>
 </context>
 <context>
+    <name>ScheduleDayChip</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day chip read aloud: &quot;Day 1, 27 Aug&quot;.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleHeader</name>
     <message>
         <source>Games</source>
@@ -2195,6 +2203,14 @@
     <message>
         <source>Delete event</source>
         <translation>حذف الفعالية</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>تغيّر: %1</translation>
+    </message>
+    <message>
+        <source>Changed: event</source>
+        <translation>تغيّر: فعالية</translation>
     </message>
 </context>
 <context>

@@ -2082,6 +2082,14 @@
     </message>
 </context>
 <context>
+    <name>ScheduleDayChip</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day chip read aloud: &quot;Day 1, 27 Aug&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleHeader</name>
     <message>
         <source>Games</source>
@@ -2147,6 +2155,14 @@
     <message>
         <source>Delete event</source>
         <translation>Supprimer l’événement</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Modifié : %1</translation>
+    </message>
+    <message>
+        <source>Changed: event</source>
+        <translation>Modifié : événement</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -23,6 +25,74 @@ const bool registered = ProcessState::add("network connections", [] {
     if (nam)
         nam->clearConnectionCache();
 });
+
+// Answers are asked for with gzip only: Qt's own Accept-Encoding also offers brotli, whose decoder in
+// Qt 6.4 crashed under load. Qt decodes nothing once the header is set, so gzip (and deflate, which
+// some servers send anyway) is inflated here as the body arrives, and any other coding is refused.
+class BodyDecoder {
+public:
+    ~BodyDecoder() {
+        if (m_started)
+            inflateEnd(&m_stream);
+    }
+    // False when the coding is not one this decoder reads or the data is not valid.
+    bool add(const QByteArray &coding, const QByteArray &chunk, QByteArray *out) {
+        if (m_failed)
+            return false;
+        if (!m_decided) {
+            m_decided = true;
+            const QByteArray name = coding.trimmed().toLower();
+            m_inflating = !(name.isEmpty() || name == "identity");
+            if (m_inflating && name != "gzip" && name != "x-gzip" && name != "deflate")
+                return fail();
+            if (m_inflating) {
+                // 15 + 32: a gzip or a zlib header, whichever the data has.
+                if (inflateInit2(&m_stream, 15 + 32) != Z_OK)
+                    return fail();
+                m_started = true;
+            }
+        }
+        if (!m_inflating) {
+            *out += chunk;
+            return true;
+        }
+        if (chunk.isEmpty() || m_ended)
+            return true; // nothing to inflate, or what follows the end (ignored)
+        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(chunk.constData()));
+        m_stream.avail_in = uInt(chunk.size());
+        char buffer[16384];
+        while (m_stream.avail_in > 0 && !m_ended) {
+            m_stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            m_stream.avail_out = sizeof buffer;
+            const int status = inflate(&m_stream, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+                return fail();
+            out->append(buffer, qsizetype(sizeof buffer - m_stream.avail_out));
+            if (status == Z_STREAM_END)
+                m_ended = true;
+            else if (status == Z_BUF_ERROR && m_stream.avail_out != 0)
+                break;
+        }
+        return true;
+    }
+    // The whole body has come: a compressed one must have ended.
+    bool complete() const { return !m_failed && (!m_inflating || m_ended || !m_fed); }
+    void fed() { m_fed = true; }
+    bool failed() const { return m_failed; }
+
+private:
+    bool fail() {
+        m_failed = true;
+        return false;
+    }
+    z_stream m_stream{};
+    bool m_decided = false;
+    bool m_inflating = false;
+    bool m_started = false;
+    bool m_ended = false;
+    bool m_failed = false;
+    bool m_fed = false;
+};
 
 struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
@@ -81,6 +151,9 @@ using Reply = Network::Reply;
 // One request and its answer within `deadline`.
 QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds deadline) {
     QNetworkAccessManager &access = Network::manager();
+    const bool ownDecoding = request.request.rawHeader("Accept-Encoding").isEmpty();
+    if (ownDecoding)
+        request.request.setRawHeader("Accept-Encoding", "gzip");
     // A redirect is an answer: fetch() decides whether to follow it.
     request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                  QNetworkRequest::ManualRedirectPolicy);
@@ -143,13 +216,26 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
             raw->abort();
         });
     // The body is taken as it arrives (after any decompression), so the cap holds for what is kept.
-    QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, result, cap, refuse] {
+    auto decoder = std::make_shared<BodyDecoder>();
+    const bool decoding = ownDecoding;
+    auto take = [raw, result, cap, refuse, decoder, decoding] {
         if (!result->ok())
             return;
-        result->body += raw->readAll();
+        const QByteArray chunk = raw->readAll();
+        if (!decoding) {
+            result->body += chunk;
+        } else {
+            if (!chunk.isEmpty())
+                decoder->fed();
+            if (!decoder->add(raw->rawHeader("Content-Encoding"), chunk, &result->body)) {
+                result->body.clear();
+                return;
+            }
+        }
         if (cap > 0 && result->body.size() > cap)
             refuse();
-    });
+    };
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, take);
 
     const Device::Resumption resumption;
     Device *device = Device::current();
@@ -159,13 +245,15 @@ QCoro::Task<Reply> exchange(Network::Request request, std::chrono::milliseconds 
         co_await qCoro(raw).waitForFinished();
     resumption.resume();
 
-    if (result->ok()) {
-        result->body += raw->readAll();
-        if (cap > 0 && result->body.size() > cap)
-            refuse();
-    }
+    take();
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result->status = status.isValid() ? status.toInt() : 0;
+    if (decoding && result->ok() && result->status < 400 && (decoder->failed() || !decoder->complete())) {
+        result->failure = Reply::Failure::Transfer;
+        result->errorText = QStringLiteral("the server sent a compressed body (%1) that could not be decompressed")
+                                .arg(QString::fromLatin1(raw->rawHeader("Content-Encoding").trimmed()));
+        result->body.clear();
+    }
     if (device && result->status == 429)
         ++device->traffic().tooManyRequests;
     for (const QNetworkReply::RawHeaderPair &header : raw->rawHeaderPairs())

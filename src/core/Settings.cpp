@@ -197,6 +197,14 @@ Result<QString> Settings::spreadsheetId() const {
     return text(QStringLiteral("spreadsheetId"));
 }
 
+QString Settings::participantSpreadsheetId() const {
+    const Result<QString> id = text(QStringLiteral("participantSpreadsheetId"));
+    const Result<QString> main = spreadsheetId();
+    if (!id || id->trimmed().isEmpty() || (main && *main == *id))
+        return {};
+    return id->trimmed();
+}
+
 Result<QJsonObject> Settings::serviceAccount() const {
     const QJsonValue inline_ = m_json.value(QStringLiteral("serviceAccount"));
     if (inline_.isObject())

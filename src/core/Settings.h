@@ -24,6 +24,9 @@ public:
     QString loadProblem() const { return m_problem; }
 
     Result<QString> spreadsheetId() const;
+    // The spreadsheet that holds what participants write (feedback, complaints, scores, ratings),
+    // when it is not the main one: empty when the setting is absent or names the main spreadsheet.
+    QString participantSpreadsheetId() const;
     // The credentials document: "serviceAccount" inline, else the file named by "serviceAccountFile".
     Result<QJsonObject> serviceAccount() const;
     Result<QUrl> directoryUrl() const;

@@ -1,6 +1,7 @@
 #include "LeaderboardScreenState.h"
 
 #include "AppServices.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "Record.h"
 #include "ScoreService.h"
@@ -75,7 +76,7 @@ LeaderboardScreenState::Board LeaderboardScreenState::rank(const QList<QVariantM
         const QVariantMap row{
             {QStringLiteral("key"), player.id},
             {QStringLiteral("rank"), place},
-            {Key::name, player.name.isEmpty() ? tr("Unknown") : player.name},
+            {Key::name, player.name.isEmpty() ? tr("Unknown") : DisplayText::brief(player.name, 200)},
             {Key::score, player.score},
             {QStringLiteral("own"), own}};
         if (i < limit)

@@ -173,6 +173,19 @@ QCoro::Task<SettingsCheck::Report> SettingsCheck::run(Settings settings, QString
             lines.append(fail(QStringLiteral("spreadsheet %1 cannot be opened: %2").arg(connection->spreadsheetId(), why)));
     } else {
         lines.append(pass(QStringLiteral("spreadsheet \"%1\" opened").arg(spreadsheet->title)));
+        // With a participants' spreadsheet, a key that can change the programme belongs on
+        // organisers' devices only: anyone can copy it from a participant's (README, "Least privilege").
+        if (!settings.participantSpreadsheetId().isEmpty() && !spreadsheet->worksheets.isEmpty()) {
+            const Result<bool> changes = co_await connection->mayChange(spreadsheet->worksheets.first());
+            if (changes && *changes)
+                lines.append(warn(QStringLiteral("the key of %1 can change the programme (it edits spreadsheet %2): "
+                                                 "keep it on organisers' devices; a participant's settings need a "
+                                                 "key that only views it (README, \"Least privilege\")")
+                                      .arg(email, connection->spreadsheetId())));
+            else if (changes)
+                lines.append(pass(QStringLiteral("the key of %1 only reads the programme: fit for participants' devices")
+                                      .arg(email)));
+        }
         // ---- the worksheets, their header rows in one read ----
         const QStringList titles{QStringLiteral("schedule"), QStringLiteral("feedback"), QStringLiteral("guide"),
                                  QStringLiteral("complaints"), QStringLiteral("game"), QStringLiteral("ratings"),

@@ -22,8 +22,14 @@ constexpr int reachable = 64;
 
 QRect WindowPlacement::initialGeometry(const QList<QRect> &availableAreas,
                                        const std::optional<QRect> &remembered) {
-    if (remembered && remembered->width() >= minimumSize.width() &&
-        remembered->height() >= minimumSize.height()) {
+    // A remembered size no screen (nor all of them side by side) can show is not a place to open
+    // at: drawing it could take more memory than the device has.
+    QRect desktop;
+    for (const QRect &area : availableAreas)
+        desktop = desktop.united(area);
+    const bool fits = remembered && remembered->width() <= desktop.width() &&
+                      remembered->height() <= desktop.height();
+    if (fits && remembered->width() >= minimumSize.width() && remembered->height() >= minimumSize.height()) {
         const QRect top(remembered->topLeft(), QSize(remembered->width(), reachable));
         for (const QRect &area : availableAreas) {
             const QRect shared = area.intersected(top);
@@ -73,7 +79,8 @@ QRect WindowPlacement::placement(const PreferencesStore &store, const std::optio
     for (QScreen *screen : QGuiApplication::screens())
         if (screen != primary)
             areas.append(screen->availableGeometry());
-    if (size)
+    // A size asked for may exceed the screen (a tablet's screenshot on a laptop), within reason.
+    if (size && size->width() <= maximumSide && size->height() <= maximumSide)
         return QRect(areas.isEmpty() ? QPoint(0, 0) : areas.first().topLeft(), *size);
     return initialGeometry(areas, remembered(store));
 }

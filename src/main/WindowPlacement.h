@@ -16,6 +16,8 @@ namespace WindowPlacement {
 
 inline constexpr QSize preferredSize{420, 860};
 inline constexpr QSize minimumSize{320, 480};
+// The longest side a window may be asked to open at (larger ones open where they would without).
+inline constexpr int maximumSide = 8192;
 
 // The window's frame-less geometry, given the available areas of the screens (the primary one
 // first) and what was remembered.

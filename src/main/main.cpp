@@ -155,6 +155,8 @@ int main(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--check") == 0)
             return checkSettings(argc, argv);
+    // Log lines carry values from outside (titles, names, replies): escaped before they are written.
+    Logging::install();
     // 1. The UI binding to the platform, so device services can be used before the first screen.
 #ifdef TALVOR_TRAY_NOTIFICATIONS
     QApplication app(argc, argv); // the system tray's notifications need Qt Widgets
@@ -163,6 +165,8 @@ int main(int argc, char *argv[]) {
 #endif
     QGuiApplication::setApplicationName(QStringLiteral("talvor"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TALVOR 2025"));
+    // The installed menu entry's name: phone shells (Wayland's app id) match the window to its icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tn.talvor.companion"));
     configureFromEnvironment();
     // The device's language (or the one chosen in Settings): its catalogue, its dates, its direction.
     Language::instance().start(Platform::instance().preferences());

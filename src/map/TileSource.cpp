@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "Timings.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QDateTime>
 #include <QNetworkRequest>
@@ -11,6 +12,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <coroutine>
 
 namespace {
 qint64 nowMs() {
@@ -24,6 +26,17 @@ constexpr qint64 recheckAfterMs = 60 * 1000;
 struct DiskFind {
     std::optional<TileCache::Stored> stored;
     QImage image;
+};
+
+// Resumes the awaiting coroutine on the next turn of the event loop. A read on a worker thread that
+// is done before it is awaited would otherwise resume its coroutine at once, inside pump(), and the
+// order of disk and network would depend on how fast the threads ran.
+struct NextTurn {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> resume) const {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [resume] { resume.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
 };
 } // namespace
 
@@ -145,6 +158,7 @@ QCoro::Task<> TileSource::lookOnDisk(TileKey key) {
         return find;
     });
     const DiskFind found = co_await reading;
+    co_await NextTurn{};
     if (!self)
         co_return;
     m_disk.remove(key);

@@ -107,7 +107,7 @@ QVariantMap AddNotificationForm::notification(const QString &identifier) const {
 
 QCoro::Task<> AddNotificationForm::submit() {
     const QPointer<NotificationsWidgetState> screen = m_screen;
-    if (!screen)
+    if (!screen || !screen->isAdmin())
         co_return;
     if (!screen->isAdmin())
         co_return;

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "CongressTime.h"
 #include "CsvWriter.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "UserProvider.h"
 
@@ -66,6 +67,9 @@ InboxScreenState::InboxScreenState(QObject *parent)
     setLoading();
 }
 
+bool InboxScreenState::organiser() const {
+    return AppServices::userProvider().isAdmin();
+}
 
 std::optional<std::pair<QList<QVariantMap>, QList<QVariantMap>>>
 InboxScreenState::listsFromCopy(const std::optional<QJsonArray> &copy) {
@@ -111,7 +115,7 @@ QVariantMap commonCard(const QVariantMap &record, int position) {
     return {
         {QStringLiteral("key"), keyOf(record, position)},
         {Key::message,
-         orElse(text(record, Key::message), QStringLiteral("No message"))},
+         DisplayText::whole(orElse(text(record, Key::message), QStringLiteral("No message")))},
         {QStringLiteral("dateLine"),
          line(QStringLiteral("Date: "), stamp.isEmpty() ? stamp : InboxScreenState::formatTimestamp(stamp))},
         {QStringLiteral("idLine"), line(QStringLiteral("ID: "), text(record, Key::id))},
@@ -130,7 +134,7 @@ QVariantMap InboxScreenState::complaintCard(const QVariantMap &record, int posit
     const QString status = orElse(text(record, Key::status), QStringLiteral("ongoing"));
     const bool finished = status == QLatin1String("finished");
     card.insert(Key::title,
-                orElse(text(record, Key::title), QStringLiteral("No title")));
+                DisplayText::brief(orElse(text(record, Key::title), QStringLiteral("No title"))));
     card.insert(QStringLiteral("typeText"),
                 orElse(text(record, Key::type), QStringLiteral("Unknown")));
     card.insert(Key::status, status);
@@ -193,6 +197,13 @@ void InboxScreenState::setBusy(const QString &key, bool busy) {
 
 QCoro::Task<> InboxScreenState::loadData(bool quiet) {
     const int load = ++m_load;
+    if (!organiser()) {
+        m_feedbackRecords.clear();
+        m_complaintRecords.clear();
+        showLists();
+        setFailed(QStringLiteral("Only organisers can open the Inbox."));
+        co_return;
+    }
     if (!quiet || loadStatus() != LoadStatus::Ready)
         setLoading();
     QPointer<InboxScreenState> self(this);
@@ -455,7 +466,7 @@ Result<QStringList> InboxScreenState::exportTo(const ExportFile &exportFile) {
 
 QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant status) {
     const QString key = Key::status + QChar(0x1f) + id;
-    if (id.isEmpty() || m_busy.contains(key))
+    if (!organiser() || id.isEmpty() || m_busy.contains(key))
         co_return;
     const QString next = nextStatus(status);
     m_busy.insert(key);
@@ -510,7 +521,7 @@ QCoro::Task<> InboxScreenState::deleteComplaint(int position) {
 
 QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, Deletion deletion) {
     // Without an id there is nothing to find the row by: the button does nothing.
-    if (id.isEmpty() || m_busy.contains(key) || m_asking)
+    if (!organiser() || id.isEmpty() || m_busy.contains(key) || m_asking)
         co_return;
     m_asking = true;
     QPointer<InboxScreenState> self(this);
@@ -520,7 +531,7 @@ QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, D
     const bool confirmed = co_await Overlay::confirm(deletion.title, deletion.question, options);
     if (self)
         self->m_asking = false;
-    if (!confirmed || !stillShown(self))
+    if (!confirmed || !stillShown(self) || !self->organiser())
         co_return;
     self->setBusy(key, true);
     const std::function<QCoro::Task<bool>()> remove = deletion.remove;

@@ -16,8 +16,9 @@
 
 // The organisers' Inbox: the feedback and the complaints users sent, one list at a time; a
 // complaint's status toggles between "ongoing" and "finished", and both kinds are deleted after a
-// confirmation. A third part sums up the session ratings by event. Only organisers reach it (the
-// home shows its tab for them alone).
+// confirmation. A third part sums up the session ratings by event. The home shows its tab to
+// organisers alone, and the screen checks the signed-in user itself too: for anyone else it reads
+// nothing, shows nothing and changes nothing, whatever opened it.
 class InboxScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +47,8 @@ public:
     explicit InboxScreenState(QObject *parent = nullptr);
 
     List selectedList() const { return m_selected; }
+    // The signed-in user's role is exactly "admin" (as the home's Inbox tab).
+    bool organiser() const;
     RecordListModel *feedback() { return &m_feedback; }
     RecordListModel *complaints() { return &m_complaints; }
     RecordListModel *ratings() { return &m_ratings; }

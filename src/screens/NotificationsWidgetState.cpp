@@ -1,7 +1,9 @@
 #include "NotificationsWidgetState.h"
 
+#include "AppServices.h"
 #include "Clock.h"
 #include "CongressTime.h"
+#include "DisplayText.h"
 #include "Glyph.h"
 #include "Logging.h"
 #include "NotificationsProvider.h"
@@ -29,6 +31,7 @@ NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
                        Key::type, QStringLiteral("glyph"), QStringLiteral("deleting"), QStringLiteral("scheduledLine")},
                       QStringLiteral("row"))
     , m_addForm(this) {
+    connect(&AppServices::userProvider(), &UserProvider::changed, this, &NotificationsWidgetState::roleChanged);
     m_copy.setReadAgain([this] { fetchNotifications(true); });
     setLoading();
 }
@@ -61,6 +64,10 @@ void NotificationsWidgetState::setRole(const QString &role) {
         return;
     m_role = role;
     emit roleChanged();
+}
+
+bool NotificationsWidgetState::isAdmin() const {
+    return isAdminRole(m_role) && isAdminRole(AppServices::userProvider().role());
 }
 
 bool NotificationsWidgetState::isAdminRole(const QString &role) {
@@ -115,8 +122,9 @@ QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList
                             .arg(cellAt(cells, 4).trimmed().left(40));
         const QString type = cellAt(cells, 2);
         entries.append({{QStringLiteral("row"), int(r) + 1},
-                        {Key::title, orNotAvailable(cellAt(cells, 0))},
-                        {Key::message, orNotAvailable(cellAt(cells, 1))},
+                        {Key::title, DisplayText::brief(orNotAvailable(cellAt(cells, 0)))},
+                        // The whole message: the card is where it is read.
+                        {Key::message, DisplayText::whole(orNotAvailable(cellAt(cells, 1)))},
                         {Key::type, type},
                         {QStringLiteral("glyph"), _getNotificationIcon(type)},
                         {QStringLiteral("deleting"), false},

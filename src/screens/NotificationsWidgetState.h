@@ -33,7 +33,9 @@ public:
 
     QString role() const { return m_role; }
     void setRole(const QString &role);
-    bool isAdmin() const { return isAdminRole(m_role); }
+    // The role handed over by the opener, and the signed-in user's own: an opener cannot make a
+    // participant an organiser.
+    bool isAdmin() const;
     RecordListModel *notifications() { return &m_notifications; }
     AddNotificationForm *addForm() { return &m_addForm; }
     LastGoodCopy *offlineCopy() { return &m_copy; }

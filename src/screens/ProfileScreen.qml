@@ -154,7 +154,7 @@ AppPage {
                     Layout.bottomMargin: 8
                     implicitHeight: waitingRow.implicitHeight + 20
                     radius: 12
-                    color: Qt.rgba(1, 1, 1, 0.05)
+                    color: AppTheme.faintFill
                     RowLayout {
                         id: waitingRow
                         anchors.fill: parent
@@ -172,7 +172,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: waitingItem.summary
-                                color: "white"
+                                color: AppTheme.textPrimary
                                 font.pixelSize: 15
                                 elide: Text.ElideRight
                                 maximumLineCount: 2

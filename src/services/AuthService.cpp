@@ -221,6 +221,11 @@ QCoro::Task<Result<std::optional<QVariantMap>>> AuthService::getCurrentUserData(
     const std::optional<QString> text = prefs->getString(currentUserDataKey);
     if (!text)
         co_return R::failure(QStringLiteral("\"currentUserData\" is not text"));
+    // A directory row is a few hundred characters: anything this large was not written by a sign-in,
+    // and would stall every screen that shows the name.
+    constexpr qsizetype largestRecord = 64 * 1024;
+    if (text->size() > largestRecord)
+        co_return R::failure(QStringLiteral("\"currentUserData\" is too large (%1 characters)").arg(text->size()));
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
     if (!doc.isObject()) {

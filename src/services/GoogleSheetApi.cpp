@@ -16,6 +16,7 @@ using Record::text;
 namespace Key = Record::Key;
 
 PerDevice<std::shared_ptr<SheetsConnection>> GoogleSheetApi::_gsheets;
+PerDevice<std::shared_ptr<SheetsConnection>> GoogleSheetApi::_participantGsheets;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_scheduleSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_feedbackSheet;
 PerDevice<std::optional<Worksheet>> GoogleSheetApi::_guideSheet;
@@ -74,35 +75,44 @@ int recordRow(const QList<QStringList> &rows, int idColumn, const QString &id,
     return 0;
 }
 
-// Found on a fresh read and deleted in the next request, so the row number is as current as the
-// service allows (it has no conditional deletion). A failure says why when no row matches; the
+// Found on a fresh read and deleted by row number, checked (SheetsConnection::deleteRecordRow): a
+// row another writer moved into its place is put back. A failure says why when no row matches; the
 // service's failures come through.
 QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
                                          QVariantMap match) {
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
-    if (!rows)
-        co_return Result<bool>::failure(rows.error());
-    if (rows->isEmpty())
-        co_return Result<bool>::failure(QStringLiteral("the worksheet is empty"));
-    const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, Key::id);
-    if (idColumn < 0)
-        co_return Result<bool>::failure(QStringLiteral("the worksheet has no \"id\" column"));
-    QList<std::pair<int, QString>> others;
-    for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
-        if (it.key() == QLatin1String("id"))
-            continue;
-        // A column the worksheet does not have holds nothing to compare (it was never stored).
-        const int column = RowMaps::column(header, it.key());
-        if (column < 0)
-            continue;
-        others.append({column, it.value().toString()});
-    }
     const QString id = text(match, Key::id);
-    const int row = recordRow(*rows, idColumn, id, others);
-    if (row == 0)
-        co_return Result<bool>::failure(QStringLiteral("no record with id \"%1\"").arg(id));
-    co_return co_await connection->deleteRow(sheet, row);
+    auto why = std::make_shared<QString>();
+    const SheetsConnection::RowLocator locate = [match, id, why](const QList<QStringList> &rows) {
+        if (rows.isEmpty()) {
+            *why = QStringLiteral("the worksheet is empty");
+            return 0;
+        }
+        const QStringList &header = rows.first();
+        const int idColumn = RowMaps::column(header, Key::id);
+        if (idColumn < 0) {
+            *why = QStringLiteral("the worksheet has no \"id\" column");
+            return 0;
+        }
+        QList<std::pair<int, QString>> others;
+        for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
+            if (it.key() == QLatin1String("id"))
+                continue;
+            // A column the worksheet does not have holds nothing to compare (it was never stored).
+            const int column = RowMaps::column(header, it.key());
+            if (column < 0)
+                continue;
+            others.append({column, it.value().toString()});
+        }
+        *why = QStringLiteral("no record with id \"%1\"").arg(id);
+        return recordRow(rows, idColumn, id, others);
+    };
+    const Result<RowDeletion> deletion = co_await connection->deleteRecordRow(sheet, locate);
+    if (!deletion)
+        co_return Result<bool>::failure(deletion.error());
+    logRowDeletion(sheet.title, *deletion);
+    if (deletion->outcome == RowDeletion::Outcome::Gone)
+        co_return Result<bool>::failure(*why);
+    co_return true;
 }
 
 // The row holding the record `seen` ("id" finds it) rewritten with `values` placed by column name,
@@ -274,6 +284,7 @@ void GoogleSheetApi::resetForTesting() {
     _initRun.current().forget();
     _setUp = false;
     _gsheets.reset();
+    _participantGsheets.reset();
     _scheduleSheet.reset();
     _feedbackSheet.reset();
     _guideSheet.reset();
@@ -313,8 +324,15 @@ QCoro::Task<Result<T>> GoogleSheetApi::_attempt(std::optional<Worksheet> *handle
     const Result<Worksheet> sheet = co_await _openOnDemand(handle);
     if (!sheet)
         co_return Result<T>::failure(sheet.error());
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const std::shared_ptr<SheetsConnection> connection = _connectionFor(handle);
     co_return co_await operation(connection, *sheet);
+}
+
+std::shared_ptr<SheetsConnection> GoogleSheetApi::_connectionFor(const std::optional<Worksheet> *handle) {
+    const bool participants = handle == &_feedbackSheet || handle == &_complaintsSheet || handle == &_gameSheet ||
+                              handle == &_ratingsSheet;
+    const std::shared_ptr<SheetsConnection> split = _participantGsheets;
+    return participants && split ? split : std::shared_ptr<SheetsConnection>(_gsheets);
 }
 
 template <typename T>
@@ -331,35 +349,86 @@ QCoro::Task<Result<T>> GoogleSheetApi::_onWorksheet(std::optional<Worksheet> *ha
 QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     using R = Result<bool>;
     if (!_gsheets) {
-        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::shared(Settings::current());
         if (!made)
             co_return R::failure(initFailure + made.error());
         _gsheets = *made;
     }
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    // What participants write may live in a spreadsheet of its own, shared with their account as
+    // editors while they only read the main one.
+    const QString participantId = Settings::current().participantSpreadsheetId();
+    if (participantId.isEmpty()) {
+        _participantGsheets.reset();
+    } else if (!_participantGsheets) {
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::shared(Settings::current(), participantId);
+        if (!made)
+            co_return R::failure(initFailure + made.error());
+        _participantGsheets = *made;
+    }
 
     const Result<Spreadsheet> spreadsheet = co_await connection->open();
     if (!spreadsheet)
         co_return R::failure(initFailure + spreadsheet.error());
 
-    const QStringList titles{notificationsTitle, scheduleTitle, feedbackTitle, guideTitle,
-                             complaintsTitle,    gameTitle,     ratingsTitle};
     QStringList created;
-    const Result<QList<Worksheet>> sheets =
-        co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created);
-    if (!sheets)
-        co_return R::failure(initFailure + sheets.error());
-    _scheduleSheet = sheets->at(1);
-    _feedbackSheet = sheets->at(2);
-    _guideSheet = sheets->at(3);
-    _complaintsSheet = sheets->at(4);
-    _gameSheet = sheets->at(5);
-    _ratingsSheet = sheets->at(6);
+    if (participantId.isEmpty()) {
+        const QStringList titles{notificationsTitle, scheduleTitle, feedbackTitle, guideTitle,
+                                 complaintsTitle,    gameTitle,     ratingsTitle};
+        const Result<QList<Worksheet>> sheets =
+            co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created);
+        if (!sheets)
+            co_return R::failure(initFailure + sheets.error());
+        _scheduleSheet = sheets->at(1);
+        _feedbackSheet = sheets->at(2);
+        _guideSheet = sheets->at(3);
+        _complaintsSheet = sheets->at(4);
+        _gameSheet = sheets->at(5);
+        _ratingsSheet = sheets->at(6);
+    } else {
+        const QStringList mainTitles{notificationsTitle, scheduleTitle, guideTitle};
+        const Result<QList<Worksheet>> sheets =
+            co_await connection->findOrAddWorksheets(*spreadsheet, mainTitles, &created);
+        if (!sheets)
+            co_return R::failure(initFailure + sheets.error());
+        _scheduleSheet = sheets->at(1);
+        _guideSheet = sheets->at(2);
+        const std::shared_ptr<SheetsConnection> participants = _participantGsheets;
+        const Result<Spreadsheet> theirs = co_await participants->open();
+        if (!theirs)
+            co_return R::failure(initFailure + theirs.error());
+        const QStringList participantTitles{feedbackTitle, complaintsTitle, gameTitle, ratingsTitle};
+        const Result<QList<Worksheet>> written =
+            co_await participants->findOrAddWorksheets(*theirs, participantTitles, &created);
+        if (!written)
+            co_return R::failure(initFailure + written.error());
+        _feedbackSheet = written->at(0);
+        _complaintsSheet = written->at(1);
+        _gameSheet = written->at(2);
+        _ratingsSheet = written->at(3);
+    }
 
-    // Row 1 of every worksheet that was already there, in one read; a worksheet made just now is
-    // known to be empty.
-    const QList<Worksheet> withHeaders{*_feedbackSheet,   *_scheduleSheet, *_guideSheet,
-                                       *_complaintsSheet, *_gameSheet,     *_ratingsSheet};
+    // Row 1 of every worksheet that was already there, in one read per spreadsheet; a worksheet made
+    // just now is known to be empty.
+    const QList<Worksheet> all{*_feedbackSheet,   *_scheduleSheet, *_guideSheet,
+                               *_complaintsSheet, *_gameSheet,     *_ratingsSheet};
+    QList<std::pair<std::shared_ptr<SheetsConnection>, QList<Worksheet>>> bySpreadsheet;
+    if (participantId.isEmpty())
+        bySpreadsheet.append({connection, all});
+    else
+        bySpreadsheet = {{connection, {*_scheduleSheet, *_guideSheet}},
+                         {_participantGsheets, {*_feedbackSheet, *_complaintsSheet, *_gameSheet, *_ratingsSheet}}};
+    for (const auto &[owner, withHeaders] : bySpreadsheet) {
+        const Result<bool> checked = co_await writeMissingHeaders(owner, withHeaders, created);
+        if (!checked)
+            co_return R::failure(initFailure + checked.error());
+    }
+    _setUp = true;
+    co_return true;
+}
+
+QCoro::Task<Result<bool>> GoogleSheetApi::writeMissingHeaders(std::shared_ptr<SheetsConnection> connection,
+                                                              QList<Worksheet> withHeaders, QStringList created) {
     QStringList ranges;
     QStringList toRead;
     for (const Worksheet &sheet : withHeaders) {
@@ -370,7 +439,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     }
     const Result<QList<QList<QStringList>>> firstRows = co_await connection->readRanges(ranges);
     if (!firstRows)
-        co_return R::failure(initFailure + firstRows.error());
+        co_return Result<bool>::failure(firstRows.error());
 
     QList<SheetsConnection::RowWrite> headers;
     for (const Worksheet &sheet : withHeaders) {
@@ -383,11 +452,7 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
         if (empty)
             headers.append({sheet, 1, headerFor(sheet.title)});
     }
-    const Result<bool> written = co_await connection->writeRows(headers);
-    if (!written)
-        co_return R::failure(initFailure + written.error());
-    _setUp = true;
-    co_return true;
+    co_return co_await connection->writeRows(headers);
 }
 
 QCoro::Task<Result<Worksheet>> GoogleSheetApi::_openOnDemand(std::optional<Worksheet> *handle) {
@@ -484,6 +549,24 @@ QCoro::Task<bool> GoogleSheetApi::addGuideItem(QString category, QString title, 
     const QStringList row{SheetValues::identifier(Clock::nowMSecsSinceEpoch()), category, title, description};
     const Result<bool> added = co_await _appendRecord(&_guideSheet, row);
     co_return reported(QStringLiteral("add the guide item \"%1\"").arg(title), added);
+}
+
+QCoro::Task<bool> GoogleSheetApi::addGuideItems(QList<GuideItem> items) {
+    // One identifier a millisecond apart for each, so that items added together stay apart.
+    const qint64 now = Clock::nowMSecsSinceEpoch();
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        rows.append({SheetValues::identifier(now + i), items.at(i).category, items.at(i).title,
+                     items.at(i).description});
+    const Operation<int> append = [rows](std::shared_ptr<SheetsConnection> connection,
+                                         Worksheet sheet) -> QCoro::Task<Result<int>> {
+        const Result<QList<QStringList>> read = co_await connection->readAllRows(sheet);
+        if (!read)
+            co_return Result<int>::failure(read.error());
+        co_return co_await connection->appendRowsAfter(sheet, int(read->size()), rows);
+    };
+    const Result<int> appended = co_await _onWorksheet<int>(&_guideSheet, append);
+    co_return appended.ok();
 }
 
 QCoro::Task<bool> GoogleSheetApi::deleteGuideItem(QString id) {
@@ -614,7 +697,7 @@ QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, Q
     const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
     if (!sheet)
         co_return fail(sheet.error());
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const std::shared_ptr<SheetsConnection> connection = _connectionFor(&_gameSheet);
     const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
     if (!rows)
         co_return fail(rows.error());
@@ -651,7 +734,7 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
     const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
     if (!sheet)
         co_return Records::failure(sheet.error());
-    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const std::shared_ptr<SheetsConnection> connection = _connectionFor(&_gameSheet);
     const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
     if (!rows)
         co_return Records::failure(rows.error());
@@ -697,10 +780,32 @@ QCoro::Task<Result<GoogleSheetApi::InboxRecords>> GoogleSheetApi::getFeedbackAnd
     using R = Result<InboxRecords>;
     // The four worksheets travel in one batchGet; the other handles ride along with the
     // feedback's (init sets them all, and a gone worksheet makes the whole lookup run again).
-    const Operation<QList<QList<QStringList>>> read = [](std::shared_ptr<SheetsConnection> connection,
-                                                         Worksheet feedback) {
-        return readAll(connection, feedback,
-                       {_complaintsSheet.current(), _ratingsSheet.current(), _scheduleSheet.current()});
+    const Operation<QList<QList<QStringList>>> read =
+        [](std::shared_ptr<SheetsConnection> connection,
+           Worksheet feedback) -> QCoro::Task<Result<QList<QList<QStringList>>>> {
+        const std::shared_ptr<SheetsConnection> programme = _gsheets;
+        // Named, not braced inside the co_await (g++ 12).
+        QList<std::optional<Worksheet>> others{_complaintsSheet.current(), _ratingsSheet.current()};
+        if (connection == programme) {
+            others.append(_scheduleSheet.current());
+            Result<QList<QList<QStringList>>> together = co_await readAll(connection, feedback, others);
+            co_return together;
+        }
+        // What participants wrote lives in their spreadsheet, the events in the programme's: one
+        // batchGet each.
+        Result<QList<QList<QStringList>>> theirs = co_await readAll(connection, feedback, others);
+        if (!theirs)
+            co_return theirs;
+        const std::optional<Worksheet> schedule = _scheduleSheet.current();
+        if (!schedule)
+            co_return Result<QList<QList<QStringList>>>::failure(initFailure +
+                                                                 QStringLiteral("the worksheet is not available"));
+        const Result<QList<QStringList>> events = co_await programme->readAllRows(*schedule);
+        if (!events)
+            co_return Result<QList<QList<QStringList>>>::failure(events.error());
+        QList<QList<QStringList>> all = *theirs;
+        all.append(*events);
+        co_return all;
     };
     const Result<QList<QList<QStringList>>> both =
         co_await _onWorksheet<QList<QList<QStringList>>>(&_feedbackSheet, read);

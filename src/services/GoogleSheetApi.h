@@ -51,6 +51,13 @@ public:
 
     static QCoro::Task<Records> getGuideItems();
     static QCoro::Task<bool> addGuideItem(QString category, QString title, QString description);
+    // Several items in one append (the default emergency numbers), in list order.
+    struct GuideItem {
+        QString category;
+        QString title;
+        QString description;
+    };
+    static QCoro::Task<bool> addGuideItems(QList<GuideItem> items);
     static QCoro::Task<bool> deleteGuideItem(QString id);
     static QCoro::Task<Edit> updateGuideItem(QVariantMap seen, QVariantMap values);
 
@@ -116,6 +123,9 @@ public:
 
 private:
     static QCoro::Task<Result<bool>> _runInit();
+    // Writes the header rows missing from these worksheets of one spreadsheet (only into an empty row 1).
+    static QCoro::Task<Result<bool>> writeMissingHeaders(std::shared_ptr<SheetsConnection> connection,
+                                                         QList<Worksheet> withHeaders, QStringList created);
     // Forgets that the worksheets were found and runs init again (a request found one gone).
     static QCoro::Task<bool> _lookUpAgain();
     template <typename T>
@@ -137,6 +147,11 @@ private:
     static std::optional<Worksheet> *_handleFor(const QString &title);
 
     static PerDevice<std::shared_ptr<SheetsConnection>> _gsheets;
+    // The participants' spreadsheet (feedback, complaints, game), when the settings name one of its
+    // own; else the same connection as _gsheets.
+    static PerDevice<std::shared_ptr<SheetsConnection>> _participantGsheets;
+    // The connection of the spreadsheet that holds `handle`'s worksheet.
+    static std::shared_ptr<SheetsConnection> _connectionFor(const std::optional<Worksheet> *handle);
     static PerDevice<std::optional<Worksheet>> _scheduleSheet;
     static PerDevice<std::optional<Worksheet>> _feedbackSheet;
     static PerDevice<std::optional<Worksheet>> _guideSheet;

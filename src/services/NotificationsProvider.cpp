@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QTimeZone>
 
+#include <utility>
+
 namespace Key = Record::Key;
 
 PerDevice<std::shared_ptr<SheetsConnection>> NotificationsProvider::_gsheets;
@@ -253,36 +255,49 @@ QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap
         co_return false;
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
     const Worksheet sheet = *_notificationsSheet;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
-    if (!rows)
-        co_return Result<bool>::failure(rows.error());
-    const int count = int(rows->size());
-    const bool inBounds = row >= 1 && row <= count;
-
-    int target = inBounds ? row : 0;
-    if (!expected.isEmpty()) {
-        const auto holds = [&expected](const QStringList &cells) {
-            return cellAt(cells, 0) == expected.value(Key::title).toString() &&
-                   cellAt(cells, 1) == expected.value(Key::message).toString() &&
-                   cellAt(cells, 2) == expected.value(Key::type).toString();
-        };
-        if (!inBounds || row < 2 || !holds(rows->at(row - 1))) {
-            target = 0;
-            for (int r = 2; r <= count && target == 0; ++r)
-                if (holds(rows->at(r - 1)))
-                    target = r;
-            if (target == 0 && inBounds)
-                co_return false;
+    const auto holds = [](const QStringList &cells, const QVariantMap &wanted) {
+        return cellAt(cells, 0) == wanted.value(QStringLiteral("title")).toString() &&
+               cellAt(cells, 1) == wanted.value(QStringLiteral("message")).toString() &&
+               cellAt(cells, 2) == wanted.value(QStringLiteral("type")).toString();
+    };
+    // The notification is the row's content: the row number as the caller saw it when it still
+    // holds it, else the first row that does. Without the content, the row number's content as first
+    // read, so that a retry after another writer's deletion still deletes that notification.
+    auto identity = std::make_shared<QVariantMap>(expected);
+    auto outOfBounds = std::make_shared<int>(-1);
+    auto firstRead = std::make_shared<bool>(true);
+    const SheetsConnection::RowLocator locate = [row, identity, holds, outOfBounds,
+                                                 firstRead](const QList<QStringList> &rows) {
+        const int count = int(rows.size());
+        const bool inBounds = row >= 1 && row <= count;
+        const bool first = std::exchange(*firstRead, false);
+        if (first && !inBounds)
+            *outOfBounds = count;
+        if (identity->isEmpty()) {
+            // Row 1 is the header, never a notification.
+            if (!inBounds || row < 2)
+                return 0;
+            const QStringList &cells = rows.at(row - 1);
+            *identity = {{QStringLiteral("title"), cellAt(cells, 0)},
+                         {QStringLiteral("message"), cellAt(cells, 1)},
+                         {QStringLiteral("type"), cellAt(cells, 2)}};
+            return row;
         }
-    }
-    if (target == 0) {
+        if (inBounds && row >= 2 && holds(rows.at(row - 1), *identity))
+            return row;
+        for (int r = 2; r <= count; ++r)
+            if (holds(rows.at(r - 1), *identity))
+                return r;
+        return 0;
+    };
+    const Result<RowDeletion> deletion = co_await connection->deleteRecordRow(sheet, locate);
+    if (!deletion)
+        co_return Result<bool>::failure(deletion.error());
+    if (*outOfBounds >= 0 && deletion->outcome == RowDeletion::Outcome::Gone)
         qCDebug(lcNotifications).noquote()
-            << QStringLiteral("⚠️ Cannot delete. Row index %1 is out of bounds (1–%2).")
-                   .arg(row)
-                   .arg(count);
-        co_return false;
-    }
-    co_return co_await connection->deleteRow(sheet, target);
+            << QStringLiteral("⚠️ Cannot delete. Row index %1 is out of bounds (1–%2).").arg(row).arg(*outOfBounds);
+    logRowDeletion(sheet.title, *deletion);
+    co_return deletion->outcome == RowDeletion::Outcome::Deleted;
 }
 
 QCoro::Task<QList<QVariantMap>> NotificationsProvider::fetchNotificationsWithIndex() {
@@ -352,7 +367,7 @@ QString NotificationsProvider::sendAtText(qint64 ms) {
 
 Result<std::shared_ptr<SheetsConnection>> NotificationsProvider::_connection() {
     if (!_gsheets) {
-        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::fromSettings(Settings::current());
+        Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::shared(Settings::current());
         if (!made)
             return made;
         _gsheets = *made;

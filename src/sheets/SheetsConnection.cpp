@@ -3,6 +3,7 @@
 #include "Device.h"
 #include "Logging.h"
 #include "Network.h"
+#include "ProcessState.h"
 #include "Settings.h"
 #include "SheetValues.h"
 
@@ -177,6 +178,42 @@ Result<std::shared_ptr<SheetsConnection>> SheetsConnection::fromSettings(const S
     if (!api)
         return R::failure(api.error(), api.status());
     return create(*account, *api, *id);
+}
+
+namespace {
+// The device's connections, one per spreadsheet, with the settings they were made from.
+using SharedConnections = QHash<QString, std::pair<QString, std::shared_ptr<SheetsConnection>>>;
+PerDevice<SharedConnections> sharedConnections;
+const bool sharedRegistered =
+    ProcessState::add("shared spreadsheet connections", [] { sharedConnections = SharedConnections{}; });
+} // namespace
+
+Result<std::shared_ptr<SheetsConnection>> SheetsConnection::shared(const Settings &settings) {
+    const Result<QString> id = settings.spreadsheetId();
+    if (!id)
+        return fromSettings(settings); // its failure names what is missing
+    return shared(settings, *id);
+}
+
+Result<std::shared_ptr<SheetsConnection>> SheetsConnection::shared(const Settings &settings,
+                                                                   const QString &spreadsheetId) {
+    using R = Result<std::shared_ptr<SheetsConnection>>;
+    const Result<QJsonObject> credentials = settings.serviceAccount();
+    const Result<QUrl> api = settings.sheetsApiUrl();
+    if (!credentials || !api)
+        return fromSettings(settings);
+    const QString key = api->toString() + QChar(0x1f) +
+                        QString::fromUtf8(QJsonDocument(*credentials).toJson(QJsonDocument::Compact));
+    SharedConnections &known = sharedConnections;
+    const auto found = known.constFind(spreadsheetId);
+    if (found != known.cend() && found->first == key)
+        return found->second;
+    const auto account = ServiceAccount::fromJson(*credentials);
+    if (!account)
+        return R::failure(account.error());
+    const std::shared_ptr<SheetsConnection> made = create(*account, *api, spreadsheetId);
+    known.insert(spreadsheetId, {key, made});
+    return made;
 }
 
 std::shared_ptr<SheetsConnection> SheetsConnection::create(std::shared_ptr<const ServiceAccount> account,
@@ -430,6 +467,11 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
             co_await pause(wait);
             continue;
         }
+        // Refused for lack of right: said once, plainly; asking again would change nothing.
+        if (reply.status == 403 && kind == Kind::Write)
+            co_return R::failure(QStringLiteral("this device's account may not change the spreadsheet "
+                                                "(it is not shared with it as an editor): ") +
+                                 serviceMessage(reply));
         if (reply.status != 200)
             co_return refused(reply);
         QJsonParseError parseError;
@@ -474,6 +516,13 @@ bool SheetsConnection::namesMissingWorksheet(const QString &error) {
 }
 
 QCoro::Task<Result<Spreadsheet>> SheetsConnection::open() {
+    auto self = shared_from_this();
+    // Named, not a temporary inside the co_await: GCC 12 may destroy such a temporary twice.
+    const std::function<QCoro::Task<Result<Spreadsheet>>()> start = [self] { return self->openNow(); };
+    co_return co_await m_opening.run(start);
+}
+
+QCoro::Task<Result<Spreadsheet>> SheetsConnection::openNow() {
     auto self = shared_from_this();
     const ApiCall apiCall{
         QByteArrayLiteral("GET"),
@@ -672,13 +721,11 @@ QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, 
     co_return true;
 }
 
-QCoro::Task<Result<QJsonObject>> SheetsConnection::batchUpdate(QJsonArray requests) {
+QCoro::Task<Result<QJsonObject>> SheetsConnection::batchUpdate(QJsonArray requests, QJsonObject options) {
     auto self = shared_from_this();
-    const ApiCall apiCall{QByteArrayLiteral("POST"),
-                          QStringLiteral(":batchUpdate"),
-                          {},
-                          QJsonObject{{QStringLiteral("requests"), requests}},
-                          Kind::Write};
+    QJsonObject body = options;
+    body.insert(QStringLiteral("requests"), requests);
+    const ApiCall apiCall{QByteArrayLiteral("POST"), QStringLiteral(":batchUpdate"), {}, body, Kind::Write};
     co_return co_await call(apiCall);
 }
 
@@ -838,4 +885,240 @@ QCoro::Task<Result<bool>> SheetsConnection::deleteRow(Worksheet sheet, int row) 
     if (it != m_grids.end())
         it->rowCount = std::max(0, it->rowCount - 1);
     co_return true;
+}
+
+// ---- checked deletion ---------------------------------------------------------------------------
+
+namespace {
+// Cells without the trailing empty ones, as values.get gives them.
+QJsonArray trimmed(QJsonArray cells) {
+    while (!cells.isEmpty() && (cells.last().isNull() || cells.last().toString(QStringLiteral("x")).isEmpty()))
+        cells.removeLast();
+    return cells;
+}
+
+QList<QStringList> textsOf(const QList<QJsonArray> &rows) {
+    QList<QStringList> texts;
+    texts.reserve(rows.size());
+    for (const QJsonArray &row : rows)
+        texts.append(rowTexts(row));
+    return texts;
+}
+
+// A cell of GridData as values.get would give it under UNFORMATTED_VALUE.
+QJsonValue effectiveValue(const QJsonObject &cellData) {
+    const QJsonObject value = cellData.value(QStringLiteral("effectiveValue")).toObject();
+    if (value.contains(QStringLiteral("numberValue")))
+        return value.value(QStringLiteral("numberValue"));
+    if (value.contains(QStringLiteral("boolValue")))
+        return value.value(QStringLiteral("boolValue"));
+    if (value.contains(QStringLiteral("stringValue")))
+        return value.value(QStringLiteral("stringValue"));
+    if (value.contains(QStringLiteral("errorValue")))
+        return cellData.value(QStringLiteral("formattedValue")).toString();
+    return QString();
+}
+
+// The cell to type back: the value as it was read, as the service's own types (a text that looks
+// like a number stays text).
+QJsonObject enteredCell(const QJsonValue &value) {
+    QJsonObject entered;
+    if (value.isDouble())
+        entered.insert(QStringLiteral("numberValue"), value);
+    else if (value.isBool())
+        entered.insert(QStringLiteral("boolValue"), value);
+    else if (value.isString() && !value.toString().isEmpty())
+        entered.insert(QStringLiteral("stringValue"), value);
+    else
+        return {};
+    return QJsonObject{{QStringLiteral("userEnteredValue"), entered}};
+}
+} // namespace
+
+void logRowDeletion(const QString &title, const RowDeletion &deletion) {
+    for (const QStringList &row : deletion.restored)
+        qCInfo(lcSheets).noquote() << QStringLiteral("A deletion in \"%1\" took another row (%2): put back")
+                                          .arg(title, Logging::escaped(row.join(QStringLiteral(" | "))));
+    if (deletion.outcome == RowDeletion::Outcome::Deleted)
+        qCDebug(lcSheets).noquote() << QStringLiteral("Deleted from \"%1\": %2")
+                                           .arg(title, Logging::escaped(deletion.removed.join(QStringLiteral(" | "))));
+    else
+        qCDebug(lcSheets).noquote() << QStringLiteral("Nothing to delete in \"%1\": the record is gone").arg(title);
+}
+
+QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::readAllCells(Worksheet sheet) {
+    using R = Result<QList<QJsonArray>>;
+    auto self = shared_from_this();
+    const ApiCall apiCall{QByteArrayLiteral("GET"),
+                          QStringLiteral("/values/") + percentEncoded(quotedTitle(sheet.title)),
+                          {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
+                           {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
+                          std::nullopt,
+                          Kind::Read};
+    const Result<QJsonObject> answer = co_await call(apiCall);
+    if (!answer)
+        co_return R::failure(answer.error());
+    const QJsonValue values = answer->value(QStringLiteral("values"));
+    QList<QJsonArray> rows;
+    if (values.isUndefined() || values.isNull())
+        co_return rows;
+    if (!values.isArray())
+        co_return R::failure(malformed);
+    for (const QJsonValue &row : values.toArray()) {
+        if (!row.isArray())
+            co_return R::failure(malformed);
+        rows.append(trimmed(row.toArray()));
+    }
+    co_return rows;
+}
+
+QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::deleteRowReading(Worksheet sheet, int row) {
+    using R = Result<QList<QJsonArray>>;
+    auto self = shared_from_this();
+    const QJsonObject range{{QStringLiteral("sheetId"), sheet.sheetId},
+                            {QStringLiteral("dimension"), QStringLiteral("ROWS")},
+                            {QStringLiteral("startIndex"), row - 1},
+                            {QStringLiteral("endIndex"), row}};
+    const QJsonArray requests{
+        QJsonObject{{QStringLiteral("deleteDimension"), QJsonObject{{QStringLiteral("range"), range}}}}};
+    const QJsonObject options{{QStringLiteral("includeSpreadsheetInResponse"), true},
+                              {QStringLiteral("responseRanges"), QJsonArray{quotedTitle(sheet.title)}},
+                              {QStringLiteral("responseIncludeGridData"), true}};
+    const Result<QJsonObject> answer = co_await batchUpdate(requests, options);
+    if (!answer)
+        co_return R::failure(answer.error());
+    auto it = m_grids.find(sheet.sheetId);
+    if (it != m_grids.end())
+        it->rowCount = std::max(0, it->rowCount - 1);
+    const QJsonArray sheets =
+        answer->value(QStringLiteral("updatedSpreadsheet")).toObject().value(QStringLiteral("sheets")).toArray();
+    for (const QJsonValue &entry : sheets) {
+        const QJsonObject object = entry.toObject();
+        if (object.value(QStringLiteral("properties")).toObject().value(QStringLiteral("sheetId")).toInteger(-1) !=
+            sheet.sheetId)
+            continue;
+        const QJsonArray data = object.value(QStringLiteral("data")).toArray();
+        QList<QJsonArray> rows;
+        for (const QJsonValue &rowData :
+             data.isEmpty() ? QJsonArray() : data.first().toObject().value(QStringLiteral("rowData")).toArray()) {
+            QJsonArray cells;
+            for (const QJsonValue &cell : rowData.toObject().value(QStringLiteral("values")).toArray())
+                cells.append(effectiveValue(cell.toObject()));
+            rows.append(trimmed(cells));
+        }
+        while (!rows.isEmpty() && rows.last().isEmpty())
+            rows.removeLast();
+        co_return rows;
+    }
+    co_return R::failure(malformed);
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::insertRowCells(Worksheet sheet, int row, QJsonArray cells) {
+    auto self = shared_from_this();
+    QJsonArray values;
+    for (const QJsonValue &cell : cells)
+        values.append(enteredCell(cell));
+    const QJsonObject range{{QStringLiteral("sheetId"), sheet.sheetId},
+                            {QStringLiteral("dimension"), QStringLiteral("ROWS")},
+                            {QStringLiteral("startIndex"), row - 1},
+                            {QStringLiteral("endIndex"), row}};
+    const QJsonObject start{{QStringLiteral("sheetId"), sheet.sheetId},
+                            {QStringLiteral("rowIndex"), row - 1},
+                            {QStringLiteral("columnIndex"), 0}};
+    // One request: the row never stands empty for another writer to take.
+    const QJsonArray requests{
+        QJsonObject{{QStringLiteral("insertDimension"),
+                     QJsonObject{{QStringLiteral("range"), range}, {QStringLiteral("inheritFromBefore"), row > 1}}}},
+        QJsonObject{{QStringLiteral("updateCells"),
+                     QJsonObject{{QStringLiteral("start"), start},
+                                 {QStringLiteral("rows"), QJsonArray{QJsonObject{{QStringLiteral("values"), values}}}},
+                                 {QStringLiteral("fields"), QStringLiteral("userEnteredValue")}}}}};
+    const Result<QJsonObject> answer = co_await batchUpdate(requests);
+    if (!answer)
+        co_return Result<bool>::failure(answer.error());
+    auto it = m_grids.find(sheet.sheetId);
+    if (it != m_grids.end())
+        it->rowCount += 1;
+    co_return true;
+}
+
+QCoro::Task<Result<RowDeletion>> SheetsConnection::deleteRecordRow(Worksheet sheet, RowLocator locate,
+                                                                   int attempts) {
+    using R = Result<RowDeletion>;
+    auto self = shared_from_this();
+    RowDeletion report;
+    QJsonArray record; // the record's cells as first found
+    for (int attempt = 0; attempt < std::max(1, attempts); ++attempt) {
+        const Result<QList<QJsonArray>> before = co_await readAllCells(sheet);
+        if (!before)
+            co_return R::failure(before.error());
+        const int row = locate(textsOf(*before));
+        if (row < 2 || row > before->size()) {
+            // Not found: untouched when it never was; deleted meanwhile (by us before a restore, or by
+            // another writer) otherwise, which is what was asked.
+            report.outcome = report.attempts > 0 ? RowDeletion::Outcome::Deleted : RowDeletion::Outcome::Gone;
+            co_return report;
+        }
+        const QJsonArray wanted = before->at(row - 1);
+        if (record.isEmpty())
+            record = wanted;
+        ++report.attempts;
+        const Result<QList<QJsonArray>> after = co_await deleteRowReading(sheet, row);
+        if (!after)
+            co_return R::failure(after.error());
+        // Line the rows left up with those read: other writers only delete rows and append at the
+        // end, so the rows left are those read, in order, minus the deleted ones, plus new ones below.
+        QList<int> missing;   // indices into `before`
+        QList<int> survivors; // rows left above each missing one
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < before->size(); ++i) {
+            if (next < after->size() && after->at(next) == before->at(i)) {
+                ++next;
+                continue;
+            }
+            missing.append(int(i));
+            survivors.append(int(next));
+        }
+        // What our deletion took stood at `row` just before it: a missing row with row - 1 rows left
+        // above. Another writer's deletion next to it can leave two candidates; a row that is not the
+        // record is then taken to be ours, so that nothing is lost.
+        int mistaken = -1;
+        bool tookRecord = false;
+        for (qsizetype m = 0; m < missing.size(); ++m) {
+            if (survivors.at(m) != row - 1)
+                continue;
+            if (before->at(missing.at(m)) == wanted)
+                tookRecord = true;
+            else
+                mistaken = missing.at(m);
+        }
+        if (mistaken < 0 && (tookRecord || locate(textsOf(*after)) == 0)) {
+            report.outcome = RowDeletion::Outcome::Deleted;
+            report.removed = rowTexts(wanted);
+            co_return report;
+        }
+        if (mistaken < 0)
+            continue; // the record is still there and what went cannot be told: read and try again
+        const QJsonArray wrong = before->at(mistaken);
+        const Result<bool> restored = co_await insertRowCells(sheet, row, wrong);
+        if (!restored)
+            co_return R::failure(QStringLiteral("A row was deleted by mistake and could not be put back: ") +
+                                 restored.error());
+        report.restored.append(rowTexts(wrong));
+    }
+    co_return R::failure(QStringLiteral("The row could not be deleted: the worksheet kept changing."));
+}
+
+QCoro::Task<Result<bool>> SheetsConnection::mayChange(Worksheet sheet) {
+    auto self = shared_from_this();
+    const QJsonObject properties{{QStringLiteral("sheetId"), sheet.sheetId}, {QStringLiteral("title"), sheet.title}};
+    const QJsonArray requests{QJsonObject{
+        {QStringLiteral("updateSheetProperties"),
+         QJsonObject{{QStringLiteral("properties"), properties}, {QStringLiteral("fields"), QStringLiteral("title")}}}}};
+    const Result<QJsonObject> answer = co_await batchUpdate(requests);
+    if (answer)
+        co_return true;
+    if (answer.error().startsWith(QLatin1String("this device's account may not change the spreadsheet")))
+        co_return false;
+    co_return Result<bool>::failure(answer.error());
 }

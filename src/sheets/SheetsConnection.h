@@ -2,6 +2,7 @@
 
 #include "Result.h"
 #include "ServiceAccount.h"
+#include "SharedRun.h"
 #include "Timings.h"
 
 #include <QCoroTask>
@@ -45,6 +46,21 @@ struct CellWrite {
     QString value;
 };
 
+// What a checked deletion did: the row that went (its cells as read), or nothing because the record
+// was not found; and the rows that went by mistake (another writer had moved the rows) and were put
+// back where and as they were.
+struct RowDeletion {
+    enum class Outcome { Deleted, Gone };
+    Outcome outcome = Outcome::Gone;
+    QStringList removed;
+    QList<QStringList> restored;
+    int attempts = 0;
+};
+
+// A debug line of what a deletion in worksheet `title` took (values escaped), and a line for every row
+// it put back.
+void logRowDeletion(const QString &title, const RowDeletion &deletion);
+
 // A connection to one spreadsheet with one service account: the token exchange, the requests and
 // the worksheet operations. All on the UI thread; every operation completes later with a value or
 // the service's message. Rows and columns are 1-based.
@@ -60,6 +76,12 @@ public:
     enum class Patience { Retry, Once };
 
     static Result<std::shared_ptr<SheetsConnection>> fromSettings(const Settings &settings);
+    // The device's one connection for these settings, shared by every store: one token and one
+    // metadata read for all, whoever asks first. Made anew when the settings name another
+    // spreadsheet, address or account.
+    static Result<std::shared_ptr<SheetsConnection>> shared(const Settings &settings);
+    // The same for another spreadsheet of these settings (the participants' one), with the same account.
+    static Result<std::shared_ptr<SheetsConnection>> shared(const Settings &settings, const QString &spreadsheetId);
     static std::shared_ptr<SheetsConnection> create(std::shared_ptr<const ServiceAccount> account,
                                                     QUrl apiBase, QString spreadsheetId,
                                                     Timings options = Timings::current());
@@ -111,8 +133,23 @@ public:
     QCoro::Task<Result<bool>> appendRowMaps(Worksheet sheet, QList<QVariantMap> maps);
     QCoro::Task<Result<bool>> appendRowMap(Worksheet sheet, QVariantMap map);
 
+    // Whether this account may change the spreadsheet: a write that changes nothing (a worksheet's
+    // title set to itself). True when taken, false when refused for lack of right; other failures
+    // come through.
+    QCoro::Task<Result<bool>> mayChange(Worksheet sheet);
+
     // Removes row n; the rows below move up.
     QCoro::Task<Result<bool>> deleteRow(Worksheet sheet, int row);
+
+    // The 1-based row holding a record in the rows read (header included), or 0 when none does.
+    using RowLocator = std::function<int(const QList<QStringList> &rows)>;
+    // Deletes the row of a record, checked. The service has no conditional deletion, and a row
+    // number goes stale when another writer deletes above it between the read and the deletion. So:
+    // the rows are read, the record located and its row deleted in a request that answers with the
+    // worksheet as the deletion left it; when what went is not the record, it is put back where and
+    // as it was (numbers as numbers, text as text) and the deletion is tried again, at most
+    // `attempts` times. A record that cannot be found (any more) is Gone; nothing else is touched.
+    QCoro::Task<Result<RowDeletion>> deleteRecordRow(Worksheet sheet, RowLocator locate, int attempts = 3);
 
     // True for the service's refusal of a request that names a worksheet the spreadsheet no longer
     // has: deleted or renamed in the spreadsheet since its metadata was read.
@@ -157,13 +194,20 @@ private:
         Patience patience = Patience::Retry;
     };
     QCoro::Task<Result<QJsonObject>> call(ApiCall apiCall);
+    QCoro::Task<Result<Spreadsheet>> openNow();
     QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data);
     // One spreadsheets.batchUpdate (applied all or nothing by the service).
-    QCoro::Task<Result<QJsonObject>> batchUpdate(QJsonArray requests);
+    QCoro::Task<Result<QJsonObject>> batchUpdate(QJsonArray requests, QJsonObject options = {});
     QCoro::Task<Result<QString>> fetchToken();
     QCoro::Task<> backoff(int attempt);
     QCoro::Task<> pause(std::chrono::milliseconds wait);
     QCoro::Task<Result<bool>> growGrid(Worksheet sheet, int rows, int columns);
+    // Every row as the service typed its cells (UNFORMATTED: numbers, booleans, texts).
+    QCoro::Task<Result<QList<QJsonArray>>> readAllCells(Worksheet sheet);
+    // Deletes row n and answers with the worksheet's cells right after, in the same request.
+    QCoro::Task<Result<QList<QJsonArray>>> deleteRowReading(Worksheet sheet, int row);
+    // Inserts a row at n holding `cells` as they were typed.
+    QCoro::Task<Result<bool>> insertRowCells(Worksheet sheet, int row, QJsonArray cells);
     void remember(const Worksheet &sheet);
     Worksheet known(const Worksheet &sheet) const;
 
@@ -179,6 +223,8 @@ private:
     QString m_tokenError;
 
     QHash<qint64, Worksheet> m_grids; // latest known grid size per sheet id
+    // Callers that open the spreadsheet while it is being opened share that read.
+    SharedRun<Result<Spreadsheet>> m_opening;
 
     // Until when the service asked this connection to send nothing (Retry-After).
     QDeadlineTimer m_quietUntil{0};

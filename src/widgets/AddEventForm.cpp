@@ -161,6 +161,9 @@ QVariantMap AddEventForm::event() const {
 }
 
 QCoro::Task<> AddEventForm::submit() {
+    // Only an organiser's page takes an event, whoever opened the form.
+    if (!m_page || !m_page->isAdmin())
+        co_return;
     // Not trimmed: a name of blanks counts as filled, and the time is free text.
     if (m_name.isEmpty() || m_time.isEmpty()) {
         Overlay::instance()->showMessage(tr("Please fill all required fields"),

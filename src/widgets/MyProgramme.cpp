@@ -2,10 +2,11 @@
 
 #include "Bidi.h"
 #include "CongressTime.h"
+#include "DisplayText.h"
 #include "Language.h"
-#include "Plural.h"
 #include "Overlay.h"
 #include "Platform.h"
+#include "Plural.h"
 #include "ProgrammeModel.h"
 #include "Record.h"
 
@@ -144,8 +145,8 @@ void MyProgramme::updateSearch() {
             const ProgrammeEvent &event = programme.programme().at(position);
             rows.append({{QStringLiteral("key"), QString::number(position)},
                          {Key::id, event.id},
-                         {Key::name, event.name},
-                         {Key::description, event.description},
+                         {Key::name, DisplayText::brief(event.name)},
+                         {Key::description, DisplayText::whole(event.description)},
                          {Key::time, event.time},
                          {Key::type, event.type},
                          {QStringLiteral("dayIndex"), group.dayIndex},
@@ -174,7 +175,7 @@ void MyProgramme::updateNowNext() {
             rows.append({{QStringLiteral("key"), kind + QString::number(positions[i])},
                          {QStringLiteral("kind"), kind},
                          {Key::id, event.id},
-                         {Key::name, eventTitle(event.name)},
+                         {Key::name, DisplayText::brief(eventTitle(event.name))},
                          {Key::time, event.time.trimmed()},
                          {QStringLiteral("dayIndex"), event.dayIndex},
                          {QStringLiteral("starred"), programme.isFavourite(event.id)},

@@ -130,7 +130,7 @@ Rectangle {
                         radius: height / 2
                         color: AppTheme.accent
                     }
-                    Accessible.name: "Changed: " + (card.name !== "" ? card.name : "event")
+                    Accessible.name: card.name !== "" ? qsTr("Changed: %1").arg(card.name) : qsTr("Changed: event")
                     onClicked: card.changeOpened()
                 }
             }

@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "Clock.h"
 #include "CongressTime.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "Language.h"
 #include "Logging.h"
@@ -199,7 +200,10 @@ void SchedulePageState::showDay(bool newList) {
         for (const QString &key :
              {Key::id, Key::name, Key::description,
               Key::type, Key::time, Key::day})
-            row.insert(key, text(event, key));
+            // The card is where an event's description is read: it is cut only past what a cell holds.
+            row.insert(key, key == Key::id            ? text(event, key)
+                            : key == Key::description ? DisplayText::whole(text(event, key))
+                                                      : DisplayText::brief(text(event, key)));
         row.insert(QStringLiteral("icon"), _getIconForType(event.value(Key::type)));
         row.insert(QStringLiteral("deleting"), m_deleting.contains(text(event, Key::id)));
         rows.append(m_myProgramme.decorate(row));

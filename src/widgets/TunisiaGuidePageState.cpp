@@ -1,6 +1,7 @@
 #include "TunisiaGuidePageState.h"
 
 #include "AppServices.h"
+#include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "Language.h"
 #include "Outbox.h"
@@ -133,6 +134,7 @@ QCoro::Task<> AddGuideItemForm::submit() {
         Overlay::instance()->showMessage(tr("Please fill all fields"), Overlay::Tone::Accent);
         co_return;
     }
+    // Only an organiser's page takes an item, whoever opened the form.
     if (!m_page || !m_page->isAdmin())
         co_return;
     if (editing()) {
@@ -309,8 +311,9 @@ void TunisiaGuidePageState::rebuildRows() {
             const QString title = text(item, "title");
             const QString description = text(item, "description");
             const auto shown = GuideRules::shownDefault(title, description);
-            card.insert(Key::title, shown ? shown->first : title);
-            card.insert(Key::description, shown ? shown->second : description);
+            // Drawn isolated and cut; the description whole (screen readers read it), the card three lines of it.
+            card.insert(Key::title, DisplayText::brief(shown ? shown->first : title));
+            card.insert(Key::description, DisplayText::whole(shown ? shown->second : description));
             const bool emergency = info.name == GuideRules::emergencyCategory;
             card.insert(QStringLiteral("emergency"), emergency);
             card.insert(QStringLiteral("indexInGroup"), int(cards.size()));
@@ -420,15 +423,16 @@ QCoro::Task<void> TunisiaGuidePageState::ensureEmergencyNumbersExist() {
 
 QCoro::Task<void> TunisiaGuidePageState::addDefaultEmergencyNumbers() {
     QPointer<TunisiaGuidePageState> self(this);
-    for (const auto &[title, description] : GuideRules::defaultEmergencyNumbers()) {
-        const bool added = co_await GoogleSheetApi::addGuideItem(GuideRules::emergencyCategory, title, description);
-        if (!added)
-            qCDebug(lcUi).noquote() << QStringLiteral("Error adding emergency numbers: the guide worksheet "
-                                                      "did not take \"%1\"")
-                                           .arg(title);
-        if (!stillShown(self))
-            co_return;
-    }
+    QList<GoogleSheetApi::GuideItem> items;
+    for (const auto &[title, description] : GuideRules::defaultEmergencyNumbers())
+        items.append({GuideRules::emergencyCategory, title, description});
+    // All five in one append, in their order.
+    const bool added = co_await GoogleSheetApi::addGuideItems(items);
+    if (!added)
+        qCDebug(lcUi).noquote() << QStringLiteral("Error adding emergency numbers: the guide worksheet "
+                                                  "did not take them");
+    if (!stillShown(self))
+        co_return;
     co_await loadGuideItems();
 }
 
@@ -471,7 +475,14 @@ void TunisiaGuidePageState::_showSnackBar(const QString &message, bool isError) 
     Overlay::instance()->showMessage(message, isError ? Overlay::Tone::Accent : Overlay::Tone::Success);
 }
 
+void TunisiaGuidePageState::_showAddGuideItemDialog() {
+    if (isAdmin())
+        m_addForm._open();
+}
+
 QCoro::Task<void> TunisiaGuidePageState::confirmDelete(QString id) {
+    if (!isAdmin())
+        co_return;
     QPointer<TunisiaGuidePageState> self(this);
     const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("warning")},
                               {QStringLiteral("iconTone"), int(Overlay::Tone::Warning)},
@@ -495,6 +506,8 @@ QCoro::Task<void> TunisiaGuidePageState::confirmDelete(QString id) {
 }
 
 QCoro::Task<void> TunisiaGuidePageState::deleteItem(QString id) {
+    if (!isAdmin())
+        co_return;
     QPointer<TunisiaGuidePageState> self(this);
     const bool deleted = co_await GoogleSheetApi::deleteGuideItem(id);
     if (!stillShown(self))

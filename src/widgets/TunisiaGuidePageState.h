@@ -132,10 +132,7 @@ public:
     Q_INVOKABLE void _callEmergencyNumber(const QString &number) { callEmergencyNumber(number); }
 
     Q_INVOKABLE void _showEmergencyNumbersQuickAccess();
-    Q_INVOKABLE void _showAddGuideItemDialog() {
-        if (isAdmin())
-            m_addForm._open();
-    }
+    Q_INVOKABLE void _showAddGuideItemDialog();
     // Organisers: the dialog over the item of that id, to edit it in place.
     Q_INVOKABLE void _showEditGuideItemDialog(const QString &id);
 

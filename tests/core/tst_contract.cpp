@@ -1,6 +1,8 @@
 // The pieces every screen is built from: the record list model, the dialog channel, the form
 // state and the one reset of process-wide state.
 #include "Clock.h"
+#include "DisplayText.h"
+#include "Logging.h"
 #include "FormState.h"
 #include "Overlay.h"
 #include "ProcessState.h"
@@ -212,3 +214,49 @@ TEST(ProcessStates, OneResetForgetsThemAll) {
 }
 
 } // namespace
+
+// Text from outside on screen: no direction control from the data reorders what is drawn, and a
+// megabyte is never handed to a list's card.
+TEST(DisplayTexts, DirectionControlsGoAndLongTextsAreCut) {
+    const QString rlo = QStringLiteral("\u202Elive\u202C");
+    EXPECT_EQ(DisplayText::isolated(rlo), "live"); // drawn as typed: "live", never "evil" reversed
+    const struct {
+        QString in;
+        QString out;
+    } cases[] = {
+        {QStringLiteral("Amira Ben Salah"), QStringLiteral("Amira Ben Salah")},
+        {QStringLiteral("\u2067\u0644\u064A\u0644\u0649\u2069 2025"), QStringLiteral("\u0644\u064A\u0644\u0649 2025")},
+        {QStringLiteral("a\u202Ab\u202Bc\u202Dd\u2066e\u2068f"), QStringLiteral("abcdef")},
+        {QStringLiteral("\u200Fmark stays"), QStringLiteral("\u200Fmark stays")}, // a mark reorders nothing
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DisplayText::isolated(c.in), c.out) << c.in.toStdString();
+
+    const QString megabyte(1024 * 1024, QLatin1Char('x'));
+    const QString cut = DisplayText::brief(megabyte);
+    EXPECT_EQ(cut.size(), DisplayText::listLimit);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+    EXPECT_EQ(DisplayText::whole(megabyte).size(), DisplayText::wholeLimit);
+    EXPECT_EQ(DisplayText::brief(QString(2000, QLatin1Char('y'))).size(), 2000); // at the limit: whole
+    // Never half a character: an emoji (a surrogate pair) across the cut goes whole.
+    const QString emoji = QString(1998, QLatin1Char('z')) + QStringLiteral("\U0001F600\U0001F600");
+    const QString emojiCut = DisplayText::brief(emoji);
+    EXPECT_FALSE(emojiCut.at(emojiCut.size() - 2).isHighSurrogate());
+}
+
+// Values from outside in a log line: no terminal escape, line break or direction control is written raw.
+TEST(LogLines, ControlCharactersAreEscaped) {
+    const struct {
+        QString in;
+        QString out;
+    } cases[] = {
+        {QStringLiteral("Coffee break"), QStringLiteral("Coffee break")},
+        {QStringLiteral("\x1b[2J\x1b[31mred"), QStringLiteral("\\x1b[2J\\x1b[31mred")},
+        {QStringLiteral("one\ntwo\r\tthree"), QStringLiteral("one\\ntwo\\r\\tthree")},
+        {QStringLiteral("\u202Elive"), QStringLiteral("\\u202elive")},
+        {QStringLiteral("c1\u009b"), QStringLiteral("c1\\x9b")},
+        {QStringLiteral("⚠️ Cannot delete"), QStringLiteral("⚠️ Cannot delete")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Logging::escaped(c.in), c.out) << c.out.toStdString();
+}

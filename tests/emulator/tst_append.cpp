@@ -141,4 +141,28 @@ TEST(Append, NeedsAValueInputOption) {
     EXPECT_EQ(errorMessage(r), "'valueInputOption' is required but not specified");
 }
 
+// Google refuses a cell of more than 50,000 characters, whichever call writes it, and writes nothing.
+TEST(Append, ACellOverFiftyThousandCharactersIsRefused) {
+    EmulatorProcess emu;
+    START_EMULATOR(emu);
+    ASSERT_TRUE(emu.putSheet("T", QJsonArray{QJsonArray{"h"}}));
+    ApiClient api(emu);
+    const QString most(50000, QLatin1Char('x'));
+    const QString over(60000, QLatin1Char('x'));
+    EXPECT_EQ(api.append("T", QJsonArray{QJsonArray{most}}).status, 200);
+    const Reply appended = api.append("T", QJsonArray{QJsonArray{"ok", over}});
+    EXPECT_EQ(appended.status, 400);
+    EXPECT_EQ(errorMessage(appended), "Your input contains more than the maximum of 50000 characters in a single cell.");
+    EXPECT_EQ(appended.json.value("error").toObject().value("status").toString(), "INVALID_ARGUMENT");
+    EXPECT_EQ(api.update("T!A5", QJsonArray{QJsonArray{over}}, "RAW").status, 400);
+    const Reply cells = api.batchUpdate(QJsonArray{QJsonObject{
+        {"updateCells",
+         QJsonObject{{"start", QJsonObject{{"sheetId", emu.sheetInfo("T").value("sheetId")}, {"rowIndex", 5}}},
+                     {"rows", QJsonArray{QJsonObject{{"values", QJsonArray{QJsonObject{
+                                                                    {"userEnteredValue", QJsonObject{{"stringValue", over}}}}}}}}},
+                     {"fields", "userEnteredValue"}}}}});
+    EXPECT_EQ(cells.status, 400);
+    EXPECT_EQ(emu.sheetValues("T").size(), 2);
+}
+
 } // namespace

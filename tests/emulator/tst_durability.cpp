@@ -70,6 +70,47 @@ TEST(Durability, AcknowledgedWriteSurvivesAKill) {
     EXPECT_EQ(r.json.value("values"), QJsonValue(QJsonArray{QJsonArray{"kept", 42}}));
 }
 
+// Changes go to an fsynced journal beside the state and the whole state is written now and then: every
+// acknowledged append is there once after a kill at any point, across snapshots, new worksheets included.
+TEST(Durability, TheJournalKeepsEveryAcknowledgedChangeOnceAcrossKills) {
+    EmulatorProcess::Options options;
+    options.extraArguments = QStringList{"--snapshot-every", "7"};
+    EmulatorProcess emu(options);
+    START_EMULATOR(emu);
+    const QString token = emu.accessToken();
+    ApiClient setup(emu, token);
+    ASSERT_EQ(setup.batchUpdate(QJsonArray{QJsonObject{{"addSheet", QJsonObject{{"properties", QJsonObject{{"title", "late"}}}}}}}).status, 200);
+    const QJsonValue lateId = emu.sheetInfo("late").value("sheetId");
+    int acknowledged = 0;
+    for (int round = 0; round < 4; ++round) {
+        constexpr int kClients = 8;
+        std::vector<std::thread> threads;
+        std::vector<int> ok(kClients, 0);
+        for (int c = 0; c < kClients; ++c)
+            threads.emplace_back([&, c] {
+                ApiClient api(emu, token);
+                for (int i = 0; i < 3; ++i)
+                    ok[c] += api.append("late", QJsonArray{QJsonArray{QStringLiteral("r%1-c%2-%3").arg(round).arg(c).arg(i)}}).status == 200;
+            });
+        for (auto &t : threads)
+            t.join();
+        for (int n : ok)
+            acknowledged += n;
+        emu.kill();
+        ASSERT_TRUE(emu.restart()) << emu.errorString().toStdString();
+        ASSERT_EQ(emu.sheetInfo("late").value("sheetId"), lateId) << "a new worksheet keeps its id";
+        const QJsonArray rows = emu.sheetValues("late");
+        QSet<QString> seen;
+        for (const QJsonValue &row : rows)
+            seen.insert(row.toArray().at(0).toString());
+        EXPECT_EQ(rows.size(), acknowledged) << "round " << round;
+        EXPECT_EQ(seen.size(), rows.size()) << "every change once";
+    }
+    EXPECT_EQ(acknowledged, 4 * 8 * 3);
+    // The token from before every kill still serves.
+    EXPECT_EQ(ApiClient(emu, token).read("late!A1").status, 200);
+}
+
 TEST(Durability, StateFileHoldsNoAccessToken) {
     EmulatorProcess emu;
     START_EMULATOR(emu);

@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -81,10 +82,14 @@ TEST_F(GuideSheet, AnEmptyGuideIsSeededOnceWithTheFiveNumbers) {
     ASSERT_EQ(page.guideItems().size(), 5);
     EXPECT_EQ(page.guideItems().at(0).value("title"), "Police (Police Nationale)");
     EXPECT_EQ(page.guideItems().at(4).value("description"), "Emergency: 197\nSpecialized assistance for tourists in Tunisia.");
-    // One read, five appends one after another (each finds the last row, then writes), one reload.
-    EXPECT_EQ(emu.requestCount("values.append"), 5);
-    EXPECT_EQ(emu.requestCount("values.get"), 1 + 5 + 1);
-    EXPECT_EQ(emu.requestCount(), 12) << QJsonDocument(emu.requestCounts()).toJson().toStdString();
+    // One read, the five in one append (after a read that finds the last row), one reload.
+    EXPECT_EQ(emu.requestCount("values.append"), 1);
+    EXPECT_EQ(emu.requestCount("values.get"), 1 + 1 + 1);
+    EXPECT_EQ(emu.requestCount(), 4) << QJsonDocument(emu.requestCounts()).toJson().toStdString();
+    QSet<QString> ids;
+    for (const QVariantMap &item : page.guideItems())
+        ids.insert(item.value("id").toString());
+    EXPECT_EQ(ids.size(), 5) << "added together, the five keep ids of their own";
     const QVariantMap police = card(page, "Police (Police Nationale)");
     EXPECT_TRUE(police.value("emergency").toBool());
     EXPECT_EQ(police.value("emergencyNumber"), "197");
@@ -107,8 +112,8 @@ TEST_F(GuideSheet, SeedingIsOnePassPerVisitWhenTheRowsNeverAppear) {
     EXPECT_TRUE(page.empty());
     awaitTask(page.loadGuideItems());
     awaitTask(page.loadGuideItems());
-    EXPECT_EQ(emu.requestCount("values.append"), 5);
-    EXPECT_EQ(emu.requestCount("values.get"), 1 + 5 + 1 + 2);
+    EXPECT_EQ(emu.requestCount("values.append"), 1);
+    EXPECT_EQ(emu.requestCount("values.get"), 1 + 1 + 1 + 2);
 }
 
 TEST_F(GuideSheet, CaseVariantsOfTheEmergencyCategory) {
@@ -276,6 +281,29 @@ TEST_F(GuideSheet, AddingAndDeletingWithTheirMessages) {
     awaitTask(page.deleteItem("1"));
     EXPECT_EQ(overlay->texts().value(3), "Failed to delete item");
     EXPECT_TRUE(card(page, "Police").isEmpty());
+}
+
+// Whatever calls them (a view, a form opened directly), a participant's page adds and deletes nothing.
+TEST_F(GuideSheet, AParticipantsPageChangesNothing) {
+    putGuide({header, QJsonArray{"1", "Emergency Numbers", "Police", "Emergency: 197"}});
+    for (const QString role : {"participant", "Admin"}) {
+        signIn(role);
+        TunisiaGuidePageState page(&users);
+        awaitTask(page.loadGuideItems());
+        emu.resetCounters();
+        page._showAddGuideItemDialog();
+        EXPECT_FALSE(page.addForm()->isOpen());
+        page.addForm()->_open();
+        page.addForm()->setTitle("Fake");
+        page.addForm()->setDescription("Emergency: 000");
+        awaitTask(page.addForm()->submit());
+        overlay->answer = Overlay::Answer::Accepted;
+        awaitTask(page.confirmDelete("1"));
+        awaitTask(page.deleteItem("1"));
+        EXPECT_TRUE(overlay->dialogs.isEmpty());
+        EXPECT_EQ(emu.requestCount(), 0) << role.toStdString();
+        EXPECT_EQ(emu.sheetValues("guide").size(), 2);
+    }
 }
 
 TEST_F(GuideSheet, NothingChangesOnceThePageHasGone) {

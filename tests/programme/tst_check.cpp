@@ -67,6 +67,22 @@ TEST_F(Check, HealthySettingsPassLineByLine) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
+// With a participants' spreadsheet, a key that can change the programme is fit for organisers'
+// devices only: said as a warning; a key that only views the programme is fit for participants'.
+TEST_F(Check, ASplitDeploymentSaysWhetherTheKeyCanChangeTheProgramme) {
+    QJsonObject split = good;
+    split.insert("participantSpreadsheetId", "participants-spreadsheet");
+    ASSERT_TRUE(emu.shareSpreadsheet("participants-spreadsheet", {emu.clientEmail()}, {}));
+    const SettingsCheck::Report editor = check(split);
+    EXPECT_TRUE(editor.passed()) << editor.text().toStdString();
+    EXPECT_TRUE(failures(editor).contains("can change the programme")) << editor.text().toStdString();
+
+    ASSERT_TRUE(emu.shareSpreadsheet(emu.spreadsheetId(), {}, {emu.clientEmail()}));
+    const SettingsCheck::Report viewer = check(split);
+    EXPECT_FALSE(viewer.text().contains("can change the programme")) << viewer.text().toStdString();
+    EXPECT_TRUE(viewer.text().contains("only reads the programme")) << viewer.text().toStdString();
+}
+
 TEST_F(Check, EachFaultIsNamed) {
     talvor::test::DirectoryServer html;
     html.serve(200, "<!DOCTYPE html><html><head><title>Sign in</title></head></html>", "text/html");

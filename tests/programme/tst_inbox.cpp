@@ -75,6 +75,7 @@ protected:
         ProgrammeTest::SetUp();
         if (HasFatalFailure())
             return;
+        signInAs("admin");
         put("feedback", Rows{feedbackHeader,
                              {"7", "Same text", "2025-08-27T10:00:00.000"},
                              {"7", "Same text", "2025-08-27T11:00:00.000"},
@@ -213,6 +214,40 @@ TEST_F(Inbox, DeletionsAskFirstAndRemoveTheTappedRowOnly) {
     wait(stale->deleteComplaint(0));
     EXPECT_TRUE(window.texts().last().startsWith("Failed to delete complaint: ")) << window.texts().last();
     EXPECT_EQ(stale->complaints()->count(), 0);
+}
+
+// Opened by a participant (a screen name at start-up, a stale tab): nothing is read, shown or changed,
+// whatever the view calls.
+TEST_F(Inbox, AParticipantSeesNothingAndChangesNothing) {
+    for (const QString role : {"participant", "Admin", ""}) {
+        signInAs(role);
+        emu.resetCounters();
+        OverlayRecorder window;
+        window.answer = Overlay::Answer::Accepted;
+        auto state = open();
+        EXPECT_EQ(state->loadStatus(), ScreenState::LoadStatus::Failed) << role.toStdString();
+        EXPECT_EQ(state->loadProblem(), "Only organisers can open the Inbox.");
+        EXPECT_EQ(state->feedback()->count(), 0);
+        EXPECT_EQ(state->complaints()->count(), 0);
+        wait(state->deleteFeedback(0));
+        wait(state->deleteComplaint(0));
+        wait(state->changeComplaintStatus("1", "ongoing"));
+        state->_toggleComplaint(0);
+        EXPECT_TRUE(window.dialogs.isEmpty());
+        EXPECT_EQ(emu.requestCount(), 0) << role.toStdString();
+    }
+    EXPECT_EQ(rowsOf("feedback").size(), 5);
+    EXPECT_EQ(rowsOf("complaints").size(), 4);
+
+    // A stale screen whose user signed out meanwhile: the confirmed deletion does not go through.
+    signInAs("admin");
+    auto state = open();
+    ASSERT_EQ(state->feedback()->count(), 4);
+    OverlayRecorder window;
+    window.answer = Overlay::Answer::Accepted;
+    signInAs("participant");
+    wait(state->deleteFeedback(0));
+    EXPECT_EQ(rowsOf("feedback").size(), 5);
 }
 
 } // namespace

@@ -88,7 +88,9 @@ protected:
             out.append(row.value(0));
         return out;
     }
+    // Opened with `role` by a signed-in user of that role.
     std::unique_ptr<NotificationsWidgetState> open(const QString &role) {
+        signInAs(role);
         auto state = std::make_unique<NotificationsWidgetState>();
         state->setRole(role);
         wait(state->fetchNotifications());
@@ -163,6 +165,21 @@ TEST_F(NotificationsScreen, ParticipantsNeitherPostNorDelete) {
     state->_addNotification();
     EXPECT_FALSE(state->addForm()->isOpen());
     wait(state->deleteNotification(0));
+    EXPECT_EQ(sheetTitles(), QStringList{"A"});
+
+    // Opened as an organiser's screen by a participant: the signed-in user decides.
+    auto opened = open("participant");
+    opened->setRole("admin");
+    EXPECT_FALSE(opened->isAdmin());
+    opened->_addNotification();
+    EXPECT_FALSE(opened->addForm()->isOpen());
+    opened->addForm()->_open();
+    opened->addForm()->setTitle("Fake");
+    opened->addForm()->setMessage("m");
+    emu.resetCounters();
+    wait(opened->addForm()->submit());
+    wait(opened->deleteNotification(0));
+    EXPECT_EQ(emu.requestCount(), 0);
     EXPECT_EQ(sheetTitles(), QStringList{"A"});
 }
 

@@ -319,6 +319,25 @@ TEST_F(Schedule, OnlyTheRoleAdminExactlyMayEdit) {
     EXPECT_FALSE(page()->isAdmin());
 }
 
+// Whatever calls them (a view, a form opened directly), a participant's page adds and deletes nothing.
+TEST_F(Schedule, AParticipantsPageChangesNothing) {
+    signInAs("participant");
+    putEvents({{"1", "Opening", "", "ceremony", "09:00 - 10:00", "1"}});
+    auto state = page();
+    wait(state->loadEvents());
+    emu.resetCounters();
+    AddEventForm *form = state->addEventForm();
+    state->_showAddEventDialog();
+    EXPECT_FALSE(form->isOpen());
+    form->_open();
+    form->setName("Fake");
+    form->setTime("08:00");
+    wait(form->submit());
+    wait(state->deleteEvent("1"));
+    EXPECT_EQ(emu.requestCount(), 0);
+    EXPECT_EQ(rowsOf("schedule").size(), 2);
+}
+
 TEST_F(Schedule, AddingValidatesAddsOnceReloadsAndSays) {
     signInAs("admin");
     putEvents({{"1", "Opening", "", "ceremony", "09:00 - 10:00", "1"}});

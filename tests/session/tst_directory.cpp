@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <zlib.h>
+
 #include <QCoroTask>
 
 #include <gtest/gtest.h>
@@ -294,6 +296,36 @@ TEST_F(Directory, ABodyThatCannotBeDecompressedSaysSo) {
                                           ") that could not be decompressed")
                                              .toStdString());
     }
+}
+
+// Every request asks for gzip only (never brotli, whose decoder in Qt 6.4 crashed under load), and a
+// gzip answer, or one sent plain, reads as the text it holds.
+TEST_F(Directory, AnswersAreAskedForInGzipOnlyAndRead) {
+    RoutedServer server;
+    const QByteArray csv = directoryCsv({eveRow});
+    QByteArray gzip;
+    {
+        z_stream stream{};
+        ASSERT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+        QByteArray out(int(deflateBound(&stream, uLong(csv.size()))) + 32, '\0');
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(csv.constData()));
+        stream.avail_in = uInt(csv.size());
+        stream.next_out = reinterpret_cast<Bytef *>(out.data());
+        stream.avail_out = uInt(out.size());
+        ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+        out.resize(qsizetype(stream.total_out));
+        deflateEnd(&stream);
+        gzip = out;
+    }
+    server.answer("/gzip", {200, gzip, {{"Content-Encoding", "gzip"}}});
+    server.answer("/plain", {200, csv, {}});
+    for (const char *path : {"/gzip", "/plain"}) {
+        AuthService auth(server.url(QString::fromLatin1(path)));
+        EXPECT_TRUE(login(auth).first) << path;
+    }
+    ASSERT_FALSE(server.acceptEncodings().isEmpty());
+    for (const QByteArray &encoding : server.acceptEncodings())
+        EXPECT_EQ(encoding.toStdString(), "gzip");
 }
 
 // A directory of a few thousand rows stays far below the cap; twice a large congress is refused.

@@ -70,6 +70,16 @@ TEST_F(Provider, AStoredRecordThatIsNotAJsonObjectIsReportedAndTheRecordKept) {
     prefs().setInt("currentUserData", 5);
     awaitTask(provider.loadCurrentUser());
     EXPECT_EQ(provider.role(), "admin");
+
+    // A 5 MB name is no record a sign-in wrote: corrupt, not shown.
+    const QString huge = QStringLiteral("{\"id\":\"2\",\"role\":\"participant\",\"name\":\"%1\"}")
+                             .arg(QString(5 * 1024 * 1024, QLatin1Char('n')));
+    prefs().setString("currentUserData", huge);
+    LogCapture log;
+    awaitTask(provider.loadCurrentUser());
+    EXPECT_TRUE(log.anyContains("Error loading user: \"currentUserData\" is too large"));
+    EXPECT_EQ(provider.role(), "admin");
+    EXPECT_TRUE(provider.currentUser().value("name").toString().size() < 100);
 }
 
 TEST_F(Provider, NotificationsWaitForTheNextDrawnFrameOnceTheWindowHasDrawn) {

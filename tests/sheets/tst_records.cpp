@@ -3,6 +3,8 @@
 
 #include "../emulator/ApiClient.h"
 
+#include <QTest>
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -115,6 +117,29 @@ TEST_F(Records, BothStoresSettingUpAtOnceAgreeOnTheWorksheets) {
     EXPECT_TRUE(NotificationsProvider::worksheet().has_value());
     EXPECT_EQ(emu.sheetTitles().size(), 8);
     EXPECT_EQ(emu.sheetTitles().count("notifications"), 1);
+}
+
+// A cold start on a set-up spreadsheet: the poller's store and the schedule's open at once, then
+// the schedule's events. One token and one metadata read for both (it was two of each).
+TEST_F(Records, AColdStartAsksForOneTokenAndReadsTheMetadataOnce) {
+    initOk();
+    wait(NotificationsProvider::init());
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+    emu.resetCounters();
+    auto coldStart = []() -> QCoro::Task<bool> {
+        auto notifications = NotificationsProvider::init();
+        auto records = GoogleSheetApi::init();
+        co_await notifications;
+        const bool ok = (co_await records).ok();
+        co_return ok && (co_await GoogleSheetApi::getEvents()).ok();
+    };
+    ASSERT_TRUE(emu.setLatency(30));
+    EXPECT_TRUE(wait(coldStart()));
+    EXPECT_EQ(emu.requestCount("token"), 1);
+    EXPECT_EQ(emu.requestCount("spreadsheets.get"), 1);
+    EXPECT_LE(emu.requestCount(), 6) << QJsonDocument(emu.requestCounts()).toJson().toStdString();
 }
 
 TEST_F(Records, EventsAreReadAsRowMapsAndShortRowsLeftOut) {
@@ -600,6 +625,199 @@ TEST_F(NotShared, SpreadsheetNotSharedWithTheAccountFails) {
     EXPECT_EQ(events.error(), "Failed to initialize Google Sheets: The caller does not have permission");
     EXPECT_FALSE(wait(GoogleSheetApi::addComplaint("m", "t", "x")));
     EXPECT_FALSE(wait(GoogleSheetApi::updateComplaintStatus("1", "finished")));
+}
+
+} // namespace
+
+namespace {
+
+// One kind of record the app deletes: its worksheet, four rows (the header, X, K, C) and the
+// deletion of K as the app asks for it.
+struct DeletedKind {
+    const char *name;
+    const char *title;
+    QJsonArray rows;
+    std::function<QCoro::Task<bool>()> deleteK;
+};
+
+QCoro::Task<bool> deletedOk(QCoro::Task<Result<bool>> task) {
+    const Result<bool> done = co_await std::move(task);
+    co_return done.ok() && *done;
+}
+
+std::vector<DeletedKind> deletedKinds() {
+    // C carries a text that reads like a number ("007") and a real number: put back, each keeps its type.
+    return {
+        {"events", "schedule",
+         {QJsonArray{"ID", "Name", "Description", "Type", "Time", "Day"},
+          QJsonArray{1, "Registration", "", "general", "08:00 - 09:00", 1},
+          QJsonArray{2, "Keynote: Mediterranean futures", "", "keynote", "09:00 - 10:00", 1},
+          QJsonArray{3, "Coffee break", "007", "food", "10:00 - 10:30", 1}},
+         [] { return GoogleSheetApi::deleteEvent("2"); }},
+        {"guide items", "guide",
+         {QJsonArray{"id", "category", "title", "description"}, QJsonArray{1, "Shopping", "Souks", "Bargain"},
+          QJsonArray{2, "Food", "Brik", "Crisp"}, QJsonArray{3, "Transport", "Louage", "007"}},
+         [] { return GoogleSheetApi::deleteGuideItem("2"); }},
+        {"feedback", "feedback",
+         {QJsonArray{"id", "message", "timestamp"}, QJsonArray{7, "Great", "2025-08-27T10:00:00.000"},
+          QJsonArray{7, "Too cold", "2025-08-27T11:00:00.000"}, QJsonArray{8, "007", "2025-08-27T12:00:00.000"}},
+         [] { return GoogleSheetApi::deleteFeedback("7", "Too cold", "2025-08-27T11:00:00.000"); }},
+        {"complaints", "complaints",
+         {QJsonArray{"id", "message", "title", "type", "timestamp", "status"},
+          QJsonArray{1, "Projector", "Room A", "Technical Issue", "2025-08-27T09:00:00", "ongoing"},
+          QJsonArray{2, "Cold food", "Lunch", "Other", "2025-08-27T11:00:00", "ongoing"},
+          QJsonArray{3, "007", "Badge", "Other", "2025-08-27T12:00:00", "finished"}},
+         [] { return GoogleSheetApi::deleteComplaint("2"); }},
+        {"notifications", "notifications",
+         {QJsonArray{"title", "message", "type", "id", "send_at"}, QJsonArray{"Welcome", "Hello", "System", 10001},
+          QJsonArray{"Keynote moved", "Room B", "Event", 10002}, QJsonArray{"Coffee", "007", "Reminder", 10003}},
+         [] {
+             return deletedOk(NotificationsProvider::deleteNotification(
+                 3, {{"title", "Keynote moved"}, {"message", "Room B"}, {"type", "Event"}}));
+         }},
+    };
+}
+
+class CheckedDeletion : public Records, public ::testing::WithParamInterface<int> {
+protected:
+    const DeletedKind kind = deletedKinds().at(size_t(GetParam()));
+
+    void SetUp() override {
+        Records::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(emu.putSheet(kind.title, kind.rows, 1000, 26, true));
+        initOk();
+        wait(NotificationsProvider::init());
+    }
+    // Another organiser's device deleting row `row` (it read the worksheet a moment earlier).
+    QCoro::Task<Result<bool>> otherDeletes(int row) {
+        const std::shared_ptr<SheetsConnection> other = device();
+        const Result<Spreadsheet> opened = co_await other->open();
+        if (!opened)
+            co_return Result<bool>::failure(opened.error());
+        co_return co_await other->deleteRow(*opened->find(kind.title), row);
+    }
+    QJsonArray rowsExcept(std::initializer_list<int> gone) const {
+        QJsonArray out;
+        for (qsizetype r = 0; r < kind.rows.size(); ++r)
+            if (std::find(gone.begin(), gone.end(), int(r)) == gone.end())
+                out.append(kind.rows.at(r));
+        return out;
+    }
+};
+
+// Deleting K (row 3) while another organiser's deletion of X (row 2) lands between this device's
+// read and its deletion: row 3 then holds C. The deletion sees C go, puts it back where and as it
+// was, and deletes K.
+TEST_P(CheckedDeletion, ARowMovedIntoPlaceIsPutBackAndTheRecordDeleted) {
+    ASSERT_TRUE(emu.setLatency(400, "spreadsheets.batchUpdate"));
+    QCoro::Task<Result<bool>> other = otherDeletes(2);
+    QTest::qWait(100); // the other's deletion is on its way; this device reads now
+    LogCapture log;
+    const bool deleted = wait(kind.deleteK());
+    ASSERT_TRUE(wait(std::move(other)).ok());
+    EXPECT_TRUE(deleted) << kind.name;
+    EXPECT_EQ(emu.sheetValues(kind.title), rowsExcept({1, 2})) << kind.name;
+    EXPECT_TRUE(log.contains("talvor.sheets", "took another row")) << kind.name;
+}
+
+// Both organisers delete K at once: the second deletion takes C, sees it, puts it back.
+TEST_P(CheckedDeletion, TwoDeletionsOfOneRecordLeaveTheOthers) {
+    ASSERT_TRUE(emu.setLatency(400, "spreadsheets.batchUpdate"));
+    QCoro::Task<bool> first = kind.deleteK();
+    QTest::qWait(100);
+    const bool second = wait(kind.deleteK());
+    const bool firstDone = wait(std::move(first));
+    EXPECT_TRUE(firstDone || second) << kind.name;
+    EXPECT_EQ(emu.sheetValues(kind.title), rowsExcept({2})) << kind.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CheckedDeletion, ::testing::Range(0, 5),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             QString name = QString::fromLatin1(deletedKinds().at(size_t(info.param)).name);
+                             return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+                         });
+
+} // namespace
+
+namespace {
+
+// Shared with the device's account as a viewer, as the participants' account is on the main
+// spreadsheet: everything reads, every change is refused with Google's 403, once and said plainly.
+TEST_F(Records, AViewerReadsAndItsWritesAreRefusedOnceAndPlainly) {
+    initOk();
+    ASSERT_TRUE(wait(GoogleSheetApi::addEvent({{"name", "Opening"}, {"type", "t"}, {"time", "09:00"}, {"day", "1"}})));
+    ASSERT_TRUE(emu.shareSpreadsheet(emu.spreadsheetId(), {}, {emu.clientEmail()}));
+    emu.resetCounters();
+    const auto events = wait(GoogleSheetApi::getEvents());
+    ASSERT_TRUE(events.ok()) << events.error();
+    EXPECT_EQ(events->size(), 1);
+
+    const std::shared_ptr<SheetsConnection> connection = GoogleSheetApi::connection();
+    const Result<Spreadsheet> opened = wait(connection->open());
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    emu.resetCounters();
+    const Result<bool> written = wait(connection->writeRow(*opened->find("schedule"), 2, {"x"}));
+    ASSERT_FALSE(written.ok());
+    EXPECT_TRUE(written.error().startsWith("this device's account may not change the spreadsheet"))
+        << written.error();
+    EXPECT_TRUE(written.error().endsWith("The caller does not have permission")) << written.error();
+    EXPECT_EQ(writes(), 1) << "refused for lack of right: never sent again";
+
+    emu.resetCounters();
+    EXPECT_FALSE(wait(GoogleSheetApi::addEvent({{"name", "Fake"}, {"type", "t"}, {"time", "x"}, {"day", "1"}})));
+    EXPECT_FALSE(wait(GoogleSheetApi::deleteEvent(events->first().value("id").toString())));
+    EXPECT_LE(writes(), 2);
+    EXPECT_EQ(rowsOf("schedule").size(), 2);
+    const QJsonArray log = emu.requestLog();
+    for (const QJsonValue &entry : log)
+        if (entry.toObject().value("endpoint").toString() != "values.get")
+            EXPECT_EQ(entry.toObject().value("status").toInt(), 403) << QJsonDocument(log).toJson().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Least privilege: participants' account is a viewer of the main spreadsheet (programme,
+// notifications, guide) and an editor of a second one that holds what they write.
+TEST_F(Records, WithAParticipantSpreadsheetParticipantsWriteThereAndOnlyReadTheProgramme) {
+    initOk(); // the main spreadsheet set up by an organiser
+    ASSERT_TRUE(wait(GoogleSheetApi::addEvent({{"name", "Opening"}, {"type", "t"}, {"time", "09:00"}, {"day", "1"}})));
+    const QString theirs = QStringLiteral("participants-spreadsheet");
+    ASSERT_TRUE(emu.shareSpreadsheet(theirs, {emu.clientEmail()}, {}));
+    ASSERT_TRUE(emu.shareSpreadsheet(emu.spreadsheetId(), {}, {emu.clientEmail()}));
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    talvor::test::useSettings(QJsonObject{{"spreadsheetId", emu.spreadsheetId()},
+                                          {"participantSpreadsheetId", theirs},
+                                          {"serviceAccount", emu.serviceAccountJson()},
+                                          {"sheetsApiUrl", emu.baseUrl()}},
+                              dir.path());
+    initOk();
+    const auto events = wait(GoogleSheetApi::getEvents());
+    ASSERT_TRUE(events.ok()) << events.error();
+    EXPECT_EQ(events->size(), 1);
+    EXPECT_TRUE(wait(GoogleSheetApi::addFeedback("7", "Great congress")));
+    EXPECT_TRUE(wait(GoogleSheetApi::addComplaint("Too cold", "Room A", "Other")));
+    EXPECT_TRUE(wait(GoogleSheetApi::updatePlayerScore(30, "7", "amira")));
+    const auto board = wait(GoogleSheetApi::getLeaderboard());
+    ASSERT_TRUE(board.ok()) << board.error();
+    EXPECT_EQ(board->size(), 1);
+    EXPECT_EQ(emu.sheetValuesOf(theirs, "feedback").size(), 2); // header and the feedback
+    EXPECT_EQ(emu.sheetValuesOf(theirs, "complaints").size(), 2);
+    EXPECT_EQ(emu.sheetValuesOf(theirs, "game").size(), 2);
+    EXPECT_EQ(emu.sheetValues("feedback").size(), 1) << "nothing written to the main spreadsheet";
+    // The programme cannot be changed with this account.
+    EXPECT_FALSE(wait(GoogleSheetApi::addEvent({{"name", "Fake"}, {"type", "t"}, {"time", "x"}, {"day", "1"}})));
+    EXPECT_FALSE(wait(GoogleSheetApi::deleteEvent(events->first().value("id").toString())));
+    EXPECT_EQ(emu.sheetValues("schedule").size(), 2);
+    // The Inbox (an organiser's device with the same layout) reads the second spreadsheet.
+    const auto inbox = wait(GoogleSheetApi::getFeedbackAndComplaints());
+    ASSERT_TRUE(inbox.ok()) << inbox.error();
+    EXPECT_EQ(inbox->feedback.size(), 1);
+    EXPECT_EQ(inbox->complaints.size(), 1);
 }
 
 } // namespace

@@ -385,6 +385,15 @@ bool EmulatorProcess::setTimeScale(double scale) {
     return d->post(QStringLiteral("/__emulator/time"), QJsonObject{{QStringLiteral("scale"), scale}});
 }
 
+bool EmulatorProcess::shareSpreadsheet(const QString &id, const QStringList &editors,
+                                       const QStringList &viewers, bool trustedEdit) {
+    return d->post(QStringLiteral("/__emulator/spreadsheet"),
+                   QJsonObject{{QStringLiteral("spreadsheetId"), id},
+                               {QStringLiteral("sharedWithTrusted"), trustedEdit},
+                               {QStringLiteral("sharedWith"), QJsonArray::fromStringList(editors)},
+                               {QStringLiteral("viewers"), QJsonArray::fromStringList(viewers)}});
+}
+
 bool EmulatorProcess::setPublishInterval(qint64 seconds) {
     return d->post(QStringLiteral("/__emulator/time"),
                    QJsonObject{{QStringLiteral("publishIntervalSeconds"), double(seconds)}});
@@ -405,6 +414,14 @@ QJsonObject EmulatorProcess::sheetInfo(const QString &sheetTitle) const {
 
 QJsonArray EmulatorProcess::sheetValues(const QString &sheetTitle) const {
     return sheetInfo(sheetTitle).value(QLatin1String("values")).toArray();
+}
+
+QJsonArray EmulatorProcess::sheetValuesOf(const QString &spreadsheetId, const QString &sheetTitle) const {
+    return d->get(QStringLiteral("/__emulator/sheet?spreadsheetId=%1&title=%2")
+                      .arg(QString::fromLatin1(QUrl::toPercentEncoding(spreadsheetId)),
+                           QString::fromLatin1(QUrl::toPercentEncoding(sheetTitle))))
+        .value(QLatin1String("values"))
+        .toArray();
 }
 
 QJsonArray EmulatorProcess::sheetFormattedValues(const QString &sheetTitle) const {

@@ -114,6 +114,10 @@ public:
     // The published CSV copies are refreshed every `seconds` of emulated time (0: always live), as Google's
     // are every few minutes.
     bool setPublishInterval(qint64 seconds);
+    // Who may change and who may only read spreadsheet `id` (created empty when it does not exist),
+    // by client_email: the trusted accounts keep their edit rights only when `trustedEdit`.
+    bool shareSpreadsheet(const QString &id, const QStringList &editors, const QStringList &viewers,
+                          bool trustedEdit = false);
     // The emulator's time for quota minutes and publishing intervals, in milliseconds (-1 without an answer).
     qint64 emulatedMs() const;
 
@@ -122,6 +126,8 @@ public:
     // inner cells; rows as stored, trailing empties dropped). Empty array if the worksheet does not exist.
     QJsonArray sheetValues(const QString &sheetTitle) const;
     QJsonArray sheetFormattedValues(const QString &sheetTitle) const; // displayed texts
+    // The same of a worksheet of another spreadsheet.
+    QJsonArray sheetValuesOf(const QString &spreadsheetId, const QString &sheetTitle) const;
     QJsonObject
     sheetInfo(const QString &sheetTitle) const; // {"title","sheetId","rowCount","columnCount",...}
     QStringList sheetTitles() const;            // in index order

@@ -270,6 +270,11 @@ RoutedServer::RoutedServer(Scheme scheme)
                 for (qsizetype end; (end = pending.indexOf("\r\n\r\n")) >= 0;) {
                     // "GET <target> HTTP/1.1"
                     const QList<QByteArray> requestLine = pending.left(pending.indexOf("\r\n")).split(' ');
+                    QByteArray encoding;
+                    for (const QByteArray &line : pending.left(end).split('\n'))
+                        if (line.toLower().startsWith("accept-encoding:"))
+                            encoding = line.mid(line.indexOf(':') + 1).trimmed();
+                    m_acceptEncodings.append(encoding);
                     pending.remove(0, end + 4);
                     respond(socket, requestLine.value(1));
                 }

@@ -155,6 +155,8 @@ public:
     QUrl url(const QString &path) const;
     // Every address asked for, in order; absolute when it was for another host through the proxy.
     QStringList requests() const { return m_requests; }
+    // The Accept-Encoding header of every request, in order ("" without one).
+    QList<QByteArray> acceptEncodings() const { return m_acceptEncodings; }
 
     // While alive, every HTTP request of the process goes through `server` as its proxy.
     class ProxyScope {
@@ -172,6 +174,7 @@ private:
     std::optional<QSslConfiguration> m_trustBefore;
     QHash<QString, Answer> m_answers;
     QStringList m_requests;
+    QList<QByteArray> m_acceptEncodings;
 };
 
 // A directory body: the usual header row, then `rows`, each ended by CR LF.

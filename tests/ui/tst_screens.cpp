@@ -220,6 +220,12 @@ TEST(WindowPlacements, FitsTheScreenAndRemembersWhereItWasLeft) {
          QRect(1500, 50, 420, 860)},
         {"remembered off every screen", {laptop}, QRect(5000, 5000, 420, 860), QRect(430, 40, 420, 696)},
         {"remembered too small", {roomy}, QRect(10, 10, 100, 100), QRect(750, 98, 420, 860)},
+        {"remembered larger than every screen", {laptop}, QRect(0, 0, 100000, 100000), QRect(430, 40, 420, 696)},
+        {"remembered taller than the screen", {laptop}, QRect(0, 0, 420, 2000), QRect(430, 40, 420, 696)},
+        {"remembered across two screens",
+         {laptop, QRect(1280, 0, 1920, 1080)},
+         QRect(100, 0, 2500, 700),
+         QRect(100, 0, 2500, 700)},
         {"no screen", {}, std::nullopt, QRect(24, 40, 372, 796)},
     };
     for (const auto &c : cases) {

@@ -1,5 +1,6 @@
 #include "BatchRequests.h"
 
+#include "A1Range.h"
 #include "Text.h"
 
 #include <QJsonArray>
@@ -195,6 +196,106 @@ QJsonObject updateSheetProperties(Spreadsheet &ss, const QJsonObject &req) {
     return {};
 }
 
+// updateCells with a `start` coordinate and the mask "userEnteredValue": the rows' values as typed,
+// an ExtendedValue each (stringValue stays text whatever it looks like, as in the service).
+QJsonObject updateCells(Spreadsheet &ss, const QJsonObject &req) {
+    if (!req.contains(QLatin1String("start")))
+        throw ApiError::invalidArgument(str("updateCells needs a start coordinate"));
+    if (req.value(QLatin1String("fields")).toString() != QLatin1String("userEnteredValue"))
+        throw ApiError::invalidArgument(str("updateCells: only the field mask \"userEnteredValue\" is emulated"));
+    const QJsonObject start = req.value(QLatin1String("start")).toObject();
+    Sheet &sheet = sheetOf(ss, start.value(QLatin1String("sheetId")));
+    const int r0 = intMember(start, "rowIndex", 0);
+    const int c0 = intMember(start, "columnIndex", 0);
+    const QJsonArray rows = req.value(QLatin1String("rows")).toArray();
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QJsonArray values = rows[r].toObject().value(QLatin1String("values")).toArray();
+        for (qsizetype c = 0; c < values.size(); ++c) {
+            const int row = r0 + int(r);
+            const int column = c0 + int(c);
+            if (row < 0 || column < 0 || row >= sheet.rowCount || column >= sheet.columnCount)
+                throw ApiError::invalidArgument(
+                    QStringLiteral("Range (%1!R%2C%3) exceeds grid limits. Max rows: %4, max columns: %5")
+                        .arg(sheet.title)
+                        .arg(row + 1)
+                        .arg(column + 1)
+                        .arg(sheet.rowCount)
+                        .arg(sheet.columnCount));
+            const QJsonObject entered =
+                values[c].toObject().value(QLatin1String("userEnteredValue")).toObject();
+            Cell cell;
+            if (entered.contains(QLatin1String("stringValue")))
+                cell = parseInput(entered.value(QLatin1String("stringValue")), InputOption::Raw);
+            else if (entered.contains(QLatin1String("numberValue")))
+                cell = parseInput(entered.value(QLatin1String("numberValue")).toDouble(), InputOption::Raw);
+            else if (entered.contains(QLatin1String("boolValue")))
+                cell = parseInput(entered.value(QLatin1String("boolValue")).toBool(), InputOption::Raw);
+            else if (entered.contains(QLatin1String("formulaValue")))
+                cell = parseInput(entered.value(QLatin1String("formulaValue")), InputOption::UserEntered);
+            checkCellText(cell);
+            if (!cell.isEmpty() || sheet.peek(row, column))
+                sheet.at(row, column) = cell;
+        }
+    }
+    sheet.trim();
+    return {};
+}
+
+// One cell of a worksheet as GridData shows it: the value as typed, its effective value and its text.
+QJsonObject cellData(const Cell &cell) {
+    QJsonObject value;
+    switch (cell.kind) {
+    case Cell::Kind::Empty:
+        return {};
+    case Cell::Kind::Number:
+        value.insert(str("numberValue"), cell.number);
+        break;
+    case Cell::Kind::Bool:
+        value.insert(str("boolValue"), cell.number != 0);
+        break;
+    case Cell::Kind::Text:
+        value.insert(str("stringValue"), cell.text);
+        break;
+    case Cell::Kind::Error:
+        value.insert(str("errorValue"), QJsonObject{{str("type"), str("ERROR")}, {str("message"), cell.text}});
+        break;
+    }
+    QJsonObject entered = value;
+    if (!cell.formula.isEmpty())
+        entered = QJsonObject{{str("formulaValue"), cell.formula}};
+    return QJsonObject{{str("userEnteredValue"), entered},
+                       {str("effectiveValue"), value},
+                       {str("formattedValue"), formattedText(cell)}};
+}
+
+// The spreadsheet after the requests, as includeSpreadsheetInResponse asks: with grid data of the
+// whole worksheets named in responseRanges when responseIncludeGridData is set.
+QJsonObject updatedSpreadsheet(const Spreadsheet &ss, const QJsonObject &body) {
+    QJsonObject resource = spreadsheetJson(ss);
+    if (!body.value(QLatin1String("responseIncludeGridData")).toBool())
+        return resource;
+    QJsonArray sheets = resource.value(QLatin1String("sheets")).toArray();
+    for (const QJsonValue &rangeValue : body.value(QLatin1String("responseRanges")).toArray()) {
+        const A1Range range = parseRange(ss, rangeValue.toString());
+        const Sheet &sheet = ss.sheets.at(range.sheet);
+        QJsonArray rowData;
+        for (int r = 0; r <= sheet.lastRow(); ++r) {
+            QJsonArray values;
+            const int last = r < sheet.rows.size() ? int(sheet.rows.at(r).size()) - 1 : -1;
+            for (int c = 0; c <= last; ++c) {
+                const Cell *cell = sheet.peek(r, c);
+                values.append(cell ? cellData(*cell) : QJsonObject());
+            }
+            rowData.append(values.isEmpty() ? QJsonObject() : QJsonObject{{str("values"), values}});
+        }
+        QJsonObject entry = sheets.at(range.sheet).toObject();
+        entry.insert(str("data"), QJsonArray{QJsonObject{{str("rowData"), rowData}}});
+        sheets.replace(range.sheet, entry);
+    }
+    resource.insert(str("sheets"), sheets);
+    return resource;
+}
+
 struct RequestKind {
     const char *name;
     QJsonObject (*apply)(Spreadsheet &, const QJsonObject &);
@@ -207,6 +308,7 @@ const RequestKind kRequestKinds[] = {
     {"insertDimension", insertDimension},
     {"appendDimension", appendDimension},
     {"updateSheetProperties", updateSheetProperties},
+    {"updateCells", updateCells},
 };
 
 } // namespace
@@ -239,7 +341,10 @@ QJsonObject batchUpdate(Spreadsheet &ss, const QJsonObject &body) {
         }
     }
     ss = work;
-    return QJsonObject{{str("spreadsheetId"), ss.spreadsheetId}, {str("replies"), replies}};
+    QJsonObject reply{{str("spreadsheetId"), ss.spreadsheetId}, {str("replies"), replies}};
+    if (body.value(QLatin1String("includeSpreadsheetInResponse")).toBool())
+        reply.insert(str("updatedSpreadsheet"), updatedSpreadsheet(ss, body));
+    return reply;
 }
 
 } // namespace emu

@@ -1,10 +1,12 @@
 #include "CellValue.h"
 
 #include "Formula.h"
+#include "Store.h"
 
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -300,6 +302,14 @@ QJsonValue renderCell(const Cell &c, RenderOption render, DateTimeRender dateTim
         return c.text;
     }
     return {};
+}
+
+void checkCellText(const Cell &cell) {
+    const qsizetype length = std::max(cell.text.size(), cell.formula.size());
+    if (length > kCellTextLimit)
+        throw ApiError::invalidArgument(
+            QStringLiteral("Your input contains more than the maximum of %1 characters in a single cell.")
+                .arg(kCellTextLimit));
 }
 
 } // namespace emu

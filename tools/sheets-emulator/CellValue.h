@@ -28,6 +28,11 @@ enum class DateTimeRender { SerialNumber, FormattedString };
 // Parses one value of a request body. A JSON null must be handled by the caller (it leaves a cell as it is).
 Cell parseInput(const QJsonValue &value, InputOption option);
 
+// The service's limit on the text of one cell.
+constexpr qsizetype kCellTextLimit = 50000;
+// Throws ApiError (400 INVALID_ARGUMENT, Google's text) for a cell over the limit.
+void checkCellText(const Cell &cell);
+
 // What values.get returns for the cell under the given options.
 QJsonValue renderCell(const Cell &cell, RenderOption render, DateTimeRender dateTime);
 

@@ -291,6 +291,11 @@ struct Server::ControlEndpoints {
             for (const QJsonValue &v : c.body.value(QLatin1String("sharedWith")).toArray())
                 ss.sharedWith.append(v.toString());
         }
+        if (c.body.contains(QLatin1String("viewers"))) {
+            ss.viewers.clear();
+            for (const QJsonValue &v : c.body.value(QLatin1String("viewers")).toArray())
+                ss.viewers.append(v.toString());
+        }
         return persisted(c.server, QJsonObject{{str("ok"), true}});
     }
 

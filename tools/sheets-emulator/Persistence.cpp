@@ -145,9 +145,12 @@ void loadDocument(Store &store, const QJsonObject &doc) {
         if (ss.publishId.isEmpty())
             ss.publishId = Store::newPublishId();
         ss.sharedWithTrusted =
-            o.value(QLatin1String("sharedWithTrusted")).toBool(!o.contains(QLatin1String("sharedWith")));
+            o.value(QLatin1String("sharedWithTrusted"))
+                .toBool(!o.contains(QLatin1String("sharedWith")) && !o.contains(QLatin1String("viewers")));
         for (const QJsonValue &e : o.value(QLatin1String("sharedWith")).toArray())
             ss.sharedWith.append(e.toString());
+        for (const QJsonValue &e : o.value(QLatin1String("viewers")).toArray())
+            ss.viewers.append(e.toString());
         for (const QJsonValue &sv : o.value(QLatin1String("sheets")).toArray())
             ss.sheets.append(sheetFromJson(ss, sv.toObject()));
         if (ss.sheets.isEmpty())
@@ -183,6 +186,7 @@ QJsonObject saveDocument(const Store &store) {
                                 {str("publishId"), ss.publishId},
                                 {str("sharedWithTrusted"), ss.sharedWithTrusted},
                                 {str("sharedWith"), QJsonArray::fromStringList(ss.sharedWith)},
+                                {str("viewers"), QJsonArray::fromStringList(ss.viewers)},
                                 {str("sheets"), sheets}});
     }
     return QJsonObject{{str("version"), 1}, {str("spreadsheets"), list}};

@@ -56,6 +56,12 @@ const Message kInsertDimension{"InsertDimensionRequest",
 const Message kAppendDimension{"AppendDimensionRequest", {{"sheetId"}, {"dimension"}, {"length"}}};
 const Message kUpdateSheetProperties{"UpdateSheetPropertiesRequest",
                                      {{"properties", &kSheetProperties}, {"fields"}}};
+const Message kGridCoordinate{"GridCoordinate", {{"sheetId"}, {"rowIndex"}, {"columnIndex"}}};
+const Message kExtendedValue{"ExtendedValue",
+                             {{"numberValue"}, {"stringValue"}, {"boolValue"}, {"formulaValue"}, {"errorValue"}}};
+const Message kCellData{"CellData", {{"userEnteredValue", &kExtendedValue}}};
+const Message kRowData{"RowData", {{"values", &kCellData, true}}};
+const Message kUpdateCells{"UpdateCellsRequest", {{"rows", &kRowData, true}, {"fields"}, {"start", &kGridCoordinate}}};
 // The request kinds of spreadsheets.batchUpdate the emulator implements.
 const Message kRequest{"Request",
                        {{"addSheet", &kAddSheet},
@@ -63,7 +69,8 @@ const Message kRequest{"Request",
                         {"deleteDimension", &kDeleteDimension},
                         {"insertDimension", &kInsertDimension},
                         {"appendDimension", &kAppendDimension},
-                        {"updateSheetProperties", &kUpdateSheetProperties}}};
+                        {"updateSheetProperties", &kUpdateSheetProperties},
+                        {"updateCells", &kUpdateCells}}};
 const Message kBatchUpdateSpreadsheet{"BatchUpdateSpreadsheetRequest",
                                       {{"requests", &kRequest, true},
                                        {"includeSpreadsheetInResponse"},

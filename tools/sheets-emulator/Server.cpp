@@ -4,6 +4,7 @@
 #include "HttpServer.h"
 #include "Persistence.h"
 #include "Text.h"
+#include "Values.h"
 
 #include <httplib.h>
 
@@ -13,7 +14,11 @@
 #include <QJsonDocument>
 
 #include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
@@ -144,6 +149,7 @@ void Server::prepare() {
                 info.scopes.append(sc.toString());
             m_tokens[o.value(QLatin1String("sha256")).toString().toLatin1()] = info;
         }
+        replayJournal(qint64(doc.value(QLatin1String("journalSeq")).toDouble()));
     } else if (!m_config.seedPath.isEmpty()) {
         loadFile(m_store, m_config.seedPath, readJsonFile(m_config.seedPath));
     }
@@ -151,8 +157,89 @@ void Server::prepare() {
         if (!m_store.find(id))
             m_store.createEmpty(id);
     QString err;
+    // Everything the journal added is folded into a fresh snapshot, which empties the journal.
     if (!persist(&err))
         throw std::runtime_error(stdstr(err));
+}
+
+void Server::replayJournal(qint64 snapshotSeq) {
+    m_journalSeq = snapshotSeq;
+    QFile file(journalPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        QJsonParseError pe;
+        const QJsonObject entry = QJsonDocument::fromJson(line, &pe).object();
+        // A line cut short by a crash was never acknowledged: it and anything after it are dropped.
+        if (pe.error != QJsonParseError::NoError || !entry.contains(QLatin1String("seq")))
+            break;
+        const qint64 seq = qint64(entry.value(QLatin1String("seq")).toDouble());
+        if (seq <= m_journalSeq)
+            continue;
+        m_journalSeq = seq;
+        if (entry.contains(QLatin1String("token"))) {
+            const QJsonObject o = entry.value(QLatin1String("token")).toObject();
+            TokenInfo info{o.value(QLatin1String("email")).toString(), {},
+                           qint64(o.value(QLatin1String("expires")).toDouble())};
+            for (const QJsonValue &sc : o.value(QLatin1String("scopes")).toArray())
+                info.scopes.append(sc.toString());
+            m_tokens[o.value(QLatin1String("sha256")).toString().toLatin1()] = info;
+            continue;
+        }
+        Spreadsheet *ss = m_store.find(entry.value(QLatin1String("id")).toString());
+        if (!ss)
+            continue;
+        try {
+            applyWrite(*ss, entry.value(QLatin1String("ep")).toString(), entry.value(QLatin1String("range")).toString(),
+                       paramsFrom(entry.value(QLatin1String("params")).toArray()),
+                       entry.value(QLatin1String("body")).toObject());
+        } catch (const ApiError &) {
+            // It was refused when it came too, then, and acknowledged as refused: nothing to apply.
+        }
+    }
+}
+
+bool Server::journal(QJsonObject entry, QString *error) {
+    if (m_config.statePath.isEmpty())
+        return true;
+    if (m_journalFd < 0) {
+        m_journalFd = ::open(QFile::encodeName(journalPath()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                             0600);
+        if (m_journalFd < 0) {
+            *error = QStringLiteral("cannot open the journal %1: %2").arg(journalPath(), QString::fromLocal8Bit(strerror(errno)));
+            return false;
+        }
+    }
+    entry.insert(str("seq"), double(m_journalSeq + 1));
+    const QByteArray line = QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
+    qsizetype done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(m_journalFd, line.constData() + done, size_t(line.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = QStringLiteral("cannot write the journal %1: %2").arg(journalPath(), QString::fromLocal8Bit(strerror(errno)));
+            // What was written of the line is cut off again, so that the next line starts clean.
+            ::ftruncate(m_journalFd, ::lseek(m_journalFd, 0, SEEK_END) - done);
+            return false;
+        }
+        done += n;
+    }
+    if (::fdatasync(m_journalFd) != 0) {
+        *error = QStringLiteral("cannot sync the journal %1: %2").arg(journalPath(), QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    ++m_journalSeq;
+    if (++m_journalEntries >= m_config.snapshotEvery) {
+        QString snapshotError;
+        // The change is safe in the journal already; a snapshot that fails is tried again later.
+        if (!persist(&snapshotError))
+            std::fprintf(stderr, "talvor-sheets-emulator: %s\n", qPrintable(snapshotError));
+    }
+    return true;
 }
 
 int Server::bind() {
@@ -225,9 +312,19 @@ bool Server::persist(QString *error) {
         ++it;
     }
     doc.insert(str("tokens"), tokens);
+    doc.insert(str("journalSeq"), double(m_journalSeq));
     QString reason;
-    if (writeFileAtomically(m_config.statePath, QJsonDocument(doc).toJson(QJsonDocument::Compact), &reason))
+    if (writeFileAtomically(m_config.statePath, QJsonDocument(doc).toJson(QJsonDocument::Compact), &reason)) {
+        // The snapshot holds every change up to journalSeq: the journal starts again empty.
+        if (m_journalFd >= 0) {
+            ::ftruncate(m_journalFd, 0);
+            ::fdatasync(m_journalFd);
+        } else {
+            ::truncate(QFile::encodeName(journalPath()).constData(), 0);
+        }
+        m_journalEntries = 0;
         return true;
+    }
     *error = QStringLiteral("cannot write the state file %1: %2").arg(m_config.statePath, reason);
     return false;
 }

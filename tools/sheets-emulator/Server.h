@@ -38,6 +38,7 @@ struct Config {
     QStringList spreadsheetIds;
     bool verbose = false;
     int requestTimeoutSeconds = 10;    // a request must arrive in full within this time
+    int snapshotEvery = 2000;          // changes journalled between two snapshots of the whole state
     double timeScale = 1.0;            // quota minutes and publishing intervals run this much faster
     qint64 publishIntervalSeconds = 0; // emulated seconds between refreshes of the published copies
     bool brotli = true;                // answers may be compressed with brotli when the client takes it
@@ -105,7 +106,15 @@ private:
     Reply api(Call &call);
     Reply published(const Call &call);
     Reply tile(const Call &call); // Tiles.cpp
+    // The whole state written as the snapshot (atomically), which also empties the journal.
     bool persist(QString *error);
+    // One change appended to the journal beside the snapshot and fsynced before it is acknowledged;
+    // a snapshot is written every Config::snapshotEvery changes. `entry` is a write request as applied
+    // ({"ep","id","range","params","body"}) or {"token":…}.
+    bool journal(QJsonObject entry, QString *error);
+    void replayJournal(qint64 snapshotSeq);
+    QString journalPath() const { return m_config.statePath + QStringLiteral(".journal"); }
+
     qint64 now() const;
     // Emulated time for the quota windows and the published copies (Acceleration.h).
     qint64 emulatedMs() const;
@@ -121,6 +130,9 @@ private:
     Config m_config;
     std::unique_ptr<httplib::Server> m_http;
     std::mutex m_mutex;
+    int m_journalFd = -1;
+    qint64 m_journalSeq = 0;     // of the last change written (snapshot or journal)
+    int m_journalEntries = 0;    // since the last snapshot
     Store m_store;
     std::unique_ptr<TileServer> m_tiles;
     std::map<QByteArray, TokenInfo> m_tokens; // by SHA-256 of the token: tokens are never stored in the clear

@@ -15,6 +15,71 @@
 
 namespace emu {
 
+bool isWriteEndpoint(const QString &ep) {
+    static const QStringList writes{str("spreadsheets.batchUpdate"), str("values.update"), str("values.append"),
+                                    str("values.batchUpdate"), str("values.clear"), str("values.batchClear")};
+    return writes.contains(ep);
+}
+
+QJsonObject applyWrite(Spreadsheet &ss, const QString &ep, const QString &range, const QueryParams &params,
+                       const QJsonObject &body) {
+    if (ep == QLatin1String("spreadsheets.batchUpdate"))
+        return batchUpdate(ss, body);
+    if (ep == QLatin1String("values.update"))
+        return valuesUpdate(ss, range, params, body);
+    if (ep == QLatin1String("values.append"))
+        return valuesAppend(ss, range, params, body);
+    if (ep == QLatin1String("values.batchUpdate"))
+        return valuesBatchUpdate(ss, body);
+    if (ep == QLatin1String("values.clear"))
+        return valuesClear(ss, range);
+    if (ep == QLatin1String("values.batchClear"))
+        return valuesBatchClear(ss, body);
+    throw ApiError{404, str("NOT_FOUND"), str("Method not found.")};
+}
+
+QJsonArray paramsJson(const QueryParams &params) {
+    QJsonArray out;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        out.append(QJsonArray{it.key(), it.value()});
+    return out;
+}
+
+QueryParams paramsFrom(const QJsonArray &json) {
+    QueryParams params;
+    for (const QJsonValue &pair : json)
+        params.insert(pair.toArray().at(0).toString(), pair.toArray().at(1).toString());
+    return params;
+}
+
+// The body that gives the same result when applied again: a new worksheet keeps the id it was given.
+QJsonObject replayable(const QString &ep, QJsonObject body, const QJsonObject &result) {
+    if (ep != QLatin1String("spreadsheets.batchUpdate"))
+        return body;
+    QJsonArray requests = body.value(QLatin1String("requests")).toArray();
+    const QJsonArray replies = result.value(QLatin1String("replies")).toArray();
+    for (qsizetype i = 0; i < requests.size() && i < replies.size(); ++i) {
+        QJsonObject request = requests[i].toObject();
+        if (!request.contains(QLatin1String("addSheet")))
+            continue;
+        QJsonObject add = request.value(QLatin1String("addSheet")).toObject();
+        QJsonObject properties = add.value(QLatin1String("properties")).toObject();
+        properties.insert(str("sheetId"), replies[i]
+                                              .toObject()
+                                              .value(QLatin1String("addSheet"))
+                                              .toObject()
+                                              .value(QLatin1String("properties"))
+                                              .toObject()
+                                              .value(QLatin1String("sheetId")));
+        add.insert(str("properties"), properties);
+        request.insert(str("addSheet"), add);
+        requests.replace(i, request);
+    }
+    body.insert(str("requests"), requests);
+    body.remove(QLatin1String("includeSpreadsheetInResponse"));
+    return body;
+}
+
 std::optional<Server::Reply> Server::quotaCheck(const QString &email, bool write) {
     if (!m_quotas)
         return std::nullopt;
@@ -128,10 +193,14 @@ Server::Reply Server::api(Call &call) {
     QStringList trusted;
     for (const Account &a : m_config.accounts)
         trusted.append(a.email);
-    if (!ss->isSharedWith(who.email, trusted))
+    // A viewer reads; a change is refused as Google refuses it, whatever the request would do.
+    const bool mayRead = ss->isSharedWith(who.email, trusted) || ss->isViewer(who.email, trusted);
+    if (!mayRead || (write && ss->isViewer(who.email, trusted)))
         return error(apiError(403, QString::fromLatin1(statusMessage(403))), call.pretty);
 
-    const Spreadsheet before = *ss;
+    // Kept to undo a change that cannot be written down; a read changes nothing (and copying a
+    // congress-sized spreadsheet for every read would slow every client).
+    const std::optional<Spreadsheet> before = write ? std::optional<Spreadsheet>(*ss) : std::nullopt;
     QJsonObject result;
     const QString &ep = call.endpoint;
     if (ep == QLatin1String("spreadsheets.get")) {
@@ -146,25 +215,17 @@ Server::Reply Server::api(Call &call) {
         result = QJsonObject{{str("spreadsheetId"), ss->spreadsheetId}};
         if (!ranges.isEmpty())
             result.insert(str("valueRanges"), ranges);
-    } else if (ep == QLatin1String("spreadsheets.batchUpdate")) {
-        result = batchUpdate(*ss, body);
-    } else if (ep == QLatin1String("values.update")) {
-        result = valuesUpdate(*ss, call.range, call.params, body);
-    } else if (ep == QLatin1String("values.append")) {
-        result = valuesAppend(*ss, call.range, call.params, body);
-    } else if (ep == QLatin1String("values.batchUpdate")) {
-        result = valuesBatchUpdate(*ss, body);
-    } else if (ep == QLatin1String("values.clear")) {
-        result = valuesClear(*ss, call.range);
-    } else if (ep == QLatin1String("values.batchClear")) {
-        result = valuesBatchClear(*ss, body);
+    } else if (isWriteEndpoint(ep)) {
+        result = applyWrite(*ss, ep, call.range, call.params, body);
     } else {
         return error(apiError(404, str("Method not found.")), call.pretty);
     }
     if (write) {
         QString err;
-        if (!persist(&err)) {
-            *ss = before; // not acknowledged, so not kept
+        QJsonObject entry{{str("ep"), ep}, {str("id"), ss->spreadsheetId}, {str("range"), call.range},
+                          {str("params"), paramsJson(call.params)}, {str("body"), replayable(ep, body, result)}};
+        if (!journal(entry, &err)) {
+            *ss = *before; // not acknowledged, so not kept
             std::fprintf(stderr, "talvor-sheets-emulator: %s\n", qPrintable(err));
             return error(apiError(503, QString::fromLatin1(statusMessage(503))), call.pretty);
         }

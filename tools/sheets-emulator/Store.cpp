@@ -86,6 +86,10 @@ void Sheet::removeColumns(int start, int end) {
     trim();
 }
 
+bool Spreadsheet::isViewer(const QString &email, const QStringList &trusted) const {
+    return viewers.contains(email, Qt::CaseInsensitive) && !isSharedWith(email, trusted);
+}
+
 bool Spreadsheet::isSharedWith(const QString &email, const QStringList &trusted) const {
     return sharedWith.contains(email, Qt::CaseInsensitive) || (sharedWithTrusted && trusted.contains(email));
 }

@@ -55,9 +55,12 @@ struct Spreadsheet {
     QString publishId;
     bool sharedWithTrusted = true; // every account given on the command line may edit it
     QStringList sharedWith;        // further accounts with edit rights
+    QStringList viewers;           // accounts that may read but not change it
     QList<Sheet> sheets;           // in index order
 
     bool isSharedWith(const QString &email, const QStringList &trusted) const;
+    // Shared as a viewer only (and not as an editor).
+    bool isViewer(const QString &email, const QStringList &trusted) const;
     Sheet *sheetById(qint64 id);
     const Sheet *sheetById(qint64 id) const;
     // Index of the worksheet with this title (compared case-insensitively, as the service does), or -1.

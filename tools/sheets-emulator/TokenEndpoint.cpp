@@ -85,7 +85,11 @@ Server::Reply Server::token(const Call &call) {
     const QByteArray accessToken = randomAccessToken();
     m_tokens[sha256Hex(accessToken)] = TokenInfo{acc->email, scopes, t + 3599};
     QString err;
-    if (!persist(&err))
+    const QJsonObject token{{str("sha256"), QString::fromLatin1(sha256Hex(accessToken))},
+                            {str("email"), acc->email},
+                            {str("scopes"), QJsonArray::fromStringList(scopes)},
+                            {str("expires"), double(t + 3599)}};
+    if (!journal(QJsonObject{{str("token"), token}}, &err))
         return oauthError(str("internal_failure"), str("Internal error encountered."), 500);
     return json(200, QJsonObject{{str("access_token"), QString::fromLatin1(accessToken)},
                                  {str("expires_in"), 3599},

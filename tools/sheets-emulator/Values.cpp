@@ -236,6 +236,11 @@ QJsonObject updateOne(Spreadsheet &ss, const QString &range, const QJsonObject &
 } // namespace
 
 void writeBlock(Sheet &sheet, int r0, int c0, const ValueBlock &block, InputOption opt) {
+    // Refused before anything is written, as the service does.
+    for (const auto &row : block)
+        for (const QJsonValue &v : row)
+            if (v.isString() && v.toString().size() > kCellTextLimit)
+                checkCellText(parseInput(v, InputOption::Raw));
     for (qsizetype r = 0; r < block.size(); ++r)
         for (qsizetype c = 0; c < block[r].size(); ++c) {
             const QJsonValue &v = block[r][c];

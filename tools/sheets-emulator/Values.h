@@ -3,6 +3,7 @@
 
 #include "Store.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -36,5 +37,15 @@ QJsonObject valuesBatchClear(Spreadsheet &ss, const QJsonObject &body);
 // Rows of values written from (r0, c0); null and absent cells leave a cell as it is.
 using ValueBlock = QList<QList<QJsonValue>>;
 void writeBlock(Sheet &sheet, int r0, int c0, const ValueBlock &block, InputOption opt);
+
+// The write calls (SheetsApi.cpp), also replayed from the journal: their endpoint names, one call
+// applied to a spreadsheet (throws ApiError), its query as JSON and back, and the body that gives the
+// same result when applied again (a new worksheet keeps the id it was given).
+bool isWriteEndpoint(const QString &endpoint);
+QJsonObject applyWrite(Spreadsheet &ss, const QString &endpoint, const QString &range, const QueryParams &params,
+                       const QJsonObject &body);
+QJsonArray paramsJson(const QueryParams &params);
+QueryParams paramsFrom(const QJsonArray &json);
+QJsonObject replayable(const QString &endpoint, QJsonObject body, const QJsonObject &result);
 
 } // namespace emu

@@ -29,6 +29,7 @@ const char kUsage[] =
     "  --credentials FILE    trust the key of this service-account JSON (repeatable)\n"
     "  --spreadsheet-id ID   create an empty spreadsheet with this id, shared with the trusted\n"
     "                        accounts, when it does not exist (repeatable)\n"
+    "  --snapshot-every N    write the whole state after every N changes of the journal (default 2000)\n"
     "  --request-timeout S   close a connection whose request has not arrived in full within S\n"
     "                        seconds (default 10)\n"
     "  --time-scale F        run quota minutes and publishing intervals F times as fast as real\n"
@@ -78,7 +79,8 @@ int main(int argc, char **argv) {
         } else if (a == QLatin1String("--port") || a == QLatin1String("--state") ||
                    a == QLatin1String("--seed") || a == QLatin1String("--credentials") ||
                    a == QLatin1String("--spreadsheet-id") || a == QLatin1String("--request-timeout") ||
-                   a == QLatin1String("--time-scale") || a == QLatin1String("--publish-interval")) {
+                   a == QLatin1String("--time-scale") || a == QLatin1String("--publish-interval") ||
+                   a == QLatin1String("--snapshot-every")) {
             const auto v = value();
             if (!v)
                 return fail(a + QStringLiteral(" needs a value"));
@@ -87,6 +89,11 @@ int main(int argc, char **argv) {
                 config.port = v->toInt(&ok);
                 if (!ok || config.port < 0 || config.port > 65535)
                     return fail(QStringLiteral("--port: not a port number: ") + *v);
+            } else if (a == QLatin1String("--snapshot-every")) {
+                bool ok = false;
+                config.snapshotEvery = v->toInt(&ok);
+                if (!ok || config.snapshotEvery < 1)
+                    return fail(QStringLiteral("--snapshot-every: not a positive number: ") + *v);
             } else if (a == QLatin1String("--request-timeout")) {
                 bool ok = false;
                 config.requestTimeoutSeconds = v->toInt(&ok);

@@ -54,12 +54,15 @@ Item {
 
         function test_notificationsOrganiserControlsByLowerCasedRole_data() {
             return [
-                { tag: "Admin", args: { role: "Admin" }, add: true },
-                { tag: "participant", args: { role: "participant" }, add: false },
-                { tag: "no role", args: {}, add: false },
+                { tag: "Admin", args: { role: "Admin" }, user: "admin", add: true },
+                { tag: "participant", args: { role: "participant" }, user: "admin", add: false },
+                { tag: "no role", args: {}, user: "admin", add: false },
+                // The opener's word is not enough: the signed-in user is checked too.
+                { tag: "a participant opened as admin", args: { role: "admin" }, user: "participant", add: false },
             ]
         }
         function test_notificationsOrganiserControlsByLowerCasedRole(data) {
+            UiTest.loadUser(data.user)
             const h = open(ScreenId.NotificationsWidget, data.args)
             const page = h.stack.currentItem
             compare(page.title, "Notifications")
