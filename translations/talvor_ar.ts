@@ -1805,11 +1805,18 @@
     </message>
 </context>
 <context>
-    <name>NowNextStrip</name>
+    <name>NotificationsWidgetState</name>
     <message>
-        <source>Now and next</source>
-        <translation>الآن والتالي</translation>
+        <source>Delete notification: %1</source>
+        <translation>حذف الإشعار: %1</translation>
     </message>
+    <message>
+        <source>Not deleted: the notification was changed by someone else meanwhile.</source>
+        <translation>لم يُحذف: عدّل شخص آخر الإشعار في الأثناء.</translation>
+    </message>
+</context>
+<context>
+    <name>NowNextStrip</name>
     <message>
         <source>Now</source>
         <comment>what runs now</comment>
@@ -1819,6 +1826,10 @@
         <source>Next</source>
         <comment>what starts next</comment>
         <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Now and next</source>
+        <translation>الآن والتالي</translation>
     </message>
     <message>
         <source>Day %1, %2</source>
@@ -1855,6 +1866,14 @@
 </context>
 <context>
     <name>Outbox</name>
+    <message>
+        <source>Still offline · it will be sent when you are back online</source>
+        <translation>ما زلت غير متصل · سيُرسل عند عودتك إلى الاتصال</translation>
+    </message>
+    <message>
+        <source>Game score: %1 points</source>
+        <translation>نقاط الألعاب: %1 نقطة</translation>
+    </message>
     <message>
         <source>Saved on this device · it will be sent when you are back online</source>
         <translation>حُفظ على هذا الجهاز · سيُرسل عند عودتك إلى الاتصال</translation>
@@ -2023,11 +2042,6 @@
         <translation>فعالية بلا عنوان</translation>
     </message>
     <message>
-        <source>No event matches “%1”</source>
-        <extracomment>%1 is what the participant searched for.</extracomment>
-        <translation>لا توجد فعالية تطابق «%1»</translation>
-    </message>
-    <message>
         <source>%1, %2, %3</source>
         <extracomment>A search result read aloud: its name, its day, then its time when it has one.</extracomment>
         <translation>%1، %2، %3</translation>
@@ -2035,6 +2049,11 @@
     <message>
         <source>%1, %2</source>
         <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>No event matches “%1”</source>
+        <extracomment>%1 is what the participant searched for.</extracomment>
+        <translation>لا توجد فعالية تطابق «%1»</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2204,14 @@
         <translation>تغيّر</translation>
     </message>
     <message>
+        <source>Changed: %1</source>
+        <translation>تغيّر: %1</translation>
+    </message>
+    <message>
+        <source>Changed: event</source>
+        <translation>تغيّر: فعالية</translation>
+    </message>
+    <message>
         <source>Untitled event</source>
         <translation>فعالية بلا عنوان</translation>
     </message>
@@ -2203,14 +2230,6 @@
     <message>
         <source>Delete event</source>
         <translation>حذف الفعالية</translation>
-    </message>
-    <message>
-        <source>Changed: %1</source>
-        <translation>تغيّر: %1</translation>
-    </message>
-    <message>
-        <source>Changed: event</source>
-        <translation>تغيّر: فعالية</translation>
     </message>
 </context>
 <context>

@@ -1789,11 +1789,18 @@
     </message>
 </context>
 <context>
-    <name>NowNextStrip</name>
+    <name>NotificationsWidgetState</name>
     <message>
-        <source>Now and next</source>
-        <translation>En cours et à venir</translation>
+        <source>Delete notification: %1</source>
+        <translation>Supprimer la notification : %1</translation>
     </message>
+    <message>
+        <source>Not deleted: the notification was changed by someone else meanwhile.</source>
+        <translation>Non supprimée : la notification a été modifiée par quelqu’un d’autre entre-temps.</translation>
+    </message>
+</context>
+<context>
+    <name>NowNextStrip</name>
     <message>
         <source>Now</source>
         <comment>what runs now</comment>
@@ -1803,6 +1810,10 @@
         <source>Next</source>
         <comment>what starts next</comment>
         <translation>À suivre</translation>
+    </message>
+    <message>
+        <source>Now and next</source>
+        <translation>En cours et à venir</translation>
     </message>
     <message>
         <source>Day %1, %2</source>
@@ -1835,6 +1846,14 @@
 </context>
 <context>
     <name>Outbox</name>
+    <message>
+        <source>Still offline · it will be sent when you are back online</source>
+        <translation>Toujours hors ligne · ce sera envoyé à votre retour en ligne</translation>
+    </message>
+    <message>
+        <source>Game score: %1 points</source>
+        <translation>Score des jeux : %1 points</translation>
+    </message>
     <message>
         <source>Saved on this device · it will be sent when you are back online</source>
         <translation>Enregistré sur cet appareil · l’envoi se fera dès votre retour en ligne</translation>
@@ -1995,11 +2014,6 @@
         <translation>Événement sans titre</translation>
     </message>
     <message>
-        <source>No event matches “%1”</source>
-        <extracomment>%1 is what the participant searched for.</extracomment>
-        <translation>Aucun événement ne correspond à « %1 »</translation>
-    </message>
-    <message>
         <source>%1, %2, %3</source>
         <extracomment>A search result read aloud: its name, its day, then its time when it has one.</extracomment>
         <translation>%1, %2, %3</translation>
@@ -2007,6 +2021,11 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No event matches “%1”</source>
+        <extracomment>%1 is what the participant searched for.</extracomment>
+        <translation>Aucun événement ne correspond à « %1 »</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2156,14 @@
         <translation>Modifié</translation>
     </message>
     <message>
+        <source>Changed: %1</source>
+        <translation>Modifié : %1</translation>
+    </message>
+    <message>
+        <source>Changed: event</source>
+        <translation>Modifié : événement</translation>
+    </message>
+    <message>
         <source>Untitled event</source>
         <translation>Événement sans titre</translation>
     </message>
@@ -2155,14 +2182,6 @@
     <message>
         <source>Delete event</source>
         <translation>Supprimer l’événement</translation>
-    </message>
-    <message>
-        <source>Changed: %1</source>
-        <translation>Modifié : %1</translation>
-    </message>
-    <message>
-        <source>Changed: event</source>
-        <translation>Modifié : événement</translation>
     </message>
 </context>
 <context>

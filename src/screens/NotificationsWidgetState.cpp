@@ -7,6 +7,8 @@
 #include "Glyph.h"
 #include "Logging.h"
 #include "NotificationsProvider.h"
+#include "Outbox.h"
+#include "Overlay.h"
 #include "Record.h"
 
 #include <QRandomGenerator>
@@ -222,16 +224,25 @@ QCoro::Task<> NotificationsWidgetState::deleteNotification(int position) {
         co_return;
     markDeleting(row, true);
     QPointer<NotificationsWidgetState> self(this);
-    // The row is checked against what the card showed: when the list went stale (another organiser
-    // added or deleted meanwhile), the row that holds it now goes, or nothing.
-    const Result<bool> deleted =
-        co_await NotificationsProvider::deleteNotification(row, card.value(QStringLiteral("cells")).toMap());
+    // The row is checked against what the card showed, when it goes (at once, or from the outbox when
+    // the network is back): when the list went stale (another organiser added or deleted meanwhile),
+    // the row that holds it now goes, or nothing.
+    const QVariantMap cells = card.value(QStringLiteral("cells")).toMap();
+    QJsonObject record{{QStringLiteral("row"), row}};
+    for (const QString &key : {QStringLiteral("title"), QStringLiteral("message"), QStringLiteral("type")})
+        record.insert(key, cells.value(key).toString());
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::notificationDelete, tr("Delete notification: %1").arg(cells.value(QStringLiteral("title")).toString().left(60)),
+        record);
     if (!stillShown(self))
         co_return;
-    if (!deleted) {
-        // Not reported; the list stays as it is.
+    if (delivery.outcome == Outbox::Outcome::Kept) {
         self->markDeleting(row, false);
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
         co_return;
     }
+    if (delivery.outcome == Outbox::Outcome::Changed)
+        Overlay::instance()->showMessage(tr("Not deleted: the notification was changed by someone else meanwhile."),
+                                         Overlay::Tone::Warning);
     self->fetchNotifications();
 }

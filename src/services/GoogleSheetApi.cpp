@@ -867,7 +867,9 @@ using Delivered = GoogleSheetApi::Delivered;
 QCoro::Task<Result<Delivered>> writeOnceOn(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
                                            QStringList positional, QVariantMap byHeader, QVariantMap match) {
     using R = Result<Delivered>;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    // One attempt: the outbox paces its own tries, spread out when the quota pushes back.
+    const Result<QList<QStringList>> rows =
+        co_await connection->readAllRows(sheet, SheetsConnection::Patience::Once);
     if (!rows)
         co_return R::failure(rows.error(), rows.status());
     if (rowHolding(*rows, match) > 0)
@@ -894,7 +896,8 @@ QCoro::Task<Result<Delivered>> writeOnceOn(std::shared_ptr<SheetsConnection> con
 QCoro::Task<Result<Delivered>> deleteOnceOn(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
                                             QVariantMap snapshot) {
     using R = Result<Delivered>;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    // One attempt: the outbox paces its own tries, spread out when the quota pushes back.
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet, SheetsConnection::Patience::Once);
     if (!rows)
         co_return R::failure(rows.error(), rows.status());
     if (rows->isEmpty())

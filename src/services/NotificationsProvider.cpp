@@ -250,6 +250,16 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVa
     co_return deleted;
 }
 
+QCoro::Task<Result<bool>> NotificationsProvider::deleteQueued(int row, QVariantMap expected) {
+    co_await init();
+    if (!_notificationsSheet || !_gsheets) {
+        const QString cause = QStringLiteral("the notifications worksheet could not be reached");
+        co_return Result<bool>::failure(Connectivity::instance().reachable() ? cause
+                                                                             : SheetsConnection::noConnectionMark + cause);
+    }
+    co_return co_await deleteNotification(row, expected);
+}
+
 QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap expected) {
     if (!_notificationsSheet || !_gsheets)
         co_return false;

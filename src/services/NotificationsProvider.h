@@ -38,6 +38,9 @@ public:
     // indexed entry): when rows moved meanwhile, the row that now holds it is deleted, and
     // nothing when it is gone.
     static QCoro::Task<Result<bool>> deleteNotification(int row, QVariantMap expected);
+    // A deletion the outbox sends: opens the worksheet first; a failure says whether the network was
+    // there. False when no row holds `expected` any more (changed or deleted meanwhile): nothing goes.
+    static QCoro::Task<Result<bool>> deleteQueued(int row, QVariantMap expected);
     // Entries {"id": row number, "title", "message", "type", "send_at"} in worksheet order, only
     // those due now (sendAt); never fails. Cells a
     // row lacks (typed by hand, or left out by the service when empty at the end) read as "";

@@ -9,12 +9,17 @@
 #include "NotificationsProvider.h"
 #include "Overlay.h"
 #include "Platform.h"
+#include "PersonalState.h"
 #include "ProcessState.h"
+#include "ScoreService.h"
+#include "SheetValues.h"
 #include "SheetsConnection.h"
 #include "Timings.h"
 
+#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimeZone>
 
@@ -27,7 +32,8 @@ const bool registered = ProcessState::add("outbox", [] { slot.reset(); });
 
 const QStringList &kinds() {
     static const QStringList all{Outbox::feedback,     Outbox::complaint, Outbox::eventAdd, Outbox::eventDelete,
-                                 Outbox::notification, Outbox::guideItem, Outbox::eventEdit, Outbox::rating};
+                                 Outbox::notification, Outbox::guideItem, Outbox::eventEdit, Outbox::rating,
+                                 Outbox::score,        Outbox::notificationDelete};
     return all;
 }
 
@@ -72,7 +78,8 @@ Outbox &Outbox::instance() {
     if (!slot) {
         slot = std::make_unique<Outbox>();
         // Items left by an earlier run go once the device is settled.
-        (**&slot).scheduleDrain(std::chrono::milliseconds(
+        if (!(**&slot).sendable().isEmpty())
+            (**&slot).scheduleDrain(std::chrono::milliseconds(
             QRandomGenerator::global()->bounded(qint64(Timings::current().outboxJitter.count()) + 1)));
     }
     return **&slot;
@@ -88,7 +95,7 @@ Outbox::Outbox(QObject *parent)
     });
     load();
     connect(&Connectivity::instance(), &Connectivity::cameBack, this, [this] {
-        if (mine().isEmpty())
+        if (sendable().isEmpty())
             return;
         // A hall of devices comes back at once: each starts at its own moment.
         m_failures = 0;
@@ -97,7 +104,7 @@ Outbox::Outbox(QObject *parent)
     });
     connect(&AppServices::userProvider(), &UserProvider::changed, this, [this] {
         emit changed();
-        if (!mine().isEmpty())
+        if (!sendable().isEmpty())
             scheduleDrain(Timings::current().outboxGap);
     });
 }
@@ -110,12 +117,36 @@ QString Outbox::keptText() {
     return tr("Saved on this device · it will be sent when you are back online");
 }
 
+QString Outbox::stillOfflineText() {
+    return tr("Still offline · it will be sent when you are back online");
+}
+
+QCoro::Task<> Outbox::sendNow() {
+    QPointer<Outbox> self(this);
+    if (m_sending)
+        co_return; // on its way already
+    co_await drain();
+    if (!self)
+        co_return;
+    if (!mine().isEmpty() && !Connectivity::instance().reachable())
+        Overlay::instance()->showMessage(stillOfflineText(), Overlay::Tone::Plain);
+}
+
 QList<Outbox::Item> Outbox::mine() const {
     // Nobody signed in (a device's own writes, tests): the items written so.
     const QString author = currentAuthor();
     QList<Item> items;
     for (const Item &item : m_items)
         if (item.author == author)
+            items.append(item);
+    return items;
+}
+
+QList<Outbox::Item> Outbox::sendable() const {
+    const QString author = currentAuthor();
+    QList<Item> items;
+    for (const Item &item : m_items)
+        if (item.author == author || item.kind == score)
             items.append(item);
     return items;
 }
@@ -255,6 +286,54 @@ QCoro::Task<Outbox::Delivery> Outbox::submit(QString kind, QString summary, QJso
     co_return Delivery{*sent, {}};
 }
 
+QCoro::Task<Outbox::Delivery> Outbox::submitScore(QString owner, QString userId, QString name, int total) {
+    QPointer<Outbox> self(this);
+    // One write at a time: the row is never read and written by two sends at once.
+    while (self && m_sending)
+        co_await qCoro(this, &Outbox::changed);
+    if (!self)
+        co_return Delivery{Outcome::Kept, {}};
+    const QJsonObject record{{QStringLiteral("user_id"), userId},
+                             {QStringLiteral("username"), name},
+                             {QStringLiteral("total"), total}};
+    const QString summary = tr("Game score: %1 points").arg(total);
+    QString id;
+    for (Item &item : m_items) {
+        if (item.kind == score && item.author == owner && text(item.record, "user_id") == userId) {
+            item.record = record;
+            item.summary = summary;
+            item.created = Clock::nowMSecsSinceEpoch();
+            id = item.id;
+            break;
+        }
+    }
+    if (id.isEmpty()) {
+        id = newId();
+        m_items.append(Item{id, score, owner, summary, record, Clock::nowMSecsSinceEpoch()});
+    }
+    const bool kept = save();
+    const auto found = std::find_if(m_items.cbegin(), m_items.cend(), [&id](const Item &item) { return item.id == id; });
+    const Item item = *found;
+    m_sending = true;
+    emit changed();
+    const Result<Outcome> sent = co_await send(item);
+    if (!self)
+        co_return Delivery{Outcome::Kept, {}};
+    m_sending = false;
+    if (!sent) {
+        if (!kept)
+            remove(id);
+        emit changed();
+        co_return Delivery{kept ? Outcome::Kept : Outcome::Unstored, sent.error()};
+    }
+    m_failures = 0;
+    remove(id);
+    save();
+    if (!sendable().isEmpty())
+        scheduleDrain(Timings::current().outboxGap);
+    co_return Delivery{*sent, {}};
+}
+
 QCoro::Task<> Outbox::drain() {
     if (m_sending)
         co_return;
@@ -262,7 +341,7 @@ QCoro::Task<> Outbox::drain() {
     m_sending = true;
     emit changed();
     for (;;) {
-        const QList<Item> waiting = mine();
+        const QList<Item> waiting = sendable();
         if (waiting.isEmpty())
             break;
         const Item item = waiting.first();
@@ -272,14 +351,30 @@ QCoro::Task<> Outbox::drain() {
         if (!sent) {
             qCDebug(lcSheets).noquote() << QStringLiteral("The outbox waits: ") + sent.error();
             ++m_failures;
-            scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
-                                   Timings::current().offlineRetryMax));
+            if (connection && connection->pushbacks() > pushbacks) {
+                // The quota is shared by the hall: a device pushed back draws its next try at random
+                // within a quota window at first, then a window that doubles each time, up to five, so
+                // the reads of hundreds of devices back at once spread over minutes instead of
+                // returning together. A device back alone is never pushed back and sends at once.
+                const Timings &timings = Timings::current();
+                m_spread = std::clamp(m_spread * 2, timings.quotaWindow, timings.quotaWindow * 5);
+                scheduleDrain(
+                    std::chrono::milliseconds(QRandomGenerator::global()->bounded(qint64(m_spread.count()) + 1)));
+            } else {
+                scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
+                                       Timings::current().offlineRetryMax));
+            }
             break;
         }
         m_failures = 0;
+        m_spread /= 2;
         remove(item.id);
         save();
-        switch (*sent) {
+        if (item.kind == score) {
+            // Not something the player typed: no message. The latest stored total is on the row now.
+            if (*sent == Outcome::Sent)
+                settleScore(item);
+        } else switch (*sent) {
         case Outcome::Sent:
             emit delivered(item.summary);
             Overlay::instance()->showMessage(tr("Sent: %1").arg(item.summary), Overlay::Tone::Success);
@@ -304,11 +399,26 @@ QCoro::Task<> Outbox::drain() {
             m_gap = std::min(std::max(m_gap * 2, std::chrono::milliseconds(1000)), std::chrono::milliseconds(30000));
         else
             m_gap = std::max(Timings::current().outboxGap, m_gap / 2);
-        if (!mine().isEmpty())
+        if (!sendable().isEmpty())
             co_await wait(m_gap);
     }
     m_sending = false;
     emit changed();
+}
+
+void Outbox::settleScore(const Item &item) {
+    // The retry flag of the games is cleared once the row holds the owner's stored total.
+    PreferencesStore &preferences = Platform::instance().preferences();
+    QJsonValue stored;
+    if (PersonalState::owner(preferences).username == item.author) {
+        stored = preferences.value(ScoreService::userScoreKey);
+    } else {
+        for (const PersonalState::Away &person : PersonalState::putAside(preferences))
+            if (person.person.username == item.author)
+                stored = person.values.value(ScoreService::userScoreKey);
+    }
+    if (ScoreService::scoreFrom(stored) == item.record.value(QStringLiteral("total")).toInt())
+        PersonalState::setFor(preferences, item.author, ScoreService::needsSyncKey, false);
 }
 
 QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
@@ -411,6 +521,27 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         if (!saved)
             co_return R::failure(QStringLiteral("the rating could not be saved"));
         co_return Outcome::Sent;
+    }
+    if (item.kind == score) {
+        // An upsert of the player's row (found by id): sending it again writes no second row.
+        const bool saved = co_await GoogleSheetApi::updatePlayerScore(r.value(QStringLiteral("total")).toInt(),
+                                                                      text(r, "user_id"), text(r, "username"));
+        if (!saved)
+            co_return R::failure(QStringLiteral("the leaderboard could not be updated"));
+        PersonalState::setFor(Platform::instance().preferences(), item.author, ScoreService::lastScoreSyncKey,
+                              SheetValues::timestamp(Clock::now()));
+        co_return Outcome::Sent;
+    }
+    if (item.kind == notificationDelete) {
+        // Checked when it goes, against what the row holds then: a notification changed meanwhile stays.
+        QVariantMap expected;
+        for (const char *name : {"title", "message", "type"})
+            expected.insert(QLatin1String(name), text(r, name));
+        const Result<bool> deleted =
+            co_await NotificationsProvider::deleteQueued(r.value(QStringLiteral("row")).toInt(), expected);
+        if (!deleted)
+            co_return R::failure(deleted.error());
+        co_return *deleted ? Outcome::Sent : Outcome::Changed;
     }
     if (item.kind == notification) {
         QVariantMap record;

@@ -15,8 +15,8 @@
 class Device;
 
 // What the device's users wrote and the spreadsheet has not taken yet: feedback, complaints, an
-// organiser's events (added, edited, deleted), notifications and guide items, session ratings. (Game scores keep their own
-// way: stored first, the total sent again when the games open.) Every write is
+// organiser's events (added, edited, deleted), notifications and guide items, session ratings and
+// game scores (one item per player, the latest total). Every write is
 // kept here before it is first sent, so nothing typed is lost to a missing connection, a full quota
 // or a killed app; it leaves only once the spreadsheet holds it.
 //
@@ -47,7 +47,11 @@ public:
     static inline const QString eventEdit = QStringLiteral("event-edit");
     static inline const QString rating = QStringLiteral("rating");
     static inline const QString notification = QStringLiteral("notification");
+    // Record: the row and the cells the organiser saw (title, message, type).
+    static inline const QString notificationDelete = QStringLiteral("notification-delete");
     static inline const QString guideItem = QStringLiteral("guide");
+    // A player's leaderboard row: an upsert with their latest total, one waiting per player.
+    static inline const QString score = QStringLiteral("score");
 
     struct Item {
         QString id;
@@ -87,9 +91,19 @@ public:
     // Keeps the write, then sends it at once when it is first in the author's line.
     QCoro::Task<Delivery> submit(QString kind, QString summary, QJsonObject record);
 
-    // Sends the signed-in user's items in order until one cannot go.
+    // The one path that writes a player's leaderboard row. A newer total replaces a waiting one of
+    // the same player (the total sent is the latest); the item belongs to `owner`, whose stored
+    // points it carries, and goes whoever is signed in. Waits for a send in progress, then sends.
+    // A failure keeps it without a timed retry: it goes when the network returns, with the other
+    // items, or when the games open again.
+    QCoro::Task<Delivery> submitScore(QString owner, QString userId, QString name, int total);
+
+    // Sends the signed-in user's items (and every waiting score) in order until one cannot go.
     QCoro::Task<> drain();
-    Q_INVOKABLE void _sendNow() { drain(); }
+    // "Send now": sends what waits, and says so when the device is still offline.
+    Q_INVOKABLE void _sendNow() { sendNow(); }
+    QCoro::Task<> sendNow();
+    static QString stillOfflineText();
     // Removes an item for good (the view asks first).
     Q_INVOKABLE bool _discard(const QString &id);
 
@@ -107,11 +121,14 @@ signals:
 
 private:
     QList<Item> mine() const;
+    // What may go now: the signed-in user's items and every player's score, in order.
+    QList<Item> sendable() const;
     bool save();
     void load();
     void scheduleDrain(std::chrono::milliseconds wait);
     QCoro::Task<Result<Outcome>> send(Item item);
     void remove(const QString &id);
+    void settleScore(const Item &item);
 
     QList<Item> m_items;
     // Stored entries this code could not read: written back as they were.
@@ -120,6 +137,8 @@ private:
     int m_failures = 0;
     mutable qint64 m_lastId = 0;
     std::chrono::milliseconds m_gap{0};
+    // The window a pushed-back device draws its next try in (grows with each push-back).
+    std::chrono::milliseconds m_spread{0};
     QTimer m_timer;
     // The device the outbox belongs to: its timer's work runs for it (bench/fleet).
     std::weak_ptr<Device> m_device;

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "GoogleSheetApi.h"
+#include "Outbox.h"
 #include "PersonalState.h"
 #include "Platform.h"
 #include "ProcessState.h"
@@ -225,10 +226,12 @@ QCoro::Task<void> ScoreService::_sendUpdates() {
 
 QCoro::Task<ScoreService::Update> ScoreService::_sendOnce(Player player) {
     QPointer<ScoreService> self(this);
-    const bool sent = co_await GoogleSheetApi::updatePlayerScore(player.total, player.id, player.name);
+    // The outbox is the one path that writes the player's row (kept there until it is sent).
+    const Outbox::Delivery delivery =
+        co_await Outbox::instance().submitScore(player.owner, player.id, player.name, player.total);
     if (!self)
         co_return Update::Failed;
-    if (!sent) {
+    if (delivery.outcome != Outbox::Outcome::Sent) {
         flagFor(player.owner);
         co_return Update::Failed;
     }

@@ -11,7 +11,9 @@
 #include "Outbox.h"
 #include "PreferencesStore.h"
 #include "ProfileScreenState.h"
+#include "PersonalState.h"
 #include "SchedulePageState.h"
+#include "ScoreService.h"
 #include "SheetValues.h"
 
 #include <csignal>
@@ -160,6 +162,22 @@ TEST_F(Offline, ConnectionRefusedKeepsTheWriteAndItArrivesOnceWhenTheNetworkIsBa
                                    "ongoing"}}));
 }
 
+TEST_F(Offline, SendNowWhileStillOfflineSaysSoAndKeepsTheItem) {
+    signInAs("participant");
+    put("feedback", {{"id", "message", "timestamp"}});
+    ASSERT_TRUE(emu.stop());
+    OverlayRecorder window;
+    wait(outbox().submit(Outbox::feedback, "Feedback: later", feedback("later")));
+    wait(outbox().sendNow());
+    EXPECT_EQ(window.texts().last(), "Still offline · it will be sent when you are back online");
+    EXPECT_EQ(outbox().count(), 1);
+    ASSERT_TRUE(emu.restart());
+    wait(outbox().sendNow());
+    EXPECT_EQ(outbox().count(), 0);
+    EXPECT_EQ(sheet("feedback").size(), 2);
+    EXPECT_EQ(window.texts().last(), "Sent: Feedback: later");
+}
+
 TEST_F(Offline, ServiceUnavailableForAWhileKeepsWritesInOrderAndA429NeverShows) {
     signInAs("participant");
     put("feedback", {{"id", "message", "timestamp"}});
@@ -178,6 +196,24 @@ TEST_F(Offline, ServiceUnavailableForAWhileKeepsWritesInOrderAndA429NeverShows) 
     EXPECT_EQ(rows[1].value(1), "first");
     EXPECT_EQ(rows[2].value(1), "second");
     EXPECT_EQ(rows[3].value(1), "third");
+    for (const OverlayRecorder::Message &message : window.messages)
+        EXPECT_NE(message.tone, Overlay::Tone::Error) << message.text.toStdString();
+}
+
+// The quota pushes back: the outbox does not retry inside the request (the hall would retry together)
+// but steps back to a random moment within a quota window, and the write still arrives once.
+TEST_F(Offline, APushedBackWriteStepsBackAndArrivesOnce) {
+    signInAs("participant");
+    put("feedback", {{"id", "message", "timestamp"}});
+    OverlayRecorder window;
+    emu.resetCounters();
+    ASSERT_TRUE(emu.failNext(2, 429, "values.get"));
+    EXPECT_EQ(wait(outbox().submit(Outbox::feedback, "Feedback: busy", feedback("busy"))).outcome,
+              Outbox::Outcome::Kept);
+    EXPECT_EQ(emu.requestCount("values.get"), 1); // one try, then the outbox's own pacing
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("feedback"), (QList<QStringList>{{"id", "message", "timestamp"},
+                                                     {"7", "busy", "2025-08-27T14:05:09.123"}}));
     for (const OverlayRecorder::Message &message : window.messages)
         EXPECT_NE(message.tone, Overlay::Tone::Error) << message.text.toStdString();
 }
@@ -217,6 +253,38 @@ TEST_F(Offline, AQueuedDeleteOfARowChangedMeanwhileKeepsTheRow) {
                                                      {"1", "Opening", "", "ceremony", "10:00", "1"}}));
     EXPECT_TRUE(window.texts().contains("Not sent: Delete event: Opening was changed by someone else meanwhile"));
     EXPECT_TRUE(window.texts().contains("Sent: Delete event: Lunch"));
+}
+
+// Two notifications deleted offline: the one another organiser changed meanwhile is kept and the
+// organiser told; the other goes, once.
+TEST_F(Offline, QueuedNotificationDeletesAreCheckedWhenTheyGo) {
+    signInAs("admin");
+    put("notifications", {{"title", "message", "type", "id"},
+                          {"Welcome", "Hello", "System", "11111"},
+                          {"Lunch", "At noon", "Info", "22222"}});
+    OverlayRecorder window;
+    NotificationsWidgetState notifications;
+    notifications.setRole("admin");
+    wait(notifications.fetchNotifications());
+    ASSERT_EQ(notifications.notifications()->count(), 2);
+    QMap<QString, int> position;
+    for (int i = 0; i < 2; ++i)
+        position.insert(notifications.notifications()->get(i).value("title").toString(), i);
+    ASSERT_TRUE(emu.stop());
+    wait(notifications.deleteNotification(position.value("Welcome")));
+    wait(notifications.deleteNotification(position.value("Lunch")));
+    EXPECT_EQ(outbox().count(), 2);
+    EXPECT_EQ(window.texts().last(), Outbox::keptText());
+    ASSERT_TRUE(emu.restart());
+    put("notifications", {{"title", "message", "type", "id"},
+                          {"Welcome", "Hello, everyone", "System", "11111"},
+                          {"Lunch", "At noon", "Info", "22222"}});
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("notifications"), (QList<QStringList>{{"title", "message", "type", "id"},
+                                                          {"Welcome", "Hello, everyone", "System", "11111"}}));
+    EXPECT_TRUE(window.texts().contains("Not sent: Delete notification: Welcome was changed by someone else meanwhile"));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete notification: Lunch"));
 }
 
 TEST_F(Offline, TwoDevicesQueuingOfflineBothArrive) {
@@ -275,6 +343,98 @@ TEST_F(Offline, ItemsBelongToTheirAuthorAndAStoredOutboxOfAnotherShapeIsKept) {
     const QJsonArray stored = QJsonDocument::fromJson(prefs().getString("outbox")->toUtf8()).array();
     ASSERT_EQ(stored.size(), 3);
     EXPECT_TRUE(stored.contains(42));
+}
+
+// ---- game scores: the outbox owns the player's row -------------------------------------------------
+
+// The leaderboard's rows as id, username and score (the date is the moment of the write).
+QList<QStringList> players(const QList<QStringList> &rows) {
+    QList<QStringList> cut;
+    for (const QStringList &row : rows)
+        cut.append(row.mid(0, 3));
+    return cut;
+}
+
+// Signs in as the sign-in does: the personal keys change hands.
+void become(const QString &username, const QString &id) {
+    ASSERT_TRUE(PersonalState::signIn(Platform::instance().preferences(), {username, id}));
+}
+
+// Points earned offline wait as one item per player carrying the latest total; when the network is
+// back it is written once, even when the answer of the write is lost after it was applied.
+TEST_F(Offline, ScoresEarnedOfflineArriveOnceAsTheLatestTotal) {
+    signInAs("participant");
+    become("amira", "7");
+    put("game", {{"id", "username", "score", "date_of_update"}});
+    ScoreService &scores = ScoreService::_instance();
+    wait(scores.init());
+    ASSERT_TRUE(emu.stop());
+    wait(scores.addScore(10, "vorq_Q1"));
+    wait(scores.addScore(10, "vorq_Q2"));
+    ASSERT_EQ(outbox().all().size(), 1); // coalesced: the newer total replaced the waiting one
+    EXPECT_EQ(outbox().all().first().kind, Outbox::score);
+    EXPECT_EQ(outbox().all().first().record.value("total").toInt(), 20);
+    EXPECT_EQ(prefs().getBool(ScoreService::needsSyncKey), true);
+    ASSERT_TRUE(emu.restart());
+    emu.loseAnswers(1, "values.append");
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(emu.requestCount("values.append"), 1); // the second try found the row and rewrote it in place
+    EXPECT_EQ(players(sheet("game")), (QList<QStringList>{{"id", "username", "score"}, {"7", "amira", "20"}}));
+    EXPECT_EQ(prefs().getBool(ScoreService::needsSyncKey), false); // the row holds the stored total
+    EXPECT_EQ(prefs().getString(ScoreService::lastScoreSyncKey), "2025-08-27T14:05:09.123");
+    // The retry of the games opening finds nothing to do twice: one row still.
+    wait(scores.init());
+    ASSERT_TRUE(eventually([&] { return !scores.syncing(); }));
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(players(sheet("game")), (QList<QStringList>{{"id", "username", "score"}, {"7", "amira", "20"}}));
+}
+
+// A score waiting for amira goes for amira, with her total, while karim is signed in; a "needs_sync"
+// stored by an older version becomes an outbox item that survives a restart.
+TEST_F(Offline, AWaitingScoreIsSentForWhoEarnedItAndAnOldRetryFlagBecomesAnItem) {
+    signInAs("participant");
+    become("amira", "7");
+    put("game", {{"id", "username", "score", "date_of_update"}});
+    ScoreService &scores = ScoreService::_instance();
+    wait(scores.init());
+    ASSERT_TRUE(emu.stop());
+    wait(scores.addScore(10, "vorq_Q1"));
+    ASSERT_EQ(outbox().all().size(), 1);
+    become("karim", "8");
+    signIn({{"id", "8"}, {"username", "karim"}, {"role", "participant"}});
+    EXPECT_EQ(outbox().count(), 0); // not karim's to see
+    ASSERT_TRUE(emu.restart());
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(eventually([&] { return outbox().all().isEmpty() && !outbox().sending(); }));
+    EXPECT_EQ(players(sheet("game")), (QList<QStringList>{{"id", "username", "score"}, {"7", "amira", "10"}}));
+    EXPECT_EQ(ScoreService::storedScore(prefs()), 0); // karim's own points are untouched
+    // amira's retry flag, put aside, is cleared: her row holds her total.
+    for (const PersonalState::Away &away : PersonalState::putAside(prefs()))
+        if (away.person.username == "amira")
+            EXPECT_EQ(away.values.value(ScoreService::needsSyncKey), QJsonValue(false));
+
+    // An older version's flag, the spreadsheet unreachable: the retry is kept as an item, on the device.
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+    signInAs("participant");
+    become("amira", "7");
+    prefs().setInt(ScoreService::userScoreKey, 30);
+    prefs().setBool(ScoreService::needsSyncKey, true);
+    ASSERT_TRUE(emu.stop());
+    wait(ScoreService::_instance().init());
+    ASSERT_TRUE(eventually([&] { return !ScoreService::_instance().syncing(); }));
+    const QString stored = prefs().getString(Outbox::key).value_or(QString());
+    EXPECT_TRUE(stored.contains("\"kind\":\"score\"")) << stored.toStdString();
+    talvor::test::resetProcess();
+    Timings::set(talvor::test::fastTimings());
+    useSettings(emu.serviceAccountJson(), emu.spreadsheetId());
+    prefs().setString(Outbox::key, stored);
+    ASSERT_TRUE(emu.restart());
+    signInAs("participant");
+    ASSERT_TRUE(eventually([&] { return outbox().all().isEmpty() && !outbox().sending(); }));
+    EXPECT_EQ(players(sheet("game")), (QList<QStringList>{{"id", "username", "score"}, {"7", "amira", "30"}}));
 }
 
 // ---- kill -9 of the app --------------------------------------------------------------------------
