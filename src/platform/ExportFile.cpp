@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "PlatformServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,7 +34,8 @@ std::optional<QString> writeInto(const QString &folder, const QString &fileName,
 QString joined(const QStringList &parts) {
     if (parts.size() < 2)
         return parts.value(0);
-    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + parts.last();
+    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) +
+           QCoreApplication::translate("ExportFile", " and ", "between the last two of a list of folders") + parts.last();
 }
 
 } // namespace
@@ -63,7 +65,7 @@ ExportFile::ExportFile(QList<Folder> folders)
 Result<ExportFile::Saved> ExportFile::save(const QByteArray &content, const QString &fileName) const {
     const QString name = QFileInfo(fileName).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return Result<Saved>::failure(QStringLiteral("Couldn't save the file: it has no name"));
+        return Result<Saved>::failure(QCoreApplication::translate("ExportFile", "Couldn't save the file: it has no name"));
     Saved saved;
     for (const Folder &folder : m_folders) {
         const std::optional<QString> refused = writeInto(folder.path, name, content);
@@ -78,15 +80,15 @@ Result<ExportFile::Saved> ExportFile::save(const QByteArray &content, const QStr
                                  : QStringLiteral("%1 (%2: %3)").arg(folder.label, where, *refused));
     }
     if (saved.refused.isEmpty())
-        return Result<Saved>::failure(QStringLiteral("Couldn't save %1: this device offers no folder for it").arg(name));
+        return Result<Saved>::failure(QCoreApplication::translate("ExportFile", "Couldn't save %1: this device offers no folder for it").arg(name));
     return Result<Saved>::failure(
-        QStringLiteral("Couldn't save %1: %2 cannot be written").arg(name, joined(saved.refused)));
+        QCoreApplication::translate("ExportFile", "Couldn't save %1: %2 cannot be written").arg(name, joined(saved.refused)));
 }
 
 QString ExportFile::savedMessage(const Saved &saved) {
-    QString text = QStringLiteral("Saved to ") + saved.shownPath;
+    QString text = QCoreApplication::translate("ExportFile", "Saved to %1").arg(saved.shownPath);
     if (!saved.refused.isEmpty())
-        text += QStringLiteral(" (%1 cannot be written)").arg(joined(saved.refused));
+        text += QCoreApplication::translate("ExportFile", " (%1 cannot be written)").arg(joined(saved.refused));
     return text;
 }
 
@@ -102,11 +104,13 @@ Result<ExportFile::Saved> ExportFile::saveAndTell(const QByteArray &content, con
     }
     const QString path = saved->path;
     const QString name = QFileInfo(path).fileName();
-    Overlay::instance()->showMessage(savedMessage(*saved), Overlay::Tone::Success, QStringLiteral("Open"),
+    Overlay::instance()->showMessage(savedMessage(*saved), Overlay::Tone::Success,
+                                     //: The action on the message that a file was saved: opens the file.
+                                     QCoreApplication::translate("ExportFile", "Open"),
                                      [path, name] {
                                          if (!open(path))
                                              Overlay::instance()->showMessage(
-                                                 QStringLiteral("No app on this device could open %1").arg(name),
+                                                 QCoreApplication::translate("ExportFile", "No app on this device could open %1").arg(name),
                                                  Overlay::Tone::Error);
                                      });
     return saved;

@@ -1,8 +1,10 @@
 #include "CongressTime.h"
 
+#include "Bidi.h"
 #include "Logging.h"
 
 
+#include <QCoreApplication>
 #include <algorithm>
 
 ZoneDays::ZoneDays(QTimeZone zone)
@@ -238,9 +240,12 @@ QList<std::optional<Interval>> intervals(const QList<Slot> &timeSlots) {
 }
 
 QString describe(const QString &day, const QString &time) {
-    const QString dayText = QStringLiteral("Day ") + day.trimmed();
-    const QString timeText = time.trimmed();
-    return timeText.isEmpty() ? dayText : dayText + QStringLiteral(", ") + timeText;
+    const QString timeText = Bidi::isolated(time.trimmed());
+    if (timeText.isEmpty())
+        //: A congress day as the programme names it: "Day 2".
+        return QCoreApplication::translate("CongressTime", "Day %1").arg(day.trimmed());
+    //: A congress day and a time as the programme names them: "Day 2, 09:00 - 10:30".
+    return QCoreApplication::translate("CongressTime", "Day %1, %2").arg(day.trimmed(), timeText);
 }
 
 QString dayDateText(int index, const QLocale &locale) {

@@ -3,6 +3,7 @@
 #include "Record.h"
 #include "StableMergeSort.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <queue>
 
@@ -26,7 +27,7 @@ int compareStarts(const std::optional<CongressTime::ClockTime> &a,
 
 QString eventTitle(const QString &name) {
     const QString trimmed = name.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("Untitled event") : trimmed;
+    return trimmed.isEmpty() ? QCoreApplication::translate("Programme", "Untitled event") : trimmed;
 }
 
 Programme::Programme(const QList<QVariantMap> &records) {

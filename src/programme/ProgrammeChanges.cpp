@@ -1,6 +1,8 @@
 #include "ProgrammeChanges.h"
 
+#include "Bidi.h"
 #include "Record.h"
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -24,8 +26,12 @@ bool sameTime(const QString &a, const QString &b) {
 
 QString Change::text() const {
     if (kind == Kind::Moved)
-        return QStringLiteral("Moved: %1 is now %2").arg(eventTitle(name), CongressTime::describe(day, time));
-    return QStringLiteral("Cancelled: %1 (%2)").arg(eventTitle(name), CongressTime::describe(day, time));
+        //: A programme change: "Moved: Opening Ceremony is now Day 2, 09:00".
+        return QCoreApplication::translate("ProgrammeChanges", "Moved: %1 is now %2")
+            .arg(Bidi::isolated(eventTitle(name)), CongressTime::describe(day, time));
+    //: A programme change: "Cancelled: Opening Ceremony (Day 1, 09:00)".
+    return QCoreApplication::translate("ProgrammeChanges", "Cancelled: %1 (%2)")
+        .arg(Bidi::isolated(eventTitle(name)), CongressTime::describe(day, time));
 }
 
 Outcome check(const Programme &programme, const QStringList &favourites, const SeenSlots &seen) {

@@ -1,11 +1,13 @@
 #include "ProgrammeModel.h"
 
+#include "Bidi.h"
 #include "Clock.h"
 #include "ICalendar.h"
 #include "Logging.h"
 #include "NotificationManager.h"
 #include "PersonalState.h"
 #include "Platform.h"
+#include "Plural.h"
 #include "ProcessState.h"
 #include "ScheduleCache.h"
 #include "Timings.h"
@@ -156,7 +158,7 @@ void ProgrammeModel::notify(const ProgrammeChanges::Change &change) {
     const quint32 number = NotificationManager::notificationNumber(id);
     const QString text = change.text();
     [](quint32 number, QString text) -> QCoro::Task<> {
-        if (!co_await Platform::instance().notifications().show(number, QStringLiteral("Programme change"),
+        if (!co_await Platform::instance().notifications().show(number, tr("Programme change"),
                                                                 text, QString()))
             qCDebug(lcNotifications).noquote() << "The device did not show:" << text;
     }(number, text);
@@ -196,16 +198,15 @@ ProgrammeModel::Starring ProgrammeModel::setFavourite(const QString &id, bool st
 QString ProgrammeModel::overlapMessage(const QList<qsizetype> &others) const {
     if (others.isEmpty())
         return {};
-    auto name = [this](qsizetype position) { return eventTitle(m_programme.at(position).name); };
+    auto name = [this](qsizetype position) { return Bidi::isolated(eventTitle(m_programme.at(position).name)); };
     if (others.size() == 1) {
         const ProgrammeEvent &event = m_programme.at(others.first());
-        return QStringLiteral("Overlaps with %1 (%2)").arg(name(others.first()), event.time.trimmed());
+        return tr("Overlaps with %1 (%2)").arg(name(others.first()), Bidi::isolated(event.time.trimmed()));
     }
     if (others.size() == 2)
-        return QStringLiteral("Overlaps with %1 and %2").arg(name(others[0]), name(others[1]));
-    return QStringLiteral("Overlaps with %1, %2 and %3 more")
-        .arg(name(others[0]), name(others[1]))
-        .arg(others.size() - 2);
+        return tr("Overlaps with %1 and %2").arg(name(others[0]), name(others[1]));
+    SourcePlurals::install();
+    return tr("Overlaps with %1, %2 and %n more", nullptr, int(others.size() - 2)).arg(name(others[0]), name(others[1]));
 }
 
 bool ProgrammeModel::storeFavourites() {
@@ -317,23 +318,23 @@ Result<int> ProgrammeModel::exportCalendar(const QString &path) const {
     if (positions.isEmpty())
         return Result<int>::failure(
             m_favourites.isEmpty()
-                ? QStringLiteral("No event of the programme has a time a calendar can take.")
-                : QStringLiteral("None of your starred events has a time a calendar can take."));
+                ? tr("No event of the programme has a time a calendar can take.")
+                : tr("None of your starred events has a time a calendar can take."));
     return exportCalendar(path, positions);
 }
 
 Result<int> ProgrammeModel::exportCalendar(const QString &path, const QList<qsizetype> &positions) const {
     if (positions.isEmpty())
-        return Result<int>::failure(QStringLiteral("This event has no time a calendar can take."));
+        return Result<int>::failure(tr("This event has no time a calendar can take."));
     const QByteArray data = calendar(positions);
     // QSaveFile writes beside the target and puts it in place only when every byte is written, so a
     // failure leaves neither a half-written calendar nor a changed old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Result<int>::failure(QStringLiteral("Couldn't save the calendar to %1: %2")
+        return Result<int>::failure(tr("Couldn't save the calendar to %1: %2")
                                         .arg(QFileInfo(path).fileName(), file.errorString()));
     if (file.write(data) != data.size() || !file.commit())
-        return Result<int>::failure(QStringLiteral("Couldn't save the calendar to %1: %2")
+        return Result<int>::failure(tr("Couldn't save the calendar to %1: %2")
                                         .arg(QFileInfo(path).fileName(), file.errorString()));
     return int(positions.size());
 }

@@ -99,7 +99,7 @@ QCoro::Task<Result<QList<QVariantMap>>> AuthService::fetchUsers() {
     if (text)
         problem = co_await readUsers(*text, [&](const QStringList &cells) { users.append(userMap(cells)); });
     if (!problem.isEmpty())
-        co_return Result<QList<QVariantMap>>::failure(QStringLiteral("Failed to fetch users: ") + problem);
+        co_return Result<QList<QVariantMap>>::failure(tr("Failed to fetch users: ") + problem);
     co_return users;
 }
 
@@ -115,7 +115,7 @@ QCoro::Task<Result<std::optional<QVariantMap>>> AuthService::fetchUser(QString u
                 match = userMap(cells);
         });
     if (!problem.isEmpty())
-        co_return R::failure(QStringLiteral("Failed to fetch users: ") + problem);
+        co_return R::failure(tr("Failed to fetch users: ") + problem);
     co_return match;
 }
 
@@ -258,5 +258,5 @@ QCoro::Task<PreferencesStore *> AuthService::getPrefsInstance() {
 void AuthService::_showErrorDialog(const QString &message) {
     Overlay::instance()->showDialog(
         Overlay::Dialog::Oops,
-        {{QStringLiteral("message"), QStringLiteral("An error occurred: ") + message}});
+        {{QStringLiteral("message"), tr("An error occurred: ") + message}});
 }

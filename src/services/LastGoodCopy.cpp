@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Connectivity.h"
 #include "Device.h"
+#include "Language.h"
 #include "Platform.h"
 #include "SheetsConnection.h"
 #include "Timings.h"
@@ -28,6 +29,7 @@ LastGoodCopy::LastGoodCopy(QString key, QObject *parent)
     : QObject(parent)
     , m_key(std::move(key))
     , m_device(Device::currentShared()) {
+    connect(&Language::instance(), &Language::changed, this, &LastGoodCopy::changed);
     m_grace.setSingleShot(true);
     m_retry.setSingleShot(true);
     connect(&m_grace, &QTimer::timeout, this, [this] {
@@ -89,13 +91,15 @@ void LastGoodCopy::storeEncoded(const QString &encoded) {
 
 QString LastGoodCopy::lineFor(qint64 updatedAt) {
     if (updatedAt <= 0)
-        return QStringLiteral("Offline");
+        //: The line of a screen shown from its last good copy, its moment unknown.
+        return tr("Offline");
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(updatedAt, congressZone());
     const QDateTime now = Clock::now().toTimeZone(congressZone());
     // A copy from another day names its day too.
     const QString when = at.date() == now.date() ? at.toString(QStringLiteral("HH:mm"))
-                                                 : at.toString(QStringLiteral("d MMM HH:mm"));
-    return QStringLiteral("Offline · updated %1").arg(when);
+                                                 : QLocale().toString(at, QStringLiteral("d MMM HH:mm"));
+    //: The line of a screen shown from its last good copy: "Offline · updated 10:42".
+    return tr("Offline · updated %1").arg(when);
 }
 
 QString LastGoodCopy::line() const {

@@ -105,7 +105,7 @@ QCoro::Task<> NotificationManager::_checkForNewNotifications(Fetch fetch) {
         const QVariant title = entry.value(QStringLiteral("title"));
         const QVariant body = entry.value(QStringLiteral("message"));
         const QString id = entry.value(QStringLiteral("id")).toString();
-        const QString shownTitle = title.isNull() ? QStringLiteral("New Notification") : title.toString();
+        const QString shownTitle = title.isNull() ? tr("New Notification") : title.toString();
         const Result<bool> shown = co_await showNotification(id, shownTitle, body.toString());
         if (!self)
             co_return;

@@ -114,7 +114,7 @@ QString Outbox::currentAuthor() {
 }
 
 QString Outbox::keptText() {
-    return QStringLiteral("Saved on this device · it will be sent when you are back online");
+    return tr("Saved on this device · it will be sent when you are back online");
 }
 
 QString Outbox::stillOfflineText() {
@@ -171,7 +171,7 @@ QVariantList Outbox::items() const {
             {QStringLiteral("kind"), item.kind},
             {QStringLiteral("summary"), item.summary},
             {QStringLiteral("created"),
-             item.created > 0 ? QDateTime::fromMSecsSinceEpoch(item.created, zone).toString(QStringLiteral("d MMM HH:mm"))
+             item.created > 0 ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(item.created, zone), QStringLiteral("d MMM HH:mm"))
                               : QString()}});
     return list;
 }
@@ -377,19 +377,19 @@ QCoro::Task<> Outbox::drain() {
         } else switch (*sent) {
         case Outcome::Sent:
             emit delivered(item.summary);
-            Overlay::instance()->showMessage(QStringLiteral("Sent: %1").arg(item.summary), Overlay::Tone::Success);
+            Overlay::instance()->showMessage(tr("Sent: %1").arg(item.summary), Overlay::Tone::Success);
             break;
         case Outcome::Gone:
-            Overlay::instance()->showMessage(QStringLiteral("Already deleted: %1").arg(item.summary),
+            Overlay::instance()->showMessage(tr("Already deleted: %1").arg(item.summary),
                                              Overlay::Tone::Plain);
             break;
         case Outcome::Changed:
             Overlay::instance()->showMessage(
-                QStringLiteral("Not sent: %1 was changed by someone else meanwhile").arg(item.summary),
+                tr("Not sent: %1 was changed by someone else meanwhile").arg(item.summary),
                 Overlay::Tone::Warning);
             break;
         default:
-            Overlay::instance()->showMessage(QStringLiteral("Could not be sent: %1").arg(item.summary),
+            Overlay::instance()->showMessage(tr("Could not be sent: %1").arg(item.summary),
                                              Overlay::Tone::Error);
             break;
         }

@@ -1,11 +1,14 @@
 #include "OutboxCount.h"
 
+#include "Language.h"
 #include "Outbox.h"
+#include "Plural.h"
 
 OutboxCount::OutboxCount(QStringList kinds, QObject *parent)
     : QObject(parent)
     , m_kinds(std::move(kinds)) {
     connect(&Outbox::instance(), &Outbox::changed, this, &OutboxCount::changed);
+    connect(&Language::instance(), &Language::changed, this, &OutboxCount::changed);
 }
 
 int OutboxCount::count() const {
@@ -18,7 +21,8 @@ bool OutboxCount::sending() const {
 }
 
 QString OutboxCount::lineFor(int count) {
-    return count == 1 ? QStringLiteral("1 waiting to be sent") : QStringLiteral("%1 waiting to be sent").arg(count);
+    SourcePlurals::install();
+    return tr("%n waiting to be sent", nullptr, count);
 }
 
 QString OutboxCount::line() const {

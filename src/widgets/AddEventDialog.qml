@@ -13,13 +13,13 @@ FormDialog {
     form: eventForm
     title: eventForm.dialogTitle
     acceptText: eventForm.acceptText
-    rejectText: "Cancel"
+    rejectText: qsTr("Cancel", "button")
 
     AppTextField {
         objectName: "eventNameField"
         Layout.fillWidth: true
-        label: "Event Name"
-        placeholder: "e.g., Opening Ceremony"
+        label: qsTr("Event Name")
+        placeholder: qsTr("e.g., Opening Ceremony")
         text: dialog.eventForm.name
         onTextChanged: dialog.eventForm.name = text
         focus: true
@@ -27,8 +27,8 @@ FormDialog {
     AppTextArea {
         objectName: "eventDescriptionField"
         Layout.fillWidth: true
-        label: "Description"
-        hint: "Event description..."
+        label: qsTr("Description")
+        hint: qsTr("Event description...")
         lines: 2
         text: dialog.eventForm.description
         onTextChanged: dialog.eventForm.description = text
@@ -36,15 +36,15 @@ FormDialog {
     AppTextField {
         objectName: "eventTimeField"
         Layout.fillWidth: true
-        label: "Time"
-        placeholder: "e.g., 09:00 - 10:30"
+        label: qsTr("Time")
+        placeholder: qsTr("e.g., 09:00 - 10:30")
         text: dialog.eventForm.time
         onTextChanged: dialog.eventForm.time = text
     }
     AppComboBox {
         objectName: "eventTypeBox"
         Layout.fillWidth: true
-        label: "Type"
+        label: qsTr("Type")
         model: dialog.eventForm.typeLabels
         currentIndex: dialog.eventForm.typeIndex
         onActivated: index => dialog.eventForm.typeIndex = index
@@ -52,7 +52,7 @@ FormDialog {
     AppComboBox {
         objectName: "eventDayBox"
         Layout.fillWidth: true
-        label: "Day"
+        label: qsTr("Day")
         model: dialog.eventForm.dayLabels
         currentIndex: dialog.eventForm.dayIndex
         onActivated: index => dialog.eventForm.dayIndex = index

@@ -1,5 +1,6 @@
 #include "AddEventForm.h"
 
+#include "CongressTime.h"
 #include "GoogleSheetApi.h"
 #include "Outbox.h"
 #include "Overlay.h"
@@ -14,11 +15,11 @@ AddEventForm::AddEventForm(SchedulePageState *page)
 const QList<AddEventForm::Choice> &AddEventForm::types() {
     // The values are those the schedule draws icons for.
     static const QList<Choice> choices{
-        {QStringLiteral("General"), QStringLiteral("general")},
-        {QStringLiteral("Food"), QStringLiteral("food")},
-        {QStringLiteral("Transport"), QStringLiteral("transport")},
-        {QStringLiteral("Workshop"), QStringLiteral("workshop")},
-        {QStringLiteral("Ceremony"), QStringLiteral("ceremony")},
+        {QString::fromLatin1(QT_TR_NOOP("General")), QStringLiteral("general")},
+        {QString::fromLatin1(QT_TR_NOOP("Food")), QStringLiteral("food")},
+        {QString::fromLatin1(QT_TR_NOOP("Transport")), QStringLiteral("transport")},
+        {QString::fromLatin1(QT_TR_NOOP("Workshop")), QStringLiteral("workshop")},
+        {QString::fromLatin1(QT_TR_NOOP("Ceremony")), QStringLiteral("ceremony")},
     };
     return choices;
 }
@@ -34,10 +35,11 @@ const QList<AddEventForm::Choice> &AddEventForm::days() {
 }
 
 namespace {
+// The types' names are the form's own texts, drawn in the language of the moment.
 QStringList labelsOf(const QList<AddEventForm::Choice> &choices) {
     QStringList labels;
     for (const AddEventForm::Choice &choice : choices)
-        labels.append(choice.first);
+        labels.append(AddEventForm::tr(choice.first.toUtf8().constData()));
     return labels;
 }
 } // namespace
@@ -50,15 +52,20 @@ QStringList AddEventForm::typeLabels() const {
 }
 
 QString AddEventForm::dialogTitle() const {
-    return editing() ? QStringLiteral("Edit Event") : QStringLiteral("Add New Event");
+    return editing() ? tr("Edit Event") : tr("Add New Event");
 }
 
 QString AddEventForm::acceptText() const {
-    return editing() ? QStringLiteral("Save") : QStringLiteral("Add");
+    //: The dialog's button that keeps the changes, or that adds the new item.
+    return editing() ? tr("Save", "button") : tr("Add", "button");
 }
 
 QStringList AddEventForm::dayLabels() const {
-    return labelsOf(days());
+    QStringList labels;
+    for (int i = 0; i < days().size(); ++i)
+        //: A congress day among the choices: "Day 1 (27 Aug)".
+        labels.append(tr("Day %1 (%2)").arg(i + 1).arg(CongressTime::dayDateText(i, QLocale())));
+    return labels;
 }
 
 void AddEventForm::setName(const QString &text) {
@@ -159,7 +166,7 @@ QCoro::Task<> AddEventForm::submit() {
         co_return;
     // Not trimmed: a name of blanks counts as filled, and the time is free text.
     if (m_name.isEmpty() || m_time.isEmpty()) {
-        Overlay::instance()->showMessage(QStringLiteral("Please fill all required fields"),
+        Overlay::instance()->showMessage(tr("Please fill all required fields"),
                                          Overlay::Tone::Error);
         co_return;
     }
@@ -175,7 +182,8 @@ QCoro::Task<> AddEventForm::submit() {
     QJsonObject record = QJsonObject::fromVariantMap(event());
     record.insert(QStringLiteral("id"), outbox.newId());
     const Outbox::Delivery delivery =
-        co_await outbox.submit(Outbox::eventAdd, QStringLiteral("Event: ") + m_name.left(60), record);
+        co_await outbox.submit(Outbox::eventAdd, //: What the outbox names an event waiting to be added: "Event: Opening Ceremony".
+        tr("Event: %1").arg(m_name.left(60)), record);
     if (!self)
         co_return;
     setSubmitting(false);
@@ -190,7 +198,7 @@ QCoro::Task<> AddEventForm::submit() {
     if (!added) {
         // The dialog stays open with its input, so the organiser can try again.
         if (ScreenState::stillShown(page))
-            Overlay::instance()->showMessage(QStringLiteral("Failed to add event"), Overlay::Tone::Error);
+            Overlay::instance()->showMessage(tr("Failed to add event"), Overlay::Tone::Error);
         co_return;
     }
     close();
@@ -198,7 +206,7 @@ QCoro::Task<> AddEventForm::submit() {
         co_return;
     co_await page->loadEvents();
     if (ScreenState::stillShown(page))
-        Overlay::instance()->showMessage(QStringLiteral("Event added successfully"), Overlay::Tone::Success);
+        Overlay::instance()->showMessage(tr("Event added successfully"), Overlay::Tone::Success);
 }
 
 QCoro::Task<> AddEventForm::save() {
@@ -209,7 +217,7 @@ QCoro::Task<> AddEventForm::save() {
     const QJsonObject record{{QStringLiteral("seen"), QJsonObject::fromVariantMap(seen)},
                              {QStringLiteral("values"), QJsonObject::fromVariantMap(event())}};
     const Outbox::Delivery delivery = co_await Outbox::instance().submit(
-        Outbox::eventEdit, QStringLiteral("Edit event: ") + m_name.left(60), record);
+        Outbox::eventEdit, tr("Edit event: %1").arg(m_name.left(60)), record);
     if (!self)
         co_return;
     setSubmitting(false);
@@ -233,7 +241,7 @@ QCoro::Task<> AddEventForm::save() {
     switch (edit) {
     case GoogleSheetApi::Edit::Failed:
         // The dialog stays open with its input, so the organiser can try again.
-        message(QStringLiteral("Failed to save event"), Overlay::Tone::Error);
+        message(tr("Failed to save event"), Overlay::Tone::Error);
         co_return;
     case GoogleSheetApi::Edit::Changed: {
         // Another organiser's change is not overwritten unseen: the schedule shows it, the dialog
@@ -255,11 +263,11 @@ QCoro::Task<> AddEventForm::save() {
         if (!found) {
             close();
             m_seen.clear();
-            message(QStringLiteral("This event is no longer in the schedule; nothing was saved."),
+            message(tr("This event is no longer in the schedule; nothing was saved."),
                     Overlay::Tone::Error);
             co_return;
         }
-        message(QStringLiteral("Someone else changed this event meanwhile; nothing was saved. The schedule "
+        message(tr("Someone else changed this event meanwhile; nothing was saved. The schedule "
                                "now shows their version: press Save again to replace it."),
                 Overlay::Tone::Warning);
         co_return;
@@ -275,8 +283,8 @@ QCoro::Task<> AddEventForm::save() {
         co_return;
     co_await page->loadEvents();
     if (edit == GoogleSheetApi::Edit::Gone)
-        message(QStringLiteral("This event is no longer in the schedule; nothing was saved."),
+        message(tr("This event is no longer in the schedule; nothing was saved."),
                 Overlay::Tone::Error);
     else
-        message(QStringLiteral("Event saved"), Overlay::Tone::Success);
+        message(tr("Event saved"), Overlay::Tone::Success);
 }

@@ -13,7 +13,7 @@ AppPage {
     // The event's id (a navigation argument).
     property string eventId: ""
 
-    title: "Event"
+    title: qsTr("Event")
     showBack: true
     screenState: s
 
@@ -41,7 +41,7 @@ AppPage {
 
             ColumnLayout {
                 id: content
-                x: page.pad
+                x: LayoutMirroring.enabled ? flick.width - width - page.pad : page.pad
                 y: page.pad
                 width: Math.min(flick.width - 2 * page.pad, 720)
                 spacing: page.wide ? 20 : 16
@@ -78,6 +78,8 @@ AppPage {
                             objectName: "eventTitle"
                             Layout.fillWidth: true
                             text: s.name
+                            // Organisers' words start where the layout starts (the right when right to left).
+                            horizontalAlignment: Text.AlignLeft
                             color: AppTheme.textPrimary
                             font.pixelSize: page.wide ? 26 : 22
                             font.bold: true
@@ -110,6 +112,8 @@ AppPage {
                         objectName: "eventWhen"
                         Layout.fillWidth: true
                         text: s.whenLine
+                        // Organisers' words start where the layout starts (the right when right to left).
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: page.wide ? 17 : 15
                         wrapMode: Text.Wrap
@@ -121,6 +125,8 @@ AppPage {
                     Layout.fillWidth: true
                     visible: s.description !== ""
                     text: s.description
+                    // Organisers' words start where the layout starts (the right when right to left).
+                    horizontalAlignment: Text.AlignLeft
                     color: AppTheme.textPrimary
                     font.pixelSize: page.wide ? 16 : 15
                     lineHeight: 1.2
@@ -130,7 +136,7 @@ AppPage {
 
                 AppButton {
                     objectName: "eventCalendarButton"
-                    text: "Add to calendar"
+                    text: qsTr("Add to calendar")
                     iconName: "event_available"
                     enabled: s.canExport
                     onClicked: s._addToCalendar()
@@ -142,7 +148,7 @@ AppPage {
                     visible: s.overlaps.count > 0
                     spacing: 8
                     SectionHeading {
-                        text: "At the same time"
+                        text: qsTr("At the same time")
                     }
                     Repeater {
                         objectName: "overlapList"
@@ -162,6 +168,8 @@ AppPage {
                                 Label {
                                     Layout.fillWidth: true
                                     text: other.name
+                                    // Organisers' words start where the layout starts (the right when right to left).
+                                    horizontalAlignment: Text.AlignLeft
                                     color: AppTheme.textPrimary
                                     font.pixelSize: 15
                                     font.weight: Font.DemiBold
@@ -189,7 +197,7 @@ AppPage {
                             Keys.onReturnPressed: other.clicked()
                             Keys.onEnterPressed: other.clicked()
                             Accessible.role: Accessible.Button
-                            Accessible.name: "Open " + other.name
+                            Accessible.name: qsTr("Open %1").arg(other.name)
                             Accessible.description: other.time
                             Accessible.onPressAction: other.clicked()
                             onClicked: s._openOverlap(other.id)

@@ -2,13 +2,16 @@
 
 #include "AddEventForm.h"
 #include "AppServices.h"
+#include "Bidi.h"
 #include "Clock.h"
 #include "CongressTime.h"
 #include "GoogleSheetApi.h"
+#include "Language.h"
 #include "Navigation.h"
 #include "Outbox.h"
 #include "Overlay.h"
 #include "Platform.h"
+#include "Plural.h"
 #include "ProgrammeModel.h"
 #include "SchedulePageState.h"
 #include "Timings.h"
@@ -57,6 +60,8 @@ EventPageState::EventPageState(UserProvider *users, QObject *parent)
     m_clock.setInterval(Timings::current().clockRecheck);
     connect(&m_clock, &QTimer::timeout, this, &EventPageState::ratingChanged);
     m_clock.start();
+    // The day line, the type and the rating's hint are written in the language of the moment.
+    connect(&Language::instance(), &Language::changed, this, &EventPageState::refresh);
 }
 
 void EventPageState::setEventId(const QString &id) {
@@ -79,7 +84,7 @@ void EventPageState::refresh() {
     if (!at) {
         m_event.clear();
         m_overlaps.setRecords({});
-        setFailed(QStringLiteral("This event is no longer in the programme."));
+        setFailed(tr("This event is no longer in the programme."));
         emit eventChanged();
         emit ratingChanged();
         return;
@@ -121,8 +126,8 @@ QString EventPageState::typeLabel() const {
     const QString type = text(m_event, QStringLiteral("type"));
     for (const AddEventForm::Choice &choice : AddEventForm::types())
         if (choice.second == type)
-            return choice.first;
-    return type.isEmpty() ? AddEventForm::types().first().first : type;
+            return AddEventForm::tr(choice.first.toUtf8().constData());
+    return type.isEmpty() ? AddEventForm::tr(AddEventForm::types().first().first.toUtf8().constData()) : type;
 }
 
 QString EventPageState::dayLine() const {
@@ -141,7 +146,7 @@ QString EventPageState::timeLine() const {
 }
 
 QString EventPageState::whenLine() const {
-    QStringList parts{dayLine(), timeLine()};
+    QStringList parts{dayLine(), Bidi::isolated(timeLine())};
     parts.removeAll(QString());
     return parts.join(QStringLiteral(" \u00b7 "));
 }
@@ -184,8 +189,8 @@ void EventPageState::_openOverlap(const QString &id) {
 bool EventPageState::addToCalendar(const ExportFile &exportFile) {
     const std::optional<qsizetype> at = position();
     if (!canExport() || !at) {
-        Overlay::instance()->showMessage(!at ? QStringLiteral("This event is no longer in the programme.")
-                                             : QStringLiteral("This event has no time a calendar can take."),
+        Overlay::instance()->showMessage(!at ? tr("This event is no longer in the programme.")
+                                             : tr("This event has no time a calendar can take."),
                                          Overlay::Tone::Error);
         return false;
     }
@@ -223,11 +228,11 @@ bool EventPageState::ratingOpen() const {
 
 QString EventPageState::ratingHint() const {
     if (m_event.isEmpty() || m_eventId.isEmpty())
-        return QStringLiteral("This event cannot be rated.");
+        return tr("This event cannot be rated.");
     if (userId().isEmpty())
-        return QStringLiteral("Sign in to rate this session.");
+        return tr("Sign in to rate this session.");
     if (Clock::nowMSecsSinceEpoch() < rateableFromMs(m_event))
-        return QStringLiteral("You can rate this session once it has started.");
+        return tr("You can rate this session once it has started.");
     return QString();
 }
 
@@ -270,12 +275,12 @@ QCoro::Task<bool> EventPageState::submitRating() {
         co_return false;
     }
     if (m_stars < 1 || m_stars > 5) {
-        Overlay::instance()->showMessage(QStringLiteral("Choose from 1 to 5 stars."), Overlay::Tone::Warning);
+        Overlay::instance()->showMessage(tr("Choose from 1 to 5 stars."), Overlay::Tone::Warning);
         co_return false;
     }
     if (commentLength() > commentLimit) {
         Overlay::instance()->showMessage(
-            QStringLiteral("A comment can hold at most %1 characters.").arg(commentLimit), Overlay::Tone::Warning);
+            tr("A comment can hold at most %1 characters.").arg(commentLimit), Overlay::Tone::Warning);
         co_return false;
     }
     QPointer<EventPageState> self(this);
@@ -289,8 +294,10 @@ QCoro::Task<bool> EventPageState::submitRating() {
                              {QStringLiteral("user_id"), userId()},
                              {QStringLiteral("stars"), stars},
                              {QStringLiteral("comment"), comment}};
-    const Outbox::Delivery delivery =
-        co_await Outbox::instance().submit(Outbox::rating, QStringLiteral("Rating: %1 stars").arg(stars), record);
+    SourcePlurals::install();
+    //: What the outbox names a rating waiting to be sent: "Rating: 4 stars".
+    const QString summary = tr("Rating: %n star(s)", nullptr, stars);
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(Outbox::rating, summary, record);
     const bool kept = delivery.outcome == Outbox::Outcome::Kept;
     const bool saved = delivery.outcome == Outbox::Outcome::Sent || kept;
     if (!self)
@@ -310,10 +317,10 @@ QCoro::Task<bool> EventPageState::submitRating() {
     if (kept)
         Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
     else if (saved)
-        Overlay::instance()->showMessage(QStringLiteral("Thank you! Your rating was saved."), Overlay::Tone::Success);
+        Overlay::instance()->showMessage(tr("Thank you! Your rating was saved."), Overlay::Tone::Success);
     else
         // What was chosen and typed stays, so "Submit" can be pressed again.
-        Overlay::instance()->showMessage(QStringLiteral("Your rating could not be saved. Please try again."),
+        Overlay::instance()->showMessage(tr("Your rating could not be saved. Please try again."),
                                          Overlay::Tone::Error);
     co_return saved;
 }

@@ -70,6 +70,8 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: card.title
+                // Organisers' words start where the layout starts (the right when right to left).
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
                 font.pixelSize: 16
                 font.bold: true
@@ -81,6 +83,8 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: !card.emergency
                 text: card.description
+                // Organisers' words start where the layout starts (the right when right to left).
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 14
                 wrapMode: Text.Wrap
@@ -104,8 +108,9 @@ Rectangle {
             iconName: "edit"
             iconSize: 22
             iconColor: AppTheme.darkTheme.textSecondary
-            description: "Edit " + card.title
-            tooltip: "Edit"
+            //: Names the button that edits the guide item %1.
+            description: qsTr("Edit %1").arg(card.title)
+            tooltip: qsTr("Edit", "button")
             onClicked: card.editRequested()
         }
         IconButton {
@@ -114,8 +119,9 @@ Rectangle {
             iconName: "delete_outline"
             iconSize: 22
             iconColor: AppTheme.redAccent
-            description: "Delete " + card.title
-            tooltip: "Delete"
+            //: Names the button that deletes the guide item %1.
+            description: qsTr("Delete %1").arg(card.title)
+            tooltip: qsTr("Delete", "button")
             onClicked: card.deleteRequested()
         }
     }

@@ -52,7 +52,7 @@ Item {
             objectName: "emptyRefresh"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 6
-            text: "Refresh"
+            text: qsTr("Refresh")
             iconName: "refresh"
             color: AppTheme.accent
             onClicked: view.refresh()

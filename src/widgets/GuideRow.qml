@@ -82,6 +82,7 @@ Item {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
+                    // A built-in category's name in the language; one typed in the worksheet as typed.
                     text: qsTranslate("GuideRules", row.name)
                     color: AppTheme.textPrimary
                     font.pixelSize: 17

@@ -5,6 +5,8 @@
 namespace GuideRules {
 
 const QList<GuideCategory> &categories() {
+    // Names and lines are the English source texts (the names are what the worksheet holds);
+    // views draw them through qsTranslate("GuideRules", ...).
     static const QList<GuideCategory> table{
         {QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Cultural Tips")), QStringLiteral("people"), QColor(0xFF9800),
          QStringLiteral(QT_TRANSLATE_NOOP("GuideRules", "Important cultural information and etiquette"))},

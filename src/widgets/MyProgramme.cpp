@@ -1,9 +1,12 @@
 #include "MyProgramme.h"
 
+#include "Bidi.h"
 #include "CongressTime.h"
 #include "DisplayText.h"
+#include "Language.h"
 #include "Overlay.h"
 #include "Platform.h"
+#include "Plural.h"
 #include "ProgrammeModel.h"
 #include "Record.h"
 
@@ -48,6 +51,12 @@ MyProgramme::MyProgramme(QObject *parent)
     });
     connect(&programme, &ProgrammeModel::changedMarksChanged, this, &MyProgramme::rowsChanged);
     connect(&programme, &ProgrammeModel::nowNextChanged, this, &MyProgramme::updateNowNext);
+    // Day headings and "Now" / "Next" are drawn in the language of the moment.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        updateSearch();
+        updateNowNext();
+        emit rowsChanged();
+    });
     updateNowNext();
 }
 
@@ -76,8 +85,8 @@ bool MyProgramme::hasFavourites() const {
 }
 
 QString MyProgramme::dayTitle(int dayIndex) {
-    return QStringLiteral("Day %1 \u00b7 %2").arg(dayIndex + 1).arg(CongressTime::dateOfDay(dayIndex).day()) +
-           QStringLiteral(" Aug");
+    //: A congress day's heading: "Day 1 · 27 Aug".
+    return tr("Day %1 \u00b7 %2").arg(dayIndex + 1).arg(CongressTime::dayDateText(dayIndex, QLocale()));
 }
 
 void MyProgramme::_setMyProgrammeOnly(bool on) {
@@ -92,7 +101,7 @@ void MyProgramme::_toggleFavourite(const QString &id) {
     ProgrammeModel &programme = model();
     const ProgrammeModel::Starring result = programme.setFavourite(id, !programme.isFavourite(id));
     if (!result.stored)
-        Overlay::instance()->showMessage(QStringLiteral("Your programme could not be saved on this device."),
+        Overlay::instance()->showMessage(tr("Your programme could not be saved on this device."),
                                          Overlay::Tone::Error);
     else if (!result.overlaps.isEmpty())
         Overlay::instance()->showMessage(programme.overlapMessage(result.overlaps), Overlay::Tone::Warning);
@@ -188,8 +197,8 @@ bool MyProgramme::exportCalendar(const ExportFile &exportFile) {
     if (positions.isEmpty()) {
         Overlay::instance()->showMessage(
             programme.favourites().isEmpty()
-                ? QStringLiteral("No event of the programme has a time a calendar can take.")
-                : QStringLiteral("None of your starred events has a time a calendar can take."),
+                ? tr("No event of the programme has a time a calendar can take.")
+                : tr("None of your starred events has a time a calendar can take."),
             Overlay::Tone::Error);
         return false;
     }

@@ -15,6 +15,14 @@ Rectangle {
 
     signal dayChosen(int dayIndex)
 
+    // A name or a time as typed, kept in its own direction inside a right-to-left line.
+    function isolated(text) { return LayoutMirroring.enabled ? "\u2068" + text + "\u2069" : text }
+
+    // "Now" and "Next" share one column, as wide as the longer of the two in the language.
+    readonly property real kindWidth: Math.max(wide ? 44 : 38, Math.ceil(Math.max(nowWord.advanceWidth, nextWord.advanceWidth)) + 2)
+    TextMetrics { id: nowWord; font.bold: true; font.pixelSize: strip.wide ? 14 : 12; text: qsTr("Now", "what runs now") }
+    TextMetrics { id: nextWord; font.bold: true; font.pixelSize: strip.wide ? 14 : 12; text: qsTr("Next", "what starts next") }
+
     visible: rows.count > 0
     implicitHeight: column.implicitHeight + 2 * (wide ? 12 : 8)
     radius: wide ? 16 : 12
@@ -22,7 +30,7 @@ Rectangle {
     border.color: AppTheme.tint(AppTheme.accent, 0.5)
     border.width: 1
     Accessible.role: Accessible.List
-    Accessible.name: "Now and next"
+    Accessible.name: qsTr("Now and next")
 
     ColumnLayout {
         id: column
@@ -47,11 +55,11 @@ Rectangle {
                 contentItem: RowLayout {
                     spacing: 8
                     Label {
-                        text: line.kind
+                        text: line.kind === "Now" ? qsTr("Now", "what runs now") : qsTr("Next", "what starts next")
                         color: line.kind === "Now" ? AppTheme.accentText : AppTheme.darkTheme.textSecondary
                         font.bold: true
                         font.pixelSize: strip.wide ? 14 : 12
-                        Layout.preferredWidth: strip.wide ? 44 : 38
+                        Layout.preferredWidth: strip.kindWidth
                     }
                     AppIcon {
                         visible: line.starred
@@ -62,6 +70,8 @@ Rectangle {
                     Label {
                         Layout.fillWidth: true
                         text: line.name
+                        // Organisers' words start where the layout starts (the right when right to left).
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textPrimary
                         font.pixelSize: strip.wide ? 15 : 13
                         elide: Text.ElideRight
@@ -74,7 +84,8 @@ Rectangle {
                         font.bold: true
                     }
                     Label {
-                        text: (line.kind === "Next" ? "Day " + (line.dayIndex + 1) + ", " : "") + line.time
+                        //: When the next event starts: "Day 2, 09:00".
+                        text: line.kind === "Next" ? qsTr("Day %1, %2").arg(line.dayIndex + 1).arg(strip.isolated(line.time)) : line.time
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: strip.wide ? 14 : 12
                     }
@@ -89,8 +100,13 @@ Rectangle {
                 }
                 Keys.onReturnPressed: line.clicked()
                 Keys.onEnterPressed: line.clicked()
-                Accessible.name: line.kind + ": " + line.name + (line.more > 0 ? " and " + line.more + " more" : "")
-                                 + ", Day " + (line.dayIndex + 1) + ", " + line.time
+                //: A line of the now/next strip read aloud: "Now: Opening Ceremony, Day 1, 09:00", or with more events at once
+                //: "Now: Opening Ceremony and 2 more, Day 1, 09:00".
+                Accessible.name: (line.more > 0
+                                  ? qsTr("%1: %2 and %n more, Day %3, %4", "", line.more)
+                                  : qsTr("%1: %2, Day %3, %4"))
+                                 .arg(line.kind === "Now" ? qsTr("Now", "what runs now") : qsTr("Next", "what starts next"))
+                                 .arg(line.name).arg(line.dayIndex + 1).arg(line.time)
                 Accessible.onPressAction: line.clicked()
                 onClicked: strip.dayChosen(line.dayIndex)
             }

@@ -22,7 +22,7 @@ ListView {
     spacing: 8
     boundsBehavior: Flickable.StopAtBounds
     Accessible.role: Accessible.List
-    Accessible.name: "Search results"
+    Accessible.name: qsTr("Search results")
 
     delegate: Column {
         id: entry
@@ -68,6 +68,8 @@ ListView {
                     Label {
                         Layout.fillWidth: true
                         text: entry.name
+                        // Organisers' words start where the layout starts (the right when right to left).
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textPrimary
                         font.bold: true
                         font.pixelSize: results.wide ? 17 : 15
@@ -77,6 +79,8 @@ ListView {
                         Layout.fillWidth: true
                         visible: entry.description !== ""
                         text: entry.description
+                        // Organisers' words start where the layout starts (the right when right to left).
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.darkTheme.textSecondary
                         font.pixelSize: results.wide ? 14 : 12
                         elide: Text.ElideRight
@@ -86,12 +90,13 @@ ListView {
                 }
                 StarToggle {
                     visible: entry.id !== ""
-                    eventName: entry.name !== "" ? entry.name : "Untitled event"
+                    eventName: entry.name !== "" ? entry.name : qsTr("Untitled event")
                     starred: entry.starred
                     onToggleRequested: results.starToggled(entry.id)
                 }
                 AppIcon {
-                    name: "chevron_right"
+                    // Points the way the page opens: to the left when right to left.
+                    name: LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
                     size: 22
                     color: AppTheme.darkTheme.textTertiary
                 }
@@ -106,7 +111,9 @@ ListView {
             }
             Keys.onReturnPressed: result.clicked()
             Keys.onEnterPressed: result.clicked()
-            Accessible.name: entry.name + ", " + entry.section + (entry.time !== "" ? ", " + entry.time : "")
+            //: A search result read aloud: its name, its day, then its time when it has one.
+            Accessible.name: entry.time !== "" ? qsTr("%1, %2, %3").arg(entry.name).arg(entry.section).arg(entry.time)
+                                               : qsTr("%1, %2").arg(entry.name).arg(entry.section)
             Accessible.onPressAction: result.clicked()
             onClicked: results.dayChosen(entry.dayIndex)
         }
@@ -118,7 +125,8 @@ ListView {
         visible: results.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: "No event matches \u201c" + results.query.trim() + "\u201d"
+        //: %1 is what the participant searched for.
+        text: qsTr("No event matches \u201c%1\u201d").arg(results.query.trim())
         color: AppTheme.darkTheme.textSecondary
         font.pixelSize: results.wide ? 16 : 14
     }

@@ -16,7 +16,7 @@ Rectangle {
     radius: 16
     color: AppTheme.darkTheme.surface
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Rate this session"
+    Accessible.name: qsTr("Rate this session")
 
     ColumnLayout {
         id: column
@@ -25,7 +25,7 @@ Rectangle {
         spacing: 12
 
         SectionHeading {
-            text: "Rate this session"
+            text: qsTr("Rate this session")
         }
         Label {
             objectName: "ratingHint"
@@ -39,8 +39,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             visible: panel.rating.ratingOpen && panel.rating.savedStars > 0
-            text: "Your rating: " + panel.rating.savedStars + (panel.rating.savedStars === 1 ? " star" : " stars")
-                  + ". Rate again to change it."
+            text: qsTr("Your rating: %n star(s). Rate again to change it.", "", panel.rating.savedStars)
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 14
             wrapMode: Text.Wrap
@@ -49,7 +48,7 @@ Rectangle {
             visible: panel.rating.ratingOpen
             spacing: 4
             Accessible.role: Accessible.Grouping
-            Accessible.name: "Stars"
+            Accessible.name: qsTr("Stars")
             Repeater {
                 model: 5
                 delegate: ToolButton {
@@ -79,7 +78,7 @@ Rectangle {
                     Keys.onReturnPressed: panel.rating.stars = value
                     Keys.onEnterPressed: panel.rating.stars = value
                     Accessible.role: Accessible.RadioButton
-                    Accessible.name: value === 1 ? "1 star" : value + " stars"
+                    Accessible.name: qsTr("%n star(s)", "", value)
                     Accessible.checkable: true
                     Accessible.checked: panel.rating.stars === value
                     Accessible.onPressAction: panel.rating.stars = value
@@ -91,8 +90,8 @@ Rectangle {
             objectName: "ratingComment"
             Layout.fillWidth: true
             visible: panel.rating.ratingOpen
-            label: "Comment (optional)"
-            hint: "What worked, what could be better..."
+            label: qsTr("Comment (optional)")
+            hint: qsTr("What worked, what could be better...")
             lines: 3
             text: panel.rating.comment
             onTextChanged: panel.rating.comment = text
@@ -106,11 +105,12 @@ Rectangle {
                 color: panel.rating.commentLength > panel.rating.maxCommentLength ? AppTheme.darkTheme.error
                                                                                  : AppTheme.darkTheme.textSecondary
                 font.pixelSize: 12
-                Accessible.name: panel.rating.commentLength + " of " + panel.rating.maxCommentLength + " characters"
+                //: Read aloud under the comment: "12 of 500 characters".
+                Accessible.name: qsTr("%1 of %n character(s)", "", panel.rating.maxCommentLength).arg(panel.rating.commentLength)
             }
             AppButton {
                 objectName: "submitRatingButton"
-                text: panel.rating.savedStars > 0 ? "Update rating" : "Submit rating"
+                text: panel.rating.savedStars > 0 ? qsTr("Update rating") : qsTr("Submit rating")
                 color: AppTheme.accent
                 enabled: panel.rating.canSubmit
                 onClicked: panel.rating._submitRating()

@@ -47,5 +47,6 @@ AppClickable {
         Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
     }
 
-    Accessible.name: label + ", " + date
+    //: A day chip read aloud: "Day 1, 27 Aug".
+    Accessible.name: qsTr("%1, %2").arg(label).arg(date)
 }

@@ -36,8 +36,8 @@ RowLayout {
         implicitWidth: 48
         iconName: "sports_esports"
         iconColor: AppTheme.darkTheme.textSecondary
-        description: "Games"
-        tooltip: "Games"
+        description: qsTr("Games")
+        tooltip: qsTr("Games")
         onClicked: header.gamesClicked()
     }
     IconButton {
@@ -45,8 +45,8 @@ RowLayout {
         implicitWidth: 48
         iconName: "info_outline"
         iconColor: AppTheme.darkTheme.textSecondary
-        description: "Tunisia Guide"
-        tooltip: "Tunisia Guide"
+        description: qsTr("Tunisia Guide")
+        tooltip: qsTr("Tunisia Guide")
         onClicked: header.guideClicked()
     }
     Item { implicitWidth: 8 }
@@ -56,10 +56,10 @@ RowLayout {
         implicitWidth: 48
         glyph: Glyph.Bell
         iconColor: AppTheme.darkTheme.textSecondary
-        description: "Notifications"
-        tooltip: "Notifications"
+        description: qsTr("Notifications")
+        tooltip: qsTr("Notifications")
         enabled: !header.bellBusy
-        Accessible.description: header.unreadCount > 0 ? header.unreadCount + " unread" : "no unread notifications"
+        Accessible.description: header.unreadCount > 0 ? qsTr("%n unread", "", header.unreadCount) : qsTr("no unread notifications")
         onClicked: header.bellClicked()
 
         Rectangle {

@@ -39,7 +39,8 @@ Rectangle {
     Keys.onEnterPressed: card.opened()
     Keys.onSpacePressed: card.opened()
     Accessible.role: Accessible.Button
-    Accessible.name: "Open " + (card.name !== "" ? card.name : "event")
+    //: Names a card of the schedule: "Open Opening Ceremony"; "Open event" when it has no name.
+    Accessible.name: card.name !== "" ? qsTr("Open %1").arg(card.name) : qsTr("Open event")
     Accessible.description: card.time
     Accessible.focusable: true
     Accessible.onPressAction: card.opened()
@@ -94,7 +95,8 @@ Rectangle {
                 }
                 Label {
                     visible: card.overlaps
-                    text: "Overlaps"
+                    //: A mark on a starred event whose time overlaps another starred one.
+                    text: qsTr("Overlaps")
                     color: AppTheme.warning
                     font.pixelSize: card.wide ? 13 : 11
                     font.bold: true
@@ -113,7 +115,8 @@ Rectangle {
                     visible: card.changed
                     padding: 0
                     contentItem: Label {
-                        text: "Changed"
+                        //: A mark on an event whose time or day changed since the participant last looked.
+                        text: qsTr("Changed")
                         color: AppTheme.textOn(AppTheme.accent)
                         font.pixelSize: card.wide ? 13 : 11
                         font.bold: true
@@ -127,13 +130,15 @@ Rectangle {
                         radius: height / 2
                         color: AppTheme.accent
                     }
-                    Accessible.name: "Changed: " + (card.name !== "" ? card.name : "event")
+                    Accessible.name: card.name !== "" ? qsTr("Changed: %1").arg(card.name) : qsTr("Changed: event")
                     onClicked: card.changeOpened()
                 }
             }
             Label {
                 Layout.fillWidth: true
                 text: card.name
+                // Organisers' words start where the layout starts (the right when right to left).
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
                 font.pixelSize: card.wide ? 18 : 16
                 font.bold: true
@@ -143,6 +148,8 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: card.description !== ""
                 text: card.description
+                // Organisers' words start where the layout starts (the right when right to left).
+                horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: card.wide ? 14 : 12
                 wrapMode: Text.Wrap
@@ -151,7 +158,7 @@ Rectangle {
         StarToggle {
             Layout.alignment: Qt.AlignVCenter
             visible: card.canStar
-            eventName: card.name !== "" ? card.name : "Untitled event"
+            eventName: card.name !== "" ? card.name : qsTr("Untitled event")
             starred: card.starred
             iconSize: card.wide ? 28 : 24
             onToggleRequested: card.starClicked()
@@ -162,8 +169,8 @@ Rectangle {
             enabled: !card.deleting
             iconName: "edit"
             iconColor: AppTheme.darkTheme.textSecondary
-            description: "Edit " + (card.name !== "" ? card.name : "event")
-            tooltip: "Edit event"
+            description: card.name !== "" ? qsTr("Edit %1").arg(card.name) : qsTr("Edit event")
+            tooltip: qsTr("Edit event")
             onClicked: card.editClicked()
         }
         IconButton {
@@ -172,8 +179,8 @@ Rectangle {
             enabled: !card.deleting
             iconName: "delete"
             iconColor: AppTheme.darkTheme.error
-            description: "Delete " + (card.name !== "" ? card.name : "event")
-            tooltip: "Delete event"
+            description: card.name !== "" ? qsTr("Delete %1").arg(card.name) : qsTr("Delete event")
+            tooltip: qsTr("Delete event")
             onClicked: card.deleteClicked()
         }
     }

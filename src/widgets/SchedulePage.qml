@@ -11,9 +11,9 @@ AppPage {
     id: page
     objectName: "schedulePage"
 
-    title: "Home"
+    title: qsTr("Home", "the tab")
     // The tab carries the plain name; the page container is told apart from it.
-    Accessible.name: "Schedule"
+    Accessible.name: qsTr("Schedule")
     showTopBar: false
     screenState: s
 
@@ -60,7 +60,7 @@ AppPage {
                 visible: !s.myProgramme.searching && s.myProgramme.myProgrammeOnly && list.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "No starred events on this day. Star an event to add it to My programme."
+                text: qsTr("No starred events on this day. Star an event to add it to My programme.")
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: page.wide ? 16 : 14
             }
@@ -77,7 +77,7 @@ AppPage {
                 bottomMargin: s.isAdmin ? 88 : 8
                 model: s.dayEvents
                 Accessible.role: Accessible.List
-                Accessible.name: "Events"
+                Accessible.name: qsTr("Events")
 
                 // The day's list makes its entrance when it is first shown (and for every other
                 // day): it fades in and rises by a tenth of its height, and its first cards follow
@@ -244,7 +244,7 @@ AppPage {
                 spacing: page.wide ? 12 : 8
                 Label {
                     Layout.fillWidth: true
-                    text: "TALVOR 2025 Schedule"
+                    text: qsTr("TALVOR 2025 Schedule")
                     color: AppTheme.textPrimary
                     font.pixelSize: page.wide ? 28 : 24
                     font.bold: true
@@ -252,7 +252,8 @@ AppPage {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: "August 27-29, 2025 • Tunis, Tunisia"
+                    //: Under the schedule's title: the congress's dates (as the language writes them), then where it is held.
+                    text: qsTr("%1 • Tunis, Tunisia").arg(s.congressDates)
                     color: AppTheme.darkTheme.textSecondary
                     font.pixelSize: page.wide ? 16 : 14
                     wrapMode: Text.Wrap
@@ -263,8 +264,8 @@ AppPage {
                 id: search
                 objectName: "searchField"
                 Layout.fillWidth: true
-                label: "Search events"
-                placeholder: "Name, description or type"
+                label: qsTr("Search events")
+                placeholder: qsTr("Name, description or type")
                 leadingIcon: "search"
                 onTextEdited: s.myProgramme._search(text)
                 Keys.onEscapePressed: s.myProgramme._clearSearch()
@@ -273,7 +274,7 @@ AppPage {
                     iconName: "close"
                     iconSize: 20
                     iconColor: AppTheme.darkTheme.textSecondary
-                    description: "Clear search"
+                    description: qsTr("Clear search")
                     onClicked: s.myProgramme._clearSearch()
                 }
                 Connections {
@@ -309,7 +310,7 @@ AppPage {
                     onClicked: s._selectDay(index)
                 }
                 Accessible.role: Accessible.List
-                Accessible.name: "Congress days"
+                Accessible.name: qsTr("Congress days")
             }
 
             RowLayout {
@@ -320,7 +321,7 @@ AppPage {
                 Switch {
                     id: mine
                     objectName: "myProgrammeSwitch"
-                    text: "My programme"
+                    text: qsTr("My programme")
                     checked: s.myProgramme.myProgrammeOnly
                     font.pixelSize: page.wide ? 16 : 14
                     focusPolicy: Qt.StrongFocus
@@ -337,7 +338,7 @@ AppPage {
                 Item { Layout.fillWidth: true }
                 AppButton {
                     objectName: "addToCalendarButton"
-                    text: "Add to calendar"
+                    text: qsTr("Add to calendar")
                     iconName: "event_available"
                     pixelSize: page.wide ? 15 : 13
                     onClicked: s.myProgramme._exportCalendar()
@@ -354,7 +355,7 @@ AppPage {
         anchors.bottom: parent.bottom
         anchors.margins: page.wide ? 24 : 16
         iconName: "add"
-        description: "Add event"
+        description: qsTr("Add event")
         onClicked: s._showAddEventDialog()
     }
 

@@ -5,6 +5,7 @@
 #include "CongressTime.h"
 #include "DisplayText.h"
 #include "GoogleSheetApi.h"
+#include "Language.h"
 #include "Logging.h"
 #include "Navigation.h"
 #include "NotificationsProvider.h"
@@ -30,17 +31,7 @@ namespace Key = Record::Key;
 
 namespace {
 
-struct Day {
-    QString label;
-    QString date;
-};
-
-const QList<Day> &congressDays() {
-    static const QList<Day> days{{QStringLiteral("Day 1"), QStringLiteral("27 Aug")},
-                                 {QStringLiteral("Day 2"), QStringLiteral("28 Aug")},
-                                 {QStringLiteral("Day 3"), QStringLiteral("29 Aug")}};
-    return days;
-}
+constexpr int congressDayCount = 3;
 
 int compareNumbers(qint64 a, qint64 b) {
     return a < b ? -1 : (a > b ? 1 : 0);
@@ -72,6 +63,17 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
         connect(m_users, &UserProvider::changed, this, &SchedulePageState::readRole);
     readRole();
     showDay(false);
+    // The chips and a failure's words are this page's own: they follow the language at once (the
+    // rows follow through My programme).
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        if (loadStatus() == LoadStatus::Failed)
+            setFailed(tr("We couldn't load the schedule right now."));
+        emit congressDatesChanged();
+    });
+}
+
+QString SchedulePageState::congressDates() {
+    return CongressTime::datesText(QLocale());
 }
 
 // ---- rules ----------------------------------------------------------------------------------
@@ -161,7 +163,7 @@ qint64 SchedulePageState::highestIdentifier(const QList<QVariantMap> &entries) {
 // ---- days -----------------------------------------------------------------------------------
 
 void SchedulePageState::_selectDay(int index) {
-    if (index < 0 || index >= congressDays().size() || index == m_selectedDay)
+    if (index < 0 || index >= congressDayCount || index == m_selectedDay)
         return;
     m_selectedDay = index;
     emit selectedDayChanged();
@@ -183,9 +185,10 @@ void SchedulePageState::setEvents(const QList<QVariantMap> &events) {
 
 void SchedulePageState::showDay(bool newList) {
     QList<QVariantMap> chips;
-    for (int i = 0; i < congressDays().size(); ++i)
-        chips.append({{QStringLiteral("label"), congressDays().at(i).label},
-                      {QStringLiteral("date"), congressDays().at(i).date},
+    for (int i = 0; i < congressDayCount; ++i)
+        //: A congress day's chip: "Day 1" above its date.
+        chips.append({{QStringLiteral("label"), tr("Day %1").arg(i + 1)},
+                      {QStringLiteral("date"), CongressTime::dayDateText(i, QLocale())},
                       {QStringLiteral("selected"), i == m_selectedDay}});
     m_days.setRecords(chips);
 
@@ -274,7 +277,7 @@ QCoro::Task<> SchedulePageState::loadEvents(bool quiet) {
         setReady();
         co_return;
     }
-    setFailed(QStringLiteral("We couldn't load the schedule right now."));
+    setFailed(tr("We couldn't load the schedule right now."));
     if (!quiet)
         co_await _showErrorDialog();
 }
@@ -289,13 +292,13 @@ QCoro::Task<> SchedulePageState::_showErrorDialog() {
     if (!shown())
         co_return;
     QPointer<SchedulePageState> self(this);
-    const QString title = QStringLiteral("Something Went Wrong");
-    const QString text = QStringLiteral(
+    const QString title = tr("Something Went Wrong");
+    const QString text = tr(
         "We couldn't load the schedule right now.\nPlease check your connection and try again.");
     const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("sentiment_dissatisfied")},
                               {QStringLiteral("iconTone"), int(Overlay::Tone::Error)},
-                              {QStringLiteral("rejectText"), QStringLiteral("Close")},
-                              {QStringLiteral("acceptText"), QStringLiteral("Try Again")},
+                              {QStringLiteral("rejectText"), tr("Close", "button")},
+                              {QStringLiteral("acceptText"), tr("Try Again")},
                               {QStringLiteral("acceptIcon"), QStringLiteral("refresh")},
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Accent)},
                               {QStringLiteral("dismissable"), false}};
@@ -347,7 +350,7 @@ QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
             break;
         }
     const Outbox::Delivery delivery = co_await Outbox::instance().submit(
-        Outbox::eventDelete, QStringLiteral("Delete event: ") + name.left(60), snapshot);
+        Outbox::eventDelete, tr("Delete event: %1").arg(name.left(60)), snapshot);
     if (!self)
         co_return;
     m_deleting.remove(id);
@@ -362,7 +365,7 @@ QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
         co_await loadEvents();
         if (stillShown(self))
             Overlay::instance()->showMessage(
-                QStringLiteral("Not deleted: the event was changed by someone else meanwhile."),
+                tr("Not deleted: the event was changed by someone else meanwhile."),
                 Overlay::Tone::Warning);
         co_return;
     }
@@ -374,8 +377,8 @@ QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
     self->showDay(false);
     if (!deleted)
         Overlay::instance()->showMessage(
-            QStringLiteral("Failed to delete event: ") +
-                QStringLiteral("it is no longer in the schedule, or the schedule could not be reached."),
+            tr("Failed to delete event: "
+               "it is no longer in the schedule, or the schedule could not be reached."),
             Overlay::Tone::Error);
 }
 
@@ -440,7 +443,7 @@ QCoro::Task<> SchedulePageState::bellTapped() {
                                        QStringLiteral("the seen mark could not be stored");
         if (shown())
             Overlay::instance()->showMessage(
-                QStringLiteral("Unable to load notifications. Please try again later."),
+                tr("Unable to load notifications. Please try again later."),
                 Overlay::Tone::Warning);
         co_return;
     }

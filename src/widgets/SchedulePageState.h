@@ -40,6 +40,8 @@ class SchedulePageState : public ScreenState {
     Q_PROPERTY(AddEventForm *addEventForm READ addEventForm CONSTANT)
     // Stars, "My programme", search, now and next, and "Add to calendar".
     Q_PROPERTY(MyProgramme *myProgramme READ myProgramme CONSTANT)
+    // The congress's dates as the language writes them: "August 27-29, 2025", "27–29 août 2025".
+    Q_PROPERTY(QString congressDates READ congressDates NOTIFY congressDatesChanged)
     // The programme read last ("cached_events") and the offline line while it is shown offline.
     Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
     // An organiser's events added or deleted that wait to be sent.
@@ -65,6 +67,7 @@ public:
     bool bellBusy() const { return m_bellBusy; }
     AddEventForm *addEventForm() { return &m_addEventForm; }
     MyProgramme *myProgramme() { return &m_myProgramme; }
+    static QString congressDates();
     LastGoodCopy *offlineCopy() { return &m_copy; }
     OutboxCount *outbox() { return &m_outbox; }
 
@@ -114,6 +117,7 @@ public:
 
 signals:
     void selectedDayChanged();
+    void congressDatesChanged();
     void listGenerationChanged();
     void isAdminChanged();
     void unreadCountChanged();

@@ -46,7 +46,7 @@ ToolButton {
     }
 
     ToolTip.visible: hovered
-    ToolTip.text: starred ? "Remove from My programme" : "Add to My programme"
+    ToolTip.text: starred ? qsTr("Remove from My programme") : qsTr("Add to My programme")
     ToolTip.delay: 600
 
     Keys.onReturnPressed: control.toggle()

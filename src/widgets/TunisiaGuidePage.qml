@@ -10,7 +10,7 @@ AppPage {
     id: page
     objectName: "tunisiaGuidePage"
 
-    title: "Tunisia Guide"
+    title: qsTr("Tunisia Guide")
     showBack: true
     screenState: s
 
@@ -43,14 +43,14 @@ AppPage {
             visible: s.isAdmin
             iconName: "add"
             iconColor: AppTheme.accent
-            description: "Add new guide item"
+            description: qsTr("Add new guide item")
             tooltip: description
             onClicked: s._showAddGuideItemDialog()
         },
         IconButton {
             objectName: "refreshButton"
             iconName: "refresh"
-            description: "Refresh guide"
+            description: qsTr("Refresh guide")
             tooltip: description
             onClicked: s._loadGuideItems()
         }
@@ -143,7 +143,7 @@ AppPage {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: 48
         visible: s.loading
-        text: "Loading Tunisia Guide..."
+        text: qsTr("Loading Tunisia Guide...")
         color: AppTheme.darkTheme.textSecondary
         font.pixelSize: 15
     }
@@ -168,7 +168,7 @@ AppPage {
         onClicked: s._showAddGuideItemDialog()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        Accessible.name: "Add guide item"
+        Accessible.name: qsTr("Add guide item")
         Accessible.onPressAction: clicked()
     }
     AppClickable {
@@ -182,7 +182,7 @@ AppPage {
         implicitHeight: 56
         leftPadding: 18
         rightPadding: 20
-        text: "Emergency"
+        text: qsTr("Emergency")
         contentItem: RowLayout {
             spacing: 8
             AppIcon { name: "emergency"; size: 22; color: AppTheme.textOn(AppTheme.darkTheme.error) }
@@ -212,7 +212,7 @@ AppPage {
             id: categoryBox
             objectName: "categoryBox"
             Layout.fillWidth: true
-            label: "Category"
+            label: qsTr("Category")
             model: s.addForm.categories
             textRole: "name"
             displayText: qsTranslate("GuideRules", currentText)
@@ -225,16 +225,16 @@ AppPage {
         AppTextField {
             objectName: "titleField"
             Layout.fillWidth: true
-            label: "Title"
-            placeholder: "e.g., Dress Modestly"
+            label: qsTr("Title")
+            placeholder: qsTr("e.g., Dress Modestly")
             text: s.addForm.title
             onTextChanged: s.addForm.title = text
         }
         AppTextArea {
             objectName: "descriptionField"
             Layout.fillWidth: true
-            label: "Description"
-            hint: "e.g., Especially when visiting religious places..."
+            label: qsTr("Description")
+            hint: qsTr("e.g., Especially when visiting religious places...")
             lines: 3
             text: s.addForm.description
             onTextChanged: s.addForm.description = text

@@ -89,11 +89,12 @@ QVariantList AddGuideItemForm::categories() const {
 }
 
 QString AddGuideItemForm::dialogTitle() const {
-    return editing() ? QStringLiteral("Edit Guide Item") : QStringLiteral("Add New Guide Item");
+    return editing() ? tr("Edit Guide Item") : tr("Add New Guide Item");
 }
 
 QString AddGuideItemForm::acceptText() const {
-    return editing() ? QStringLiteral("Save") : QStringLiteral("Add");
+    //: The dialog's button that keeps the changes, or that adds the new item.
+    return editing() ? tr("Save", "button") : tr("Add", "button");
 }
 
 void AddGuideItemForm::openFor(const QVariantMap &item) {
@@ -130,7 +131,7 @@ void AddGuideItemForm::aboutToOpen() {
 
 QCoro::Task<> AddGuideItemForm::submit() {
     if (m_title.isEmpty() || m_description.isEmpty()) {
-        Overlay::instance()->showMessage(QStringLiteral("Please fill all fields"), Overlay::Tone::Accent);
+        Overlay::instance()->showMessage(tr("Please fill all fields"), Overlay::Tone::Accent);
         co_return;
     }
     // Only an organiser's page takes an item, whoever opened the form.
@@ -148,7 +149,7 @@ QCoro::Task<> AddGuideItemForm::submit() {
                              {QStringLiteral("title"), m_title},
                              {QStringLiteral("description"), m_description}};
     const Outbox::Delivery delivery =
-        co_await outbox.submit(Outbox::guideItem, QStringLiteral("Guide item: ") + m_title.left(60), record);
+        co_await outbox.submit(Outbox::guideItem, tr("Guide item: %1").arg(m_title.left(60)), record);
     if (!self)
         co_return;
     setSubmitting(false);
@@ -163,7 +164,7 @@ QCoro::Task<> AddGuideItemForm::submit() {
     if (!added) {
         // The dialog keeps what was typed, so "Add" can be pressed again.
         if (ScreenState::stillShown(page))
-            page->_showSnackBar(QStringLiteral("Failed to add item"), true);
+            page->_showSnackBar(tr("Failed to add item"), true);
         co_return;
     }
     close();
@@ -171,7 +172,7 @@ QCoro::Task<> AddGuideItemForm::submit() {
         co_return;
     co_await page->loadGuideItems();
     if (ScreenState::stillShown(page))
-        page->_showSnackBar(QStringLiteral("Item added successfully"));
+        page->_showSnackBar(tr("Item added successfully"));
 }
 
 QCoro::Task<> AddGuideItemForm::save() {
@@ -189,7 +190,7 @@ QCoro::Task<> AddGuideItemForm::save() {
     QPointer<TunisiaGuidePageState> page = m_page;
     if (edit == GoogleSheetApi::Edit::Failed) {
         if (ScreenState::stillShown(page))
-            page->_showSnackBar(QStringLiteral("Failed to save item"), true);
+            page->_showSnackBar(tr("Failed to save item"), true);
         co_return;
     }
     if (edit == GoogleSheetApi::Edit::Changed) {
@@ -220,9 +221,9 @@ QCoro::Task<> AddGuideItemForm::save() {
     if (!ScreenState::stillShown(page))
         co_return;
     if (edit == GoogleSheetApi::Edit::Saved)
-        page->_showSnackBar(QStringLiteral("Item saved successfully"));
+        page->_showSnackBar(tr("Item saved successfully"));
     else
-        page->_showSnackBar(QStringLiteral("This item is no longer in the guide; nothing was saved."), true);
+        page->_showSnackBar(tr("This item is no longer in the guide; nothing was saved."), true);
 }
 
 // ---- the page ----------------------------------------------------------------------------------
@@ -266,12 +267,12 @@ bool TunisiaGuidePageState::isAdmin() const {
 }
 
 QString TunisiaGuidePageState::emptyHeading() const {
-    return isAdmin() ? QStringLiteral("No guide items yet") : QStringLiteral("No guide items available");
+    return isAdmin() ? tr("No guide items yet") : tr("No guide items available");
 }
 
 QString TunisiaGuidePageState::emptyHelp() const {
-    return isAdmin() ? QStringLiteral("Tap the \"+\" button to add useful tips for Tunisia")
-                     : QStringLiteral("Check back later for helpful information");
+    return isAdmin() ? tr("Tap the \"+\" button to add useful tips for Tunisia")
+                     : tr("Check back later for helpful information");
 }
 
 QList<std::pair<QString, QList<QVariantMap>>> TunisiaGuidePageState::_groupedItems() const {
@@ -364,7 +365,7 @@ QCoro::Task<void> TunisiaGuidePageState::loadGuideItems(bool quiet) {
         if (m_copy.loadFailed(items.error()) && (m_loadedOnce || loadStatus() == LoadStatus::Ready || showCopy()))
             co_return;
         if (!m_loadedOnce)
-            setFailed(QStringLiteral("We couldn't load the guide right now."));
+            setFailed(tr("We couldn't load the guide right now."));
         // The body fades in after a failed first load too, or its empty view would stay unseen.
         startEntrance();
         if (!quiet)
@@ -394,15 +395,15 @@ void TunisiaGuidePageState::startEntrance() {
 void TunisiaGuidePageState::showErrorDialog() {
     const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("sentiment_dissatisfied")},
                               {QStringLiteral("iconTone"), int(Overlay::Tone::Error)},
-                              {QStringLiteral("acceptText"), QStringLiteral("Try Again")},
+                              {QStringLiteral("acceptText"), tr("Try Again")},
                               {QStringLiteral("acceptIcon"), QStringLiteral("refresh")},
                               {QStringLiteral("acceptTone"), int(Overlay::Tone::Accent)},
-                              {QStringLiteral("rejectText"), QStringLiteral("Close")},
+                              {QStringLiteral("rejectText"), tr("Close", "button")},
                               {QStringLiteral("dismissable"), false}};
     [](QPointer<TunisiaGuidePageState> self, QVariantMap options) -> QCoro::Task<> {
         QCoro::Task<Overlay::Answer> asked = Overlay::ask(
-            QStringLiteral("Something Went Wrong"),
-            QStringLiteral("We couldn't load the guide right now.\nPlease check your connection and try again."),
+            tr("Something Went Wrong"),
+            tr("We couldn't load the guide right now.\nPlease check your connection and try again."),
             options);
         const Overlay::Answer answer = co_await std::move(asked);
         if (answer == Overlay::Answer::Accepted && stillShown(self))
@@ -440,7 +441,7 @@ void TunisiaGuidePageState::callEmergencyNumber(const QString &number) {
     if (link.isEmpty())
         return;
     if (!Platform::instance().urlLauncher().openUrl(link))
-        _showSnackBar(QStringLiteral("Could not launch phone dialer"), true);
+        _showSnackBar(tr("Could not launch phone dialer"), true);
 }
 
 void TunisiaGuidePageState::_showEmergencyNumbersQuickAccess() {
@@ -453,7 +454,7 @@ void TunisiaGuidePageState::_showEmergencyNumbersQuickAccess() {
         entries.append(entry);
     }
     if (entries.isEmpty()) {
-        _showSnackBar(QStringLiteral("No emergency numbers found in the guide."), true);
+        _showSnackBar(tr("No emergency numbers found in the guide."), true);
         return;
     }
     m_quickAccess.setRecords(entries);
@@ -485,9 +486,9 @@ QCoro::Task<void> TunisiaGuidePageState::confirmDelete(QString id) {
     QPointer<TunisiaGuidePageState> self(this);
     const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("warning")},
                               {QStringLiteral("iconTone"), int(Overlay::Tone::Warning)},
-                              {QStringLiteral("acceptText"), QStringLiteral("Delete")}};
+                              {QStringLiteral("acceptText"), tr("Delete", "button")}};
     QCoro::Task<bool> asked = Overlay::confirm(
-        QStringLiteral("Confirm Delete"), QStringLiteral("Are you sure you want to delete this item?"), options);
+        tr("Confirm Delete"), tr("Are you sure you want to delete this item?"), options);
     const bool confirmed = co_await std::move(asked);
     if (!stillShown(self))
         co_return;
@@ -512,7 +513,7 @@ QCoro::Task<void> TunisiaGuidePageState::deleteItem(QString id) {
     if (!stillShown(self))
         co_return;
     if (!deleted) {
-        _showSnackBar(QStringLiteral("Failed to delete item"), true);
+        _showSnackBar(tr("Failed to delete item"), true);
         // The worksheet's rows as they are now: the card comes back if its row is still there.
         co_await loadGuideItems();
         co_return;
@@ -524,7 +525,7 @@ QCoro::Task<void> TunisiaGuidePageState::deleteItem(QString id) {
     setItems(kept);
     // A load started before the deletion would bring the row back.
     m_newestShown = m_loadsStarted + 1;
-    _showSnackBar(QStringLiteral("Item deleted successfully"));
+    _showSnackBar(tr("Item deleted successfully"));
 }
 
 void TunisiaGuidePageState::_showEditGuideItemDialog(const QString &id) {

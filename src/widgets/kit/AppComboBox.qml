@@ -42,26 +42,31 @@ ComboBox {
         }
     }
 
+    // The text is placed in the box itself: 12 from the start, and clear of the indicator at the end
+    // (the indicator at the left and the text from the right when right to left).
+    leftPadding: 0
+    rightPadding: 0
+    readonly property real endRoom: (indicator ? indicator.width + 12 : 0) + 8
+
     contentItem: Item {
         implicitHeight: 60
-        // Anchored, not placed by x: both texts start at the side the layout starts (right in Arabic).
         Label {
             visible: control.label !== "" && control.currentIndex >= 0
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 12
+            x: control.mirrored ? parent.width - width - 12 : 12
+            width: Math.min(implicitWidth, parent.width - 12 - control.endRoom)
             y: 8
             text: control.label
+            // Explicit, so that it mirrors: an English text starts at the right too when right to left.
             horizontalAlignment: Text.AlignLeft
-            elide: Text.ElideRight
             color: AppTheme.darkTheme.textSecondary
             font.pixelSize: 12
+            elide: Text.ElideRight
             Accessible.ignored: true
         }
         Label {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 12
+            objectName: "comboText"
+            x: control.mirrored ? control.endRoom : 12
+            width: parent.width - 12 - control.endRoom
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: control.label !== "" && control.currentIndex >= 0 ? 8 : 0
             text: control.currentIndex >= 0 ? control.displayText
@@ -75,7 +80,7 @@ ComboBox {
     }
 
     indicator: AppIcon {
-        // At the end of the box: the left in a mirrored layout, clear of the text.
+        objectName: "comboIndicator"
         x: control.mirrored ? 12 : control.width - width - 12
         y: (control.height - height) / 2
         name: "arrow_drop_down"

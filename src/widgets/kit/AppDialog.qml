@@ -12,7 +12,7 @@ AppPopup {
     property string iconName: "info"
     property color iconColor: AppTheme.accent
     property string message: ""
-    property string buttonText: "OK"
+    property string buttonText: qsTr("OK")
     property color buttonColor: AppTheme.accent
     property alias backgroundColor: dialog.surfaceColor
     property int titleSize: 22

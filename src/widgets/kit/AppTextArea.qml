@@ -38,7 +38,7 @@ FocusScope {
     Label {
         id: caption
         visible: root.label !== ""
-        x: 12
+        x: LayoutMirroring.enabled ? parent.width - width - 12 : 12
         y: 8
         text: root.label
         color: AppTheme.darkTheme.textSecondary

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Talvor
 
-// The top bar of an AppPage: flat, the centred title, an optional back arrow at the left and the
-// page's actions at the right.
+// The top bar of an AppPage: flat, the centred title, an optional back arrow at the start (the left,
+// or the right in a language written right to left, pointing that way) and the page's actions at the end.
 ToolBar {
     id: bar
 
@@ -14,15 +14,14 @@ ToolBar {
     background: Rectangle { color: bar.page ? bar.page.barColor : AppTheme.darkTheme.appBar }
 
     IconButton {
-        objectName: "backButton"
         visible: bar.page !== null && bar.page.showBack
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        // Back points the way the layout reads: right in Arabic.
-        iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
+        objectName: "backButton"
+        iconName: bar.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 20
-        description: qsTr("Back", "button: the previous screen")
+        description: qsTr("Back")
         onClicked: bar.page.backClicked()
     }
     Label {

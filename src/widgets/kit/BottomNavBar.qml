@@ -27,7 +27,7 @@ Rectangle {
     color: AppTheme.darkTheme.navigationBar
 
     Accessible.role: Accessible.PageTabList
-    Accessible.name: "Navigation"
+    Accessible.name: qsTr("Navigation")
 
     Rectangle {
         width: parent.width
@@ -87,8 +87,12 @@ Rectangle {
                 onClicked: bar.tapped(index)
                 Keys.onReturnPressed: bar.tapped(index)
                 Keys.onEnterPressed: bar.tapped(index)
-                Keys.onRightPressed: tabs.itemAt(Math.min(index + 1, tabs.count - 1)).forceActiveFocus(Qt.TabFocusReason)
-                Keys.onLeftPressed: tabs.itemAt(Math.max(index - 1, 0)).forceActiveFocus(Qt.TabFocusReason)
+                // The arrows move the way they point: right to left, the next tab is on the left.
+                Keys.onRightPressed: tab.step(tab.LayoutMirroring.enabled ? -1 : 1)
+                Keys.onLeftPressed: tab.step(tab.LayoutMirroring.enabled ? 1 : -1)
+                function step(by) {
+                    tabs.itemAt(Math.max(0, Math.min(index + by, tabs.count - 1))).forceActiveFocus(Qt.TabFocusReason)
+                }
 
                 Accessible.name: text
                 Accessible.onPressAction: {

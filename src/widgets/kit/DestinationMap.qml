@@ -52,9 +52,10 @@ Item {
             visible: map.problem === ""
 
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Map of " + box.placeName
-            Accessible.description: "Zoom " + Math.round(map.zoom) + (map.bearing !== 0 ? ", turned " + Math.round(map.bearing) + " degrees" : "")
-                + ". Arrow keys pan, plus and minus zoom, brackets turn, zero resets."
+            Accessible.name: qsTr("Map of %1").arg(box.placeName)
+            Accessible.description: (map.bearing !== 0 ? qsTr("Zoom %1, turned %n degree(s).", "", Math.round(map.bearing)).arg(Math.round(map.zoom))
+                                                   : qsTr("Zoom %1.").arg(Math.round(map.zoom)))
+                + " " + qsTr("Arrow keys pan, plus and minus zoom, brackets turn, zero resets.")
             Accessible.focusable: true
 
             // The pin: 80 by 80 centred on the place, its point on the place; it drops in once.
@@ -84,7 +85,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 32
             visible: map.problem !== ""
-            text: "The map cannot be shown: " + map.problem
+            text: qsTr("The map cannot be shown: %1").arg(map.problem)
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: AppTheme.mapInk
@@ -111,7 +112,7 @@ Item {
                     iconName: "add"
                     iconSize: 20
                     implicitWidth: 36
-                    description: "Zoom in"
+                    description: qsTr("Zoom in")
                     tooltip: description
                     enabled: map.zoom < 21
                     onClicked: map.zoomIn()
@@ -121,7 +122,7 @@ Item {
                     iconName: "remove"
                     iconSize: 20
                     implicitWidth: 36
-                    description: "Zoom out"
+                    description: qsTr("Zoom out")
                     tooltip: description
                     enabled: map.zoom > 2
                     onClicked: map.zoomOut()
@@ -130,7 +131,7 @@ Item {
                     iconName: "rotate_left"
                     iconSize: 20
                     implicitWidth: 36
-                    description: "Turn the map left"
+                    description: qsTr("Turn the map left")
                     tooltip: description
                     onClicked: map.rotateBy(-15)
                 }
@@ -138,7 +139,7 @@ Item {
                     iconName: "rotate_right"
                     iconSize: 20
                     implicitWidth: 36
-                    description: "Turn the map right"
+                    description: qsTr("Turn the map right")
                     tooltip: description
                     onClicked: map.rotateBy(15)
                 }
@@ -146,7 +147,7 @@ Item {
                     iconName: "my_location"
                     iconSize: 20
                     implicitWidth: 36
-                    description: "Reset the map"
+                    description: qsTr("Reset the map")
                     tooltip: description
                     onClicked: map.resetView()
                 }

@@ -20,7 +20,7 @@ AppClickable {
     implicitHeight: 60
     onClicked: tapped()
     Accessible.name: name.trim() + " " + number
-    Accessible.description: qsTr("Call", "button: phones the number")
+    Accessible.description: qsTr("Call")
 
     background: Rectangle {
         radius: 12
@@ -46,7 +46,6 @@ AppClickable {
         Label {
             Layout.fillWidth: true
             text: entry.name
-            horizontalAlignment: Text.AlignLeft
             color: AppTheme.textPrimary
             font.pixelSize: 15
             elide: Text.ElideRight

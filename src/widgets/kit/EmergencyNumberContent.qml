@@ -31,7 +31,7 @@ ColumnLayout {
         implicitHeight: Math.max(40, implicitContentHeight + 16)
         onClicked: content.dial(number)
         Accessible.name: text
-        Accessible.description: "Call"
+        Accessible.description: qsTr("Call")
 
         background: Rectangle {
             radius: 10

@@ -17,7 +17,7 @@ AppPopup {
 
     signal dial(string number)
 
-    title: "Emergency Numbers"
+    title: qsTr("Emergency Numbers")
     maximumWidth: 520
     sideMargin: 16
     verticalMargin: 24
@@ -89,7 +89,7 @@ AppPopup {
             objectName: "closeEmergencyNumbers"
             Layout.rightMargin: 20
             Layout.bottomMargin: 16
-            text: "Close"
+            text: qsTr("Close", "button")
             color: AppTheme.darkTheme.fieldFill
             onClicked: dialog.close()
         }

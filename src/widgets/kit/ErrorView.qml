@@ -40,7 +40,7 @@ Item {
         Label {
             Layout.fillWidth: true
             objectName: "errorHeading"
-            text: "Something Went Wrong"
+            text: qsTr("Something Went Wrong")
             color: AppTheme.textPrimary
             font.pixelSize: AppTheme.darkTheme.headlineLarge
             font.weight: Font.DemiBold
@@ -58,7 +58,7 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            text: "Please check your connection and try again."
+            text: qsTr("Please check your connection and try again.")
             color: AppTheme.darkTheme.textTertiary
             font.pixelSize: 14
             horizontalAlignment: Text.AlignHCenter
@@ -68,7 +68,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             objectName: "tryAgainButton"
-            text: "Try Again"
+            text: qsTr("Try Again")
             iconName: "refresh"
             color: AppTheme.accent
             onClicked: view.retry()

@@ -16,7 +16,7 @@ Item {
     implicitHeight: size
 
     Accessible.role: Accessible.Animation
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
 
     NumberAnimation {
         target: spinner

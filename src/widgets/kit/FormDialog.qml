@@ -12,8 +12,8 @@ App.AppPopup {
     id: dialog
 
     required property App.FormState form
-    property string acceptText: "Add"
-    property string rejectText: "Cancel"
+    property string acceptText: qsTr("Add", "button")
+    property string rejectText: qsTr("Cancel", "button")
     property color acceptColor: App.AppTheme.accent
     // An icon in front of the title (a name of the standard icon set), in the accent colour.
     property string iconName: ""

@@ -34,7 +34,7 @@ RowLayout {
     }
     TextLink {
         objectName: "offlineTryAgain"
-        text: line.copy.retrying ? "Trying…" : "Try again"
+        text: line.copy.retrying ? qsTr("Trying…") : qsTr("Try again")
         enabled: !line.copy.retrying
         color: AppTheme.darkTheme.textSecondary
         pixelSize: 13

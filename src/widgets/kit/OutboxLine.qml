@@ -31,7 +31,7 @@ RowLayout {
     }
     TextLink {
         objectName: "outboxSendNow"
-        text: line.outbox.sending ? "Sending…" : "Send now"
+        text: line.outbox.sending ? qsTr("Sending…") : qsTr("Send now")
         enabled: !line.outbox.sending
         color: AppTheme.darkTheme.textSecondary
         pixelSize: 13

@@ -18,16 +18,16 @@ Item {
         [App.Overlay.Oops]: {
             objectName: "oops",
             iconName: "error_outline",
-            title: "Oops!",
-            buttonText: "OK",
+            title: qsTr("Oops!"),
+            buttonText: qsTr("OK"),
             backgroundColor: App.AppTheme.alertSurface
         },
         [App.Overlay.LoginFailed]: {
             objectName: "loginFailed",
             iconName: "warning",
-            title: "Login Failed",
-            message: "Wrong username or password. Please try again.",
-            buttonText: "Try Again",
+            title: qsTr("Login Failed"),
+            message: qsTr("Wrong username or password. Please try again."),
+            buttonText: qsTr("Try Again"),
             backgroundColor: App.AppTheme.darkTheme.surface
         }
     })

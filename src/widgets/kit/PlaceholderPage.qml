@@ -8,7 +8,8 @@ AppPage {
     id: page
     showTopBar: false
     // The tab carries the plain name; the page container is told apart from it.
-    Accessible.name: title + " page"
+    //: A page not built yet, named after its title: "Contacts page".
+    Accessible.name: qsTr("%1 page").arg(title)
 
     Label {
         anchors.centerIn: parent

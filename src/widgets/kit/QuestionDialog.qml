@@ -13,10 +13,10 @@ App.AppPopup {
     property string iconName: ""
     property color iconColor: App.AppTheme.accent
     property string text: ""
-    property string acceptText: "Delete"
+    property string acceptText: qsTr("Delete", "button")
     property color acceptColor: App.AppTheme.darkTheme.error
     property string acceptIcon: ""
-    property string rejectText: "Cancel"
+    property string rejectText: qsTr("Cancel", "button")
     property color rejectTextColor: App.AppTheme.darkTheme.textSecondary
     property int answer: App.Overlay.Dismissed
 
