@@ -1583,6 +1583,13 @@
     </message>
 </context>
 <context>
+    <name>InboxScreen</name>
+    <message>
+        <source>Only organisers can open the Inbox.</source>
+        <translation>يمكن للمنظمين فقط فتح صندوق الوارد.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientTile</name>
     <message>
         <source>belongs to the dish</source>

@@ -1575,6 +1575,13 @@
     </message>
 </context>
 <context>
+    <name>InboxScreen</name>
+    <message>
+        <source>Only organisers can open the Inbox.</source>
+        <translation>Seuls les organisateurs peuvent ouvrir la boîte de réception.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientTile</name>
     <message>
         <source>belongs to the dish</source>

@@ -150,9 +150,10 @@ AppPage {
 
             Label {
                 anchors.centerIn: parent
-                visible: page.showingFeedback ? s.feedback.count === 0
-                         : page.showingComplaints ? s.complaints.count === 0 : s.ratings.count === 0
-                text: page.showingFeedback ? "No feedback available"
+                visible: !s.organiser || (page.showingFeedback ? s.feedback.count === 0
+                         : page.showingComplaints ? s.complaints.count === 0 : s.ratings.count === 0)
+                text: !s.organiser ? qsTr("Only organisers can open the Inbox.")
+                      : page.showingFeedback ? "No feedback available"
                       : page.showingComplaints ? "No complaints available" : "No ratings yet"
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 16
