@@ -150,6 +150,9 @@ AppPage {
 
             Label {
                 anchors.centerIn: parent
+                width: parent.width - 32
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 visible: !s.organiser || (page.showingFeedback ? s.feedback.count === 0
                          : page.showingComplaints ? s.complaints.count === 0 : s.ratings.count === 0)
                 text: !s.organiser ? qsTr("Only organisers can open the Inbox.")
