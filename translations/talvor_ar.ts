@@ -2192,6 +2192,10 @@
         <source>No ratings yet</source>
         <translation>لا توجد تقييمات بعد</translation>
     </message>
+    <message>
+        <source>Only organisers can open the Inbox.</source>
+        <translation>يمكن للمنظمين فقط فتح صندوق الوارد.</translation>
+    </message>
 </context>
 <context>
     <name>InboxScreenState</name>

@@ -2176,6 +2176,10 @@
         <source>No ratings yet</source>
         <translation>Aucune évaluation pour l&apos;instant</translation>
     </message>
+    <message>
+        <source>Only organisers can open the Inbox.</source>
+        <translation>Seuls les organisateurs peuvent ouvrir la messagerie.</translation>
+    </message>
 </context>
 <context>
     <name>InboxScreenState</name>

@@ -23,7 +23,9 @@
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -108,9 +110,12 @@ void noteLoadFailures(QtMsgType type, const QMessageLogContext &context, const Q
 
 class Fleet {
 public:
-    Fleet(const FleetOptions &options, talvor::test::EmulatorProcess &emu)
+    Fleet(const FleetOptions &options, talvor::test::EmulatorProcess &emu, QJsonObject organiserSettings = {},
+          QJsonObject participantSettings = {})
         : m_options(options)
         , m_emu(emu)
+        , m_organiserSettings(std::move(organiserSettings))
+        , m_participantSettings(std::move(participantSettings))
         , m_clock(options.timeScale)
         , m_random(options.seed) {}
 
@@ -145,6 +150,9 @@ private:
 
     FleetOptions m_options;
     talvor::test::EmulatorProcess &m_emu;
+    // With the split, each device's own settings (else every device uses the process's).
+    QJsonObject m_organiserSettings;
+    QJsonObject m_participantSettings;
     SimClock m_clock;
     std::mt19937 m_random;
     QObject m_context;
@@ -166,6 +174,9 @@ std::shared_ptr<Device> Fleet::makeDevice(const QString &username, const QString
                                           std::map<QString, std::vector<double>> *shown, SimDevice *sim) {
     auto device = std::make_shared<Device>();
     const Device::Scope scope(device);
+    const QJsonObject &own = role == QLatin1String("participant") ? m_participantSettings : m_organiserSettings;
+    if (!own.isEmpty())
+        Settings::setForCurrentDevice(Settings::fromJson(own, {}));
     Platform &platform = Platform::instance();
     platform.useFakes();
     platform.setNotifications(std::make_unique<FleetNotifications>(m_clock, *shown));
@@ -440,6 +451,7 @@ FleetFigures Fleet::run() {
     m_figures.peakRequestsPerMinute = peak;
     m_figures.tooManyRequests =
         qint64(m_emu.requestCounts().value("byStatus").toObject().value("429").toDouble());
+    m_figures.forbidden = qint64(m_emu.requestCounts().value("byStatus").toObject().value("403").toDouble());
 
     // Delays from each post to its system notification on each participant's device.
     std::vector<double> delays;
@@ -498,6 +510,25 @@ FleetFigures runFleet(const FleetOptions &options) {
                                  QString::number(options.publishIntervalSeconds)};
     if (!options.brotli)
         emuOptions.extraArguments << QStringLiteral("--no-brotli");
+    // With the split: the participants' account, of the organisers' project (the address's domain), trusted
+    // by the emulator as Google trusts a key it issued.
+    const QString participantsSpreadsheet = QStringLiteral("fleet-participants-spreadsheet");
+    QJsonObject participantKey;
+    QTemporaryDir keys;
+    if (options.split) {
+        participantKey = talvor::test::EmulatorProcess::makeServiceAccount(
+            QStringLiteral("http://127.0.0.1/token"),
+            QStringLiteral("talvor-participants@talvor-test.iam.gserviceaccount.com"));
+        const QString keyFile = keys.filePath(QStringLiteral("participant-service-account.json"));
+        QFile file(keyFile);
+        if (!keys.isValid() || !file.open(QIODevice::WriteOnly) ||
+            file.write(QJsonDocument(participantKey).toJson()) < 0) {
+            std::fprintf(stderr, "cannot write the participants' key\n");
+            return {};
+        }
+        file.close();
+        emuOptions.extraArguments << QStringLiteral("--credentials") << keyFile;
+    }
     talvor::test::EmulatorProcess emu(emuOptions);
     if (!emu.start()) {
         std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(emu.errorString()));
@@ -515,6 +546,21 @@ FleetFigures runFleet(const FleetOptions &options) {
                         QJsonObject{{"schedule", emu.directoryUrl(QStringLiteral("schedule"))},
                                     {"notifications", emu.directoryUrl(QStringLiteral("notifications"))}});
     talvor::test::useSettings(settings);
+    QJsonObject organiserSettings;
+    QJsonObject participantSettings;
+    if (options.split) {
+        const QString participantEmail = participantKey.value("client_email").toString();
+        participantKey.insert("token_uri", emu.tokenUri());
+        if (!emu.shareSpreadsheet(participantsSpreadsheet, {emu.clientEmail(), participantEmail}, {}) ||
+            !emu.shareSpreadsheet(emu.spreadsheetId(), {emu.clientEmail()}, {participantEmail})) {
+            std::fprintf(stderr, "cannot share the spreadsheets for the split\n");
+            return {};
+        }
+        organiserSettings = settings;
+        organiserSettings.insert("participantSpreadsheetId", participantsSpreadsheet);
+        participantSettings = organiserSettings;
+        participantSettings.insert("serviceAccount", participantKey);
+    }
     // The app's waits run as much faster as the emulator's minutes; the network's deadlines stay real.
     Timings timings;
     const auto scaled = [&](milliseconds real) {
@@ -526,7 +572,7 @@ FleetFigures runFleet(const FleetOptions &options) {
     timings.quotaWindow = scaled(timings.quotaWindow);
     Timings::set(timings);
 
-    Fleet fleet(options, emu);
+    Fleet fleet(options, emu, organiserSettings, participantSettings);
     const FleetFigures figures = fleet.run();
     talvor::test::resetProcess();
     Network::manager().clearConnectionCache();

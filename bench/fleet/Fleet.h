@@ -37,6 +37,10 @@ struct FleetOptions {
     int publishIntervalSeconds = 300;
     // The settings name the published copies of the schedule and the notifications.
     bool publishedCopies = false;
+    // Least privilege: participants' devices hold a key of their own, a viewer of the main spreadsheet and
+    // an editor of a second one for what they write; the organiser's device holds the organisers' key.
+    // Both accounts belong to one project (its quota is theirs together).
+    bool split = false;
     // Qt 6.4's brotli decoding (QNetworkAccessManager) crashes now and then under this load; with false
     // the emulator answers in gzip instead.
     bool brotli = false;
@@ -51,6 +55,7 @@ struct FleetFigures {
     double peakRequestsPerMinute = 0;
     double apiReadsPerMinute = 0;
     qint64 tooManyRequests = 0; // answers with status 429
+    qint64 forbidden = 0;       // answers with status 403 (a change refused for lack of right)
     // From an organiser's post to its system notification, per device, in simulated minutes.
     int posts = 0;
     qint64 deliveries = 0;

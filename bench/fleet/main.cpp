@@ -1,7 +1,8 @@
 // bench_fleet: a congress of simulated devices against the Sheets emulator with Google's quotas (Fleet.h).
 //
 //   bench_fleet [--devices 50,200,500,1000] [--minutes 60] [--scale 60] [--reads-per-minute 60]
-//               [--published] [--publish-interval 300] [--seed N]
+//               [--published] [--publish-interval 300] [--split] [--seed N]
+//   --split: participants' devices hold a viewer's key of the main spreadsheet and write to a second one
 //   bench_fleet --outbox [--devices 200] [--offline-minutes 10]: every device writes while offline,
 //               then the network comes back for all at once (the outbox's drain)
 //
@@ -79,6 +80,8 @@ int main(int argc, char **argv) {
             ++i;
         } else if (a == "--brotli") {
             options.brotli = true;
+        } else if (a == "--split") {
+            options.split = true;
         } else if (a == "--published") {
             options.publishedCopies = true;
         } else if (a == "--verbose") {
@@ -108,9 +111,10 @@ int main(int argc, char **argv) {
         return 0;
     }
     std::printf("%.0f simulated minutes at %.0fx, %d reads a minute per user, published copies %s "
-                "(refreshed every %d s)\n",
+                "(refreshed every %d s), %s\n",
                 options.minutes, options.timeScale, options.readsPerMinutePerUser,
-                options.publishedCopies ? "read" : "not configured", options.publishIntervalSeconds);
+                options.publishedCopies ? "read" : "not configured", options.publishIntervalSeconds,
+                options.split ? "split (participants' key a viewer of the main spreadsheet)" : "one key, one spreadsheet");
     std::printf("%7s | %9s %7s %8s %7s | %6s %6s %6s %6s | %6s %6s %6s | %6s %6s %6s %6s | %6s %6s %6s\n",
                 "devices", "req/min", "peak", "reads/m", "429", "median", "p95", "max", "undeliv", "fresh",
                 "cached", "failed", "sched", "notif", "posts", "marks", "idle", "idlemax", "exch");
@@ -126,6 +130,7 @@ int main(int argc, char **argv) {
             qlonglong(f.scheduleErrors), qlonglong(f.notificationsScreenErrors), qlonglong(f.failedPosts),
             qlonglong(f.seenMarksLowered), f.idleMean, f.idleMax, f.idleExchangesMax);
         std::fflush(stdout);
+        std::printf("        refused for lack of right (403): %lld\n", qlonglong(f.forbidden));
         std::printf("        through the API %.0f %%; after the copy showed a post %.2f / %.2f min (median / "
                     "p95); longest post %.2f min\n",
                     f.apiShare * 100, f.afterCopyMedian, f.afterCopyP95, f.postLatencyMax);

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "Device.h"
 #include "Logging.h"
 #include "ProcessState.h"
 
@@ -27,6 +28,11 @@ std::unique_ptr<Settings> &slot() {
 }
 
 const bool registered = ProcessState::add("settings", [] { slot().reset(); });
+
+PerDevice<std::shared_ptr<const Settings>> &deviceSlot() {
+    static PerDevice<std::shared_ptr<const Settings>> settings;
+    return settings;
+}
 
 // Settings and credentials are a few KB; a file far bigger is not one of them.
 constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
@@ -98,6 +104,10 @@ Result<QJsonObject> readJsonObject(const QString &path, const QString &what) {
 } // namespace
 
 const Settings &Settings::current() {
+    if (Device::current()) {
+        if (const std::shared_ptr<const Settings> &own = deviceSlot().current())
+            return *own;
+    }
     if (!slot())
         slot() = std::make_unique<Settings>();
     return *slot();
@@ -107,6 +117,13 @@ void Settings::setCurrent(Settings settings) {
     if (!settings.loadProblem().isEmpty())
         qCWarning(lcSettings).noquote() << "Settings:" << settings.loadProblem();
     slot() = std::make_unique<Settings>(std::move(settings));
+}
+
+void Settings::setForCurrentDevice(Settings settings) {
+    if (Device::current())
+        deviceSlot() = std::make_shared<const Settings>(std::move(settings));
+    else
+        setCurrent(std::move(settings));
 }
 
 QString Settings::defaultPath() {

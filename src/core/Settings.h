@@ -14,6 +14,9 @@ public:
     // The settings of this process; empty (every setting missing) until main.cpp or a test sets them.
     static const Settings &current();
     static void setCurrent(Settings settings);
+    // Settings of the current Device alone (a simulation of many devices, where organisers' and
+    // participants' devices hold different keys); devices without their own use the process's.
+    static void setForCurrentDevice(Settings settings);
 
     static Settings fromFile(const QString &path);
     static Settings fromJson(const QJsonObject &json, const QString &baseDir);

@@ -33,6 +33,8 @@ AppPage {
     topBarActions: [
         IconButton {
             objectName: "exportButton"
+            // Organisers' tools only: a participant's screen holds none, not even hidden ones.
+            visible: s.organiser
             iconName: "file_download"
             iconColor: AppTheme.darkTheme.textSecondary
             description: qsTr("Export", "button: saves the Inbox as CSV files")
@@ -41,6 +43,7 @@ AppPage {
         },
         IconButton {
             objectName: "refreshButton"
+            visible: s.organiser
             iconName: "refresh"
             iconColor: AppTheme.darkTheme.textSecondary
             description: qsTr("Refresh", "button")
@@ -156,9 +159,13 @@ AppPage {
 
             Label {
                 anchors.centerIn: parent
-                visible: page.showingFeedback ? s.feedback.count === 0
-                         : page.showingComplaints ? s.complaints.count === 0 : s.ratings.count === 0
-                text: page.showingFeedback ? qsTr("No feedback available")
+                width: parent.width - 32
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                visible: !s.organiser || (page.showingFeedback ? s.feedback.count === 0
+                         : page.showingComplaints ? s.complaints.count === 0 : s.ratings.count === 0)
+                text: !s.organiser ? qsTr("Only organisers can open the Inbox.")
+                      : page.showingFeedback ? qsTr("No feedback available")
                       : page.showingComplaints ? qsTr("No complaints available") : qsTr("No ratings yet")
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: 16

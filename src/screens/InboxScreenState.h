@@ -39,6 +39,8 @@ class InboxScreenState : public ScreenState {
     Q_PROPERTY(RecordListModel *ratings READ ratings CONSTANT)
     // "3 rows of the ratings worksheet could not be read and are left out", or empty.
     Q_PROPERTY(QString ratingsNote READ ratingsNote NOTIFY ratingsNoteChanged)
+    // False for anyone but an organiser: the view then says the Inbox is theirs alone.
+    Q_PROPERTY(bool organiser READ organiser NOTIFY loadStatusChanged)
 
 public:
     enum class List { Feedback, Complaints, Ratings };

@@ -127,5 +127,18 @@ Item {
             tryVerify(() => visibleTexts(page, []).indexOf("No complaints available") >= 0)
             compare(page.screenState.selectedList, InboxScreenState.Complaints)
         }
+
+        // Opened by a participant (whatever opened it): the screen says whose it is, on every list.
+        function test_inboxTellsAParticipantItIsTheOrganisers() {
+            UiTest.loadUser("participant")
+            const h = open(ScreenId.InboxScreen)
+            const page = h.stack.currentItem
+            verify(!page.screenState.organiser)
+            compare(visibleTexts(page, []).filter(t => t === "Only organisers can open the Inbox.").length, 1)
+            verify(visibleTexts(page, []).indexOf("No feedback available") < 0)
+            mouseClick(findChild(page, "complaintsTab"))
+            tryVerify(() => visibleTexts(page, []).indexOf("Only organisers can open the Inbox.") >= 0)
+            verify(visibleTexts(page, []).indexOf("No complaints available") < 0)
+        }
     }
 }
