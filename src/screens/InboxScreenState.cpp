@@ -10,8 +10,6 @@
 #include "UserProvider.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include "Overlay.h"
 #include "Plural.h"
 #include "Record.h"

@@ -17,12 +17,9 @@
 #include "Timings.h"
 #include "UserProvider.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 QString text(const QVariantMap &record, const QString &key) {
