@@ -50,7 +50,7 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
              QStringLiteral("label"))
     , m_dayEvents(QStringList{Key::id, Key::name, Key::description,
                               Key::type, Key::time, Key::day,
-                              QStringLiteral("icon"), QStringLiteral("deleting")} +
+                              QStringLiteral("icon"), QStringLiteral("deleting"), QStringLiteral("waiting")} +
                       MyProgramme::rowRoles(),
                   Key::id)
     , m_addEventForm(this) {
@@ -69,6 +69,15 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
         if (loadStatus() == LoadStatus::Failed)
             setFailed(tr("We couldn't load the schedule right now."));
         emit congressDatesChanged();
+    });
+    // A change or deletion waiting in the outbox marks its card, which stays until it has gone; then
+    // the schedule is read again.
+    connect(&Outbox::instance(), &Outbox::changed, this, [this] {
+        showDay(false);
+    });
+    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
+        if (m_waitingKinds.contains(kind) && loadStatus() == LoadStatus::Ready)
+            loadEvents(true);
     });
 }
 
@@ -192,6 +201,7 @@ void SchedulePageState::showDay(bool newList) {
                       {QStringLiteral("selected"), i == m_selectedDay}});
     m_days.setRecords(chips);
 
+    const QSet<QString> waiting = Outbox::instance().waitingTargets(m_waitingKinds);
     QList<QVariantMap> rows;
     for (const QVariantMap &event : eventsOfDay(m_events, m_selectedDay)) {
         if (!m_myProgramme.shows(event))
@@ -206,6 +216,7 @@ void SchedulePageState::showDay(bool newList) {
                                                       : DisplayText::brief(text(event, key)));
         row.insert(QStringLiteral("icon"), _getIconForType(event.value(Key::type)));
         row.insert(QStringLiteral("deleting"), m_deleting.contains(text(event, Key::id)));
+        row.insert(QStringLiteral("waiting"), waiting.contains(text(event, Key::id)));
         rows.append(m_myProgramme.decorate(row));
     }
     if (newList) {

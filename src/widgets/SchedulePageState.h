@@ -149,5 +149,7 @@ private:
     AddEventForm m_addEventForm;
     MyProgramme m_myProgramme;
     LastGoodCopy m_copy{ScheduleCache::key};
-    OutboxCount m_outbox{{QStringLiteral("event"), QStringLiteral("event-delete")}};
+    OutboxCount m_outbox{{QStringLiteral("event"), QStringLiteral("event-delete"), QStringLiteral("event-edit")}};
+    // The outbox's kinds that mark a card.
+    const QStringList m_waitingKinds{QStringLiteral("event-delete"), QStringLiteral("event-edit")};
 };

@@ -176,5 +176,7 @@ private:
     quint64 m_loadsStarted = 0;
     quint64 m_newestShown = 0;
     LastGoodCopy m_copy{cacheKey};
-    OutboxCount m_outbox{{QStringLiteral("guide")}};
+    OutboxCount m_outbox{{QStringLiteral("guide"), QStringLiteral("guide-edit"), QStringLiteral("guide-delete")}};
+    // The outbox's kinds that mark a card.
+    const QStringList m_waitingKinds{QStringLiteral("guide-edit"), QStringLiteral("guide-delete")};
 };
