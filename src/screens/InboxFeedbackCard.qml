@@ -13,6 +13,8 @@ AbstractButton {
     required property string dateLine
     required property string idLine
     required property bool busy
+    // Its deletion waits in the outbox: the card stays, marked, until it has gone.
+    required property bool waiting
 
     signal deleteClicked()
     signal opened()
@@ -25,7 +27,12 @@ AbstractButton {
     Keys.onEnterPressed: opened()
     Accessible.role: Accessible.Button
     Accessible.name: message
-    Accessible.description: dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
+    Accessible.description: {
+        let text = dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
+        if (waiting)
+            text += (text !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent")
+        return text
+    }
     Accessible.onPressAction: opened()
 
     background: Rectangle {
@@ -93,6 +100,10 @@ AbstractButton {
                 font.pixelSize: 12
                 elide: Text.ElideRight
                 Accessible.ignored: true
+            }
+            WaitingMark {
+                Layout.fillWidth: true
+                visible: card.waiting
             }
         }
         IconButton {

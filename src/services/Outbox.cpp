@@ -119,11 +119,6 @@ QString Outbox::keptText() {
     return tr("Saved on this device · it will be sent when you are back online");
 }
 
-QString Outbox::waitingText() {
-    //: The quiet mark of a card whose change or deletion is kept on the device until it can be sent.
-    return tr("Waiting to be sent");
-}
-
 QList<Outbox::Item> Outbox::waiting(const QStringList &kinds) const {
     QList<Item> items = mine();
     items.removeIf([&kinds](const Item &item) { return !kinds.contains(item.kind); });

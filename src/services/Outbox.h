@@ -86,8 +86,6 @@ public:
     QList<Item> waiting(const QStringList &kinds) const;
     // The records those items change or delete: each one's "seen" id (an edit) or its "id".
     QSet<QString> waitingTargets(const QStringList &kinds) const;
-    // "Waiting to be sent": the quiet mark of a card whose change or deletion waits here.
-    static QString waitingText();
     // The user whose items are sent (the signed-in user name; empty when nobody is signed in).
     static QString currentAuthor();
 

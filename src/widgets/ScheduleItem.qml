@@ -22,6 +22,8 @@ Rectangle {
     property bool canStar: false
     property bool overlaps: false
     property bool changed: false
+    // Its change or deletion waits in the outbox: the card stays, marked, until it has gone.
+    property bool waiting: false
 
     signal deleteClicked()
     signal editClicked()
@@ -41,7 +43,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     //: Names a card of the schedule: "Open Opening Ceremony"; "Open event" when it has no name.
     Accessible.name: card.name !== "" ? qsTr("Open %1").arg(card.name) : qsTr("Open event")
-    Accessible.description: card.time
+    Accessible.description: card.waiting ? card.time + (card.time !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent") : card.time
     Accessible.focusable: true
     Accessible.onPressAction: card.opened()
 
@@ -153,6 +155,11 @@ Rectangle {
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: card.wide ? 14 : 12
                 wrapMode: Text.Wrap
+            }
+            WaitingMark {
+                Layout.fillWidth: true
+                visible: card.waiting
+                pixelSize: card.wide ? 13 : 12
             }
         }
         StarToggle {
