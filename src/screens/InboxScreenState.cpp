@@ -620,6 +620,12 @@ QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, D
     // Without an id there is nothing to find the row by: the button does nothing.
     if (!organiser() || id.isEmpty() || m_busy.contains(key) || m_asking)
         co_return;
+    // Its deletion waits already: nothing more is asked.
+    for (const Outbox::Item &item : Outbox::instance().waiting({deletion.kind}))
+        if (item.record == deletion.snapshot) {
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+            co_return;
+        }
     m_asking = true;
     QPointer<InboxScreenState> self(this);
     const QVariantMap options{{QStringLiteral("acceptText"), tr("Delete", "button")},

@@ -264,6 +264,11 @@ QCoro::Task<> NotificationsWidgetState::deleteNotification(int position) {
     const int row = card.value(QStringLiteral("row")).toInt();
     if (!isAdmin() || card.isEmpty() || m_deleting.contains(row))
         co_return;
+    // Its deletion waits already: a second one would only say the same later.
+    if (card.value(QStringLiteral("waiting")).toBool()) {
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
     markDeleting(row, true);
     QPointer<NotificationsWidgetState> self(this);
     // The row is checked against what the card showed, when it goes (at once, or from the outbox when

@@ -345,6 +345,11 @@ void SchedulePageState::_openEventPage(const QString &id) {
 QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
     if (!m_isAdmin || m_deleting.contains(id))
         co_return;
+    // Its deletion waits already: a second one would only say the same later.
+    if (Outbox::instance().waitingTargets({Outbox::eventDelete}).contains(id)) {
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
     m_deleting.insert(id);
     showDay(false);
     QPointer<SchedulePageState> self(this);

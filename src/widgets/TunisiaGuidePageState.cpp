@@ -510,6 +510,12 @@ void TunisiaGuidePageState::_showAddGuideItemDialog() {
 QCoro::Task<void> TunisiaGuidePageState::confirmDelete(QString id) {
     if (!isAdmin())
         co_return;
+    // Its deletion waits already: the card stays, marked, and nothing more is asked.
+    if (Outbox::instance().waitingTargets({Outbox::guideDelete}).contains(id)) {
+        emit deleteCancelled(id);
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
     QPointer<TunisiaGuidePageState> self(this);
     const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("warning")},
                               {QStringLiteral("iconTone"), int(Overlay::Tone::Warning)},
