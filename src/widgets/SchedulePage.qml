@@ -71,6 +71,14 @@ AppPage {
                 anchors.fill: parent
                 // The cards start below the header and scroll up under it.
                 topMargin: top.height + page.gap
+                // A header that grows while the list is at its start (the "Now" box arriving with
+                // the day's events) keeps the list at its start, so the header shows whole.
+                property real placedTopMargin: topMargin
+                onTopMarginChanged: {
+                    if (contentY <= -placedTopMargin + 0.5)
+                        contentY = -topMargin
+                    placedTopMargin = topMargin
+                }
                 visible: !s.myProgramme.searching
                 clip: true
                 spacing: 12
