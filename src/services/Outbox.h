@@ -16,8 +16,8 @@
 class Device;
 
 // What the device's users wrote and the spreadsheet has not taken yet: feedback, complaints, an
-// organiser's events (added, edited, deleted), notifications and guide items, session ratings and
-// game scores (one item per player, the latest total). Every write is
+// organiser's events, notifications and guide items (added, edited, deleted), complaints' statuses and
+// the Inbox's deletions, session ratings and game scores (one item per player, the latest total). Every write is
 // kept here before it is first sent, so nothing typed is lost to a missing connection, a full quota
 // or a killed app; it leaves only once the spreadsheet holds it.
 //
