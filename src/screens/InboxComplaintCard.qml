@@ -21,7 +21,7 @@ AppClickable {
     required property bool busy
     // Its status change or deletion waits in the outbox: the card shows the status as it will be,
     // marked, until it has gone.
-    required property bool waiting
+    property bool waiting: false
 
     signal toggleClicked()
     signal deleteClicked()

@@ -14,7 +14,7 @@ AbstractButton {
     required property string idLine
     required property bool busy
     // Its deletion waits in the outbox: the card stays, marked, until it has gone.
-    required property bool waiting
+    property bool waiting: false
 
     signal deleteClicked()
     signal opened()

@@ -77,9 +77,16 @@ InboxScreenState::InboxScreenState(QObject *parent)
     // A status change or deletion waiting in the outbox marks its card, which stays until it has
     // gone; then the Inbox is read again.
     connect(&Outbox::instance(), &Outbox::changed, this, &InboxScreenState::showLists);
-    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
-        if (m_waitingKinds.contains(kind) && loadStatus() == LoadStatus::Ready && organiser())
+    // Once, shortly after: items that leave together bring one read, and a screen gone by then reads nothing.
+    m_readAfterOutbox.setSingleShot(true);
+    m_readAfterOutbox.setInterval(250);
+    connect(&m_readAfterOutbox, &QTimer::timeout, this, [this] {
+        if (loadStatus() == LoadStatus::Ready && organiser())
             loadData(true);
+    });
+    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
+        if (m_waitingKinds.contains(kind))
+            m_readAfterOutbox.start();
     });
     // English counts ("1 rating", "Show 2 more comments") read right in the cards too.
     SourcePlurals::install();

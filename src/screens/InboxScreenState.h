@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 #include "ExportFile.h"
 #include "LastGoodCopy.h"
 #include "RecordListModel.h"
@@ -176,6 +178,8 @@ private:
     bool m_asking = false;
     int m_load = 0;
     LastGoodCopy m_copy{cacheKey};
+    // Reads the worksheet again after an item of those kinds has left the outbox.
+    QTimer m_readAfterOutbox;
     // The outbox's kinds that mark a card.
     const QStringList m_waitingKinds{QStringLiteral("complaint-status"), QStringLiteral("complaint-delete"),
                                      QStringLiteral("feedback-delete")};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 #include "AddNotificationForm.h"
 #include "LastGoodCopy.h"
 #include "OutboxCount.h"
@@ -92,6 +94,8 @@ private:
     AddNotificationForm m_addForm;
     QSet<QString> m_identifiers;
     QSet<int> m_deleting;
+    // Reads the worksheet again after an item of those kinds has left the outbox.
+    QTimer m_readAfterOutbox;
     // The outbox's kinds that mark a card.
     const QStringList m_waitingKinds{QStringLiteral("notification-delete")};
     // The worksheet as last read, to redraw the cards when the language changes.

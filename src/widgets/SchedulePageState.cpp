@@ -75,9 +75,16 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
     connect(&Outbox::instance(), &Outbox::changed, this, [this] {
         showDay(false);
     });
-    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
-        if (m_waitingKinds.contains(kind) && loadStatus() == LoadStatus::Ready)
+    // Once, shortly after: items that leave together bring one read, and a screen gone by then reads nothing.
+    m_readAfterOutbox.setSingleShot(true);
+    m_readAfterOutbox.setInterval(250);
+    connect(&m_readAfterOutbox, &QTimer::timeout, this, [this] {
+        if (loadStatus() == LoadStatus::Ready)
             loadEvents(true);
+    });
+    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
+        if (m_waitingKinds.contains(kind))
+            m_readAfterOutbox.start();
     });
 }
 

@@ -269,9 +269,16 @@ TunisiaGuidePageState::TunisiaGuidePageState(UserProvider *users, QObject *paren
     // An edit or deletion waiting in the outbox marks its card, which stays until it has gone; then
     // the guide is read again.
     connect(&Outbox::instance(), &Outbox::changed, this, &TunisiaGuidePageState::rebuildRows);
-    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
-        if (m_waitingKinds.contains(kind) && loadStatus() == LoadStatus::Ready)
+    // Once, shortly after: items that leave together bring one read, and a screen gone by then reads nothing.
+    m_readAfterOutbox.setSingleShot(true);
+    m_readAfterOutbox.setInterval(250);
+    connect(&m_readAfterOutbox, &QTimer::timeout, this, [this] {
+        if (loadStatus() == LoadStatus::Ready)
             loadGuideItems(true);
+    });
+    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
+        if (m_waitingKinds.contains(kind))
+            m_readAfterOutbox.start();
     });
     connect(Overlay::instance(), &Overlay::picked, this, [this](int request, const QString &number) {
         if (m_quickAccessOpen && request == m_quickAccessRequest)
