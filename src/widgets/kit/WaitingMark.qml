@@ -30,7 +30,6 @@ RowLayout {
         text: mark.text
         color: AppTheme.darkTheme.textSecondary
         font.pixelSize: mark.pixelSize
-        font.italic: true
         elide: Text.ElideRight
         Accessible.ignored: !mark.readAloud
         Accessible.role: Accessible.StaticText
