@@ -6,7 +6,7 @@ import Talvor
 
 // One feedback in the Inbox: the message (its first two lines), when and from whom, and a delete
 // button. A tap or Return on the card opens the whole text.
-AbstractButton {
+AppClickable {
     id: card
 
     required property string message
@@ -20,12 +20,7 @@ AbstractButton {
     signal opened()
 
     implicitHeight: row.implicitHeight + 24
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     onClicked: opened()
-    Keys.onReturnPressed: opened()
-    Keys.onEnterPressed: opened()
-    Accessible.role: Accessible.Button
     Accessible.name: message
     Accessible.description: {
         let text = dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
@@ -33,7 +28,6 @@ AbstractButton {
             text += (text !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent")
         return text
     }
-    Accessible.onPressAction: opened()
 
     background: Rectangle {
         radius: 12
@@ -41,10 +35,6 @@ AbstractButton {
              : card.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15) : AppTheme.darkTheme.surface
         border.width: 1
         border.color: AppTheme.darkTheme.divider
-        FocusRing {
-            showing: card.visualFocus
-            cornerRadius: 12
-        }
     }
 
     RowLayout {

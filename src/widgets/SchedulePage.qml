@@ -144,7 +144,7 @@ AppPage {
                             name: slot.name
                             time: slot.time
                             description: slot.description
-                            icon: slot.icon
+                            iconName: slot.icon
                             deleting: slot.deleting
                             admin: s.isAdmin
                             wide: page.wide
