@@ -272,7 +272,7 @@ QCoro::Task<Result<NotificationsProvider::Queued>> NotificationsProvider::delete
     const std::function<QCoro::Task<Result<Queued>>()> remove = [row, cells, twins] {
         return _deleteExactNow(row, cells, twins);
     };
-    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(); };
     co_return co_await retryingOnMissingWorksheet<Queued>(remove, lookUpAgain);
 }
 
