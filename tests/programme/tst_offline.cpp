@@ -392,6 +392,40 @@ TEST_F(Offline, QueuedGuideEditsAndDeletionsAreCheckedWhenTheyGoAndLandOnce) {
                                                                                .value("waiting").toBool(); }));
 }
 
+// A queued deletion whose row number goes stale on the way: another organiser deletes a row above it
+// between the outbox's read and its deletion. The row that went by mistake is put back, and the item
+// deleted is the one the organiser chose.
+TEST_F(Offline, AQueuedDeleteWhoseRowMovedUpMeanwhileTakesOnlyItsOwnRow) {
+    signInAs("admin");
+    const QStringList header{"id", "category", "title", "description"};
+    put("guide", {header,
+                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                  {"2", "Shopping", "Souks", "Medina"},
+                  {"3", "Transportation", "Taxis", "Yellow cabs"},
+                  {"4", "Food", "Brik", "Egg pastry"}});
+    OverlayRecorder window(Overlay::Answer::Accepted);
+    TunisiaGuidePageState page;
+    wait(page.loadGuideItems());
+    ASSERT_TRUE(emu.stop());
+    wait(page.confirmDelete("3"));
+    ASSERT_EQ(page.outbox()->count(), 1);
+    ASSERT_TRUE(emu.restart());
+    emu.resetCounters();
+    ASSERT_TRUE(emu.setLatency(800, "spreadsheets.batchUpdate"));
+    Connectivity::instance().notePlatformOnline();
+    // The outbox has read the rows; its deletion is on its way: the souks go first, from elsewhere.
+    ASSERT_TRUE(eventually([&] { return emu.requestCount("values.get") >= 1; }));
+    put("guide", {header,
+                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                  {"3", "Transportation", "Taxis", "Yellow cabs"},
+                  {"4", "Food", "Brik", "Egg pastry"}});
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("guide"), (QList<QStringList>{header,
+                                                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                                                  {"4", "Food", "Brik", "Egg pastry"}}));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete guide item: Taxis"));
+}
+
 // The Inbox offline: a complaint's status change and the deletion of a feedback (its sender's id repeats)
 // and of a complaint wait, marked; the status card shows what it will be. When they go, lost answers
 // land once, a status another organiser already set is not written again, and a complaint changed
