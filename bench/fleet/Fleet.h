@@ -111,5 +111,11 @@ struct OutboxFigures {
     double drainMinutes = 0; // simulated minutes from the network's return to the last outbox empty
     // Per API call (spreadsheets.get, values.get…): requests and the 429s among them, in that order.
     QList<std::tuple<QString, qint64, qint64>> byCall;
+    // With a mixed outbox: each device's rating and game score, distinct rows and rows written twice.
+    qint64 ratingsArrived = 0;
+    qint64 ratingsTwice = 0;
+    qint64 scoresArrived = 0;
+    qint64 scoresTwice = 0;
 };
-OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinutes);
+// `mixed`: every device also rates a session and earns game points offline (three items each).
+OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinutes, bool mixed = false);

@@ -1,5 +1,6 @@
 // A hall of devices without Wi-Fi: every participant writes a feedback while the spreadsheet cannot be
 // reached (the emulator stopped), the network stays away for a while, then comes back for all at once.
+// Mixed: each also rates a session and earns game points, so three kinds of item wait on every device.
 // Every write must arrive exactly once, within Google's quotas, and nobody sees an error.
 #include "Fleet.h"
 
@@ -41,7 +42,7 @@ void runFor(milliseconds duration) {
 }
 } // namespace
 
-OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinutes) {
+OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinutes, bool mixed) {
     OutboxFigures figures;
     figures.devices = devices;
     talvor::test::EmulatorProcess::Options emuOptions;
@@ -92,6 +93,14 @@ OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinute
                                   QJsonObject{{"id", name},
                                               {"message", QStringLiteral("offline note from %1").arg(name)},
                                               {"timestamp", SheetValues::timestamp(Clock::now())}});
+        if (mixed) {
+            Outbox::instance().submit(Outbox::rating, QStringLiteral("Rating"),
+                                      QJsonObject{{"event_id", "1756281600017"},
+                                                  {"user_id", name},
+                                                  {"stars", 1 + i % 5},
+                                                  {"comment", QStringLiteral("rated offline by %1").arg(name)}});
+            Outbox::instance().submitScore(name, name, name, 10 * (1 + i % 7));
+        }
         fleet.push_back(device);
     }
     Device::clearCurrent();
@@ -145,6 +154,22 @@ OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinute
         figures.duplicates += count - 1;
     figures.otherRows = values.size() - feedbackBefore - qint64(rows.size()) - figures.duplicates;
     figures.errorsSeen = errorsSeen;
+    // Distinct rows of this fleet's players in a worksheet (by the cell in `column`), and the extra ones.
+    const auto counted = [&emu](const QString &title, int column, qint64 &arrived, qint64 &twice) {
+        std::map<QString, int> byPlayer;
+        for (const QJsonValue &row : emu.sheetValues(title)) {
+            const QString who = row.toArray().at(column).toVariant().toString();
+            if (who.startsWith(QLatin1String("participant")))
+                ++byPlayer[who];
+        }
+        arrived = qint64(byPlayer.size());
+        for (const auto &[who, count] : byPlayer)
+            twice += count - 1;
+    };
+    if (mixed) {
+        counted(QStringLiteral("ratings"), 2, figures.ratingsArrived, figures.ratingsTwice);
+        counted(QStringLiteral("game"), 0, figures.scoresArrived, figures.scoresTwice);
+    }
 
     for (auto &device : fleet) {
         const Device::Scope scope(device);

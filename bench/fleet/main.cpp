@@ -3,8 +3,9 @@
 //   bench_fleet [--devices 50,200,500,1000] [--minutes 60] [--scale 60] [--reads-per-minute 60]
 //               [--published] [--publish-interval 300] [--split] [--seed N]
 //   --split: participants' devices hold a viewer's key of the main spreadsheet and write to a second one
-//   bench_fleet --outbox [--devices 200] [--offline-minutes 10]: every device writes while offline,
-//               then the network comes back for all at once (the outbox's drain)
+//   bench_fleet --outbox [--devices 200] [--offline-minutes 10] [--mixed]: every device writes while
+//               offline, then the network comes back for all at once (the outbox's drain); --mixed: a
+//               feedback, a session rating and a game score each, else a feedback
 //
 // One line per fleet size: requests a minute, 429 answers, the delay from an organiser's post to its system
 // notification on each device, schedule loads fresh and from the cache, errors users saw, and the idle cost.
@@ -46,6 +47,7 @@ int main(int argc, char **argv) {
     FleetOptions options;
     QList<int> sizes{50, 200, 500, 1000};
     bool outbox = false;
+    bool mixed = false;
     double offlineMinutes = 10;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -75,6 +77,8 @@ int main(int argc, char **argv) {
             ++i;
         } else if (a == "--outbox") {
             outbox = true;
+        } else if (a == "--mixed") {
+            mixed = true;
         } else if (a == "--offline-minutes") {
             offlineMinutes = std::max(0.0, value.toDouble());
             ++i;
@@ -95,17 +99,21 @@ int main(int argc, char **argv) {
     }
 
     if (outbox) {
-        std::printf("every device writes a feedback offline; the network is away %.0f simulated minutes, then "
+        std::printf("every device writes %s offline; the network is away %.0f simulated minutes, then "
                     "back for all at once (%.0fx)\n",
-                    offlineMinutes, options.timeScale);
+                    mixed ? "a feedback, a rating and a score" : "a feedback", offlineMinutes, options.timeScale);
         std::printf("%7s | %7s %7s %7s %7s %7s | %9s %7s %8s | %7s\n", "devices", "queued", "arrived", "twice",
                     "other", "left", "drain min", "429", "requests", "errors");
         for (const int n : sizes) {
-            const OutboxFigures f = runOutboxDrain(n, options.timeScale, offlineMinutes);
+            const OutboxFigures f = runOutboxDrain(n, options.timeScale, offlineMinutes, mixed);
             std::printf("%7d | %7lld %7lld %7lld %7lld %7lld | %9.2f %7lld %8lld | %7lld\n", f.devices,
                         qlonglong(f.queued), qlonglong(f.arrived), qlonglong(f.duplicates), qlonglong(f.otherRows),
                         qlonglong(f.left), f.drainMinutes, qlonglong(f.tooManyRequests), qlonglong(f.requests),
                         qlonglong(f.errorsSeen));
+            if (mixed)
+                std::printf("        ratings arrived %lld (twice %lld), scores arrived %lld (twice %lld)\n",
+                            qlonglong(f.ratingsArrived), qlonglong(f.ratingsTwice), qlonglong(f.scoresArrived),
+                            qlonglong(f.scoresTwice));
             QStringList calls;
             for (const auto &[call, sent, refused] : f.byCall)
                 calls.append(QStringLiteral("%1 %2 (429: %3)").arg(call).arg(sent).arg(refused));

@@ -117,30 +117,38 @@ QCoro::Task<Result<bool>> deleteMatching(std::shared_ptr<SheetsConnection> conne
 
 // The row holding the record `seen` ("id" finds it) rewritten with `values` placed by column name,
 // only when each of its cells named in `seen` still holds what the organiser saw: another
-// organiser's edit in between is never overwritten. Every other cell of the row is kept.
-QCoro::Task<Result<GoogleSheetApi::Edit>> rewriteRecord(std::shared_ptr<SheetsConnection> connection,
-                                                        Worksheet sheet, QVariantMap seen, QVariantMap values) {
-    using Edit = GoogleSheetApi::Edit;
-    using R = Result<Edit>;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+// organiser's edit in between is never overwritten. Every other cell of the row is kept. A row that
+// no longer holds what was seen but already holds every one of `values` is AlreadyThere: this very
+// edit, sent before and its answer lost (or the same edit made elsewhere).
+QCoro::Task<Result<GoogleSheetApi::Delivered>> rewriteRecord(std::shared_ptr<SheetsConnection> connection,
+                                                             Worksheet sheet, QVariantMap seen, QVariantMap values,
+                                                             SheetsConnection::Patience patience) {
+    using Delivered = GoogleSheetApi::Delivered;
+    using R = Result<Delivered>;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet, patience);
     if (!rows)
-        co_return R::failure(rows.error());
+        co_return R::failure(rows.error(), rows.status());
     if (rows->isEmpty())
-        co_return Edit::Gone;
+        co_return Delivered::Gone;
     const QStringList &header = rows->first();
     const int idColumn = RowMaps::column(header, QStringLiteral("id"));
     const QString id = text(seen, QStringLiteral("id"));
     if (idColumn < 0 || id.isEmpty())
-        co_return Edit::Gone;
+        co_return Delivered::Gone;
     const int row = recordRow(*rows, idColumn, id);
     if (row == 0)
-        co_return Edit::Gone;
+        co_return Delivered::Gone;
     QStringList cells = rows->at(row - 1);
-    for (auto it = seen.constBegin(); it != seen.constEnd(); ++it) {
-        const int column = RowMaps::column(header, it.key());
-        if (column >= 0 && cell(cells, column) != it.value().toString())
-            co_return Edit::Changed;
-    }
+    const auto holdsAll = [&header, &cells](const QVariantMap &texts) {
+        for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+            const int column = RowMaps::column(header, it.key());
+            if (column >= 0 && cell(cells, column) != it.value().toString())
+                return false;
+        }
+        return true;
+    };
+    if (!holdsAll(seen))
+        co_return holdsAll(values) ? Delivered::AlreadyThere : Delivered::Changed;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const int column = RowMaps::column(header, it.key());
         if (column < 0 || column == idColumn)
@@ -149,25 +157,29 @@ QCoro::Task<Result<GoogleSheetApi::Edit>> rewriteRecord(std::shared_ptr<SheetsCo
             cells.append(QString());
         cells[column] = it.value().toString();
     }
-    const Result<bool> written = co_await connection->writeRow(sheet, row, cells);
+    const Result<bool> written = co_await connection->writeRow(sheet, row, cells, patience);
     if (!written)
-        co_return R::failure(written.error());
-    co_return Edit::Saved;
+        co_return R::failure(written.error(), written.status());
+    co_return Delivered::Written;
 }
 
 // A user's rating of an event: their row (event_id and user_id) rewritten, or a new row appended.
-QCoro::Task<Result<bool>> writeRating(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
-                                      QVariantMap rating) {
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+// Refused on a worksheet without rows or without those columns: it could never take one.
+QCoro::Task<Result<GoogleSheetApi::Delivered>> writeRating(std::shared_ptr<SheetsConnection> connection,
+                                                           Worksheet sheet, QVariantMap rating,
+                                                           SheetsConnection::Patience patience) {
+    using Delivered = GoogleSheetApi::Delivered;
+    using R = Result<Delivered>;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet, patience);
     if (!rows)
-        co_return Result<bool>::failure(rows.error());
+        co_return R::failure(rows.error(), rows.status());
     if (rows->isEmpty())
-        co_return false;
+        co_return Delivered::Refused;
     const QStringList &header = rows->first();
     const int eventColumn = RowMaps::column(header, QStringLiteral("event_id"));
     const int userColumn = RowMaps::column(header, QStringLiteral("user_id"));
     if (eventColumn < 0 || userColumn < 0)
-        co_return false;
+        co_return Delivered::Refused;
     QStringList cells;
     int existing = 0;
     for (qsizetype r = 1; r < rows->size(); ++r) {
@@ -190,16 +202,63 @@ QCoro::Task<Result<bool>> writeRating(std::shared_ptr<SheetsConnection> connecti
         cells[column] = it.value().toString();
     }
     if (existing) {
-        const Result<bool> written = co_await connection->writeRow(sheet, existing, cells);
-        co_return written;
+        const Result<bool> written = co_await connection->writeRow(sheet, existing, cells, patience);
+        if (!written)
+            co_return R::failure(written.error(), written.status());
+        co_return Delivered::Written;
     }
     QList<QStringList> newRows;
     newRows.append(cells);
     const int rowsRead = int(rows->size());
-    const Result<int> appended = co_await connection->appendRowsAfter(sheet, rowsRead, newRows);
+    const Result<int> appended = co_await connection->appendRowsAfter(sheet, rowsRead, newRows, patience);
     if (!appended)
-        co_return Result<bool>::failure(appended.error());
-    co_return true;
+        co_return R::failure(appended.error(), appended.status());
+    co_return Delivered::Written;
+}
+
+// A player's leaderboard row (found by id) given the score, or a new row appended: sending it again
+// writes no second row. Refused on a worksheet without rows or without its columns. What went wrong
+// goes to `why` as the log names it.
+QCoro::Task<Result<GoogleSheetApi::Delivered>> upsertScore(std::shared_ptr<SheetsConnection> connection,
+                                                           Worksheet sheet, int score, QString userId,
+                                                           QString userName, SheetsConnection::Patience patience,
+                                                           std::shared_ptr<QString> why) {
+    using Delivered = GoogleSheetApi::Delivered;
+    using R = Result<Delivered>;
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet, patience);
+    if (!rows)
+        co_return R::failure(rows.error(), rows.status());
+    if (rows->isEmpty()) {
+        *why = QStringLiteral("the game sheet is empty");
+        co_return Delivered::Refused;
+    }
+    const QStringList &header = rows->first();
+    const int idColumn = RowMaps::column(header, Key::id);
+    const int scoreColumn = RowMaps::column(header, Key::score);
+    const int dateColumn = RowMaps::column(header, Key::dateOfUpdate);
+    if (idColumn < 0 || scoreColumn < 0 || dateColumn < 0) {
+        *why = QStringLiteral("Required columns not found in game sheet");
+        co_return Delivered::Refused;
+    }
+
+    const QString scoreText = QString::number(score);
+    for (qsizetype r = 1; r < rows->size(); ++r) {
+        if (cell(rows->at(r), idColumn) != userId || rows->at(r).size() <= idColumn)
+            continue;
+        // Score and date in one request, so the row never shows a new score with an old date.
+        const int row = int(r) + 1;
+        const QList<CellWrite> cells{CellWrite{scoreColumn + 1, row, scoreText},
+                                     CellWrite{dateColumn + 1, row, SheetValues::timestamp(Clock::now())}};
+        const Result<bool> written = co_await connection->writeCells(sheet, cells, patience);
+        if (!written)
+            co_return R::failure(written.error(), written.status());
+        co_return Delivered::Written;
+    }
+    const QList<QStringList> newRow{{userId, userName, scoreText, SheetValues::timestamp(Clock::now())}};
+    const Result<int> appended = co_await connection->appendRowsAfter(sheet, int(rows->size()), newRow, patience);
+    if (!appended)
+        co_return R::failure(appended.error(), appended.status());
+    co_return Delivered::Written;
 }
 
 // The complaint's status cell, found by id on a fresh read.
@@ -514,21 +573,27 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_deleteRecord(std::optional<Worksheet>
 
 QCoro::Task<GoogleSheetApi::Edit> GoogleSheetApi::_updateRecord(std::optional<Worksheet> *handle,
                                                                  QVariantMap seen, QVariantMap values) {
-    const Operation<Edit> rewrite = [seen, values](std::shared_ptr<SheetsConnection> connection,
-                                                   Worksheet sheet) {
-        return rewriteRecord(connection, sheet, seen, values);
+    const Operation<Delivered> rewrite = [seen, values](std::shared_ptr<SheetsConnection> connection,
+                                                        Worksheet sheet) {
+        return rewriteRecord(connection, sheet, seen, values, SheetsConnection::Patience::Retry);
     };
-    const Result<Edit> edited = co_await _onWorksheet<Edit>(handle, rewrite);
+    const Result<Delivered> edited = co_await _onWorksheet<Delivered>(handle, rewrite);
     const QString what = QStringLiteral("edit the record %1").arg(seen.value(QStringLiteral("id")).toString());
     if (!edited) {
         reported(what, Result<bool>::failure(edited.error()));
         co_return Edit::Failed;
     }
-    if (*edited == Edit::Gone)
+    switch (*edited) {
+    case Delivered::Written:
+        co_return Edit::Saved;
+    case Delivered::Gone:
         reported(what, Result<bool>::failure(QStringLiteral("no row holds its id any more")));
-    else if (*edited == Edit::Changed)
+        co_return Edit::Gone;
+    default:
+        // The row holds something else than was seen (even when it is what this edit would write).
         reported(what, Result<bool>::failure(QStringLiteral("its row was changed meanwhile")));
-    co_return *edited;
+        co_return Edit::Changed;
+    }
 }
 
 // ---- events ---------------------------------------------------------------------------------
@@ -688,11 +753,12 @@ QCoro::Task<bool> GoogleSheetApi::rateEvent(QString eventId, QString userId, int
                              {QStringLiteral("stars"), QString::number(stars)},
                              {QStringLiteral("comment"), comment},
                              {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
-    const Operation<bool> write = [rating](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
-        return writeRating(connection, sheet, rating);
+    const Operation<Delivered> write = [rating](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return writeRating(connection, sheet, rating, SheetsConnection::Patience::Retry);
     };
-    const Result<bool> written = co_await _onWorksheet<bool>(&_ratingsSheet, write);
-    co_return reported(QStringLiteral("save the rating of event %1").arg(eventId), written);
+    const Result<Delivered> written = co_await _onWorksheet<Delivered>(&_ratingsSheet, write);
+    const Result<bool> saved = written ? Result<bool>(*written == Delivered::Written) : Result<bool>::failure(written.error());
+    co_return reported(QStringLiteral("save the rating of event %1").arg(eventId), saved);
 }
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getRatings() {
@@ -707,44 +773,23 @@ QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getRatings() {
 // ---- leaderboard ----------------------------------------------------------------------------
 
 QCoro::Task<bool> GoogleSheetApi::updatePlayerScore(int score, QString userId, QString userName) {
-    const auto fail = [](const QString &cause) {
-        qCWarning(lcSheets).noquote() << QStringLiteral("Error updating player score: ") + cause;
-        return false;
-    };
-    const Result<Worksheet> sheet = co_await _openOnDemand(&_gameSheet);
-    if (!sheet)
-        co_return fail(sheet.error());
-    const std::shared_ptr<SheetsConnection> connection = _connectionFor(&_gameSheet);
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(*sheet);
-    if (!rows)
-        co_return fail(rows.error());
-    if (rows->isEmpty())
-        co_return fail(QStringLiteral("the game sheet is empty"));
-    const QStringList &header = rows->first();
-    const int idColumn = RowMaps::column(header, Key::id);
-    const int scoreColumn = RowMaps::column(header, Key::score);
-    const int dateColumn = RowMaps::column(header, Key::dateOfUpdate);
-    if (idColumn < 0 || scoreColumn < 0 || dateColumn < 0)
-        co_return fail(QStringLiteral("Required columns not found in game sheet"));
-
-    const QString scoreText = QString::number(score);
-    for (qsizetype r = 1; r < rows->size(); ++r) {
-        if (cell(rows->at(r), idColumn) != userId || rows->at(r).size() <= idColumn)
-            continue;
-        // Score and date in one request, so the row never shows a new score with an old date.
-        const int row = int(r) + 1;
-        const QList<CellWrite> cells{CellWrite{scoreColumn + 1, row, scoreText},
-                                     CellWrite{dateColumn + 1, row, SheetValues::timestamp(Clock::now())}};
-        const Result<bool> written = co_await connection->writeCells(*sheet, cells);
-        if (!written)
-            co_return fail(written.error());
+    auto why = std::make_shared<QString>();
+    const Result<Delivered> written = co_await _scoreOn(score, userId, userName, SheetsConnection::Patience::Retry, why);
+    if (written && *written == Delivered::Written)
         co_return true;
-    }
-    const QList<QStringList> newRow{{userId, userName, scoreText, SheetValues::timestamp(Clock::now())}};
-    const Result<int> appended = co_await connection->appendRowsAfter(*sheet, int(rows->size()), newRow);
-    if (!appended)
-        co_return fail(appended.error());
-    co_return true;
+    qCWarning(lcSheets).noquote() << QStringLiteral("Error updating player score: ") +
+                                         (written ? *why : written.error());
+    co_return false;
+}
+
+QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::_scoreOn(int score, QString userId, QString userName,
+                                                                        SheetsConnection::Patience patience,
+                                                                        std::shared_ptr<QString> why) {
+    const Operation<Delivered> write = [score, userId, userName, patience,
+                                        why](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return upsertScore(connection, sheet, score, userId, userName, patience, why);
+    };
+    co_return co_await _onWorksheet<Delivered>(&_gameSheet, write, patience);
 }
 
 QCoro::Task<GoogleSheetApi::Records> GoogleSheetApi::getLeaderboard() {
@@ -1002,6 +1047,43 @@ QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::setStatusOnce(QSt
         co_return Delivered::Written;
     };
     co_return co_await _onWorksheet<Delivered>(&_complaintsSheet, write, SheetsConnection::Patience::Once);
+}
+
+QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::editOnce(QString title, QVariantMap seen,
+                                                                        QVariantMap values) {
+    std::optional<Worksheet> *handle = _handleFor(title);
+    if (!handle)
+        co_return Result<Delivered>::failure(QStringLiteral("no worksheet \"%1\"").arg(title));
+    const Operation<Delivered> rewrite = [seen, values](std::shared_ptr<SheetsConnection> connection,
+                                                        Worksheet sheet) {
+        return rewriteRecord(connection, sheet, seen, values, SheetsConnection::Patience::Once);
+    };
+    co_return co_await _onWorksheet<Delivered>(handle, rewrite, SheetsConnection::Patience::Once);
+}
+
+QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::rateOnce(QString eventId, QString userId, int stars,
+                                                                        QString comment) {
+    // A rating no screen would make (a stored item of another version, say) could never go.
+    if (eventId.isEmpty() || userId.isEmpty() || stars < 1 || stars > 5)
+        co_return Delivered::Refused;
+    const QVariantMap rating{{QStringLiteral("id"), SheetValues::identifier(Clock::nowMSecsSinceEpoch())},
+                             {QStringLiteral("event_id"), eventId},
+                             {QStringLiteral("user_id"), userId},
+                             {QStringLiteral("stars"), QString::number(stars)},
+                             {QStringLiteral("comment"), comment},
+                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const Operation<Delivered> write = [rating](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
+        return writeRating(connection, sheet, rating, SheetsConnection::Patience::Once);
+    };
+    co_return co_await _onWorksheet<Delivered>(&_ratingsSheet, write, SheetsConnection::Patience::Once);
+}
+
+QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::scoreOnce(int score, QString userId, QString userName) {
+    auto why = std::make_shared<QString>();
+    const Result<Delivered> written = co_await _scoreOn(score, userId, userName, SheetsConnection::Patience::Once, why);
+    if (written && *written == Delivered::Refused)
+        qCWarning(lcSheets).noquote() << QStringLiteral("Error updating player score: ") + *why;
+    co_return written;
 }
 
 // ---- published copies ---------------------------------------------------------------------------

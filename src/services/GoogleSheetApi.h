@@ -121,10 +121,24 @@ public:
     // when it holds something else, Gone when no row has the id.
     static QCoro::Task<Result<Delivered>> setStatusOnce(QString id, QString seen, QString status);
 
+    // The row of the record `seen` ("id" finds it; worksheet "schedule" or "guide") rewritten with
+    // `values` only while it holds what was seen: Changed otherwise, AlreadyThere when it holds
+    // `values` already (sent before, its answer lost), Gone when no row has the id.
+    static QCoro::Task<Result<Delivered>> editOnce(QString title, QVariantMap seen, QVariantMap values);
+    // A user's rating of an event, their row replaced (sending it again changes nothing); Refused for
+    // a rating that is no rating or a worksheet that cannot hold one.
+    static QCoro::Task<Result<Delivered>> rateOnce(QString eventId, QString userId, int stars, QString comment);
+    // The player's leaderboard row upserted (found by id); Refused on a game worksheet without its
+    // columns.
+    static QCoro::Task<Result<Delivered>> scoreOnce(int score, QString userId, QString userName);
+    // Each of the three: every request one attempt, the lookup included; a push-back fails with 429.
+
     // The header rows written into an empty row 1.
     static QStringList headerFor(const QString &title);
     // The connection, once made (tests and the request benchmark read it).
     static std::shared_ptr<SheetsConnection> connection() { return _gsheets; }
+    // The participants' spreadsheet's connection where the settings name one (else none).
+    static std::shared_ptr<SheetsConnection> participantConnection() { return _participantGsheets; }
     // Forgets the connection and every worksheet handle.
     static void resetForTesting();
 
@@ -155,6 +169,8 @@ private:
     static QCoro::Task<Result<bool>> _deleteRecord(std::optional<Worksheet> *handle, QVariantMap match);
     static QCoro::Task<Edit> _updateRecord(std::optional<Worksheet> *handle, QVariantMap seen,
                                            QVariantMap values);
+    static QCoro::Task<Result<Delivered>> _scoreOn(int score, QString userId, QString userName,
+                                                   SheetsConnection::Patience patience, std::shared_ptr<QString> why);
     static QCoro::Task<Records> _readRecordsOrCopy(std::optional<Worksheet> *handle, QString title);
     static std::optional<Worksheet> *_handleFor(const QString &title);
 

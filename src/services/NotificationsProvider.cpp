@@ -1,7 +1,6 @@
 #include "NotificationsProvider.h"
 
 #include "Clock.h"
-#include "Connectivity.h"
 #include "GoogleSheetApi.h"
 #include "Logging.h"
 #include "NotificationManager.h"
@@ -64,31 +63,31 @@ QCoro::Task<> NotificationsProvider::init(SheetsConnection::Patience patience) {
     if (_setUp && _gsheets && _notificationsSheet)
         co_return;
     qCDebug(lcNotifications).noquote() << "Testing Google Sheets credentials...";
-    const auto fail = [](const QString &cause) {
+    const Result<bool> done = co_await _initNow(patience);
+    if (!done)
         qCDebug(lcNotifications).noquote()
-            << QStringLiteral("Failed to initialize NotificationsProvider: ") + cause;
-    };
+            << QStringLiteral("Failed to initialize NotificationsProvider: ") + done.error();
+}
+
+QCoro::Task<Result<bool>> NotificationsProvider::_initNow(SheetsConnection::Patience patience) {
+    using R = Result<bool>;
+    if (_setUp && _gsheets && _notificationsSheet)
+        co_return true;
     const Result<std::shared_ptr<SheetsConnection>> made = _connection();
-    if (!made) {
-        fail(made.error());
-        co_return;
-    }
+    if (!made)
+        co_return R::failure(made.error());
     const std::shared_ptr<SheetsConnection> connection = *made;
     // Known from an earlier lookup of this run unless a request found a worksheet gone since.
     const Result<Spreadsheet> spreadsheet = co_await connection->lookUp(patience);
-    if (!spreadsheet) {
-        fail(spreadsheet.error());
-        co_return;
-    }
+    if (!spreadsheet)
+        co_return R::failure(spreadsheet.error(), spreadsheet.status());
     qCDebug(lcNotifications).noquote()
         << QStringLiteral("Successfully connected to spreadsheet: ") + spreadsheet->title;
     const QStringList titles{notificationsTitle};
     const Result<QList<Worksheet>> found =
         co_await connection->findOrAddWorksheets(*spreadsheet, titles, nullptr, patience);
-    if (!found) {
-        fail(found.error());
-        co_return;
-    }
+    if (!found)
+        co_return R::failure(found.error(), found.status());
     const Worksheet chosen = found->first();
     // Rows are placed by header text, so a worksheet without its header could never receive a
     // notification. Row 1 is looked at once per connection and the header written only when it
@@ -96,33 +95,28 @@ QCoro::Task<> NotificationsProvider::init(SheetsConnection::Patience patience) {
     if (!_headerChecked) {
         const Worksheet sheet = chosen;
         const Result<QStringList> firstRow = co_await connection->readRow(sheet, 1, patience);
-        if (!firstRow) {
-            fail(firstRow.error());
-            co_return;
-        }
+        if (!firstRow)
+            co_return R::failure(firstRow.error(), firstRow.status());
         if (firstRow->isEmpty()) {
             const QStringList header{Key::title, Key::message, Key::type, Key::id, QStringLiteral("send_at")};
             const Result<bool> written = co_await connection->writeRow(sheet, 1, header, patience);
-            if (!written) {
-                fail(written.error());
-                co_return;
-            }
+            if (!written)
+                co_return R::failure(written.error(), written.status());
         } else if (QStringList(*firstRow).join(u'\x1f').toLower() ==
                    QStringLiteral("title\x1fmessage\x1ftype\x1fid")) {
             // A worksheet from before scheduled notifications: its header gets the fifth cell, so a
             // scheduled row's moment is never dropped (rows are placed by header text).
             const Result<bool> written =
                 co_await connection->writeCell(sheet, 5, 1, QStringLiteral("send_at"), patience);
-            if (!written) {
-                fail(written.error());
-                co_return;
-            }
+            if (!written)
+                co_return R::failure(written.error(), written.status());
         }
         _headerChecked = true;
     }
     _notificationsSheet = chosen;
     _setUp = true;
     qCDebug(lcNotifications).noquote() << "Successfully initialized notifications sheet";
+    co_return true;
 }
 
 QCoro::Task<bool> NotificationsProvider::_lookUpAgain(SheetsConnection::Patience patience) {
@@ -189,13 +183,9 @@ QCoro::Task<Result<bool>> NotificationsProvider::_insertNow(QList<QVariantMap> n
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::insertOnce(QVariantMap notification) {
-    co_await init(SheetsConnection::Patience::Once);
-    if (!_notificationsSheet || !_gsheets) {
-        // init swallows its failure; whether the network was there decides how the outbox waits.
-        const QString cause = QStringLiteral("the notifications worksheet could not be reached");
-        co_return Result<bool>::failure(Connectivity::instance().reachable() ? cause
-                                                                             : SheetsConnection::noConnectionMark + cause);
-    }
+    const Result<bool> ready = co_await _initNow(SheetsConnection::Patience::Once);
+    if (!ready) // a push-back keeps its 429, a missing network its mark: the outbox waits accordingly
+        co_return ready;
     const std::function<QCoro::Task<Result<bool>>()> write = [notification] { return _insertOnceNow(notification); };
     const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(SheetsConnection::Patience::Once); };
     co_return co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
@@ -246,7 +236,7 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVa
         co_return false;
     }
     const std::function<QCoro::Task<Result<bool>>()> remove = [row, expected] {
-        return _deleteNow(row, expected);
+        return _deleteNow(row, expected, SheetsConnection::Patience::Retry);
     };
     const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(); };
     const Result<bool> deleted = co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
@@ -256,15 +246,19 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVa
 
 QCoro::Task<Result<NotificationsProvider::Queued>> NotificationsProvider::deleteQueued(int row, QVariantMap expected) {
     using R = Result<Queued>;
-    co_await init();
-    if (!_notificationsSheet || !_gsheets) {
-        const QString cause = QStringLiteral("the notifications worksheet could not be reached");
-        co_return R::failure(Connectivity::instance().reachable() ? cause : SheetsConnection::noConnectionMark + cause);
-    }
+    using Patience = SheetsConnection::Patience;
+    // Every request one attempt, the lookup included: the outbox paces its own tries.
+    const Result<bool> ready = co_await _initNow(Patience::Once);
+    if (!ready)
+        co_return R::failure(ready.error(), ready.status());
+    const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(Patience::Once); };
     if (!expected.contains(QStringLiteral("cells"))) {
-        const Result<bool> deleted = co_await deleteNotification(row, expected);
+        const std::function<QCoro::Task<Result<bool>>()> remove = [row, expected] {
+            return _deleteNow(row, expected, Patience::Once);
+        };
+        const Result<bool> deleted = co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
         if (!deleted)
-            co_return R::failure(deleted.error());
+            co_return R::failure(deleted.error(), deleted.status());
         co_return *deleted ? Queued::Deleted : Queued::Changed;
     }
     const QStringList cells = expected.value(QStringLiteral("cells")).toStringList();
@@ -272,7 +266,6 @@ QCoro::Task<Result<NotificationsProvider::Queued>> NotificationsProvider::delete
     const std::function<QCoro::Task<Result<Queued>>()> remove = [row, cells, twins] {
         return _deleteExactNow(row, cells, twins);
     };
-    const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(); };
     co_return co_await retryingOnMissingWorksheet<Queued>(remove, lookUpAgain);
 }
 
@@ -314,16 +307,18 @@ QCoro::Task<Result<NotificationsProvider::Queued>> NotificationsProvider::_delet
             return 0;
         return row >= 2 && row <= count && holds(rows.at(row - 1)) ? row : firstHolding;
     };
-    const Result<RowDeletion> deletion = co_await connection->deleteRecordRow(sheet, locate);
+    const Result<RowDeletion> deletion =
+        co_await connection->deleteRecordRow(sheet, locate, 3, SheetsConnection::Patience::Once);
     if (!deletion)
-        co_return R::failure(deletion.error());
+        co_return R::failure(deletion.error(), deletion.status());
     logRowDeletion(sheet.title, *deletion);
     if (deletion->outcome == RowDeletion::Outcome::Deleted)
         co_return Queued::Deleted;
     co_return *changed ? Queued::Changed : Queued::Gone;
 }
 
-QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap expected) {
+QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap expected,
+                                                            SheetsConnection::Patience patience) {
     if (!_notificationsSheet || !_gsheets)
         co_return false;
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
@@ -363,9 +358,9 @@ QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap
                 return r;
         return 0;
     };
-    const Result<RowDeletion> deletion = co_await connection->deleteRecordRow(sheet, locate);
+    const Result<RowDeletion> deletion = co_await connection->deleteRecordRow(sheet, locate, 3, patience);
     if (!deletion)
-        co_return Result<bool>::failure(deletion.error());
+        co_return Result<bool>::failure(deletion.error(), deletion.status());
     if (*outOfBounds >= 0 && deletion->outcome == RowDeletion::Outcome::Gone)
         qCDebug(lcNotifications).noquote()
             << QStringLiteral("⚠️ Cannot delete. Row index %1 is out of bounds (1–%2).").arg(row).arg(*outOfBounds);

@@ -41,7 +41,7 @@ public:
     // nothing when it is gone.
     static QCoro::Task<Result<bool>> deleteNotification(int row, QVariantMap expected);
     // A deletion the outbox sends: opens the worksheet first; a failure says whether the network was
-    // there. `expected` names the notification as the card showed it: "cells", the row's five cells
+    // there, and a push-back fails with 429 (every request one attempt, the lookup included). `expected` names the notification as the card showed it: "cells", the row's five cells
     // (title, message, type, id, send_at), and "twins", how many rows held exactly those cells then;
     // from older versions, only "title", "message" and "type". Only a row holding all of them goes,
     // the row number first; fewer such rows than the twins seen means it went already (by this very
@@ -89,13 +89,15 @@ public:
     static void resetForTesting();
 
 private:
+    // What init does, its failure kept (with the status of a push-back).
+    static QCoro::Task<Result<bool>> _initNow(SheetsConnection::Patience patience);
     static QCoro::Task<bool> _lookUpAgain(SheetsConnection::Patience patience = SheetsConnection::Patience::Retry);
     // Reads all rows through the handle as it is, looking the worksheet up again once when gone.
     static QCoro::Task<Result<QList<QStringList>>> _readAll();
     static QCoro::Task<Result<QList<QStringList>>> _readNow();
     static QCoro::Task<Result<bool>> _insertNow(QList<QVariantMap> notifications);
     static QCoro::Task<Result<bool>> _insertOnceNow(QVariantMap notification);
-    static QCoro::Task<Result<bool>> _deleteNow(int row, QVariantMap expected);
+    static QCoro::Task<Result<bool>> _deleteNow(int row, QVariantMap expected, SheetsConnection::Patience patience);
     static QCoro::Task<Result<Queued>> _deleteExactNow(int row, QStringList cells, int twins);
     // The connection, made from the settings when there is none yet.
     static Result<std::shared_ptr<SheetsConnection>> _connection();

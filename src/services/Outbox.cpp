@@ -287,6 +287,7 @@ QCoro::Task<Outbox::Delivery> Outbox::submit(QString kind, QString summary, QJso
     }
     m_sending = true;
     emit changed();
+    const quint64 pushbacks = pushbacksSoFar();
     const Result<Outcome> sent = co_await send(item);
     m_sending = false;
     if (!sent) {
@@ -295,11 +296,7 @@ QCoro::Task<Outbox::Delivery> Outbox::submit(QString kind, QString summary, QJso
             emit changed();
             co_return Delivery{Outcome::Unstored, sent.error()};
         }
-        ++m_failures;
-        if (!SheetsConnection::meansNoConnection(sent.error()))
-            m_uncertain.insert(item.id);
-        scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
-                               Timings::current().offlineRetryMax));
+        stepBack(item, sent, pushbacks);
         emit changed();
         co_return Delivery{Outcome::Kept, sent.error()};
     }
@@ -341,6 +338,7 @@ QCoro::Task<Outbox::Delivery> Outbox::submitScore(QString owner, QString userId,
     const Item item = *found;
     m_sending = true;
     emit changed();
+    const quint64 pushbacks = pushbacksSoFar();
     const Result<Outcome> sent = co_await send(item);
     if (!self)
         co_return Delivery{Outcome::Kept, {}};
@@ -348,6 +346,8 @@ QCoro::Task<Outbox::Delivery> Outbox::submitScore(QString owner, QString userId,
     if (!sent) {
         if (!kept)
             remove(id);
+        else if (SheetsConnection::pushedBack(sent) || pushbacksSoFar() > pushbacks)
+            stepBack(item, sent, pushbacks); // the quota, not the network: tried again past its window
         emit changed();
         co_return Delivery{kept ? Outcome::Kept : Outcome::Unstored, sent.error()};
     }
@@ -370,28 +370,11 @@ QCoro::Task<> Outbox::drain() {
         if (waiting.isEmpty())
             break;
         const Item item = waiting.first();
-        const std::shared_ptr<SheetsConnection> connection = GoogleSheetApi::connection();
-        const quint64 pushbacks = connection ? connection->pushbacks() : 0;
+        const quint64 pushbacks = pushbacksSoFar();
         const Result<Outcome> sent = co_await send(item);
         if (!sent) {
             qCDebug(lcSheets).noquote() << QStringLiteral("The outbox waits: ") + sent.error();
-            ++m_failures;
-            if (!SheetsConnection::meansNoConnection(sent.error()))
-                m_uncertain.insert(item.id);
-            if (connection && connection->pushbacks() > pushbacks) {
-                // The quota is shared by the hall: a device pushed back draws its next try at random
-                // in the second half of a window of two quota windows at first, then of four, so the
-                // reads of hundreds of devices back at once spread over minutes instead of returning
-                // together, and none comes back within the minute that refused it. A device back
-                // alone is never pushed back and sends at once.
-                const Timings &timings = Timings::current();
-                m_spread = std::clamp(m_spread * 2, timings.quotaWindow * 2, timings.quotaWindow * 4);
-                const qint64 half = m_spread.count() / 2;
-                scheduleDrain(std::chrono::milliseconds(half + QRandomGenerator::global()->bounded(half + 1)));
-            } else {
-                scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
-                                       Timings::current().offlineRetryMax));
-            }
+            stepBack(item, sent, pushbacks);
             break;
         }
         m_failures = 0;
@@ -426,8 +409,7 @@ QCoro::Task<> Outbox::drain() {
         if (item.kind != score)
             emit settled(item.kind);
         // Paced by the quota: each push-back of the service spaces the next items further.
-        const quint64 now = connection ? connection->pushbacks() : 0;
-        if (now > pushbacks)
+        if (pushbacksSoFar() > pushbacks)
             m_gap = std::min(std::max(m_gap * 2, std::chrono::milliseconds(1000)), std::chrono::milliseconds(30000));
         else
             m_gap = std::max(Timings::current().outboxGap, m_gap / 2);
@@ -436,6 +418,39 @@ QCoro::Task<> Outbox::drain() {
     }
     m_sending = false;
     emit changed();
+}
+
+quint64 Outbox::pushbacksSoFar() {
+    // The records' connections and the notifications' one (a shared connection counted once).
+    QSet<const SheetsConnection *> counted;
+    quint64 total = 0;
+    for (const std::shared_ptr<SheetsConnection> &connection :
+         {GoogleSheetApi::connection(), GoogleSheetApi::participantConnection(), NotificationsProvider::connection()})
+        if (connection && !counted.contains(connection.get())) {
+            counted.insert(connection.get());
+            total += connection->pushbacks();
+        }
+    return total;
+}
+
+void Outbox::stepBack(const Item &item, const Result<Outcome> &sent, quint64 pushbacksBefore) {
+    ++m_failures;
+    // A push-back applied nothing; another failure may have come after the service applied the write.
+    if (!SheetsConnection::meansNoConnection(sent.error()) && !SheetsConnection::pushedBack(sent))
+        m_uncertain.insert(item.id);
+    const Timings &timings = Timings::current();
+    if (SheetsConnection::pushedBack(sent) || pushbacksSoFar() > pushbacksBefore) {
+        // The quota is shared by the hall: a device pushed back draws its next try at random in the
+        // second half of a window of two quota windows at first, then of four, so the reads of
+        // hundreds of devices back at once spread over minutes instead of returning together, and
+        // none comes back within the minute that refused it. A device back alone is never pushed
+        // back and sends at once.
+        m_spread = std::clamp(m_spread * 2, timings.quotaWindow * 2, timings.quotaWindow * 4);
+        const qint64 half = m_spread.count() / 2;
+        scheduleDrain(std::chrono::milliseconds(half + QRandomGenerator::global()->bounded(half + 1)));
+        return;
+    }
+    scheduleDrain(std::min(SheetsConnection::backoffWait(timings, m_failures - 1), timings.offlineRetryMax));
 }
 
 void Outbox::settleScore(const Item &item) {
@@ -464,7 +479,7 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
             !SheetsConnection::namesMissingWorksheet(delivered.error()))
             return Outcome::Refused;
         if (!delivered)
-            return R::failure(delivered.error());
+            return R::failure(delivered.error(), delivered.status()); // a push-back keeps its 429
         switch (*delivered) {
         case D::Written:
         case D::AlreadyThere:
@@ -518,43 +533,12 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         co_return outcomeOf(co_await GoogleSheetApi::deleteOnce(QStringLiteral("schedule"), snapshot));
     }
     if (item.kind == eventEdit || item.kind == guideEdit) {
-        const bool event = item.kind == eventEdit;
+        // Written only while the row holds what the organiser saw; a row that holds this very edit
+        // already (sent before, its answer lost) is done.
+        const QString title = item.kind == eventEdit ? QStringLiteral("schedule") : QStringLiteral("guide");
         const QVariantMap seen = r.value(QStringLiteral("seen")).toObject().toVariantMap();
         const QVariantMap values = r.value(QStringLiteral("values")).toObject().toVariantMap();
-        // Each co_await on its own: g++ 12 mishandles temporaries of co_await inside a conditional.
-        GoogleSheetApi::Edit edited = GoogleSheetApi::Edit::Failed;
-        if (event)
-            edited = co_await GoogleSheetApi::updateEvent(seen, values);
-        else
-            edited = co_await GoogleSheetApi::updateGuideItem(seen, values);
-        switch (edited) {
-        case GoogleSheetApi::Edit::Saved:
-            co_return Outcome::Sent;
-        case GoogleSheetApi::Edit::Gone:
-            co_return Outcome::Gone;
-        case GoogleSheetApi::Edit::Failed:
-            co_return R::failure(QStringLiteral("the edit could not be saved"));
-        case GoogleSheetApi::Edit::Changed:
-            break;
-        }
-        // Sent before and its answer lost: the row holds this very edit, which is done.
-        GoogleSheetApi::Records records = GoogleSheetApi::Records::failure(QString());
-        if (event)
-            records = co_await GoogleSheetApi::getEvents();
-        else
-            records = co_await GoogleSheetApi::getGuideItems();
-        if (!records)
-            co_return R::failure(records.error());
-        for (const QVariantMap &record : *records) {
-            if (record.value(QStringLiteral("id")).toString() != seen.value(QStringLiteral("id")).toString())
-                continue;
-            const bool holds = std::all_of(values.keyBegin(), values.keyEnd(), [&](const QString &key) {
-                return record.value(key).toString() == values.value(key).toString();
-            });
-            if (holds)
-                co_return Outcome::Sent;
-        }
-        co_return Outcome::Changed;
+        co_return outcomeOf(co_await GoogleSheetApi::editOnce(title, seen, values));
     }
     if (item.kind == guideDelete || item.kind == complaintDelete || item.kind == feedbackDelete) {
         // Checked when it goes: only the row that still holds what the card showed is deleted.
@@ -574,21 +558,18 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
     }
     if (item.kind == rating) {
         // One row per user and event, replaced by a new rating: sending it again changes nothing.
-        const bool saved = co_await GoogleSheetApi::rateEvent(text(r, "event_id"), text(r, "user_id"),
-                                                              r.value(QStringLiteral("stars")).toInt(), text(r, "comment"));
-        if (!saved)
-            co_return R::failure(QStringLiteral("the rating could not be saved"));
-        co_return Outcome::Sent;
+        co_return outcomeOf(co_await GoogleSheetApi::rateOnce(text(r, "event_id"), text(r, "user_id"),
+                                                              r.value(QStringLiteral("stars")).toInt(),
+                                                              text(r, "comment")));
     }
     if (item.kind == score) {
         // An upsert of the player's row (found by id): sending it again writes no second row.
-        const bool saved = co_await GoogleSheetApi::updatePlayerScore(r.value(QStringLiteral("total")).toInt(),
-                                                                      text(r, "user_id"), text(r, "username"));
-        if (!saved)
-            co_return R::failure(QStringLiteral("the leaderboard could not be updated"));
-        PersonalState::setFor(Platform::instance().preferences(), item.author, ScoreService::lastScoreSyncKey,
-                              SheetValues::timestamp(Clock::now()));
-        co_return Outcome::Sent;
+        const R sent = outcomeOf(co_await GoogleSheetApi::scoreOnce(r.value(QStringLiteral("total")).toInt(),
+                                                                    text(r, "user_id"), text(r, "username")));
+        if (sent && *sent == Outcome::Sent)
+            PersonalState::setFor(Platform::instance().preferences(), item.author, ScoreService::lastScoreSyncKey,
+                                  SheetValues::timestamp(Clock::now()));
+        co_return sent;
     }
     if (item.kind == notificationDelete) {
         // Checked when it goes, against what the row holds then: a notification changed meanwhile stays.
@@ -605,7 +586,7 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         const Result<NotificationsProvider::Queued> deleted =
             co_await NotificationsProvider::deleteQueued(r.value(QStringLiteral("row")).toInt(), expected);
         if (!deleted)
-            co_return R::failure(deleted.error());
+            co_return R::failure(deleted.error(), deleted.status());
         switch (*deleted) {
         case NotificationsProvider::Queued::Deleted:
             co_return Outcome::Sent;
@@ -626,7 +607,7 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         if (!inserted && (inserted.status() == 400 || inserted.status() == 413))
             co_return Outcome::Refused;
         if (!inserted)
-            co_return R::failure(inserted.error());
+            co_return R::failure(inserted.error(), inserted.status());
         co_return *inserted ? Outcome::Sent : Outcome::Refused;
     }
     co_return Outcome::Refused;

@@ -30,6 +30,8 @@ class Device;
 //   queued deletion deletes the row only while it still holds what the organiser saw.
 // - Within the quota: after the network comes back the outbox starts at a random moment within
 //   outboxJitter, sends one item at a time, and spaces them further each time the service pushes back.
+//   Every request of a delivery is one attempt: a push-back reaches the outbox (status 429), which
+//   alone decides when the item goes again.
 class Outbox : public QObject {
     Q_OBJECT
     // The signed-in user's items: {id, kind, summary, created (congress time text)}, oldest first.
@@ -109,8 +111,8 @@ public:
     // The one path that writes a player's leaderboard row. A newer total replaces a waiting one of
     // the same player (the total sent is the latest); the item belongs to `owner`, whose stored
     // points it carries, and goes whoever is signed in. Waits for a send in progress, then sends.
-    // A failure keeps it without a timed retry: it goes when the network returns, with the other
-    // items, or when the games open again.
+    // A failure keeps it: it goes when the network returns, with the other items, or when the games
+    // open again; pushed back by the quota, the outbox tries again past the quota's window.
     QCoro::Task<Delivery> submitScore(QString owner, QString userId, QString name, int total);
 
     // Sends the signed-in user's items (and every waiting score) in order until one cannot go.
@@ -147,6 +149,11 @@ private:
     QCoro::Task<Result<Outcome>> send(Item item);
     void remove(const QString &id);
     void settleScore(const Item &item);
+    // How often the spreadsheet's connections were pushed back so far.
+    static quint64 pushbacksSoFar();
+    // After a try that failed: the next one, spread out past the quota's window when the service
+    // pushed back, else after the growing back-off.
+    void stepBack(const Item &item, const Result<Outcome> &sent, quint64 pushbacksBefore);
 
     QList<Item> m_items;
     // Stored entries this code could not read: written back as they were.

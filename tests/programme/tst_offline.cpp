@@ -202,7 +202,8 @@ TEST_F(Offline, ServiceUnavailableForAWhileKeepsWritesInOrderAndA429NeverShows) 
 }
 
 // The quota pushes back: the outbox does not retry inside the request (the hall would retry together)
-// but steps back to a random moment within a quota window, and the write still arrives once.
+// but steps back past the quota window that refused it, to a random moment in the second half of two
+// quota windows, and the write still arrives once.
 TEST_F(Offline, APushedBackWriteStepsBackAndArrivesOnce) {
     signInAs("participant");
     put("feedback", {{"id", "message", "timestamp"}});
