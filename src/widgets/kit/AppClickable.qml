@@ -10,7 +10,7 @@ import Talvor
 AbstractButton {
     id: control
 
-    property real focusRadius: 12
+    property real focusRadius: AppTheme.radius.medium
     property bool selectable: false
     property bool chosen: false
 

@@ -7,7 +7,7 @@ Item {
     id: follower
 
     required property Flickable flickable
-    property real margin: 8
+    property real margin: AppTheme.space.base
     property real topInset: 0
 
     function reveal(item) {
