@@ -22,19 +22,24 @@ QtObject {
     // The dish's emoji on the culinary challenge.
     readonly property int textEmblem: 22
     // Responsive roles: phone, tablet and desktop sizes in one.
+    // The size of the window's width class. Reading the class here ties a role to the window, so it
+    // follows a resize; a ResponsiveUtils.fontSize call is read only once.
+    function byWidth(mobile: real, tablet: real, desktop: real): real {
+        return ResponsiveUtils.mobile ? mobile : ResponsiveUtils.tablet ? tablet : desktop
+    }
     // The body text on the paper, and a title (`GameText.display`).
-    readonly property real textBody: ResponsiveUtils.fontSize(17, 19, 21)
-    readonly property real textDisplay: ResponsiveUtils.fontSize(26, 30, 34)
+    readonly property real textBody: byWidth(17, 19, 21)
+    readonly property real textDisplay: byWidth(26, 30, 34)
     // The games' buttons and hints.
-    readonly property real textButton: ResponsiveUtils.fontSize(16, 18, 20)
+    readonly property real textButton: byWidth(16, 18, 20)
     // A quiz question.
-    readonly property real textQuestion: ResponsiveUtils.fontSize(20, 23, 26)
+    readonly property real textQuestion: byWidth(20, 23, 26)
     // The scrambled word, and the slots of the guessed word at their roomiest.
-    readonly property real textWord: ResponsiveUtils.fontSize(30, 35, 40)
-    readonly property real textSlot: ResponsiveUtils.fontSize(28, 35, 40)
+    readonly property real textWord: byWidth(30, 35, 40)
+    readonly property real textSlot: byWidth(28, 35, 40)
     // A chapter's title and its text in the book.
-    readonly property real textChapterTitle: ResponsiveUtils.fontSize(22, 26, 28)
-    readonly property real textChapterBody: ResponsiveUtils.fontSize(16, 18, 19)
+    readonly property real textChapterTitle: byWidth(22, 26, 28)
+    readonly property real textChapterBody: byWidth(16, 18, 19)
 
     // Corner radii.
     // Letter tiles and word slots.

@@ -36,18 +36,23 @@ QtObject {
     readonly property int monogram: 44
 
     // Responsive roles: phone, tablet and desktop sizes in one.
+    // The size of the window's width class. Reading the class here ties a role to the window, so it
+    // follows a resize; a ResponsiveUtils.fontSize call is read only once.
+    function byWidth(mobile: real, tablet: real, desktop: real): real {
+        return ResponsiveUtils.mobile ? mobile : ResponsiveUtils.tablet ? tablet : desktop
+    }
     // A section's heading within a screen (the profile's and a guide section's titles).
-    readonly property real sectionHeading: ResponsiveUtils.fontSize(20, 22, 24)
+    readonly property real sectionHeading: byWidth(20, 22, 24)
     // A list screen's own title (the contacts).
-    readonly property real screenTitle: ResponsiveUtils.fontSize(22, 26, 28)
+    readonly property real screenTitle: byWidth(22, 26, 28)
     // The line above the tourism home's headline.
-    readonly property real heroKicker: ResponsiveUtils.fontSize(16, 18, 20)
+    readonly property real heroKicker: byWidth(16, 18, 20)
     // The tourism home's headline.
-    readonly property real heroHeadline: ResponsiveUtils.fontSize(26, 32, 36)
+    readonly property real heroHeadline: byWidth(26, 32, 36)
     // A section's heading on the tourism home.
-    readonly property real heroSection: ResponsiveUtils.fontSize(20, 24, 26)
+    readonly property real heroSection: byWidth(20, 24, 26)
     // A destination's name over its picture.
-    readonly property real heroTitle: ResponsiveUtils.fontSize(28, 34, 38)
+    readonly property real heroTitle: byWidth(28, 34, 38)
     // A contact's name under the portrait.
-    readonly property real personName: ResponsiveUtils.fontSize(26, 30, 32)
+    readonly property real personName: byWidth(26, 30, 32)
 }
