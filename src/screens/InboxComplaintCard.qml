@@ -19,6 +19,9 @@ AppClickable {
     required property string dateLine
     required property string idLine
     required property bool busy
+    // Its status change or deletion waits in the outbox: the card shows the status as it will be,
+    // marked, until it has gone.
+    property bool waiting: false
 
     signal toggleClicked()
     signal deleteClicked()
@@ -110,6 +113,10 @@ AppClickable {
                 font.pixelSize: AppTheme.fontSize.caption
                 elide: Text.ElideRight
             }
+            WaitingMark {
+                Layout.fillWidth: true
+                visible: card.waiting
+            }
         }
         ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
@@ -134,5 +141,5 @@ AppClickable {
     }
 
     Accessible.name: title + ", " + status
-    Accessible.description: statusAction
+    Accessible.description: waiting ? statusAction + ", " + qsTranslate("WaitingMark", "Waiting to be sent") : statusAction
 }
