@@ -150,7 +150,7 @@ AppClickable {
             WaitingMark {
                 Layout.fillWidth: true
                 visible: card.waiting
-                pixelSize: card.wide ? 13 : 12
+                pixelSize: card.wide ? AppTheme.fontSize.note : AppTheme.fontSize.caption
             }
         }
         StarToggle {
