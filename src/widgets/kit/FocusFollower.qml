@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Talvor
 
 // Scrolls a Flickable (or ListView) so that whatever inside it takes the keyboard focus is in view,
 // `margin` pixels clear of its edges (and `topInset` clear of a bar drawn over its top).
