@@ -16,7 +16,6 @@
 #include "SheetsConnection.h"
 #include "Timings.h"
 
-#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QJsonDocument>
 #include <QPointer>
@@ -310,9 +309,11 @@ QCoro::Task<Outbox::Delivery> Outbox::submit(QString kind, QString summary, QJso
 
 QCoro::Task<Outbox::Delivery> Outbox::submitScore(QString owner, QString userId, QString name, int total) {
     QPointer<Outbox> self(this);
-    // One write at a time: the row is never read and written by two sends at once.
+    // One write at a time: the row is never read and written by two sends at once. Looked at again
+    // every few milliseconds rather than on `changed`: that signal can fire twice before a waiter
+    // runs, and a queued signal awaiter then resumes into a frame that has moved on.
     while (self && m_sending)
-        co_await qCoro(this, &Outbox::changed);
+        co_await wait(std::chrono::milliseconds(20));
     if (!self)
         co_return Delivery{Outcome::Kept, {}};
     const QJsonObject record{{QStringLiteral("user_id"), userId},
