@@ -393,6 +393,14 @@
     </message>
 </context>
 <context>
+    <name>ContactDetailLine</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a contact&apos;s detail: what it is, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ContactDetailsPage</name>
     <message>
         <source>Contact Details</source>
@@ -2077,6 +2085,16 @@
         <source>Delete complaint</source>
         <translation>حذف الشكوى</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a button: what it does to the complaint, then its title</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a complaint: its title, then its status</comment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>InboxFeedbackCard</name>
@@ -2352,6 +2370,11 @@
         <source>Cancel</source>
         <comment>button</comment>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>anonymous</source>
+        <comment>the sender of a message written signed out</comment>
+        <translation>مجهول الهوية</translation>
     </message>
 </context>
 <context>
@@ -3025,6 +3048,11 @@
         <source>%1 flag</source>
         <comment>%1 is a country</comment>
         <translation>علم %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a profile field: its name, then its value</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

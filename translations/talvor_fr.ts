@@ -393,6 +393,14 @@
     </message>
 </context>
 <context>
+    <name>ContactDetailLine</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a contact&apos;s detail: what it is, then its value</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ContactDetailsPage</name>
     <message>
         <source>Contact Details</source>
@@ -896,7 +904,7 @@
     <name>DestinationMap</name>
     <message>
         <source>Map of %1</source>
-        <translation>Carte de %1</translation>
+        <translation>Carte&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Zoom %1, turned %n degree(s).</source>
@@ -2069,6 +2077,16 @@
         <source>Delete complaint</source>
         <translation>Supprimer la réclamation</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a button: what it does to the complaint, then its title</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a complaint: its title, then its status</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>InboxFeedbackCard</name>
@@ -2328,6 +2346,11 @@
         <source>Cancel</source>
         <comment>button</comment>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>anonymous</source>
+        <comment>the sender of a message written signed out</comment>
+        <translation>anonyme</translation>
     </message>
 </context>
 <context>
@@ -2977,6 +3000,11 @@
         <source>%1 flag</source>
         <comment>%1 is a country</comment>
         <translation>Drapeau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a profile field: its name, then its value</comment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

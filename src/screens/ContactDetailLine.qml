@@ -27,7 +27,7 @@ AbstractButton {
     Keys.onReturnPressed: if (tappable) tapped()
     Keys.onEnterPressed: if (tappable) tapped()
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
-    Accessible.name: label + ": " + value
+    Accessible.name: qsTr("%1: %2", "a contact's detail: what it is, then its value").arg(label).arg(value)
     Accessible.onPressAction: if (tappable) tapped()
 
     background: Rectangle {

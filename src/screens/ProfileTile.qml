@@ -96,7 +96,7 @@ AbstractButton {
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()
     Accessible.role: actionable ? Accessible.Button : Accessible.Grouping
-    Accessible.name: actionable ? title : title + ": " + subtitle
+    Accessible.name: actionable ? title : qsTr("%1: %2", "a profile field: its name, then its value").arg(title).arg(subtitle)
     Accessible.description: subtitle
     Accessible.focusable: actionable
     Accessible.onPressAction: tile.clicked()
