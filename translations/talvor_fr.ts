@@ -1466,7 +1466,7 @@
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation>Ajouter au calendrier</translation>
+        <translation>Ajouter à l’agenda</translation>
     </message>
     <message>
         <source>At the same time</source>
@@ -3296,7 +3296,7 @@
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation>Ajouter au calendrier</translation>
+        <translation>Ajouter à l’agenda</translation>
     </message>
     <message>
         <source>Add event</source>

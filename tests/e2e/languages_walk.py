@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Every screen and dialog of the app in French or in Arabic, read as a screen reader reads it: no text
 of the English catalogue is left showing (in any accessible name, description or label), and in
-Arabic the tree is mirrored as the screen is (the back button at the right, the bottom bar's tabs
-read from the right, a list row's picture at the right and its star to the left of it).
+Arabic the tree reads from the right as the mirrored screen does (the back button at the right, the
+bottom bar's tabs and a contact row's buttons read from the right, the row's star at its end, the
+left).
 
 A participant signs in through the login form, walks the programme, the notifications, the guide, the
 games corner, the map, the contacts and the settings with their dialogs, and signs out; an organiser
@@ -10,10 +11,10 @@ signs in and walks the forms and the Inbox; then, offline, the participant's fee
 outbox list. Organisers' data (events, notifications, guide items, names) is shown as typed and is
 not checked. Run inside tools/a11y/atspi-session.
 """
-import argparse, os, sys, time
+import argparse, os, re, sys, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "a11y"))
-from talvor_driver import (DemoApp, find, focus_window, key, name_of, press, role_of, showing,  # noqa: E402
+from talvor_driver import (DemoApp, find, key, name_of, press, role_of, screenshot, showing,  # noqa: E402
                            type_into, wait_for)
 
 from catalogue import Catalogue  # noqa: E402
@@ -55,12 +56,14 @@ def centre_x(node):
 
 
 class Walk:
-    def __init__(self, demo, catalogue, dump):
+    def __init__(self, demo, catalogue, dump, shots):
         self.demo = demo
         self.cat = catalogue
         self.root = demo.root()
         self.dump = dump
+        self.shots = shots
         self.seen = 0
+        self.swept = 0
 
     # Finding controls by the name they have in this language.
     def find(self, source, role=None):
@@ -136,13 +139,17 @@ class Walk:
                     continue
                 count += 1
                 if self.dump:
-                    self.dump.write(f"{where}\t{role}\t{kind}\t{text if role != 'password text' else '(hidden)'}\n".replace("\n", " ⏎ ", text.count("\n")))
+                    shown = "(hidden)" if role == "password text" else text.replace("\n", " ⏎ ")
+                    self.dump.write(f"{where}\t{role}\t{kind}\t{shown}\n")
                 if role == "password text":
                     continue
                 source = None if text in ALLOWED else self.cat.english_source(text, ALLOWED_PARTS | ALLOWED)
                 if source is not None:
-                    english.append(f"{role} {kind} {text!r}")
+                    english.append(f"{role} {kind} {text!r} (the English {source!r})")
         self.seen += count
+        self.swept += 1
+        if self.shots:
+            screenshot(os.path.join(self.shots, f"{self.swept:02d}-{re.sub(r'[^a-z0-9]+', '-', where.lower()).strip('-')}.png"))
         check(count > 0 and not english, f"{where}: {count} texts read, none left in English {english}")
 
 
@@ -406,16 +413,20 @@ def main():
     p.add_argument("--source", required=True)
     p.add_argument("--lang", required=True, choices=["fr", "ar"])
     p.add_argument("--dump", help="write every text read to this file (to look at)")
+    p.add_argument("--shots", help="a screenshot of every screen read into this folder (to look at)")
+    p.add_argument("--size", default="412x915", help="the window's size (the display's: XVFB_SCREEN)")
     a = p.parse_args()
 
     catalogue = Catalogue(a.source, a.lang)
     check(len(catalogue.exact) > 300, f"the {a.lang} catalogue's English texts are read ({len(catalogue.exact)})")
     dump = open(a.dump, "w") if a.dump else None
     started = time.time()
-    demo = DemoApp(a.app, a.emulator, a.source, size="412x915", preferences={"app_language": a.lang},
+    if a.shots:
+        os.makedirs(a.shots, exist_ok=True)
+    demo = DemoApp(a.app, a.emulator, a.source, size=a.size, preferences={"app_language": a.lang},
                    env={"TALVOR_GATE_WAIT_MS": "2500"})
     try:
-        w = Walk(demo, catalogue, dump)
+        w = Walk(demo, catalogue, dump, a.shots)
         if not check(w.root is not None, "the app joins the accessibility bus"):
             return
         if participant(w, a.lang):
