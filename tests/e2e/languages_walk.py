@@ -34,6 +34,9 @@ ALLOWED_PARTS = {
     # The demo's organisers name their workshops after the type ("Workshop: Open data in practice"),
     # which the app also has as one of its event types.
     "Workshop",
+    # The demo guide's item on dishes, typed by organisers, names them ("Couscous, brik, lablabi…"):
+    # one of them is also a dish of the culinary challenge.
+    "Couscous",
 }
 
 
