@@ -6,37 +6,28 @@ import Talvor
 
 // A line of the contact details card: an icon in a tinted circle, a small grey label, the value;
 // a tappable line ends with a chevron.
-AbstractButton {
+AppClickable {
     id: line
+    focusRadius: ResponsiveUtils.borderRadius
 
     property color tint: AppTheme.accent
     property string iconName: ""
     property string label: ""
     property string value: ""
-    property bool tappable: false
+    tappable: false
 
     signal tapped()
 
     Layout.fillWidth: true
     implicitHeight: Math.max(68, implicitContentHeight + 20)
     enabled: true
-    hoverEnabled: tappable
-    focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
     text: label
     onClicked: if (tappable) tapped()
-    Keys.onReturnPressed: if (tappable) tapped()
-    Keys.onEnterPressed: if (tappable) tapped()
-    Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: qsTr("%1: %2", "a contact's detail: what it is, then its value").arg(label).arg(value)
-    Accessible.onPressAction: if (tappable) tapped()
 
     background: Rectangle {
         radius: ResponsiveUtils.borderRadius
         color: line.tappable && line.down ? AppTheme.surfacePressed : line.tappable && line.hovered ? AppTheme.surfaceHover : AppTheme.clear
-        FocusRing {
-            showing: line.visualFocus
-            cornerRadius: parent.radius
-        }
     }
     contentItem: RowLayout {
         spacing: 14

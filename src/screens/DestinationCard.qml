@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Talvor
 
 // A card of the recommended strip: the picture, darkened towards the bottom, with the title and
 // the location. It slides in from the left as it fades in, `delay` ms after the strip appears.
-AbstractButton {
+AppClickable {
     id: card
+    focusRadius: radius
+    focusGap: 2
 
     required property string title
     required property string location
@@ -17,15 +18,9 @@ AbstractButton {
     signal tapped()
 
     text: title
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     onClicked: tapped()
-    Keys.onReturnPressed: tapped()
-    Keys.onEnterPressed: tapped()
-    Accessible.role: Accessible.Button
     Accessible.name: qsTranslate("Destinations", title)
     Accessible.description: qsTranslate("Destinations", location)
-    Accessible.onPressAction: tapped()
 
     opacity: appear
     transform: Translate { x: (card.LayoutMirroring.enabled ? 1 : -1) * (1 - card.appear) * card.width / 2 }
@@ -53,6 +48,5 @@ AbstractButton {
         image: card.image
         radius: card.radius
         pressed: card.down
-        focused: card.visualFocus
     }
 }

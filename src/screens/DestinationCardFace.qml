@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Talvor
 
 // The face of a recommended card (DestinationCard): the picture with its rounded corners, the dark
-// gradient and the texts.
+// gradient and the texts. The card draws the focus ring above it.
 Item {
     id: face
 
@@ -14,7 +14,6 @@ Item {
     property string image: ""
     property real radius: 20
     property bool pressed: false
-    property bool focused: false
 
     DestinationPicture {
         anchors.fill: parent
@@ -72,10 +71,5 @@ Item {
         color: AppTheme.clear
         border.width: 8
         border.color: AppTheme.darkTheme.background
-    }
-    FocusRing {
-        showing: face.focused
-        cornerRadius: face.radius
-        gap: 2
     }
 }

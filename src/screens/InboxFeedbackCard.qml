@@ -6,7 +6,7 @@ import Talvor
 
 // One feedback in the Inbox: the message (its first two lines), when and from whom, and a delete
 // button. A tap or Return on the card opens the whole text.
-AbstractButton {
+AppClickable {
     id: card
 
     required property string message
@@ -18,15 +18,9 @@ AbstractButton {
     signal opened()
 
     implicitHeight: row.implicitHeight + 24
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     onClicked: opened()
-    Keys.onReturnPressed: opened()
-    Keys.onEnterPressed: opened()
-    Accessible.role: Accessible.Button
     Accessible.name: message
     Accessible.description: dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
-    Accessible.onPressAction: opened()
 
     background: Rectangle {
         radius: 12
@@ -34,10 +28,6 @@ AbstractButton {
              : card.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15) : AppTheme.darkTheme.surface
         border.width: 1
         border.color: AppTheme.darkTheme.divider
-        FocusRing {
-            showing: card.visualFocus
-            cornerRadius: 12
-        }
     }
 
     RowLayout {

@@ -7,8 +7,9 @@ import Talvor
 // One row of the profile: an icon, a title above a second line, and at the end a picture, a short
 // text or, when the row leads somewhere, a chevron. Rows with an action are buttons (Space and
 // Return press them); the others only show.
-AbstractButton {
+AppClickable {
     id: tile
+    inertRole: Accessible.Grouping
 
     required property string key
     required property string title
@@ -22,18 +23,13 @@ AbstractButton {
 
     implicitHeight: Math.max(64, content.implicitHeight + 24)
     enabled: true
-    hoverEnabled: actionable
-    focusPolicy: actionable ? Qt.StrongFocus : Qt.NoFocus
+    tappable: actionable
     onClicked: if (actionable) activated(key)
 
     background: Rectangle {
         radius: 12
         color: tile.actionable && tile.down ? AppTheme.light(0.1)
              : tile.actionable && tile.hovered ? AppTheme.hoverWash : AppTheme.faintFill
-        FocusRing {
-            showing: tile.visualFocus
-            cornerRadius: 12
-        }
     }
 
     RowLayout {
@@ -93,11 +89,6 @@ AbstractButton {
         }
     }
 
-    Keys.onReturnPressed: tile.clicked()
-    Keys.onEnterPressed: tile.clicked()
-    Accessible.role: actionable ? Accessible.Button : Accessible.Grouping
     Accessible.name: actionable ? title : qsTr("%1: %2", "a profile field: its name, then its value").arg(title).arg(subtitle)
     Accessible.description: subtitle
-    Accessible.focusable: actionable
-    Accessible.onPressAction: tile.clicked()
 }

@@ -6,8 +6,9 @@ import Talvor
 
 // A card of the top strip: a square tile with the category's icon, the title and the location.
 // It slides in from the right as it fades in, `delay` ms after the strip appears.
-AbstractButton {
+AppClickable {
     id: card
+    focusRadius: 16
 
     required property string title
     required property string location
@@ -22,15 +23,9 @@ AbstractButton {
 
     text: title
     implicitWidth: large ? 110 : 90
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     onClicked: tapped()
-    Keys.onReturnPressed: tapped()
-    Keys.onEnterPressed: tapped()
-    Accessible.role: Accessible.Button
     Accessible.name: qsTranslate("Destinations", title)
     Accessible.description: qsTranslate("Destinations", location)
-    Accessible.onPressAction: tapped()
 
     opacity: appear
     transform: Translate { x: (card.LayoutMirroring.enabled ? -1 : 1) * (1 - card.appear) * card.width / 2 }
@@ -43,6 +38,8 @@ AbstractButton {
     contentItem: ColumnLayout {
         spacing: 4
         Rectangle {
+            // The ring goes round the tile, not the texts below it.
+            Component.onCompleted: card.focusFrame = this
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: card.large ? 70 : 60
             implicitHeight: implicitWidth
@@ -53,10 +50,6 @@ AbstractButton {
                 name: card.iconName
                 size: card.large ? 32 : 28
                 color: card.iconColor
-            }
-            FocusRing {
-                showing: card.visualFocus
-                cornerRadius: 16
             }
         }
         Label {

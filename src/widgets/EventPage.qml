@@ -153,15 +153,13 @@ AppPage {
                     Repeater {
                         objectName: "overlapList"
                         model: s.overlaps
-                        delegate: AbstractButton {
+                        delegate: AppClickable {
                             id: other
                             required property string id
                             required property string name
                             required property string time
                             required property string dayLine
                             Layout.fillWidth: true
-                            focusPolicy: Qt.StrongFocus
-                            hoverEnabled: true
                             padding: 12
                             contentItem: ColumnLayout {
                                 spacing: 2
@@ -189,17 +187,9 @@ AppPage {
                                 color: other.down ? Qt.lighter(AppTheme.darkTheme.surface, 1.3)
                                                   : other.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15)
                                                                   : AppTheme.darkTheme.surface
-                                FocusRing {
-                                    showing: other.visualFocus
-                                    cornerRadius: 12
-                                }
                             }
-                            Keys.onReturnPressed: other.clicked()
-                            Keys.onEnterPressed: other.clicked()
-                            Accessible.role: Accessible.Button
                             Accessible.name: qsTr("Open %1").arg(other.name)
                             Accessible.description: other.time
-                            Accessible.onPressAction: other.clicked()
                             onClicked: s._openOverlap(other.id)
                         }
                     }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace {
@@ -37,7 +38,7 @@ bool enabledAll(const QQuickItem *item) {
     return item->isEnabled();
 }
 
-// Qt's own interface for items, with the disabled state and the guard added.
+// Qt's own interface for items, with the disabled state, the guard and the role an item names added.
 class GuardedItem : public QAccessibleQuickItem {
 public:
     explicit GuardedItem(QQuickItem *item)
@@ -48,6 +49,16 @@ public:
             QAccessibleStateChangeEvent event(item, changed);
             QAccessible::updateAccessibility(&event);
         });
+    }
+
+    // Qt 6.4 reads a control's role from its C++ type alone (every AbstractButton is a button); the
+    // role the item's Accessible.role names holds instead, so a line that leads nowhere reads as text.
+    QAccessible::Role role() const override {
+        const auto *attached = qobject_cast<QQuickAccessibleAttached *>(
+            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item(), false));
+        if (attached && attached->role() != QAccessible::NoRole)
+            return attached->role();
+        return QAccessibleQuickItem::role();
     }
 
     QAccessible::State state() const override {

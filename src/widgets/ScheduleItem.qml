@@ -8,13 +8,13 @@ import Talvor
 // the star that puts it in My programme, marks when it overlaps another starred event or moved
 // since the user last looked, and for organisers an edit and a delete button at the right. A tap on
 // the card (or Return on it) opens the event's page.
-Rectangle {
+AppClickable {
     id: card
 
     required property string name
     required property string time
     required property string description
-    required property string icon
+    required property string iconName
     property bool admin: false
     property bool deleting: false
     property bool wide: false
@@ -31,31 +31,22 @@ Rectangle {
     signal changeOpened()
 
     implicitHeight: row.implicitHeight + 2 * (wide ? 20 : 16)
-    radius: wide ? 20 : 16
-    color: opener.pressed ? Qt.lighter(AppTheme.darkTheme.surface, 1.25) : AppTheme.darkTheme.surface
+    readonly property real radius: wide ? 20 : 16
+    focusRadius: radius
+    // The card's own buttons take their clicks first.
+    onClicked: card.opened()
 
-    activeFocusOnTab: true
-    Keys.onReturnPressed: card.opened()
-    Keys.onEnterPressed: card.opened()
-    Keys.onSpacePressed: card.opened()
-    Accessible.role: Accessible.Button
+    background: Rectangle {
+        radius: card.radius
+        color: card.down ? Qt.lighter(AppTheme.darkTheme.surface, 1.25) : AppTheme.darkTheme.surface
+    }
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
     //: Names a card of the schedule: "Open Opening Ceremony"; "Open event" when it has no name.
     Accessible.name: card.name !== "" ? qsTr("Open %1").arg(card.name) : qsTr("Open event")
     Accessible.description: card.time
-    Accessible.focusable: true
-    Accessible.onPressAction: card.opened()
-
-    // Under the card's own buttons, which take their clicks first.
-    MouseArea {
-        id: opener
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: card.opened()
-    }
-    FocusRing {
-        showing: card.activeFocus
-        cornerRadius: card.radius
-    }
 
     RowLayout {
         id: row
@@ -71,7 +62,7 @@ Rectangle {
             color: AppTheme.tint(AppTheme.accent, 0.2)
             AppIcon {
                 anchors.centerIn: parent
-                name: card.icon
+                name: card.iconName
                 size: card.wide ? 30 : 26
                 color: AppTheme.accent
             }

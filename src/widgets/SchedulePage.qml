@@ -71,6 +71,14 @@ AppPage {
                 anchors.fill: parent
                 // The cards start below the header and scroll up under it.
                 topMargin: top.height + page.gap
+                // A header that grows while the list is at its start (the "Now" box arriving with
+                // the day's events) keeps the list at its start, so the header shows whole.
+                property real placedTopMargin: topMargin
+                onTopMarginChanged: {
+                    if (contentY <= -placedTopMargin + 0.5)
+                        contentY = -topMargin
+                    placedTopMargin = topMargin
+                }
                 visible: !s.myProgramme.searching
                 clip: true
                 spacing: 12
@@ -135,7 +143,7 @@ AppPage {
                             name: slot.name
                             time: slot.time
                             description: slot.description
-                            icon: slot.icon
+                            iconName: slot.icon
                             deleting: slot.deleting
                             admin: s.isAdmin
                             wide: page.wide

@@ -149,7 +149,7 @@ AppPage {
     }
 
     // Organisers add; everyone else reaches the emergency numbers.
-    RoundButton {
+    AppClickable {
         id: addFab
         objectName: "addFab"
         visible: s.isAdmin && !s.loading
@@ -158,18 +158,21 @@ AppPage {
         anchors.margins: 20
         width: 60
         height: 60
-        focusPolicy: Qt.StrongFocus
+        // The circle a round button draws, inset within its 60 px.
+        topInset: 6
+        bottomInset: 6
+        leftInset: 6
+        rightInset: 6
+        padding: 12
+        focusFrame: background
+        focusRadius: 24
         contentItem: AppIcon { name: "add"; size: 28; color: AppTheme.textPrimary }
         background: Rectangle {
             radius: width / 2
             color: addFab.down ? Qt.darker(AppTheme.accent, 1.2) : AppTheme.accent
-            FocusRing { showing: addFab.visualFocus; cornerRadius: width / 2 }
         }
         onClicked: s._showAddGuideItemDialog()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
         Accessible.name: qsTr("Add guide item")
-        Accessible.onPressAction: clicked()
     }
     AppClickable {
         id: emergencyFab

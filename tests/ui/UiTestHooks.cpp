@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "UserProvider.h"
 
+#include <QAccessible>
 #include <QCoroSignal>
 #include <QFile>
 #include <QHash>
@@ -200,4 +201,24 @@ QStringList UiTestHooks::openedUrls() const {
 void UiTestHooks::clearOpenedUrls() {
     if (auto *fake = dynamic_cast<FakeUrlLauncher *>(&Platform::instance().urlLauncher()))
         fake->opened.clear();
+}
+
+void UiTestHooks::startAccessibility() { QAccessible::setActive(true); }
+
+QVariantMap UiTestHooks::accessibleOf(QObject *item) const {
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!iface)
+        return {};
+    return {{QStringLiteral("name"), iface->text(QAccessible::Name)},
+            {QStringLiteral("role"), int(iface->role())},
+            {QStringLiteral("focusable"), bool(iface->state().focusable)}};
+}
+
+bool UiTestHooks::pressAccessibly(QObject *item) {
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -56,6 +57,13 @@ public:
     // The addresses handed to the fake URL launcher (a dialled number is "tel:…").
     Q_INVOKABLE QStringList openedUrls() const;
     Q_INVOKABLE void clearOpenedUrls();
+    // As when a screen reader is running: Qt's accessibility switched on for the whole process.
+    Q_INVOKABLE void startAccessibility();
+    // What a screen reader reads of an item through Qt's accessibility interface: its name, its role
+    // (a QAccessible::Role, as Accessible.role) and whether it says it can take focus.
+    Q_INVOKABLE QVariantMap accessibleOf(QObject *item) const;
+    // A screen reader's press of the item; false when it offers no press.
+    Q_INVOKABLE bool pressAccessibly(QObject *item);
 
 private:
     std::unique_ptr<talvor::test::DirectoryServer> m_directory;

@@ -66,11 +66,14 @@ Dialog {
         visit(popup.footer)
         return items.find(i => i instanceof TextInput || i instanceof TextEdit || i instanceof ComboBox) ?? null
     }
-    onOpened: {
+    // The focus moves when the dialog starts to show, not when its opening animation ends, so keys
+    // typed at once land in the field rather than on the popup.
+    function focusFirstField() {
         const first = firstField()
-        if (first)
+        if (first && !first.activeFocus)
             first.forceActiveFocus(Qt.TabFocusReason)
     }
+    onOpened: focusFirstField()
 
     // Screen readers reach items by the accessibility tree, past the scrim: while a modal popup is
     // open, the window's content takes no input of theirs either. A popup on its way out (its exit
@@ -80,6 +83,7 @@ Dialog {
         settle.restart()
         ModalGuard.enter(popup)
     }
+    onVisibleChanged: if (visible) focusFirstField()
     onAboutToHide: ModalGuard.leave(popup)
     onClosed: ModalGuard.leave(popup)
     Component.onDestruction: ModalGuard.leave(popup)

@@ -6,8 +6,9 @@ import Talvor
 // The floating action button: a circle in the accent colour with a white icon, or, with a `text`,
 // the extended kind (icon and label on a rounded bar). `description` names it for screen readers
 // when it has no text.
-AbstractButton {
+AppClickable {
     id: control
+    focusRadius: height / 2
 
     property string iconName: "add"
     property color color: AppTheme.accent
@@ -15,8 +16,6 @@ AbstractButton {
 
     implicitHeight: 56
     implicitWidth: text === "" ? 56 : implicitContentWidth + 40
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
 
     contentItem: Item {
         implicitWidth: children[0].implicitWidth
@@ -53,15 +52,7 @@ AbstractButton {
             radius: parent.radius
             color: AppTheme.shade(0.35)
         }
-        FocusRing {
-            showing: control.visualFocus
-            cornerRadius: height / 2
-        }
     }
 
-    Keys.onReturnPressed: control.clicked()
-    Keys.onEnterPressed: control.clicked()
-    Accessible.role: Accessible.Button
     Accessible.name: description
-    Accessible.onPressAction: control.clicked()
 }

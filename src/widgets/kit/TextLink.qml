@@ -4,16 +4,16 @@ import QtQuick.Controls
 import Talvor
 
 // A text button drawn as an underlined link.
-AbstractButton {
+AppClickable {
     id: control
+    focusRadius: 6
+    focusGap: 0
 
     property color color: AppTheme.textPrimary
     property int pixelSize: 14
 
     implicitWidth: implicitContentWidth + 16
     implicitHeight: Math.max(36, implicitContentHeight + 12)
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
 
     contentItem: Label {
         text: control.text
@@ -25,17 +25,4 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
-    background: Item {
-        FocusRing {
-            showing: control.visualFocus
-            cornerRadius: 6
-            gap: 0
-        }
-    }
-
-    Keys.onReturnPressed: control.clicked()
-    Keys.onEnterPressed: control.clicked()
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: control.clicked()
 }

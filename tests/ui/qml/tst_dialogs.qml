@@ -108,6 +108,30 @@ Item {
             tryVerify(() => first.activeFocus, 2000, data.first + " has the focus again")
         }
 
+        // Keys typed the moment a dialog appears, while it is still opening, go into its first field.
+        function test_keysTypedAsTheDialogOpensAreKept_data() {
+            return forms().filter(f => f.first !== "categoryBox")
+        }
+        function test_keysTypedAsTheDialogOpensAreKept(data) {
+            if (data.user)
+                UiTest.loadUser(data.user)
+            if (data.cache)
+                UiTest.setPreference("cached_events", "[]")
+            const h = open(data.screen, data.args)
+            const page = h.stack.currentItem
+            const form = page.screenState[data.form]
+            form._open()
+            const dialog = dialogOf(page, form)
+            verify(dialog !== null, "the dialog of " + data.form)
+            verify(!dialog.opened, "still opening")
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_K)
+            const first = findChild(dialog, data.first)
+            compare(first.text, "ok")
+            tryVerify(() => dialog.opened, 5000)
+            verify(first.activeFocus, data.first + " keeps the focus")
+        }
+
         function test_escapeInAnOpenDropDownClosesOnlyTheList_data() {
             return [
                 { tag: "complaint type", screen: ScreenId.ProfileScreen, user: "participant", form: "complaintForm",

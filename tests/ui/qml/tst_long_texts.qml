@@ -60,7 +60,7 @@ Item {
         id: scheduleItem
         ScheduleItem {
             width: root.rowWidth
-            name: root.unbroken; time: root.longNumber; description: root.longName; icon: "event"
+            name: root.unbroken; time: root.longNumber; description: root.longName; iconName: "event"
             admin: true; canStar: true; starred: true; overlaps: true; changed: true
         }
     }

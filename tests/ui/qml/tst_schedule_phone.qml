@@ -63,5 +63,27 @@ Item {
                 mouseWheel(list, list.width / 2, list.height - 100, 0, 120)
             tryCompare(top, "y", 0, 3000)
         }
+
+        // During the congress the "Now" box arrives with the events and makes the header taller:
+        // the list stays at its start and the header shows whole, title included.
+        function test_theHeaderShowsWholeWhenTheNowBoxArrives() {
+            UiTest.setToday(2025, 8, 27)
+            const events = []
+            for (let i = 0; i < 14; ++i)
+                events.push({ id: String(i + 1), name: "Session " + (i + 1), description: "A talk on research and quality",
+                              type: "talk", time: String(8 + i).padStart(2, "0") + ":00 - " + String(9 + i).padStart(2, "0") + ":00", day: "1" })
+            UiTest.setPreference("cached_events", JSON.stringify(events))
+            const h = createTemporaryObject(harness, root)
+            tryVerify(() => h.stack.currentItem && !h.stack.busy, 5000)
+            const page = h.stack.currentItem
+            tryVerify(() => !page.screenState.loading, 10000)
+            const list = findChild(page, "eventList")
+            const top = findChild(page, "scheduleTop")
+            tryCompare(list, "count", 14)
+            tryVerify(() => findChild(page, "nowNextStrip").visible, 5000, "the Now box shows")
+            waitForRendering(h)
+            compare(top.y, 0)
+            compare(list.contentY, -list.topMargin)
+        }
     }
 }
