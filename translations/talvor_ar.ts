@@ -181,6 +181,10 @@
         <source>This item is no longer in the guide; nothing was saved.</source>
         <translation>لم يعد هذا العنصر في الدليل؛ لم يُحفظ أي شيء.</translation>
     </message>
+    <message>
+        <source>Edit guide item: %1</source>
+        <translation>تعديل عنصر الدليل: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddNotificationDialog</name>
@@ -2372,6 +2376,30 @@
         <translation>إلغاء</translation>
     </message>
     <message>
+        <source>Complaint finished: %1</source>
+        <translation>شكوى تمت معالجتها: %1</translation>
+    </message>
+    <message>
+        <source>Complaint ongoing again: %1</source>
+        <translation>شكوى قيد المعالجة من جديد: %1</translation>
+    </message>
+    <message>
+        <source>Not changed: the complaint was changed by someone else meanwhile.</source>
+        <translation>لم تُعدَّل: عدّل شخص آخر الشكوى في الأثناء.</translation>
+    </message>
+    <message>
+        <source>Delete feedback: %1</source>
+        <translation>حذف الملاحظة: %1</translation>
+    </message>
+    <message>
+        <source>Delete complaint: %1</source>
+        <translation>حذف الشكوى: %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: it was changed by someone else meanwhile.</source>
+        <translation>لم يُحذف: عدّله شخص آخر في الأثناء.</translation>
+    </message>
+    <message>
         <source>anonymous</source>
         <comment>the sender of a message written signed out</comment>
         <translation>مجهول الهوية</translation>
@@ -3668,6 +3696,22 @@ Please check your connection and try again.</source>
     <message>
         <source>Item deleted successfully</source>
         <translation>تم حذف العنصر بنجاح</translation>
+    </message>
+    <message>
+        <source>Delete guide item: %1</source>
+        <translation>حذف عنصر الدليل: %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: the item was changed by someone else meanwhile.</source>
+        <translation>لم يُحذف: عدّل شخص آخر العنصر في الأثناء.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingMark</name>
+    <message>
+        <source>Waiting to be sent</source>
+        <extracomment>The quiet mark of a card whose change or deletion is kept on the device until it can be sent.</extracomment>
+        <translation>في انتظار الإرسال</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,10 @@
         <source>This item is no longer in the guide; nothing was saved.</source>
         <translation>Cet élément ne figure plus dans le guide ; rien n’a été enregistré.</translation>
     </message>
+    <message>
+        <source>Edit guide item: %1</source>
+        <translation>Modification de l’élément du guide : %1</translation>
+    </message>
 </context>
 <context>
     <name>AddNotificationDialog</name>
@@ -2348,6 +2352,30 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Complaint finished: %1</source>
+        <translation>Réclamation traitée : %1</translation>
+    </message>
+    <message>
+        <source>Complaint ongoing again: %1</source>
+        <translation>Réclamation de nouveau en cours : %1</translation>
+    </message>
+    <message>
+        <source>Not changed: the complaint was changed by someone else meanwhile.</source>
+        <translation>Non modifiée : la réclamation a été modifiée entre-temps par quelqu’un d’autre.</translation>
+    </message>
+    <message>
+        <source>Delete feedback: %1</source>
+        <translation>Suppression de l’avis : %1</translation>
+    </message>
+    <message>
+        <source>Delete complaint: %1</source>
+        <translation>Suppression de la réclamation : %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: it was changed by someone else meanwhile.</source>
+        <translation>Non supprimé : il a été modifié entre-temps par quelqu’un d’autre.</translation>
+    </message>
+    <message>
         <source>anonymous</source>
         <comment>the sender of a message written signed out</comment>
         <translation>anonyme</translation>
@@ -3596,6 +3624,22 @@ Veuillez vérifier votre connexion et réessayer.</translation>
     <message>
         <source>Item deleted successfully</source>
         <translation>Élément supprimé avec succès</translation>
+    </message>
+    <message>
+        <source>Delete guide item: %1</source>
+        <translation>Suppression de l’élément du guide : %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: the item was changed by someone else meanwhile.</source>
+        <translation>Non supprimé : l’élément a été modifié entre-temps par quelqu’un d’autre.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingMark</name>
+    <message>
+        <source>Waiting to be sent</source>
+        <extracomment>The quiet mark of a card whose change or deletion is kept on the device until it can be sent.</extracomment>
+        <translation>En attente d’envoi</translation>
     </message>
 </context>
 <context>

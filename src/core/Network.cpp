@@ -141,7 +141,23 @@ QNetworkAccessManager &Network::manager() {
 }
 
 void Network::shutdown() {
+    if (!nam)
+        return;
+    // Requests still on their way end now, as failures, so the coroutines awaiting them run to their
+    // end instead of staying suspended while the process goes. One that starts another is ended too.
+    for (int round = 0; round < 8; ++round) {
+        bool aborted = false;
+        for (QNetworkReply *reply : nam->findChildren<QNetworkReply *>()) {
+            if (!reply->isFinished()) {
+                reply->abort();
+                aborted = true;
+            }
+        }
+        if (!aborted)
+            break;
+    }
     delete nam;
+    nam = nullptr;
 }
 
 namespace {

@@ -22,6 +22,9 @@ AppClickable {
     required property string dateLine
     required property string idLine
     required property bool busy
+    // Its status change or deletion waits in the outbox: the card shows the status as it will be,
+    // marked, until it has gone.
+    property bool waiting: false
 
     signal toggleClicked()
     signal deleteClicked()
@@ -112,6 +115,10 @@ AppClickable {
                 font.pixelSize: 12
                 elide: Text.ElideRight
             }
+            WaitingMark {
+                Layout.fillWidth: true
+                visible: card.waiting
+            }
         }
         ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
@@ -136,5 +143,5 @@ AppClickable {
     }
 
     Accessible.name: qsTr("%1, %2", "a complaint: its title, then its status").arg(title).arg(statusText)
-    Accessible.description: statusAction
+    Accessible.description: waiting ? statusAction + ", " + qsTranslate("WaitingMark", "Waiting to be sent") : statusAction
 }

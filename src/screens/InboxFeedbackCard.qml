@@ -13,6 +13,8 @@ AppClickable {
     required property string dateLine
     required property string idLine
     required property bool busy
+    // Its deletion waits in the outbox: the card stays, marked, until it has gone.
+    property bool waiting: false
 
     signal deleteClicked()
     signal opened()
@@ -20,7 +22,12 @@ AppClickable {
     implicitHeight: row.implicitHeight + 24
     onClicked: opened()
     Accessible.name: message
-    Accessible.description: dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
+    Accessible.description: {
+        let text = dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
+        if (waiting)
+            text += (text !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent")
+        return text
+    }
 
     background: Rectangle {
         radius: 12
@@ -83,6 +90,10 @@ AppClickable {
                 font.pixelSize: 12
                 elide: Text.ElideRight
                 Accessible.ignored: true
+            }
+            WaitingMark {
+                Layout.fillWidth: true
+                visible: card.waiting
             }
         }
         IconButton {

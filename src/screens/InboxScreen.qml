@@ -183,6 +183,8 @@ AppPage {
                 Accessible.name: qsTr("Feedback", "the list of participants' messages")
                 delegate: InboxFeedbackCard {
                     required property int index
+                    required property var record
+                    waiting: record.waiting === true
                     // 16 from the screen's sides.
                     x: 16
                     width: ListView.view.width - 32
@@ -203,6 +205,8 @@ AppPage {
                 Accessible.name: qsTr("Complaints")
                 delegate: InboxComplaintCard {
                     required property int index
+                    required property var record
+                    waiting: record.waiting === true
                     x: 16
                     width: ListView.view.width - 32
                     onToggleClicked: s._toggleComplaint(index)

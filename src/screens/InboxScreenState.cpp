@@ -7,6 +7,7 @@
 #include "DisplayText.h"
 #include "GoogleSheetApi.h"
 #include "Language.h"
+#include "Outbox.h"
 #include "UserProvider.h"
 
 #include <QDir>
@@ -61,26 +62,38 @@ QString notFound() {
 InboxScreenState::InboxScreenState(QObject *parent)
     : ScreenState(parent)
     , m_feedback({QStringLiteral("key"), Key::message, QStringLiteral("dateLine"),
-                  QStringLiteral("idLine"), Key::id, QStringLiteral("busy")},
+                  QStringLiteral("idLine"), Key::id, QStringLiteral("busy"), QStringLiteral("waiting")},
                  QStringLiteral("key"))
     , m_complaints({QStringLiteral("key"), Key::title, Key::message,
                     QStringLiteral("typeText"), Key::status, QStringLiteral("finished"),
                     QStringLiteral("dateLine"), QStringLiteral("idLine"), Key::id,
-                    QStringLiteral("busy"), QStringLiteral("statusAction")},
+                    QStringLiteral("busy"), QStringLiteral("statusAction"), QStringLiteral("waiting")},
                    QStringLiteral("key"))
     , m_ratings({QStringLiteral("key"), QStringLiteral("name"), QStringLiteral("average"), QStringLiteral("count"),
                  QStringLiteral("countText"), QStringLiteral("distribution"), QStringLiteral("shares"),
                  QStringLiteral("comments"), QStringLiteral("moreComments"), QStringLiteral("expanded")},
                 QStringLiteral("key")) {
     m_copy.setReadAgain([this] { loadData(true); });
+    // A status change or deletion waiting in the outbox marks its card, which stays until it has
+    // gone; then the Inbox is read again.
+    connect(&Outbox::instance(), &Outbox::changed, this, &InboxScreenState::showLists);
+    // Once, shortly after: items that leave together bring one read, and a screen gone by then reads nothing.
+    m_readAfterOutbox.setSingleShot(true);
+    m_readAfterOutbox.setInterval(250);
+    connect(&m_readAfterOutbox, &QTimer::timeout, this, [this] {
+        if (loadStatus() == LoadStatus::Ready && organiser())
+            loadData(true);
+    });
+    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
+        if (m_waitingKinds.contains(kind))
+            m_readAfterOutbox.start();
+    });
     // English counts ("1 rating", "Show 2 more comments") read right in the cards too.
     SourcePlurals::install();
     // The cards' own words (date and id labels, fallbacks, actions) follow the language at once.
     connect(&Language::instance(), &Language::changed, this, [this] {
-        if (m_loaded) {
-            summarise();
-            showRatings();
-        }
+        summarise();
+        showRatings();
         showLists();
         if (loadStatus() == LoadStatus::Failed)
             setFailed(tr("We couldn't load the inbox right now."));
@@ -92,15 +105,27 @@ bool InboxScreenState::organiser() const {
     return AppServices::userProvider().isAdmin();
 }
 
-std::optional<std::pair<QList<QVariantMap>, QList<QVariantMap>>>
-InboxScreenState::listsFromCopy(const std::optional<QJsonArray> &copy) {
-    if (!copy || copy->size() != 2)
+std::optional<InboxScreenState::Copy> InboxScreenState::listsFromCopy(const std::optional<QJsonArray> &copy) {
+    if (!copy || (copy->size() != 2 && copy->size() != 4))
         return std::nullopt;
-    const auto feedback = LastGoodCopy::recordsFrom(copy->at(0));
-    const auto complaints = LastGoodCopy::recordsFrom(copy->at(1));
-    if (!feedback || !complaints)
-        return std::nullopt;
-    return std::pair{*feedback, *complaints};
+    Copy lists;
+    for (int i = 0; i < copy->size(); ++i) {
+        const auto records = LastGoodCopy::recordsFrom(copy->at(i));
+        if (!records)
+            return std::nullopt;
+        (i == 0 ? lists.feedback : i == 1 ? lists.complaints : i == 2 ? lists.ratings : lists.events) = *records;
+    }
+    return lists;
+}
+
+QJsonArray InboxScreenState::copyOf(const Copy &lists) {
+    // The ratings name their events: the schedule's ids and names are enough.
+    QList<QVariantMap> names;
+    for (const QVariantMap &event : lists.events)
+        names.append({{QStringLiteral("id"), text(event, QStringLiteral("id"))},
+                      {QStringLiteral("name"), text(event, QStringLiteral("name"))}});
+    return {LastGoodCopy::arrayOf(lists.feedback), LastGoodCopy::arrayOf(lists.complaints),
+            LastGoodCopy::arrayOf(lists.ratings), LastGoodCopy::arrayOf(names)};
 }
 
 // ---- rules ----------------------------------------------------------------------------------
@@ -200,16 +225,38 @@ void InboxScreenState::_closeFeedback() {
 }
 
 void InboxScreenState::showLists() {
+    const QList<Outbox::Item> waiting = Outbox::instance().waiting(m_waitingKinds);
+    const auto same = [](const QJsonObject &snapshot, const QVariantMap &record, const QStringList &keys) {
+        return std::all_of(keys.cbegin(), keys.cend(), [&](const QString &key) {
+            return snapshot.value(key).toString() == text(record, key);
+        });
+    };
     QList<QVariantMap> feedback;
     for (int i = 0; i < m_feedbackRecords.size(); ++i) {
-        QVariantMap card = feedbackCard(m_feedbackRecords.at(i), i);
+        const QVariantMap &record = m_feedbackRecords.at(i);
+        QVariantMap card = feedbackCard(record, i);
         card.insert(QStringLiteral("busy"), m_busy.contains(card.value(QStringLiteral("key")).toString()));
+        const bool marked = std::any_of(waiting.cbegin(), waiting.cend(), [&](const Outbox::Item &item) {
+            return item.kind == Outbox::feedbackDelete && same(item.record, record, {Key::id, Key::message, Key::timestamp});
+        });
+        card.insert(QStringLiteral("waiting"), marked);
         feedback.append(card);
     }
     QList<QVariantMap> complaints;
     for (int i = 0; i < m_complaintRecords.size(); ++i) {
-        QVariantMap card = complaintCard(m_complaintRecords.at(i), i);
+        QVariantMap record = m_complaintRecords.at(i);
+        bool marked = false;
+        for (const Outbox::Item &item : waiting) {
+            if (item.kind == Outbox::feedbackDelete || item.record.value(Key::id).toString() != text(record, Key::id))
+                continue;
+            marked = true;
+            // The status as it will be once the change waiting here has gone (the latest one).
+            if (item.kind == Outbox::complaintStatus)
+                record.insert(Key::status, item.record.value(Key::status).toString());
+        }
+        QVariantMap card = complaintCard(record, i);
         card.insert(QStringLiteral("busy"), m_busy.contains(card.value(QStringLiteral("key")).toString()));
+        card.insert(QStringLiteral("waiting"), marked);
         complaints.append(card);
     }
     m_feedback.setRecords(feedback);
@@ -240,9 +287,13 @@ QCoro::Task<> InboxScreenState::loadData(bool quiet) {
         const auto cached = listsFromCopy(m_copy.read());
         if (!cached)
             return false;
-        m_feedbackRecords = cached->first;
-        m_complaintRecords = cached->second;
+        m_feedbackRecords = cached->feedback;
+        m_complaintRecords = cached->complaints;
+        m_ratingRecords = cached->ratings;
+        m_eventRecords = cached->events;
+        summarise();
         showLists();
+        showRatings();
         setReady();
         return true;
     };
@@ -275,7 +326,7 @@ QCoro::Task<> InboxScreenState::loadData(bool quiet) {
     showLists();
     showRatings();
     setReady();
-    m_copy.store(QJsonArray{LastGoodCopy::arrayOf(inbox->feedback), LastGoodCopy::arrayOf(inbox->complaints)});
+    m_copy.store(copyOf({inbox->feedback, inbox->complaints, inbox->ratings, inbox->events}));
 }
 
 void InboxScreenState::summarise() {
@@ -502,13 +553,35 @@ QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant statu
     const QString next = nextStatus(status);
     m_busy.insert(key);
     QPointer<InboxScreenState> self(this);
-    const bool changed = co_await GoogleSheetApi::updateComplaintStatus(id, next);
+    // Through the outbox: checked when it goes against the status the card showed, so another
+    // organiser's change meanwhile is not overturned unseen.
+    QString title;
+    for (const QVariantMap &record : std::as_const(m_complaintRecords))
+        if (text(record, Key::id) == id)
+            title = text(record, Key::title);
+    const QJsonObject record{{Key::id, id}, {QStringLiteral("seen"), status.toString()}, {Key::status, next}};
+    const QString summary = next == QLatin1String("finished")
+                                ? tr("Complaint finished: %1").arg(title.left(60))
+                                : tr("Complaint ongoing again: %1").arg(title.left(60));
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(Outbox::complaintStatus, summary, record);
     if (!self)
         co_return;
     m_busy.remove(key);
-    if (!changed) {
-        if (shown())
-            Overlay::instance()->showMessage(tr("Failed to update status"), Overlay::Tone::Error);
+    if (!shown())
+        co_return;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    if (delivery.outcome == Outbox::Outcome::Changed) {
+        co_await loadData();
+        if (stillShown(self))
+            Overlay::instance()->showMessage(tr("Not changed: the complaint was changed by someone else meanwhile."),
+                                             Overlay::Tone::Warning);
+        co_return;
+    }
+    if (delivery.outcome != Outbox::Outcome::Sent) {
+        Overlay::instance()->showMessage(tr("Failed to update status"), Overlay::Tone::Error);
         co_return;
     }
     co_await loadData();
@@ -519,6 +592,7 @@ QCoro::Task<> InboxScreenState::changeComplaintStatus(QString id, QVariant statu
 }
 
 void InboxScreenState::_toggleComplaint(int position) {
+    // The status as the card shows it (a change waiting in the outbox included).
     const QVariantMap record = m_complaints.get(position).value(QStringLiteral("source")).toMap();
     changeComplaintStatus(text(record, Key::id), record.value(Key::status));
 }
@@ -529,24 +603,31 @@ QCoro::Task<> InboxScreenState::deleteFeedback(int position) {
     const QVariantMap card = m_feedback.get(position);
     const QVariantMap record = card.value(QStringLiteral("source")).toMap();
     const QString id = text(record, Key::id);
-    const QString message = text(record, Key::message);
-    const QString stamp = text(record, Key::timestamp);
     // Feedback ids are the sender's and repeat: the tapped row is the one that also holds this
     // message and stamp, and no other.
-    const Deletion deletion{
-        tr("Delete Feedback"), tr("Are you sure you want to delete this feedback?"),
-        tr("Feedback deleted successfully"), tr("Failed to delete feedback: "),
-        [id, message, stamp] { return GoogleSheetApi::deleteFeedback(id, message, stamp); }};
+    const QJsonObject snapshot{{Key::id, id}, {Key::message, text(record, Key::message)},
+                               {Key::timestamp, text(record, Key::timestamp)}};
+    const Deletion deletion{tr("Delete Feedback"), tr("Are you sure you want to delete this feedback?"),
+                            tr("Feedback deleted successfully"), tr("Failed to delete feedback: "),
+                            Outbox::feedbackDelete,
+                            tr("Delete feedback: %1").arg(text(record, Key::message).left(60)), snapshot};
     return deleteAfterConfirming(id, card.value(QStringLiteral("key")).toString(), deletion);
 }
 
 QCoro::Task<> InboxScreenState::deleteComplaint(int position) {
     const QVariantMap card = m_complaints.get(position);
+    const QVariantMap record = card.value(QStringLiteral("source")).toMap();
     const QString id = card.value(Key::id).toString();
-    const Deletion deletion{
-        tr("Delete Complaint"), tr("Are you sure you want to delete this complaint?"),
-        tr("Complaint deleted successfully"), tr("Failed to delete complaint: "),
-        [id] { return GoogleSheetApi::deleteComplaint(id); }};
+    // The complaint as the card shows it, its status as it will be after a change waiting before it
+    // (the outbox sends in order): another organiser's change meanwhile keeps it.
+    QJsonObject snapshot{{Key::id, id}};
+    for (const QString &key : {Key::title, Key::message, Key::type, Key::timestamp, Key::status})
+        if (record.contains(key))
+            snapshot.insert(key, text(record, key));
+    const Deletion deletion{tr("Delete Complaint"), tr("Are you sure you want to delete this complaint?"),
+                            tr("Complaint deleted successfully"), tr("Failed to delete complaint: "),
+                            Outbox::complaintDelete,
+                            tr("Delete complaint: %1").arg(text(record, Key::title).left(60)), snapshot};
     return deleteAfterConfirming(id, card.value(QStringLiteral("key")).toString(), deletion);
 }
 
@@ -554,6 +635,12 @@ QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, D
     // Without an id there is nothing to find the row by: the button does nothing.
     if (!organiser() || id.isEmpty() || m_busy.contains(key) || m_asking)
         co_return;
+    // Its deletion waits already: nothing more is asked.
+    for (const Outbox::Item &item : Outbox::instance().waiting({deletion.kind}))
+        if (item.record == deletion.snapshot) {
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+            co_return;
+        }
     m_asking = true;
     QPointer<InboxScreenState> self(this);
     const QVariantMap options{{QStringLiteral("acceptText"), tr("Delete", "button")},
@@ -565,19 +652,28 @@ QCoro::Task<> InboxScreenState::deleteAfterConfirming(QString id, QString key, D
     if (!confirmed || !stillShown(self) || !self->organiser())
         co_return;
     self->setBusy(key, true);
-    const std::function<QCoro::Task<bool>()> remove = deletion.remove;
-    const bool deleted = co_await remove();
+    const Outbox::Delivery delivery =
+        co_await Outbox::instance().submit(deletion.kind, deletion.summary, deletion.snapshot);
     if (!self)
         co_return;
     m_busy.remove(key);
     if (!shown())
         co_return;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        // The card stays, marked, until the deletion has gone.
+        showLists();
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
     // Whatever the result: the lists then show what the worksheets hold now.
     co_await loadData();
     if (!stillShown(self))
         co_return;
-    if (deleted)
+    if (delivery.outcome == Outbox::Outcome::Sent)
         Overlay::instance()->showMessage(deletion.done);
+    else if (delivery.outcome == Outbox::Outcome::Changed)
+        Overlay::instance()->showMessage(tr("Not deleted: it was changed by someone else meanwhile."),
+                                         Overlay::Tone::Warning);
     else
         Overlay::instance()->showMessage(deletion.failed + notFound(), Overlay::Tone::Error);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QTimer>
+
 #include "ExportFile.h"
 #include "LastGoodCopy.h"
 #include "RecordListModel.h"
 #include "Result.h"
 #include "ScreenState.h"
 
+#include <QJsonObject>
 #include <QUrl>
 
 #include <QCoroTask>
@@ -23,10 +26,11 @@ class InboxScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(List selectedList READ selectedList NOTIFY selectedListChanged)
-    // {key, message, dateLine, idLine, id, busy}: "No message" without one; the date and id lines
-    // empty when there is nothing to say.
+    // {key, message, dateLine, idLine, id, busy, waiting}: "No message" without one; the date and id
+    // lines empty when there is nothing to say; `waiting` while its deletion waits in the outbox.
     Q_PROPERTY(RecordListModel *feedback READ feedback CONSTANT)
-    // {key, title, message, typeText, status, finished, dateLine, idLine, id, busy, statusAction}.
+    // {key, title, message, typeText, status, finished, dateLine, idLine, id, busy, statusAction,
+    // waiting}: a status change waiting in the outbox is shown as it will be, with `waiting`.
     Q_PROPERTY(RecordListModel *complaints READ complaints CONSTANT)
     // Both lists as read last ("cached_inbox") and the offline line while they are shown offline.
     Q_PROPERTY(LastGoodCopy *offlineCopy READ offlineCopy CONSTANT)
@@ -90,9 +94,17 @@ public:
     QCoro::Task<> loadData(bool quiet = false);
     LastGoodCopy *offlineCopy() { return &m_copy; }
     static inline const QString cacheKey = QStringLiteral("cached_inbox");
-    // [feedback, complaints] as stored; nothing when the value has another shape.
-    static std::optional<std::pair<QList<QVariantMap>, QList<QVariantMap>>>
-    listsFromCopy(const std::optional<QJsonArray> &copy);
+    // [feedback, complaints, ratings, events] as stored (the events by id and name, for the ratings'
+    // names); a copy of an older version holds the first two alone. Nothing when the value has
+    // another shape.
+    struct Copy {
+        QList<QVariantMap> feedback;
+        QList<QVariantMap> complaints;
+        QList<QVariantMap> ratings;
+        QList<QVariantMap> events;
+    };
+    static std::optional<Copy> listsFromCopy(const std::optional<QJsonArray> &copy);
+    static QJsonArray copyOf(const Copy &lists);
     void _reload() override { loadData(); }
     // From the status button and from a tap on the card alike.
     Q_INVOKABLE void _changeComplaintStatus(const QString &id, const QVariant &status) {
@@ -135,7 +147,10 @@ private:
         QString question;
         QString done;
         QString failed;
-        std::function<QCoro::Task<bool>()> remove;
+        // Through the outbox: the kind, its summary and the card's record as the card showed it.
+        QString kind;
+        QString summary;
+        QJsonObject snapshot;
     };
     QCoro::Task<> deleteAfterConfirming(QString id, QString key, Deletion deletion);
     void setBusy(const QString &key, bool busy);
@@ -163,4 +178,9 @@ private:
     bool m_asking = false;
     int m_load = 0;
     LastGoodCopy m_copy{cacheKey};
+    // Reads the worksheet again after an item of those kinds has left the outbox.
+    QTimer m_readAfterOutbox;
+    // The outbox's kinds that mark a card.
+    const QStringList m_waitingKinds{QStringLiteral("complaint-status"), QStringLiteral("complaint-delete"),
+                                     QStringLiteral("feedback-delete")};
 };

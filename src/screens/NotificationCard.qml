@@ -16,6 +16,8 @@ Rectangle {
     property bool deleting: false
     // "Scheduled · Day 2, 13:50" on an organiser's notification that devices show only from then.
     property string scheduledLine: ""
+    // Its deletion waits in the outbox: the card stays, marked, until it has gone.
+    property bool waiting: false
 
     signal deleteClicked()
 
@@ -71,6 +73,11 @@ Rectangle {
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
+            }
+            WaitingMark {
+                Layout.fillWidth: true
+                visible: card.waiting
+                readAloud: true
             }
         }
         IconButton {

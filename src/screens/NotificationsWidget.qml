@@ -87,6 +87,7 @@ AppPage {
                 required property int glyph
                 required property bool deleting
                 required property string scheduledLine
+                required property bool waiting
 
                 width: ListView.view.width
                 implicitHeight: card.implicitHeight + 12
@@ -102,6 +103,7 @@ AppPage {
                     admin: s.isAdmin
                     deleting: slot.deleting
                     scheduledLine: slot.scheduledLine
+                    waiting: slot.waiting
                     onDeleteClicked: s._deleteNotification(slot.index)
                 }
             }

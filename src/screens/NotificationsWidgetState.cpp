@@ -13,6 +13,8 @@
 #include "Record.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRandomGenerator>
 
 namespace Key = Record::Key;
@@ -32,19 +34,32 @@ QString orNotAvailable(const QString &text) {
 NotificationsWidgetState::NotificationsWidgetState(QObject *parent)
     : ScreenState(parent)
     , m_notifications({QStringLiteral("row"), Key::title, Key::message,
-                       Key::type, QStringLiteral("glyph"), QStringLiteral("deleting"), QStringLiteral("scheduledLine")},
+                       Key::type, QStringLiteral("glyph"), QStringLiteral("deleting"), QStringLiteral("scheduledLine"),
+                       QStringLiteral("waiting")},
                       QStringLiteral("row"))
     , m_addForm(this) {
     connect(&AppServices::userProvider(), &UserProvider::changed, this, &NotificationsWidgetState::roleChanged);
     m_copy.setReadAgain([this] { fetchNotifications(true); });
     // "N/A" and the failure are the app's own words: they follow the language at once.
     connect(&Language::instance(), &Language::changed, this, [this] {
-        QList<QVariantMap> records = entriesFrom(m_rows, isAdmin());
-        for (QVariantMap &record : records)
-            record.insert(QStringLiteral("deleting"), m_deleting.contains(record.value(QStringLiteral("row")).toInt()));
-        m_notifications.setRecords(records);
+        refreshCards();
         if (loadStatus() == LoadStatus::Failed)
             setFailed(tr("We couldn't load notifications right now."));
+    });
+    // A deletion waiting in the outbox marks its card; once it has gone the list is read again.
+    connect(&Outbox::instance(), &Outbox::changed, this, [this] {
+        refreshCards();
+    });
+    // Once, shortly after: items that leave together bring one read, and a screen gone by then reads nothing.
+    m_readAfterOutbox.setSingleShot(true);
+    m_readAfterOutbox.setInterval(250);
+    connect(&m_readAfterOutbox, &QTimer::timeout, this, [this] {
+        if (loadStatus() == LoadStatus::Ready)
+            fetchNotifications(true);
+    });
+    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
+        if (m_waitingKinds.contains(kind))
+            m_readAfterOutbox.start();
     });
     setLoading();
 }
@@ -145,7 +160,10 @@ QList<QVariantMap> NotificationsWidgetState::entriesFrom(const QList<QStringList
                         // What the row holds, for finding it again when it is deleted.
                         {QStringLiteral("cells"), QVariantMap{{Key::title, cellAt(cells, 0)},
                                                               {Key::message, cellAt(cells, 1)},
-                                                              {Key::type, type}}}});
+                                                              {Key::type, type}}},
+                        {QStringLiteral("exact"), QStringList{cellAt(cells, 0), cellAt(cells, 1), type,
+                                                              cellAt(cells, 3), cellAt(cells, 4)}},
+                        {QStringLiteral("waiting"), false}});
     }
     return entries;
 }
@@ -208,8 +226,31 @@ void NotificationsWidgetState::showRows(const QList<QStringList> &rows) {
         m_identifiers.insert(cellAt(rows.at(r), 3));
     m_deleting.clear();
     m_rows = rows;
-    m_notifications.setRecords(entriesFrom(rows, isAdmin()));
+    refreshCards();
     setReady();
+}
+
+void NotificationsWidgetState::refreshCards() {
+    const QList<Outbox::Item> waiting = Outbox::instance().waiting({Outbox::notificationDelete});
+    const auto isWaiting = [&waiting](const QVariantMap &card) {
+        const QStringList exact = card.value(QStringLiteral("exact")).toStringList();
+        const QVariantMap cells = card.value(QStringLiteral("cells")).toMap();
+        return std::any_of(waiting.cbegin(), waiting.cend(), [&](const Outbox::Item &item) {
+            const QJsonObject &r = item.record;
+            if (r.value(QStringLiteral("cells")).isArray())
+                return r.value(QStringLiteral("cells")).toVariant().toStringList() == exact;
+            // Kept by an older version: the texts the card showed.
+            return std::all_of(cells.keyBegin(), cells.keyEnd(), [&](const QString &key) {
+                return r.value(key).toString() == cells.value(key).toString();
+            });
+        });
+    };
+    QList<QVariantMap> records = entriesFrom(m_rows, isAdmin());
+    for (QVariantMap &record : records) {
+        record.insert(QStringLiteral("deleting"), m_deleting.contains(record.value(QStringLiteral("row")).toInt()));
+        record.insert(QStringLiteral("waiting"), isWaiting(record));
+    }
+    m_notifications.setRecords(records);
 }
 
 void NotificationsWidgetState::_addNotification() {
@@ -222,11 +263,7 @@ void NotificationsWidgetState::markDeleting(int row, bool deleting) {
         m_deleting.insert(row);
     else
         m_deleting.remove(row);
-    QList<QVariantMap> records = m_notifications.records();
-    for (QVariantMap &record : records)
-        if (record.value(QStringLiteral("row")).toInt() == row)
-            record.insert(QStringLiteral("deleting"), deleting);
-    m_notifications.setRecords(records);
+    refreshCards();
 }
 
 QCoro::Task<> NotificationsWidgetState::deleteNotification(int position) {
@@ -234,15 +271,33 @@ QCoro::Task<> NotificationsWidgetState::deleteNotification(int position) {
     const int row = card.value(QStringLiteral("row")).toInt();
     if (!isAdmin() || card.isEmpty() || m_deleting.contains(row))
         co_return;
+    // Its deletion waits already: a second one would only say the same later.
+    if (card.value(QStringLiteral("waiting")).toBool()) {
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
     markDeleting(row, true);
     QPointer<NotificationsWidgetState> self(this);
     // The row is checked against what the card showed, when it goes (at once, or from the outbox when
     // the network is back): when the list went stale (another organiser added or deleted meanwhile),
     // the row that holds it now goes, or nothing.
+    // The row's every cell, and how many rows held exactly those: a twin with the same texts is
+    // never deleted in its place, even when this deletion is sent again after its answer was lost.
     const QVariantMap cells = card.value(QStringLiteral("cells")).toMap();
+    const QStringList exact = card.value(QStringLiteral("exact")).toStringList();
     QJsonObject record{{QStringLiteral("row"), row}};
     for (const QString &key : {QStringLiteral("title"), QStringLiteral("message"), QStringLiteral("type")})
         record.insert(key, cells.value(key).toString());
+    int twins = 0;
+    for (qsizetype r = 1; r < m_rows.size(); ++r) {
+        QStringList five;
+        for (int column = 0; column < 5; ++column)
+            five.append(cellAt(m_rows.at(r), column));
+        if (five == exact)
+            ++twins;
+    }
+    record.insert(QStringLiteral("cells"), QJsonArray::fromStringList(exact));
+    record.insert(QStringLiteral("twins"), twins);
     const Outbox::Delivery delivery = co_await Outbox::instance().submit(
         Outbox::notificationDelete, tr("Delete notification: %1").arg(cells.value(QStringLiteral("title")).toString().left(60)),
         record);

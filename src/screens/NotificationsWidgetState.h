@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 #include "AddNotificationForm.h"
 #include "LastGoodCopy.h"
 #include "OutboxCount.h"
@@ -20,7 +22,8 @@ class NotificationsWidgetState : public ScreenState {
     // The role of the user who opened the screen (possibly empty).
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY roleChanged)
     Q_PROPERTY(bool isAdmin READ isAdmin NOTIFY roleChanged)
-    // {row, title, message, type, glyph, deleting}: title and message "N/A" when the row has none.
+    // {row, title, message, type, glyph, deleting, waiting}: title and message "N/A" when the row has
+    // none; `waiting` while its deletion waits in the outbox.
     Q_PROPERTY(RecordListModel *notifications READ notifications CONSTANT)
     Q_PROPERTY(AddNotificationForm *addForm READ addForm CONSTANT)
     // The rows read last ("cached_notifications") and the offline line while they are shown offline.
@@ -82,6 +85,8 @@ signals:
 
 private:
     void markDeleting(int row, bool deleting);
+    // The cards from the rows read last, with their deleting and waiting marks.
+    void refreshCards();
     void showRows(const QList<QStringList> &rows);
 
     QString m_role;
@@ -89,10 +94,14 @@ private:
     AddNotificationForm m_addForm;
     QSet<QString> m_identifiers;
     QSet<int> m_deleting;
+    // Reads the worksheet again after an item of those kinds has left the outbox.
+    QTimer m_readAfterOutbox;
+    // The outbox's kinds that mark a card.
+    const QStringList m_waitingKinds{QStringLiteral("notification-delete")};
     // The worksheet as last read, to redraw the cards when the language changes.
     QList<QStringList> m_rows;
     // The newest read; the body follows it alone.
     int m_read = 0;
     LastGoodCopy m_copy{cacheKey};
-    OutboxCount m_outbox{{QStringLiteral("notification")}};
+    OutboxCount m_outbox{{QStringLiteral("notification"), QStringLiteral("notification-delete")}};
 };

@@ -894,27 +894,37 @@ QCoro::Task<Result<Delivered>> writeOnceOn(std::shared_ptr<SheetsConnection> con
 }
 
 QCoro::Task<Result<Delivered>> deleteOnceOn(std::shared_ptr<SheetsConnection> connection, Worksheet sheet,
-                                            QVariantMap snapshot) {
+                                            QVariantMap snapshot, bool idRepeats) {
     using R = Result<Delivered>;
-    // One attempt: the outbox paces its own tries, spread out when the quota pushes back.
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet, SheetsConnection::Patience::Once);
-    if (!rows)
-        co_return R::failure(rows.error(), rows.status());
-    if (rows->isEmpty())
-        co_return Delivered::Gone;
-    const int idColumn = RowMaps::column(rows->first(), QStringLiteral("id"));
-    if (idColumn < 0)
-        co_return Delivered::Refused;
-    if (recordRow(*rows, idColumn, text(snapshot, QStringLiteral("id"))) == 0)
-        co_return Delivered::Gone;
-    // The row that still holds what the organiser saw (ids typed twice by hand: that one of them).
-    const int row = rowHolding(*rows, snapshot);
-    if (row == 0)
-        co_return Delivered::Changed;
-    const Result<bool> deleted = co_await connection->deleteRow(sheet, row);
-    if (!deleted)
-        co_return R::failure(deleted.error(), deleted.status());
-    co_return Delivered::Written;
+    // What the rows said when the record could not be located: gone, changed, or no id column.
+    auto verdict = std::make_shared<Delivered>(Delivered::Gone);
+    const SheetsConnection::RowLocator locate = [snapshot, idRepeats, verdict](const QList<QStringList> &rows) {
+        *verdict = Delivered::Gone;
+        if (rows.isEmpty())
+            return 0;
+        const int idColumn = RowMaps::column(rows.first(), QStringLiteral("id"));
+        if (idColumn < 0) {
+            *verdict = Delivered::Refused;
+            return 0;
+        }
+        if (recordRow(rows, idColumn, text(snapshot, QStringLiteral("id"))) == 0)
+            return 0;
+        // The row that still holds what the organiser saw (ids typed twice by hand: that one of them).
+        const int row = rowHolding(rows, snapshot);
+        if (row == 0 && !idRepeats)
+            *verdict = Delivered::Changed;
+        return row;
+    };
+    // Checked, as every deletion is: a row number read goes stale when another writer deletes above
+    // it before ours lands. One attempt per request: the outbox paces its own tries.
+    const Result<RowDeletion> deletion =
+        co_await connection->deleteRecordRow(sheet, locate, 3, SheetsConnection::Patience::Once);
+    if (!deletion)
+        co_return R::failure(deletion.error(), deletion.status());
+    logRowDeletion(sheet.title, *deletion);
+    if (deletion->outcome == RowDeletion::Outcome::Deleted)
+        co_return Delivered::Written;
+    co_return *verdict;
 }
 } // namespace
 
@@ -931,14 +941,48 @@ QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::writeOnce(QString
     co_return co_await _onWorksheet<Delivered>(handle, write);
 }
 
-QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::deleteOnce(QString title, QVariantMap snapshot) {
+QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::deleteOnce(QString title, QVariantMap snapshot,
+                                                                          bool idRepeats) {
     std::optional<Worksheet> *handle = _handleFor(title);
     if (!handle)
         co_return Result<Delivered>::failure(QStringLiteral("no worksheet \"%1\"").arg(title));
-    const Operation<Delivered> remove = [snapshot](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
-        return deleteOnceOn(connection, sheet, snapshot);
+    const Operation<Delivered> remove = [snapshot, idRepeats](std::shared_ptr<SheetsConnection> connection,
+                                                              Worksheet sheet) {
+        return deleteOnceOn(connection, sheet, snapshot, idRepeats);
     };
     co_return co_await _onWorksheet<Delivered>(handle, remove);
+}
+
+QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::setStatusOnce(QString id, QString seen, QString status) {
+    const Operation<Delivered> write = [id, seen, status](std::shared_ptr<SheetsConnection> connection,
+                                                          Worksheet sheet) -> QCoro::Task<Result<Delivered>> {
+        using R = Result<Delivered>;
+        // One attempt: the outbox paces its own tries.
+        const Result<QList<QStringList>> rows =
+            co_await connection->readAllRows(sheet, SheetsConnection::Patience::Once);
+        if (!rows)
+            co_return R::failure(rows.error(), rows.status());
+        if (rows->isEmpty())
+            co_return Delivered::Gone;
+        const int idColumn = RowMaps::column(rows->first(), Key::id);
+        const int statusColumn = RowMaps::column(rows->first(), Key::status);
+        if (idColumn < 0 || statusColumn < 0)
+            co_return Delivered::Refused;
+        const int row = recordRow(*rows, idColumn, id);
+        if (row == 0)
+            co_return Delivered::Gone;
+        const auto shown = [](const QString &value) { return value.isEmpty() ? QStringLiteral("ongoing") : value; };
+        const QString now = shown(cell(rows->at(row - 1), statusColumn));
+        if (now == shown(status))
+            co_return Delivered::AlreadyThere;
+        if (now != shown(seen))
+            co_return Delivered::Changed;
+        const Result<bool> written = co_await connection->writeCell(sheet, statusColumn + 1, row, status);
+        if (!written)
+            co_return R::failure(written.error(), written.status());
+        co_return Delivered::Written;
+    };
+    co_return co_await _onWorksheet<Delivered>(&_complaintsSheet, write);
 }
 
 // ---- published copies ---------------------------------------------------------------------------

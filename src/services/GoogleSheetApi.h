@@ -112,7 +112,13 @@ public:
     // Deletes the row whose id is `snapshot`'s "id" only while it holds every other text of
     // `snapshot` (where the worksheet has the column): Gone when no row has the id, Changed when it
     // holds something else now.
-    static QCoro::Task<Result<Delivered>> deleteOnce(QString title, QVariantMap snapshot);
+    // `idRepeats` (feedback, whose id is the sender's): the row is the whole snapshot, and none holding
+    // it is Gone.
+    static QCoro::Task<Result<Delivered>> deleteOnce(QString title, QVariantMap snapshot, bool idRepeats = false);
+    // A complaint's status set to `status` only while the row shows `seen` (an empty status reads
+    // "ongoing"): AlreadyThere when it holds `status` already (sent before, its answer lost), Changed
+    // when it holds something else, Gone when no row has the id.
+    static QCoro::Task<Result<Delivered>> setStatusOnce(QString id, QString seen, QString status);
 
     // The header rows written into an empty row 1.
     static QStringList headerFor(const QString &title);

@@ -250,14 +250,73 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVa
     co_return deleted;
 }
 
-QCoro::Task<Result<bool>> NotificationsProvider::deleteQueued(int row, QVariantMap expected) {
+QCoro::Task<Result<NotificationsProvider::Queued>> NotificationsProvider::deleteQueued(int row, QVariantMap expected) {
+    using R = Result<Queued>;
     co_await init();
     if (!_notificationsSheet || !_gsheets) {
         const QString cause = QStringLiteral("the notifications worksheet could not be reached");
-        co_return Result<bool>::failure(Connectivity::instance().reachable() ? cause
-                                                                             : SheetsConnection::noConnectionMark + cause);
+        co_return R::failure(Connectivity::instance().reachable() ? cause : SheetsConnection::noConnectionMark + cause);
     }
-    co_return co_await deleteNotification(row, expected);
+    if (!expected.contains(QStringLiteral("cells"))) {
+        const Result<bool> deleted = co_await deleteNotification(row, expected);
+        if (!deleted)
+            co_return R::failure(deleted.error());
+        co_return *deleted ? Queued::Deleted : Queued::Changed;
+    }
+    const QStringList cells = expected.value(QStringLiteral("cells")).toStringList();
+    const int twins = expected.value(QStringLiteral("twins")).toInt();
+    const std::function<QCoro::Task<Result<Queued>>()> remove = [row, cells, twins] {
+        return _deleteExactNow(row, cells, twins);
+    };
+    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    co_return co_await retryingOnMissingWorksheet<Queued>(remove, lookUpAgain);
+}
+
+QCoro::Task<Result<NotificationsProvider::Queued>> NotificationsProvider::_deleteExactNow(int row, QStringList cells,
+                                                                                         int twins) {
+    using R = Result<Queued>;
+    if (!_notificationsSheet || !_gsheets)
+        co_return R::failure(QStringLiteral("Notifications sheet not available"));
+    const std::shared_ptr<SheetsConnection> connection = _gsheets;
+    const Worksheet sheet = *_notificationsSheet;
+    // Title, message, type, id and send_at: all a row holds, so a twin with another id or moment is
+    // never taken for it.
+    const auto holds = [cells](const QStringList &candidate) {
+        for (int column = 0; column < 5; ++column)
+            if (cellAt(candidate, column) != cells.value(column))
+                return false;
+        return true;
+    };
+    auto changed = std::make_shared<bool>(false);
+    auto firstRead = std::make_shared<bool>(true);
+    const SheetsConnection::RowLocator locate = [row, twins, holds, changed, firstRead,
+                                                 id = cells.value(3)](const QList<QStringList> &rows) {
+        const bool first = std::exchange(*firstRead, false);
+        const int count = int(rows.size());
+        int holding = 0;
+        int firstHolding = 0;
+        for (int r = 2; r <= count; ++r)
+            if (holds(rows.at(r - 1))) {
+                ++holding;
+                if (!firstHolding)
+                    firstHolding = r;
+            }
+        if (first && holding == 0 && !id.isEmpty())
+            for (int r = 2; r <= count; ++r)
+                if (cellAt(rows.at(r - 1), 3) == id)
+                    *changed = true; // its id is there, with other texts: edited meanwhile
+        // Fewer identical rows than the card stood among: one of them went already.
+        if (holding == 0 || holding < twins)
+            return 0;
+        return row >= 2 && row <= count && holds(rows.at(row - 1)) ? row : firstHolding;
+    };
+    const Result<RowDeletion> deletion = co_await connection->deleteRecordRow(sheet, locate);
+    if (!deletion)
+        co_return R::failure(deletion.error());
+    logRowDeletion(sheet.title, *deletion);
+    if (deletion->outcome == RowDeletion::Outcome::Deleted)
+        co_return Queued::Deleted;
+    co_return *changed ? Queued::Changed : Queued::Gone;
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::_deleteNow(int row, QVariantMap expected) {

@@ -39,8 +39,13 @@ public:
     // nothing when it is gone.
     static QCoro::Task<Result<bool>> deleteNotification(int row, QVariantMap expected);
     // A deletion the outbox sends: opens the worksheet first; a failure says whether the network was
-    // there. False when no row holds `expected` any more (changed or deleted meanwhile): nothing goes.
-    static QCoro::Task<Result<bool>> deleteQueued(int row, QVariantMap expected);
+    // there. `expected` names the notification as the card showed it: "cells", the row's five cells
+    // (title, message, type, id, send_at), and "twins", how many rows held exactly those cells then;
+    // from older versions, only "title", "message" and "type". Only a row holding all of them goes,
+    // the row number first; fewer such rows than the twins seen means it went already (by this very
+    // deletion, its answer lost, or by someone else): nothing more is deleted.
+    enum class Queued { Deleted, Gone, Changed };
+    static QCoro::Task<Result<Queued>> deleteQueued(int row, QVariantMap expected);
     // Entries {"id": row number, "title", "message", "type", "send_at"} in worksheet order, only
     // those due now (sendAt); never fails. Cells a
     // row lacks (typed by hand, or left out by the service when empty at the end) read as "";
@@ -89,6 +94,7 @@ private:
     static QCoro::Task<Result<bool>> _insertNow(QList<QVariantMap> notifications);
     static QCoro::Task<Result<bool>> _insertOnceNow(QVariantMap notification);
     static QCoro::Task<Result<bool>> _deleteNow(int row, QVariantMap expected);
+    static QCoro::Task<Result<Queued>> _deleteExactNow(int row, QStringList cells, int twins);
     // The connection, made from the settings when there is none yet.
     static Result<std::shared_ptr<SheetsConnection>> _connection();
 

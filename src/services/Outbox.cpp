@@ -33,7 +33,9 @@ const bool registered = ProcessState::add("outbox", [] { slot.reset(); });
 const QStringList &kinds() {
     static const QStringList all{Outbox::feedback,     Outbox::complaint, Outbox::eventAdd, Outbox::eventDelete,
                                  Outbox::notification, Outbox::guideItem, Outbox::eventEdit, Outbox::rating,
-                                 Outbox::score,        Outbox::notificationDelete};
+                                 Outbox::score,        Outbox::notificationDelete, Outbox::guideEdit,
+                                 Outbox::guideDelete,  Outbox::complaintStatus,    Outbox::complaintDelete,
+                                 Outbox::feedbackDelete};
     return all;
 }
 
@@ -115,6 +117,21 @@ QString Outbox::currentAuthor() {
 
 QString Outbox::keptText() {
     return tr("Saved on this device · it will be sent when you are back online");
+}
+
+QList<Outbox::Item> Outbox::waiting(const QStringList &kinds) const {
+    QList<Item> items = mine();
+    items.removeIf([&kinds](const Item &item) { return !kinds.contains(item.kind); });
+    return items;
+}
+
+QSet<QString> Outbox::waitingTargets(const QStringList &kinds) const {
+    QSet<QString> targets;
+    for (const Item &item : waiting(kinds)) {
+        const QJsonValue seen = item.record.value(QStringLiteral("seen"));
+        targets.insert(seen.isObject() ? text(seen.toObject(), "id") : text(item.record, "id"));
+    }
+    return targets;
 }
 
 QString Outbox::stillOfflineText() {
@@ -230,15 +247,21 @@ QString Outbox::newId() const {
 
 void Outbox::remove(const QString &id) {
     m_items.removeIf([&id](const Item &item) { return item.id == id; });
+    m_uncertain.remove(id);
 }
 
 bool Outbox::_discard(const QString &id) {
     const qsizetype before = m_items.size();
     const QString author = currentAuthor();
+    QString kind;
+    for (const Item &item : std::as_const(m_items))
+        if (item.id == id && item.author == author)
+            kind = item.kind;
     m_items.removeIf([&id, &author](const Item &item) { return item.id == id && item.author == author; });
     if (m_items.size() == before)
         return false;
     save();
+    emit settled(kind);
     return true;
 }
 
@@ -273,6 +296,8 @@ QCoro::Task<Outbox::Delivery> Outbox::submit(QString kind, QString summary, QJso
             co_return Delivery{Outcome::Unstored, sent.error()};
         }
         ++m_failures;
+        if (!SheetsConnection::meansNoConnection(sent.error()))
+            m_uncertain.insert(item.id);
         scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
                                Timings::current().offlineRetryMax));
         emit changed();
@@ -351,6 +376,8 @@ QCoro::Task<> Outbox::drain() {
         if (!sent) {
             qCDebug(lcSheets).noquote() << QStringLiteral("The outbox waits: ") + sent.error();
             ++m_failures;
+            if (!SheetsConnection::meansNoConnection(sent.error()))
+                m_uncertain.insert(item.id);
             if (connection && connection->pushbacks() > pushbacks) {
                 // The quota is shared by the hall: a device pushed back draws its next try at random
                 // within a quota window at first, then a window that doubles each time, up to five, so
@@ -368,13 +395,15 @@ QCoro::Task<> Outbox::drain() {
         }
         m_failures = 0;
         m_spread /= 2;
+        // A deletion sent before whose answer was lost finds its row gone: that was this deletion.
+        const Outcome outcome = *sent == Outcome::Gone && m_uncertain.contains(item.id) ? Outcome::Sent : *sent;
         remove(item.id);
         save();
         if (item.kind == score) {
             // Not something the player typed: no message. The latest stored total is on the row now.
-            if (*sent == Outcome::Sent)
+            if (outcome == Outcome::Sent)
                 settleScore(item);
-        } else switch (*sent) {
+        } else switch (outcome) {
         case Outcome::Sent:
             emit delivered(item.summary);
             Overlay::instance()->showMessage(tr("Sent: %1").arg(item.summary), Overlay::Tone::Success);
@@ -393,6 +422,8 @@ QCoro::Task<> Outbox::drain() {
                                              Overlay::Tone::Error);
             break;
         }
+        if (item.kind != score)
+            emit settled(item.kind);
         // Paced by the quota: each push-back of the service spaces the next items further.
         const quint64 now = connection ? connection->pushbacks() : 0;
         if (now > pushbacks)
@@ -485,10 +516,16 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
             snapshot.insert(it.key(), it->isDouble() ? QString::number(it->toDouble(), 'f', 0) : it->toString());
         co_return outcomeOf(co_await GoogleSheetApi::deleteOnce(QStringLiteral("schedule"), snapshot));
     }
-    if (item.kind == eventEdit) {
+    if (item.kind == eventEdit || item.kind == guideEdit) {
+        const bool event = item.kind == eventEdit;
         const QVariantMap seen = r.value(QStringLiteral("seen")).toObject().toVariantMap();
         const QVariantMap values = r.value(QStringLiteral("values")).toObject().toVariantMap();
-        const GoogleSheetApi::Edit edited = co_await GoogleSheetApi::updateEvent(seen, values);
+        // Each co_await on its own: g++ 12 mishandles temporaries of co_await inside a conditional.
+        GoogleSheetApi::Edit edited = GoogleSheetApi::Edit::Failed;
+        if (event)
+            edited = co_await GoogleSheetApi::updateEvent(seen, values);
+        else
+            edited = co_await GoogleSheetApi::updateGuideItem(seen, values);
         switch (edited) {
         case GoogleSheetApi::Edit::Saved:
             co_return Outcome::Sent;
@@ -500,19 +537,39 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
             break;
         }
         // Sent before and its answer lost: the row holds this very edit, which is done.
-        const GoogleSheetApi::Records events = co_await GoogleSheetApi::getEvents();
-        if (!events)
-            co_return R::failure(events.error());
-        for (const QVariantMap &event : *events) {
-            if (event.value(QStringLiteral("id")).toString() != seen.value(QStringLiteral("id")).toString())
+        GoogleSheetApi::Records records = GoogleSheetApi::Records::failure(QString());
+        if (event)
+            records = co_await GoogleSheetApi::getEvents();
+        else
+            records = co_await GoogleSheetApi::getGuideItems();
+        if (!records)
+            co_return R::failure(records.error());
+        for (const QVariantMap &record : *records) {
+            if (record.value(QStringLiteral("id")).toString() != seen.value(QStringLiteral("id")).toString())
                 continue;
             const bool holds = std::all_of(values.keyBegin(), values.keyEnd(), [&](const QString &key) {
-                return event.value(key).toString() == values.value(key).toString();
+                return record.value(key).toString() == values.value(key).toString();
             });
             if (holds)
                 co_return Outcome::Sent;
         }
         co_return Outcome::Changed;
+    }
+    if (item.kind == guideDelete || item.kind == complaintDelete || item.kind == feedbackDelete) {
+        // Checked when it goes: only the row that still holds what the card showed is deleted.
+        QVariantMap snapshot;
+        for (auto it = r.constBegin(); it != r.constEnd(); ++it)
+            snapshot.insert(it.key(), it->isDouble() ? QString::number(it->toDouble(), 'f', 0) : it->toString());
+        const QString title = item.kind == guideDelete       ? QStringLiteral("guide")
+                              : item.kind == complaintDelete ? QStringLiteral("complaints")
+                                                             : QStringLiteral("feedback");
+        // A feedback's id is its sender's and repeats; its texts never change: the row is its whole
+        // snapshot, and none holding it means it is gone.
+        const bool idRepeats = item.kind == feedbackDelete;
+        co_return outcomeOf(co_await GoogleSheetApi::deleteOnce(title, snapshot, idRepeats));
+    }
+    if (item.kind == complaintStatus) {
+        co_return outcomeOf(co_await GoogleSheetApi::setStatusOnce(text(r, "id"), text(r, "seen"), text(r, "status")));
     }
     if (item.kind == rating) {
         // One row per user and event, replaced by a new rating: sending it again changes nothing.
@@ -537,11 +594,26 @@ QCoro::Task<Result<Outbox::Outcome>> Outbox::send(Item item) {
         QVariantMap expected;
         for (const char *name : {"title", "message", "type"})
             expected.insert(QLatin1String(name), text(r, name));
-        const Result<bool> deleted =
+        if (r.value(QStringLiteral("cells")).isArray()) {
+            QStringList cells;
+            for (const QJsonValue &cell : r.value(QStringLiteral("cells")).toArray())
+                cells.append(cell.toString());
+            expected.insert(QStringLiteral("cells"), cells);
+            expected.insert(QStringLiteral("twins"), r.value(QStringLiteral("twins")).toInt());
+        }
+        const Result<NotificationsProvider::Queued> deleted =
             co_await NotificationsProvider::deleteQueued(r.value(QStringLiteral("row")).toInt(), expected);
         if (!deleted)
             co_return R::failure(deleted.error());
-        co_return *deleted ? Outcome::Sent : Outcome::Changed;
+        switch (*deleted) {
+        case NotificationsProvider::Queued::Deleted:
+            co_return Outcome::Sent;
+        case NotificationsProvider::Queued::Gone:
+            co_return Outcome::Gone;
+        case NotificationsProvider::Queued::Changed:
+            break;
+        }
+        co_return Outcome::Changed;
     }
     if (item.kind == notification) {
         QVariantMap record;

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QVariantList>
@@ -15,8 +16,8 @@
 class Device;
 
 // What the device's users wrote and the spreadsheet has not taken yet: feedback, complaints, an
-// organiser's events (added, edited, deleted), notifications and guide items, session ratings and
-// game scores (one item per player, the latest total). Every write is
+// organiser's events, notifications and guide items (added, edited, deleted), complaints' statuses and
+// the Inbox's deletions, session ratings and game scores (one item per player, the latest total). Every write is
 // kept here before it is first sent, so nothing typed is lost to a missing connection, a full quota
 // or a killed app; it leaves only once the spreadsheet holds it.
 //
@@ -50,6 +51,16 @@ public:
     // Record: the row and the cells the organiser saw (title, message, type).
     static inline const QString notificationDelete = QStringLiteral("notification-delete");
     static inline const QString guideItem = QStringLiteral("guide");
+    // Record: {seen: the item as the organiser saw it, values: the new texts}.
+    static inline const QString guideEdit = QStringLiteral("guide-edit");
+    // Record: the item as the card showed it (id, category, title, description).
+    static inline const QString guideDelete = QStringLiteral("guide-delete");
+    // Record: the complaint's id, the status the card showed ("seen") and the new one ("status").
+    static inline const QString complaintStatus = QStringLiteral("complaint-status");
+    // Record: the complaint as the card showed it (id, title, message, type, timestamp, status).
+    static inline const QString complaintDelete = QStringLiteral("complaint-delete");
+    // Record: the feedback as the card showed it (id, message, timestamp): ids are the sender's and repeat.
+    static inline const QString feedbackDelete = QStringLiteral("feedback-delete");
     // A player's leaderboard row: an upsert with their latest total, one waiting per player.
     static inline const QString score = QStringLiteral("score");
 
@@ -71,6 +82,10 @@ public:
     int countOf(const QStringList &kinds) const;
     bool sending() const { return m_sending; }
     QList<Item> all() const { return m_items; }
+    // The signed-in user's items of these kinds, oldest first (a card's waiting mark).
+    QList<Item> waiting(const QStringList &kinds) const;
+    // The records those items change or delete: each one's "seen" id (an edit) or its "id".
+    QSet<QString> waitingTargets(const QStringList &kinds) const;
     // The user whose items are sent (the signed-in user name; empty when nobody is signed in).
     static QString currentAuthor();
 
@@ -118,6 +133,9 @@ signals:
     void changed();
     // A waiting item has gone (after it was kept): its summary, for the message.
     void delivered(const QString &summary);
+    // A waiting item has left (sent, refused, found changed or gone, or discarded): the screens
+    // whose cards it marked read their worksheet again.
+    void settled(const QString &kind);
 
 private:
     QList<Item> mine() const;
@@ -140,6 +158,9 @@ private:
     // The window a pushed-back device draws its next try in (grows with each push-back).
     std::chrono::milliseconds m_spread{0};
     QTimer m_timer;
+    // Items whose last try reached the service and got no answer: it may have been applied, so a
+    // deletion that then finds its row gone is done rather than "already deleted" by someone else.
+    QSet<QString> m_uncertain;
     // The device the outbox belongs to: its timer's work runs for it (bench/fleet).
     std::weak_ptr<Device> m_device;
 };

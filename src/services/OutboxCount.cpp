@@ -32,3 +32,4 @@ QString OutboxCount::line() const {
 void OutboxCount::_sendNow() {
     Outbox::instance()._sendNow();
 }
+

@@ -721,11 +721,12 @@ QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, 
     co_return true;
 }
 
-QCoro::Task<Result<QJsonObject>> SheetsConnection::batchUpdate(QJsonArray requests, QJsonObject options) {
+QCoro::Task<Result<QJsonObject>> SheetsConnection::batchUpdate(QJsonArray requests, QJsonObject options,
+                                                                Patience patience) {
     auto self = shared_from_this();
     QJsonObject body = options;
     body.insert(QStringLiteral("requests"), requests);
-    const ApiCall apiCall{QByteArrayLiteral("POST"), QStringLiteral(":batchUpdate"), {}, body, Kind::Write};
+    const ApiCall apiCall{QByteArrayLiteral("POST"), QStringLiteral(":batchUpdate"), {}, body, Kind::Write, patience};
     co_return co_await call(apiCall);
 }
 
@@ -946,7 +947,7 @@ void logRowDeletion(const QString &title, const RowDeletion &deletion) {
         qCDebug(lcSheets).noquote() << QStringLiteral("Nothing to delete in \"%1\": the record is gone").arg(title);
 }
 
-QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::readAllCells(Worksheet sheet) {
+QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::readAllCells(Worksheet sheet, Patience patience) {
     using R = Result<QList<QJsonArray>>;
     auto self = shared_from_this();
     const ApiCall apiCall{QByteArrayLiteral("GET"),
@@ -954,10 +955,11 @@ QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::readAllCells(Worksheet 
                           {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
                            {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
                           std::nullopt,
-                          Kind::Read};
+                          Kind::Read,
+                          patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
-        co_return R::failure(answer.error());
+        co_return R::failure(answer.error(), answer.status());
     const QJsonValue values = answer->value(QStringLiteral("values"));
     QList<QJsonArray> rows;
     if (values.isUndefined() || values.isNull())
@@ -972,7 +974,8 @@ QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::readAllCells(Worksheet 
     co_return rows;
 }
 
-QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::deleteRowReading(Worksheet sheet, int row) {
+QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::deleteRowReading(Worksheet sheet, int row,
+                                                                           Patience patience) {
     using R = Result<QList<QJsonArray>>;
     auto self = shared_from_this();
     const QJsonObject range{{QStringLiteral("sheetId"), sheet.sheetId},
@@ -984,9 +987,9 @@ QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::deleteRowReading(Worksh
     const QJsonObject options{{QStringLiteral("includeSpreadsheetInResponse"), true},
                               {QStringLiteral("responseRanges"), QJsonArray{quotedTitle(sheet.title)}},
                               {QStringLiteral("responseIncludeGridData"), true}};
-    const Result<QJsonObject> answer = co_await batchUpdate(requests, options);
+    const Result<QJsonObject> answer = co_await batchUpdate(requests, options, patience);
     if (!answer)
-        co_return R::failure(answer.error());
+        co_return R::failure(answer.error(), answer.status());
     auto it = m_grids.find(sheet.sheetId);
     if (it != m_grids.end())
         it->rowCount = std::max(0, it->rowCount - 1);
@@ -1043,15 +1046,15 @@ QCoro::Task<Result<bool>> SheetsConnection::insertRowCells(Worksheet sheet, int 
 }
 
 QCoro::Task<Result<RowDeletion>> SheetsConnection::deleteRecordRow(Worksheet sheet, RowLocator locate,
-                                                                   int attempts) {
+                                                                   int attempts, Patience patience) {
     using R = Result<RowDeletion>;
     auto self = shared_from_this();
     RowDeletion report;
     QJsonArray record; // the record's cells as first found
     for (int attempt = 0; attempt < std::max(1, attempts); ++attempt) {
-        const Result<QList<QJsonArray>> before = co_await readAllCells(sheet);
+        const Result<QList<QJsonArray>> before = co_await readAllCells(sheet, patience);
         if (!before)
-            co_return R::failure(before.error());
+            co_return R::failure(before.error(), before.status());
         const int row = locate(textsOf(*before));
         if (row < 2 || row > before->size()) {
             // Not found: untouched when it never was; deleted meanwhile (by us before a restore, or by
@@ -1063,9 +1066,9 @@ QCoro::Task<Result<RowDeletion>> SheetsConnection::deleteRecordRow(Worksheet she
         if (record.isEmpty())
             record = wanted;
         ++report.attempts;
-        const Result<QList<QJsonArray>> after = co_await deleteRowReading(sheet, row);
+        const Result<QList<QJsonArray>> after = co_await deleteRowReading(sheet, row, patience);
         if (!after)
-            co_return R::failure(after.error());
+            co_return R::failure(after.error(), after.status());
         // Line the rows left up with those read: other writers only delete rows and append at the
         // end, so the rows left are those read, in order, minus the deleted ones, plus new ones below.
         QList<int> missing;   // indices into `before`

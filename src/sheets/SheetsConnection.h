@@ -149,7 +149,10 @@ public:
     // worksheet as the deletion left it; when what went is not the record, it is put back where and
     // as it was (numbers as numbers, text as text) and the deletion is tried again, at most
     // `attempts` times. A record that cannot be found (any more) is Gone; nothing else is touched.
-    QCoro::Task<Result<RowDeletion>> deleteRecordRow(Worksheet sheet, RowLocator locate, int attempts = 3);
+    // With Patience::Once the reads and the deletion make one attempt each (a row put back is always
+    // put back with every retry it needs).
+    QCoro::Task<Result<RowDeletion>> deleteRecordRow(Worksheet sheet, RowLocator locate, int attempts = 3,
+                                                     Patience patience = Patience::Retry);
 
     // True for the service's refusal of a request that names a worksheet the spreadsheet no longer
     // has: deleted or renamed in the spreadsheet since its metadata was read.
@@ -197,15 +200,16 @@ private:
     QCoro::Task<Result<Spreadsheet>> openNow();
     QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data);
     // One spreadsheets.batchUpdate (applied all or nothing by the service).
-    QCoro::Task<Result<QJsonObject>> batchUpdate(QJsonArray requests, QJsonObject options = {});
+    QCoro::Task<Result<QJsonObject>> batchUpdate(QJsonArray requests, QJsonObject options = {},
+                                                 Patience patience = Patience::Retry);
     QCoro::Task<Result<QString>> fetchToken();
     QCoro::Task<> backoff(int attempt);
     QCoro::Task<> pause(std::chrono::milliseconds wait);
     QCoro::Task<Result<bool>> growGrid(Worksheet sheet, int rows, int columns);
     // Every row as the service typed its cells (UNFORMATTED: numbers, booleans, texts).
-    QCoro::Task<Result<QList<QJsonArray>>> readAllCells(Worksheet sheet);
+    QCoro::Task<Result<QList<QJsonArray>>> readAllCells(Worksheet sheet, Patience patience = Patience::Retry);
     // Deletes row n and answers with the worksheet's cells right after, in the same request.
-    QCoro::Task<Result<QList<QJsonArray>>> deleteRowReading(Worksheet sheet, int row);
+    QCoro::Task<Result<QList<QJsonArray>>> deleteRowReading(Worksheet sheet, int row, Patience patience);
     // Inserts a row at n holding `cells` as they were typed.
     QCoro::Task<Result<bool>> insertRowCells(Worksheet sheet, int row, QJsonArray cells);
     void remember(const Worksheet &sheet);

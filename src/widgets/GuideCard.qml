@@ -20,6 +20,7 @@ Rectangle {
     property string generalNumber: ""
     property string noteLine: ""
     property bool admin: false
+    property bool waiting: false
 
     signal dial(string number)
     signal deleteRequested()
@@ -100,6 +101,10 @@ Rectangle {
                 generalNumber: card.generalNumber
                 noteLine: card.noteLine
                 onDial: number => card.dial(number)
+            }
+            WaitingMark {
+                Layout.fillWidth: true
+                visible: card.waiting
             }
         }
         IconButton {

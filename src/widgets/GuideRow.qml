@@ -24,6 +24,8 @@ Item {
     required property string generalLine
     required property string generalNumber
     required property string noteLine
+    // Its edit or deletion waits in the outbox: the card stays, marked, until it has gone.
+    required property bool waiting
 
     property bool admin: false
     // The page's entrance (0 to 1): groups fade and rise into place, later cards a little later.
@@ -116,7 +118,10 @@ Item {
         text: row.title
         Keys.onDeletePressed: if (row.admin) row.deleteRequested()
         Accessible.name: row.title
-        Accessible.description: row.emergency ? row.noteLine : row.description
+        Accessible.description: {
+            const text = row.emergency ? row.noteLine : row.description
+            return row.waiting ? text + (text !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent") : text
+        }
 
         swipe.right: Rectangle {
             width: card.width
@@ -154,6 +159,7 @@ Item {
             generalLine: row.generalLine
             generalNumber: row.generalNumber
             noteLine: row.noteLine
+            waiting: row.waiting
             admin: row.admin
             focused: card.visualFocus
             onDial: number => row.dial(number)

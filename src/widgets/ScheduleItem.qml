@@ -22,6 +22,8 @@ AppClickable {
     property bool canStar: false
     property bool overlaps: false
     property bool changed: false
+    // Its change or deletion waits in the outbox: the card stays, marked, until it has gone.
+    property bool waiting: false
 
     signal deleteClicked()
     signal editClicked()
@@ -46,7 +48,7 @@ AppClickable {
 
     //: Names a card of the schedule: "Open Opening Ceremony"; "Open event" when it has no name.
     Accessible.name: card.name !== "" ? qsTr("Open %1").arg(card.name) : qsTr("Open event")
-    Accessible.description: card.time
+    Accessible.description: card.waiting ? card.time + (card.time !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent") : card.time
 
     RowLayout {
         id: row
@@ -144,6 +146,11 @@ AppClickable {
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: card.wide ? 14 : 12
                 wrapMode: Text.Wrap
+            }
+            WaitingMark {
+                Layout.fillWidth: true
+                visible: card.waiting
+                pixelSize: card.wide ? 13 : 12
             }
         }
         StarToggle {

@@ -126,6 +126,7 @@ AppPage {
                     required property bool canStar
                     required property bool overlaps
                     required property bool changed
+                    required property bool waiting
 
                     width: ListView.view.width
                     implicitHeight: card.implicitHeight
@@ -152,6 +153,7 @@ AppPage {
                             canStar: slot.canStar
                             overlaps: slot.overlaps
                             changed: slot.changed
+                            waiting: slot.waiting
                             onDeleteClicked: s._deleteEvent(String(slot.record.id))
                             onEditClicked: s._showEditEventDialog(String(slot.record.id))
                             onOpened: s._openEventPage(String(slot.record.id))

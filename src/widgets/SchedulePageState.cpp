@@ -50,7 +50,7 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
              QStringLiteral("label"))
     , m_dayEvents(QStringList{Key::id, Key::name, Key::description,
                               Key::type, Key::time, Key::day,
-                              QStringLiteral("icon"), QStringLiteral("deleting")} +
+                              QStringLiteral("icon"), QStringLiteral("deleting"), QStringLiteral("waiting")} +
                       MyProgramme::rowRoles(),
                   Key::id)
     , m_addEventForm(this) {
@@ -69,6 +69,22 @@ SchedulePageState::SchedulePageState(UserProvider *users, QObject *parent)
         if (loadStatus() == LoadStatus::Failed)
             setFailed(tr("We couldn't load the schedule right now."));
         emit congressDatesChanged();
+    });
+    // A change or deletion waiting in the outbox marks its card, which stays until it has gone; then
+    // the schedule is read again.
+    connect(&Outbox::instance(), &Outbox::changed, this, [this] {
+        showDay(false);
+    });
+    // Once, shortly after: items that leave together bring one read, and a screen gone by then reads nothing.
+    m_readAfterOutbox.setSingleShot(true);
+    m_readAfterOutbox.setInterval(250);
+    connect(&m_readAfterOutbox, &QTimer::timeout, this, [this] {
+        if (loadStatus() == LoadStatus::Ready)
+            loadEvents(true);
+    });
+    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
+        if (m_waitingKinds.contains(kind))
+            m_readAfterOutbox.start();
     });
 }
 
@@ -192,6 +208,7 @@ void SchedulePageState::showDay(bool newList) {
                       {QStringLiteral("selected"), i == m_selectedDay}});
     m_days.setRecords(chips);
 
+    const QSet<QString> waiting = Outbox::instance().waitingTargets(m_waitingKinds);
     QList<QVariantMap> rows;
     for (const QVariantMap &event : eventsOfDay(m_events, m_selectedDay)) {
         if (!m_myProgramme.shows(event))
@@ -206,6 +223,7 @@ void SchedulePageState::showDay(bool newList) {
                                                       : DisplayText::brief(text(event, key)));
         row.insert(QStringLiteral("icon"), _getIconForType(event.value(Key::type)));
         row.insert(QStringLiteral("deleting"), m_deleting.contains(text(event, Key::id)));
+        row.insert(QStringLiteral("waiting"), waiting.contains(text(event, Key::id)));
         rows.append(m_myProgramme.decorate(row));
     }
     if (newList) {
@@ -334,6 +352,11 @@ void SchedulePageState::_openEventPage(const QString &id) {
 QCoro::Task<> SchedulePageState::deleteEvent(QString id) {
     if (!m_isAdmin || m_deleting.contains(id))
         co_return;
+    // Its deletion waits already: a second one would only say the same later.
+    if (Outbox::instance().waitingTargets({Outbox::eventDelete}).contains(id)) {
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
     m_deleting.insert(id);
     showDay(false);
     QPointer<SchedulePageState> self(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 #include "AddEventForm.h"
 #include "LastGoodCopy.h"
 #include "OutboxCount.h"
@@ -149,5 +151,9 @@ private:
     AddEventForm m_addEventForm;
     MyProgramme m_myProgramme;
     LastGoodCopy m_copy{ScheduleCache::key};
-    OutboxCount m_outbox{{QStringLiteral("event"), QStringLiteral("event-delete")}};
+    OutboxCount m_outbox{{QStringLiteral("event"), QStringLiteral("event-delete"), QStringLiteral("event-edit")}};
+    // Reads the worksheet again after an item of those kinds has left the outbox.
+    QTimer m_readAfterOutbox;
+    // The outbox's kinds that mark a card.
+    const QStringList m_waitingKinds{QStringLiteral("event-delete"), QStringLiteral("event-edit")};
 };

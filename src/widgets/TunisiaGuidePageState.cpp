@@ -45,6 +45,7 @@ const QStringList rowRoles{
     Key::title,        Key::description,   QStringLiteral("emergency"),
     QStringLiteral("indexInGroup"), QStringLiteral("emergencyLine"), QStringLiteral("emergencyNumber"),
     QStringLiteral("generalLine"),  QStringLiteral("generalNumber"), QStringLiteral("noteLine"),
+    QStringLiteral("waiting"),
 };
 } // namespace
 
@@ -183,11 +184,28 @@ QCoro::Task<> AddGuideItemForm::save() {
     const QString seenCategory = m_seen.value(QStringLiteral("category")).toString();
     if (GuideRules::getCategoryInfo(seenCategory).name != category())
         values.insert(QStringLiteral("category"), category());
-    const GoogleSheetApi::Edit edit = co_await GoogleSheetApi::updateGuideItem(m_seen, values);
+    // Through the outbox like every write: an edit that cannot go now waits on the device, and is
+    // checked when it goes against what the row holds then.
+    const QJsonObject record{{QStringLiteral("seen"), QJsonObject::fromVariantMap(m_seen)},
+                             {QStringLiteral("values"), QJsonObject::fromVariantMap(values)}};
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::guideEdit, tr("Edit guide item: %1").arg(m_title.left(60)), record);
     if (!self)
         co_return;
     setSubmitting(false);
     QPointer<TunisiaGuidePageState> page = m_page;
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        close();
+        m_seen.clear();
+        emit changed();
+        if (ScreenState::stillShown(page))
+            Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    const GoogleSheetApi::Edit edit = delivery.outcome == Outbox::Outcome::Sent      ? GoogleSheetApi::Edit::Saved
+                                      : delivery.outcome == Outbox::Outcome::Changed ? GoogleSheetApi::Edit::Changed
+                                      : delivery.outcome == Outbox::Outcome::Gone    ? GoogleSheetApi::Edit::Gone
+                                                                                     : GoogleSheetApi::Edit::Failed;
     if (edit == GoogleSheetApi::Edit::Failed) {
         if (ScreenState::stillShown(page))
             page->_showSnackBar(tr("Failed to save item"), true);
@@ -248,6 +266,20 @@ TunisiaGuidePageState::TunisiaGuidePageState(UserProvider *users, QObject *paren
             _showEmergencyNumbersQuickAccess();
     });
     m_copy.setReadAgain([this] { loadGuideItems(true); });
+    // An edit or deletion waiting in the outbox marks its card, which stays until it has gone; then
+    // the guide is read again.
+    connect(&Outbox::instance(), &Outbox::changed, this, &TunisiaGuidePageState::rebuildRows);
+    // Once, shortly after: items that leave together bring one read, and a screen gone by then reads nothing.
+    m_readAfterOutbox.setSingleShot(true);
+    m_readAfterOutbox.setInterval(250);
+    connect(&m_readAfterOutbox, &QTimer::timeout, this, [this] {
+        if (loadStatus() == LoadStatus::Ready)
+            loadGuideItems(true);
+    });
+    connect(&Outbox::instance(), &Outbox::settled, this, [this](const QString &kind) {
+        if (m_waitingKinds.contains(kind))
+            m_readAfterOutbox.start();
+    });
     connect(Overlay::instance(), &Overlay::picked, this, [this](int request, const QString &number) {
         if (m_quickAccessOpen && request == m_quickAccessRequest)
             callEmergencyNumber(number);
@@ -286,6 +318,7 @@ void TunisiaGuidePageState::setItems(QList<QVariantMap> items) {
 }
 
 void TunisiaGuidePageState::rebuildRows() {
+    const QSet<QString> waiting = Outbox::instance().waitingTargets(m_waitingKinds);
     QList<QVariantMap> rows;
     QHash<QString, int> seenIds;
     const auto groups = _groupedItems();
@@ -317,6 +350,7 @@ void TunisiaGuidePageState::rebuildRows() {
             const bool emergency = info.name == GuideRules::emergencyCategory;
             card.insert(QStringLiteral("emergency"), emergency);
             card.insert(QStringLiteral("indexInGroup"), int(cards.size()));
+            card.insert(QStringLiteral("waiting"), waiting.contains(id));
             if (emergency)
                 putEmergencyLines(card, title, description);
             cards.append(card);
@@ -483,6 +517,12 @@ void TunisiaGuidePageState::_showAddGuideItemDialog() {
 QCoro::Task<void> TunisiaGuidePageState::confirmDelete(QString id) {
     if (!isAdmin())
         co_return;
+    // Its deletion waits already: the card stays, marked, and nothing more is asked.
+    if (Outbox::instance().waitingTargets({Outbox::guideDelete}).contains(id)) {
+        emit deleteCancelled(id);
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
     QPointer<TunisiaGuidePageState> self(this);
     const QVariantMap options{{QStringLiteral("iconName"), QStringLiteral("warning")},
                               {QStringLiteral("iconTone"), int(Overlay::Tone::Warning)},
@@ -509,10 +549,35 @@ QCoro::Task<void> TunisiaGuidePageState::deleteItem(QString id) {
     if (!isAdmin())
         co_return;
     QPointer<TunisiaGuidePageState> self(this);
-    const bool deleted = co_await GoogleSheetApi::deleteGuideItem(id);
+    // What the card shows is what may be deleted, checked when it goes (at once, or from the outbox
+    // when the network is back): an item another organiser changed meanwhile is kept.
+    QJsonObject snapshot{{QStringLiteral("id"), id}};
+    QString title;
+    for (const QVariantMap &item : std::as_const(m_items))
+        if (text(item, "id") == id) {
+            for (const char *key : {"category", "title", "description"})
+                if (item.contains(QLatin1String(key)))
+                    snapshot.insert(QLatin1String(key), text(item, key));
+            title = text(item, "title");
+            break;
+        }
+    const Outbox::Delivery delivery = co_await Outbox::instance().submit(
+        Outbox::guideDelete, tr("Delete guide item: %1").arg(title.left(60)), snapshot);
     if (!stillShown(self))
         co_return;
-    if (!deleted) {
+    if (delivery.outcome == Outbox::Outcome::Kept) {
+        // The card stays, marked, until the deletion has gone.
+        Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
+        co_return;
+    }
+    if (delivery.outcome == Outbox::Outcome::Changed) {
+        co_await loadGuideItems();
+        if (stillShown(self))
+            Overlay::instance()->showMessage(tr("Not deleted: the item was changed by someone else meanwhile."),
+                                             Overlay::Tone::Warning);
+        co_return;
+    }
+    if (delivery.outcome != Outbox::Outcome::Sent) {
         _showSnackBar(tr("Failed to delete item"), true);
         // The worksheet's rows as they are now: the card comes back if its row is still there.
         co_await loadGuideItems();

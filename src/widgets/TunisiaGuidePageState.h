@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 #include "FormState.h"
 #include "GuideRules.h"
 #include "LastGoodCopy.h"
@@ -176,5 +178,9 @@ private:
     quint64 m_loadsStarted = 0;
     quint64 m_newestShown = 0;
     LastGoodCopy m_copy{cacheKey};
-    OutboxCount m_outbox{{QStringLiteral("guide")}};
+    OutboxCount m_outbox{{QStringLiteral("guide"), QStringLiteral("guide-edit"), QStringLiteral("guide-delete")}};
+    // Reads the worksheet again after an item of those kinds has left the outbox.
+    QTimer m_readAfterOutbox;
+    // The outbox's kinds that mark a card.
+    const QStringList m_waitingKinds{QStringLiteral("guide-edit"), QStringLiteral("guide-delete")};
 };

@@ -15,6 +15,7 @@
 #include "SchedulePageState.h"
 #include "ScoreService.h"
 #include "SheetValues.h"
+#include "TunisiaGuidePageState.h"
 
 #include <csignal>
 
@@ -285,6 +286,240 @@ TEST_F(Offline, QueuedNotificationDeletesAreCheckedWhenTheyGo) {
                                                           {"Welcome", "Hello, everyone", "System", "11111"}}));
     EXPECT_TRUE(window.texts().contains("Not sent: Delete notification: Welcome was changed by someone else meanwhile"));
     EXPECT_TRUE(window.texts().contains("Sent: Delete notification: Lunch"));
+}
+
+// The card of a row as the model holds it; empty when there is none.
+QVariantMap cardWhere(RecordListModel *model, const QString &key, const QString &value) {
+    for (const QVariantMap &card : model->records())
+        if (card.value(key).toString() == value)
+            return card;
+    return {};
+}
+
+// A notification deletion sent again after its answer was lost is never taken for a twin: not for one
+// with the same title, message and type but another id, nor, of two rows alike in every cell, for the
+// second one.
+TEST_F(Offline, AQueuedNotificationDeleteSentAgainAfterALostAnswerNeverTakesItsTwin) {
+    signInAs("admin");
+    const QStringList header{"title", "message", "type", "id", "send_at"};
+    const QStringList lunch{"Lunch", "At noon", "Info", "11111"};
+    const QStringList dinner{"Dinner", "At eight", "Info", "33333"};
+    put("notifications", {header, lunch, {"Lunch", "At noon", "Info", "22222"}, dinner, dinner});
+    OverlayRecorder window;
+    NotificationsWidgetState notifications;
+    notifications.setRole("admin");
+    wait(notifications.fetchNotifications());
+    ASSERT_EQ(notifications.notifications()->count(), 4);
+    ASSERT_TRUE(emu.stop());
+    // Newest first: row 5 (a Dinner), row 4 (its twin), row 3 (the Lunch of 22222), row 2.
+    const auto positionOf = [&](int row) {
+        for (int i = 0; i < notifications.notifications()->count(); ++i)
+            if (notifications.notifications()->get(i).value("row").toInt() == row)
+                return i;
+        return -1;
+    };
+    wait(notifications.deleteNotification(positionOf(3)));
+    wait(notifications.deleteNotification(positionOf(5)));
+    EXPECT_EQ(outbox().count(), 2);
+    EXPECT_TRUE(notifications.notifications()->get(positionOf(3)).value("waiting").toBool());
+    EXPECT_FALSE(notifications.notifications()->get(positionOf(2)).value("waiting").toBool());
+    // A second tap on a waiting card queues nothing more.
+    wait(notifications.deleteNotification(positionOf(3)));
+    EXPECT_EQ(outbox().count(), 2);
+    ASSERT_TRUE(emu.restart());
+    emu.resetCounters();
+    ASSERT_TRUE(emu.loseAnswers(2, "spreadsheets.batchUpdate")); // both deletions applied, both answers lost
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(emu.requestCount("spreadsheets.batchUpdate"), 2); // each sent once
+    EXPECT_EQ(sheet("notifications"), (QList<QStringList>{header, lunch, dinner}));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete notification: Lunch"));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete notification: Dinner"));
+    // The screen reads the worksheet again once they have gone: the marked cards are gone too.
+    ASSERT_TRUE(eventually([&] { return notifications.notifications()->count() == 2; }));
+}
+
+// An organiser's guide edit and deletions made offline wait, marked on their cards; when they go each is
+// checked against the row then: the edit and a deletion whose answers are lost land once, and an item
+// another organiser changed meanwhile is kept and the organiser told.
+TEST_F(Offline, QueuedGuideEditsAndDeletionsAreCheckedWhenTheyGoAndLandOnce) {
+    signInAs("admin");
+    const QStringList header{"id", "category", "title", "description"};
+    put("guide", {header,
+                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                  {"2", "Shopping", "Souks", "Medina"},
+                  {"3", "Transportation", "Taxis", "Yellow cabs"},
+                  {"4", "Food", "Brik", "Egg pastry"}});
+    OverlayRecorder window(Overlay::Answer::Accepted);
+    TunisiaGuidePageState page;
+    wait(page.loadGuideItems());
+    ASSERT_EQ(page.guideItems().size(), 4);
+    ASSERT_TRUE(emu.stop());
+    page._showEditGuideItemDialog("3");
+    ASSERT_TRUE(page.addForm()->isOpen());
+    page.addForm()->setTitle("Cabs");
+    wait(page.addForm()->submit());
+    EXPECT_FALSE(page.addForm()->isOpen());
+    wait(page.confirmDelete("4"));
+    wait(page.confirmDelete("2"));
+    EXPECT_EQ(page.outbox()->count(), 3);
+    EXPECT_EQ(window.texts().last(), Outbox::keptText());
+    for (const QString &id : {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")})
+        EXPECT_TRUE(cardWhere(page.rows(), "itemId", id).value("waiting").toBool()) << id.toStdString();
+    EXPECT_FALSE(cardWhere(page.rows(), "itemId", "1").value("waiting").toBool());
+    ASSERT_TRUE(emu.restart());
+    // Another organiser renamed the souks meanwhile.
+    put("guide", {header,
+                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                  {"2", "Shopping", "Souks of the medina", "Medina"},
+                  {"3", "Transportation", "Taxis", "Yellow cabs"},
+                  {"4", "Food", "Brik", "Egg pastry"}});
+    emu.resetCounters();
+    ASSERT_TRUE(emu.loseAnswers(1, "values.update"));
+    ASSERT_TRUE(emu.loseAnswers(1, "spreadsheets.batchUpdate"));
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(emu.requestCount("values.update"), 1);
+    EXPECT_EQ(emu.requestCount("spreadsheets.batchUpdate"), 1);
+    EXPECT_EQ(sheet("guide"), (QList<QStringList>{header,
+                                                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                                                  {"2", "Shopping", "Souks of the medina", "Medina"},
+                                                  {"3", "Transportation", "Cabs", "Yellow cabs"}}));
+    EXPECT_TRUE(window.texts().contains("Sent: Edit guide item: Cabs"));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete guide item: Brik"));
+    EXPECT_TRUE(window.texts().contains("Not sent: Delete guide item: Souks was changed by someone else meanwhile"));
+    ASSERT_TRUE(eventually([&] { return page.guideItems().size() == 3 && !cardWhere(page.rows(), "itemId", "2")
+                                                                               .value("waiting").toBool(); }));
+}
+
+// A queued deletion whose row number goes stale on the way: another organiser deletes a row above it
+// between the outbox's read and its deletion. The row that went by mistake is put back, and the item
+// deleted is the one the organiser chose.
+TEST_F(Offline, AQueuedDeleteWhoseRowMovedUpMeanwhileTakesOnlyItsOwnRow) {
+    signInAs("admin");
+    const QStringList header{"id", "category", "title", "description"};
+    put("guide", {header,
+                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                  {"2", "Shopping", "Souks", "Medina"},
+                  {"3", "Transportation", "Taxis", "Yellow cabs"},
+                  {"4", "Food", "Brik", "Egg pastry"}});
+    OverlayRecorder window(Overlay::Answer::Accepted);
+    TunisiaGuidePageState page;
+    wait(page.loadGuideItems());
+    ASSERT_TRUE(emu.stop());
+    wait(page.confirmDelete("3"));
+    ASSERT_EQ(page.outbox()->count(), 1);
+    ASSERT_TRUE(emu.restart());
+    emu.resetCounters();
+    ASSERT_TRUE(emu.setLatency(800, "spreadsheets.batchUpdate"));
+    Connectivity::instance().notePlatformOnline();
+    // The outbox has read the rows; its deletion is on its way: the souks go first, from elsewhere.
+    ASSERT_TRUE(eventually([&] { return emu.requestCount("values.get") >= 1; }));
+    put("guide", {header,
+                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                  {"3", "Transportation", "Taxis", "Yellow cabs"},
+                  {"4", "Food", "Brik", "Egg pastry"}});
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(sheet("guide"), (QList<QStringList>{header,
+                                                  {"1", "Emergency Numbers", "Police", "Emergency: 197"},
+                                                  {"4", "Food", "Brik", "Egg pastry"}}));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete guide item: Taxis"));
+}
+
+// The Inbox offline: a complaint's status change and the deletion of a feedback (its sender's id repeats)
+// and of a complaint wait, marked; the status card shows what it will be. When they go, lost answers
+// land once, a status another organiser already set is not written again, and a complaint changed
+// meanwhile is kept.
+TEST_F(Offline, QueuedInboxChangesAreCheckedWhenTheyGoAndLandOnce) {
+    signInAs("admin");
+    const QStringList feedbackHeader{"id", "message", "timestamp"};
+    const QStringList complaintHeader{"id", "message", "title", "type", "timestamp", "status"};
+    const QStringList later{"7", "Great too", "2025-08-27T11:00:00.000"};
+    put("feedback", {feedbackHeader, {"7", "Great", "2025-08-27T10:00:00.000"}, later});
+    put("complaints", {complaintHeader,
+                       {"101", "No wifi", "Wifi", "Other", "2025-08-27T09:00:00.000", "ongoing"},
+                       {"102", "Too loud", "Noise", "Other", "2025-08-27T08:00:00.000", "ongoing"},
+                       {"103", "Cold", "Food", "Other", "2025-08-27T07:00:00.000", "ongoing"}});
+    OverlayRecorder window(Overlay::Answer::Accepted);
+    InboxScreenState inbox;
+    wait(inbox.loadData());
+    ASSERT_EQ(inbox.complaints()->count(), 3);
+    ASSERT_TRUE(emu.stop());
+    const auto complaintAt = [&](const QString &id) {
+        for (int i = 0; i < inbox.complaints()->count(); ++i)
+            if (inbox.complaints()->get(i).value("id").toString() == id)
+                return i;
+        return -1;
+    };
+    inbox._toggleComplaint(complaintAt("101"));
+    ASSERT_TRUE(eventually([&] { return outbox().count() == 1; }));
+    EXPECT_EQ(inbox.complaints()->get(complaintAt("101")).value("status"), "finished");
+    EXPECT_TRUE(inbox.complaints()->get(complaintAt("101")).value("waiting").toBool());
+    inbox._toggleComplaint(complaintAt("103"));
+    ASSERT_TRUE(eventually([&] { return outbox().count() == 2; }));
+    wait(inbox.deleteFeedback(0));
+    wait(inbox.deleteComplaint(complaintAt("102")));
+    EXPECT_EQ(outbox().count(), 4);
+    EXPECT_TRUE(inbox.feedback()->get(0).value("waiting").toBool());
+    EXPECT_FALSE(inbox.feedback()->get(1).value("waiting").toBool());
+    EXPECT_TRUE(inbox.complaints()->get(complaintAt("102")).value("waiting").toBool());
+    ASSERT_TRUE(emu.restart());
+    // Meanwhile another organiser finished the food complaint, and the noise complaint was edited.
+    put("complaints", {complaintHeader,
+                       {"101", "No wifi", "Wifi", "Other", "2025-08-27T09:00:00.000", "ongoing"},
+                       {"102", "Too loud at night", "Noise", "Other", "2025-08-27T08:00:00.000", "ongoing"},
+                       {"103", "Cold", "Food", "Other", "2025-08-27T07:00:00.000", "finished"}});
+    emu.resetCounters();
+    ASSERT_TRUE(emu.loseAnswers(1, "values.update"));
+    ASSERT_TRUE(emu.loseAnswers(1, "spreadsheets.batchUpdate"));
+    Connectivity::instance().notePlatformOnline();
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(emu.requestCount("values.update"), 1);            // the wifi one, once; the food one was finished
+    EXPECT_EQ(emu.requestCount("spreadsheets.batchUpdate"), 1); // the feedback, once
+    EXPECT_EQ(sheet("feedback"), (QList<QStringList>{feedbackHeader, later}));
+    EXPECT_EQ(sheet("complaints"),
+              (QList<QStringList>{complaintHeader,
+                                  {"101", "No wifi", "Wifi", "Other", "2025-08-27T09:00:00.000", "finished"},
+                                  {"102", "Too loud at night", "Noise", "Other", "2025-08-27T08:00:00.000", "ongoing"},
+                                  {"103", "Cold", "Food", "Other", "2025-08-27T07:00:00.000", "finished"}}));
+    EXPECT_TRUE(window.texts().contains("Sent: Complaint finished: Wifi"));
+    EXPECT_TRUE(window.texts().contains("Sent: Delete feedback: Great"));
+    EXPECT_TRUE(window.texts().contains("Not sent: Delete complaint: Noise was changed by someone else meanwhile"));
+    ASSERT_TRUE(eventually([&] { return inbox.feedback()->count() == 1; }));
+}
+
+// The ratings come from the Inbox's copy too; a copy stored by an older version (feedback and
+// complaints alone) still opens, without ratings.
+TEST_F(Offline, TheInboxCopyHoldsTheRatings) {
+    signInAs("admin");
+    putEvents({{"12", "Opening", "", "ceremony", "09:00", "1"}});
+    put("feedback", {{"id", "message", "timestamp"}, {"7", "Great", "2025-08-27T10:00:00.000"}});
+    put("ratings", {{"id", "event_id", "user_id", "stars", "comment", "timestamp"},
+                    {"1", "12", "7", "4", "Fine", "2025-08-27T10:00:00.000"},
+                    {"2", "12", "8", "2", "", "2025-08-27T10:05:00.000"}});
+    {
+        InboxScreenState inbox;
+        wait(inbox.loadData());
+        ASSERT_EQ(inbox.ratings()->count(), 1);
+    }
+    ASSERT_TRUE(emu.stop());
+    InboxScreenState inbox;
+    wait(inbox.loadData());
+    ASSERT_EQ(inbox.loadStatus(), ScreenState::LoadStatus::Ready);
+    EXPECT_TRUE(inbox.offlineCopy()->offline());
+    ASSERT_EQ(inbox.ratings()->count(), 1);
+    EXPECT_EQ(inbox.ratings()->get(0).value("name"), "Opening");
+    EXPECT_EQ(inbox.ratings()->get(0).value("average"), "3.0");
+    EXPECT_EQ(inbox.ratings()->get(0).value("count"), 2);
+    EXPECT_EQ(inbox.feedback()->count(), 1);
+
+    prefs().setString(InboxScreenState::cacheKey,
+                      "[[{\"id\":\"7\",\"message\":\"Great\",\"timestamp\":\"2025-08-27T10:00:00.000\"}],[]]");
+    InboxScreenState older;
+    wait(older.loadData());
+    EXPECT_EQ(older.loadStatus(), ScreenState::LoadStatus::Ready);
+    EXPECT_EQ(older.feedback()->count(), 1);
+    EXPECT_EQ(older.ratings()->count(), 0);
 }
 
 TEST_F(Offline, TwoDevicesQueuingOfflineBothArrive) {

@@ -46,6 +46,7 @@ Item {
         InboxFeedbackCard {
             width: root.rowWidth
             message: root.unbroken; dateLine: "Date: " + root.longNumber; idLine: "ID: " + root.longNumber; busy: false
+            waiting: true
         }
     }
     Component {
@@ -54,6 +55,7 @@ Item {
             width: root.rowWidth
             title: root.unbroken; message: root.longName; typeText: root.unbroken; status: root.longName
             finished: false; statusAction: "Mark as solved"; dateLine: root.longNumber; idLine: root.longNumber; busy: false
+            waiting: true
         }
     }
     Component {

@@ -105,6 +105,27 @@ Item {
             tryVerify(() => !form.open)
         }
 
+        // An organiser deletes an event while the spreadsheet cannot be reached: the card stays, with
+        // its quiet mark, and a screen reader hears the mark with the card.
+        function test_aDeletionThatWaitsMarksItsCard() {
+            UiTest.loadUser("admin")
+            UiTest.setPreference("cached_events", cache)
+            const h = open()
+            const page = h.stack.currentItem
+            const list = find(page, "eventList")
+            tryCompare(list, "count", 2)
+            const card = buttonsNamed(page, "Open Opening", [])[0]
+            verify(card.Accessible.description.indexOf("Waiting to be sent") < 0)
+            mouseClick(buttonsNamed(page, "Delete Opening", [])[0])
+            tryVerify(() => card.Accessible.description === "09:00 - 10:00, Waiting to be sent", 10000)
+            const mark = find(card, "waitingMark")
+            verify(mark.visible)
+            compare(mark.text, "Waiting to be sent")
+            compare(mark.color, App.AppTheme.darkTheme.textSecondary)
+            compare(list.count, 2, "the card stays until its deletion has gone")
+            verify(!find(buttonsNamed(page, "Open Lunch", [])[0], "waitingMark").visible)
+        }
+
         function test_withoutStoreOrCacheTheErrorDialogOpens() {
             const h = open()
             tryVerify(() => h.dialogKinds().length === 1, 5000)
