@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <tuple>
+
 struct FleetOptions {
     int devices = 50;
     // Simulated minutes per real minute (60: an hour runs in a minute).
@@ -107,5 +109,7 @@ struct OutboxFigures {
     qint64 requests = 0;
     qint64 errorsSeen = 0; // messages on red or orange
     double drainMinutes = 0; // simulated minutes from the network's return to the last outbox empty
+    // Per API call (spreadsheets.get, values.get…): requests and the 429s among them, in that order.
+    QList<std::tuple<QString, qint64, qint64>> byCall;
 };
 OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinutes);

@@ -124,6 +124,16 @@ OutboxFigures runOutboxDrain(int devices, double timeScale, double offlineMinute
     figures.left = waiting();
     figures.tooManyRequests = emu.requestCounts().value("byStatus").toObject().value("429").toInt();
     figures.requests = emu.requestCount();
+    // Where the requests went: the log holds every request since the counters were reset.
+    std::map<QString, std::pair<qint64, qint64>> calls;
+    for (const QJsonValue &entry : emu.requestLog()) {
+        auto &[sent, refused] = calls[entry[QStringLiteral("endpoint")].toString()];
+        ++sent;
+        if (entry[QStringLiteral("status")].toInt() == 429)
+            ++refused;
+    }
+    for (const auto &[call, counts] : calls)
+        figures.byCall.append({call, counts.first, counts.second});
 
     std::map<QString, int> rows;
     const QJsonArray values = emu.sheetValues(QStringLiteral("feedback"));

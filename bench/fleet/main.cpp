@@ -106,6 +106,12 @@ int main(int argc, char **argv) {
                         qlonglong(f.queued), qlonglong(f.arrived), qlonglong(f.duplicates), qlonglong(f.otherRows),
                         qlonglong(f.left), f.drainMinutes, qlonglong(f.tooManyRequests), qlonglong(f.requests),
                         qlonglong(f.errorsSeen));
+            QStringList calls;
+            for (const auto &[call, sent, refused] : f.byCall)
+                calls.append(QStringLiteral("%1 %2 (429: %3)").arg(call).arg(sent).arg(refused));
+            std::printf("        429 share %.0f %%; by call: %s\n",
+                        f.requests > 0 ? 100.0 * double(f.tooManyRequests) / double(f.requests) : 0.0,
+                        qPrintable(calls.join(QStringLiteral(", "))));
             std::fflush(stdout);
         }
         return 0;

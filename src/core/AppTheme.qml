@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The app's one theme: dark, with the accent most screens draw their highlights in. Views take
-// every colour from here.
+// every colour, text size, corner radius and spacing from here.
 QtObject {
     readonly property color accent: "#FF2057"
     // The accent as the colour of text or a small icon's label on a surface or a card, where the
@@ -100,4 +100,10 @@ QtObject {
 
     readonly property DarkTheme darkTheme: DarkTheme {}
     readonly property GameColors game: GameColors {}
+
+    // Sizes: views take every text size, corner radius and spacing from here too.
+    readonly property TypeScale fontSize: TypeScale {}
+    readonly property Radii radius: Radii {}
+    readonly property Spacing space: Spacing {}
+    readonly property GameSizes gameSize: GameSizes {}
 }

@@ -25,18 +25,18 @@ PaperPage {
     Rectangle {
         parent: page.bar
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: AppTheme.space.medium
         anchors.verticalCenter: parent.verticalCenter
         width: badgeRow.implicitWidth + 20
         height: 32
-        radius: 16
+        radius: height / 2
         color: AppTheme.game.badge
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Points: %1").arg(s.runScore)
         Row {
             id: badgeRow
             anchors.centerIn: parent
-            spacing: 4
+            spacing: AppTheme.space.tiny
             AppIcon {
                 name: "star"
                 size: 18
@@ -45,7 +45,7 @@ PaperPage {
             Label {
                 text: s.runScore
                 color: AppTheme.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: AppTheme.gameSize.textNote
                 font.weight: Font.Bold
                 Accessible.ignored: true
             }
@@ -61,14 +61,14 @@ PaperPage {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: card.implicitHeight + 24
-            radius: 14
+            radius: AppTheme.gameSize.radiusPanel
             color: AppTheme.game.parchment
             border.color: AppTheme.game.paperEdge
             ColumnLayout {
                 id: card
                 anchors.fill: parent
-                anchors.margins: 12
-                spacing: 6
+                anchors.margins: AppTheme.space.medium
+                spacing: AppTheme.space.small
                 Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: picture.failed ? 150
@@ -80,13 +80,13 @@ PaperPage {
                         anchors.fill: parent
                         source: s.dishImage
                         crop: false
-                        radius: 10
+                        radius: AppTheme.gameSize.radiusBadge
                         visible: !failed
                     }
                     Rectangle {
                         anchors.fill: parent
                         visible: picture.failed
-                        radius: 10
+                        radius: AppTheme.gameSize.radiusBadge
                         color: AppTheme.game.placeholder
                         AppIcon {
                             anchors.centerIn: parent
@@ -167,17 +167,17 @@ PaperPage {
             Layout.fillWidth: true
             visible: s.submitted
             implicitHeight: result.implicitHeight + 28
-            radius: 14
+            radius: AppTheme.gameSize.radiusPanel
             color: s.correct ? AppTheme.game.rightPanel : AppTheme.game.wrongPanel
             border.color: s.correct ? AppTheme.game.right : AppTheme.game.wrong
             ColumnLayout {
                 id: result
                 anchors.fill: parent
-                anchors.margins: 14
-                spacing: 8
+                anchors.margins: AppTheme.space.roomy
+                spacing: AppTheme.space.base
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: 8
+                    spacing: AppTheme.space.base
                     AppIcon {
                         name: s.correct ? "check_circle" : "error"
                         size: 28
@@ -186,7 +186,7 @@ PaperPage {
                     GameText {
                         display: true
                         text: s.resultTitle
-                        font.pixelSize: 22
+                        font.pixelSize: AppTheme.gameSize.textEmblem
                     }
                 }
                 GameText {

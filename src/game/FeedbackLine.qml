@@ -31,7 +31,7 @@ Rectangle {
         text: pill.text
         color: pill.textColor
         font.family: AppTheme.game.bodyFont
-        font.pixelSize: 16
+        font.pixelSize: AppTheme.gameSize.textLabel
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

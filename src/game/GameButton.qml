@@ -5,7 +5,7 @@ import Talvor
 // The games' leather-brown button, in the body face.
 AppButton {
     color: AppTheme.game.leather
-    pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
+    pixelSize: AppTheme.gameSize.textButton
     font.family: AppTheme.game.bodyFont
     implicitHeight: 50
 }

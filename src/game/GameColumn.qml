@@ -45,6 +45,6 @@ Flickable {
         width: Math.min(flick.width - 2 * flick.padding, flick.maxWidth)
         x: (flick.width - width) / 2
         y: Math.max(flick.padding, (flick.height - implicitHeight) / 2)
-        spacing: 16
+        spacing: AppTheme.space.large
     }
 }

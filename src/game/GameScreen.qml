@@ -47,9 +47,9 @@ PaperPage {
         }
         GameText {
             Layout.fillWidth: true
-            Layout.bottomMargin: 8
+            Layout.bottomMargin: AppTheme.space.base
             text: s.questionText
-            font.pixelSize: ResponsiveUtils.fontSize(20, 23, 26)
+            font.pixelSize: AppTheme.gameSize.textQuestion
             font.weight: Font.DemiBold
         }
         Repeater {
@@ -80,7 +80,7 @@ PaperPage {
         FeedbackLine {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: parent.width
-            Layout.topMargin: 8
+            Layout.topMargin: AppTheme.space.base
             text: s.answered ? s.feedback : ""
             tone: s.lastAnswerCorrect ? LevelGameState.Move.Right : LevelGameState.Move.Wrong
         }
@@ -105,7 +105,7 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             text: s.resultLine
-            font.pixelSize: 20
+            font.pixelSize: AppTheme.gameSize.textTitle
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter

@@ -9,7 +9,7 @@ Label {
 
     color: AppTheme.game.ink
     font.family: display ? AppTheme.game.displayFont : AppTheme.game.bodyFont
-    font.pixelSize: display ? ResponsiveUtils.fontSize(26, 30, 34) : ResponsiveUtils.fontSize(17, 19, 21)
+    font.pixelSize: display ? AppTheme.gameSize.textDisplay : AppTheme.gameSize.textBody
     font.weight: display ? Font.Bold : Font.Normal
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.Wrap

@@ -20,7 +20,7 @@ ToolBar {
     IconButton {
         id: backButton
         anchors.left: parent.left
-        anchors.leftMargin: 4
+        anchors.leftMargin: AppTheme.space.tiny
         anchors.verticalCenter: parent.verticalCenter
         // Back points the way the pages came from: to the right in Arabic.
         iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
@@ -36,15 +36,15 @@ ToolBar {
         text: bar.title
         color: bar.inkColor
         font.family: AppTheme.game.displayFont
-        font.pixelSize: 20
+        font.pixelSize: AppTheme.gameSize.textTitle
         font.weight: Font.Bold
         elide: Text.ElideRight
     }
     Row {
         id: actionsRow
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: AppTheme.space.medium
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: AppTheme.space.tiny
     }
 }

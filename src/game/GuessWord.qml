@@ -51,11 +51,11 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             text: qsTr("Incorrect Guesses: %1 / %2").arg(s.wrongGuesses).arg(s.maxWrongGuesses)
-            font.pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
+            font.pixelSize: AppTheme.gameSize.textButton
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 8
+            spacing: AppTheme.space.base
             Accessible.ignored: true
             Repeater {
                 model: s.maxWrongGuesses
@@ -63,7 +63,7 @@ PaperPage {
                     required property int index
                     width: 16
                     height: 16
-                    radius: 8
+                    radius: width / 2
                     color: index < s.wrongGuesses ? AppTheme.game.wrong : AppTheme.game.right
                 }
             }
@@ -71,8 +71,8 @@ PaperPage {
         Flow {
             id: word
             Layout.fillWidth: true
-            Layout.topMargin: 8
-            spacing: 6
+            Layout.topMargin: AppTheme.space.base
+            spacing: AppTheme.space.small
             readonly property real slotWidth: round.roomy ? 35 : 28
             // Centred: the slots of each line take the width they need. An Arabic word fills from
             // the right.
@@ -95,7 +95,7 @@ PaperPage {
                         text: slot.modelData === "_" ? "" : slot.modelData
                         color: AppTheme.game.ink
                         font.family: AppTheme.game.displayFont
-                        font.pixelSize: ResponsiveUtils.fontSize(28, 35, 40) * (round.roomy ? 1 : 0.8)
+                        font.pixelSize: AppTheme.gameSize.textSlot * (round.roomy ? 1 : 0.8)
                         font.weight: Font.Bold
                         Accessible.ignored: true
                     }
@@ -112,7 +112,7 @@ PaperPage {
             Layout.fillWidth: true
             text: qsTr("Hint: %1").arg(s.hint)
             font.italic: true
-            font.pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
+            font.pixelSize: AppTheme.gameSize.textButton
         }
         Grid {
             id: grid
@@ -121,7 +121,7 @@ PaperPage {
             // The letters run in their language's direction, whatever the app's.
             LayoutMirroring.enabled: false
             layoutDirection: s.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-            spacing: 6
+            spacing: AppTheme.space.small
             readonly property real cellHeight: Math.min(56, (round.columnWidth - (columns - 1) * spacing) / columns)
             readonly property real cellWidth: round.roomy ? cellHeight : cellHeight * 0.9
             Repeater {
@@ -163,7 +163,7 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             text: s.endLine
-            font.pixelSize: 20
+            font.pixelSize: AppTheme.gameSize.textTitle
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter

@@ -17,9 +17,9 @@ Button {
     text: label
     focusPolicy: Qt.StrongFocus
     checkable: false
-    padding: 8
+    padding: AppTheme.space.base
     font.family: AppTheme.game.bodyFont
-    font.pixelSize: 15
+    font.pixelSize: AppTheme.gameSize.textNote
     font.weight: picked ? Font.Bold : Font.Normal
 
     readonly property color tone: belongs ? AppTheme.game.right : AppTheme.game.wrong
@@ -36,7 +36,7 @@ Button {
         Accessible.ignored: true
     }
     background: Rectangle {
-        radius: 10
+        radius: AppTheme.gameSize.radiusBadge
         color: !tile.picked ? AppTheme.game.tile : Qt.lighter(tile.tone, 1.75)
         border.width: tile.picked ? 3 : 1
         border.color: tile.picked ? tile.tone : AppTheme.game.paperEdge
@@ -44,7 +44,7 @@ Button {
         Behavior on border.color { ColorAnimation { duration: 200 } }
         FocusRing {
             showing: tile.visualFocus
-            cornerRadius: 10
+            cornerRadius: AppTheme.gameSize.radiusBadge
         }
     }
 

@@ -35,7 +35,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        radius: 18
+        radius: AppTheme.gameSize.radiusBook
         color: AppTheme.clear
         border.color: AppTheme.game.leather
         border.width: 3
@@ -45,8 +45,8 @@ Item {
         id: pager
         objectName: "pager"
         anchors.fill: parent
-        anchors.topMargin: 44
-        anchors.bottomMargin: 56
+        anchors.topMargin: AppTheme.gameSize.bookTopMargin
+        anchors.bottomMargin: AppTheme.gameSize.bookBottomMargin
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
@@ -101,14 +101,14 @@ Item {
                 width: chapter.width - 32
                 x: 16
                 y: Math.max(8, (chapter.height - implicitHeight) / 2)
-                spacing: 14
+                spacing: AppTheme.space.roomy
                 RoundedImage {
                     id: picture
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: book.width * 0.8
                     Layout.preferredHeight: book.height * 0.35
                     source: chapter.image
-                    radius: 14
+                    radius: AppTheme.gameSize.radiusPanel
                     opacity: 0
                 }
                 Label {
@@ -117,7 +117,7 @@ Item {
                     text: qsTranslate("InteractiveBookState", chapter.name)
                     color: AppTheme.game.ink
                     font.family: AppTheme.game.displayFont
-                    font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
+                    font.pixelSize: AppTheme.gameSize.textChapterTitle
                     font.weight: Font.Bold
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -129,7 +129,7 @@ Item {
                     text: qsTranslate("InteractiveBookState", chapter.description)
                     color: AppTheme.game.inkSoft
                     font.family: AppTheme.game.bodyFont
-                    font.pixelSize: ResponsiveUtils.fontSize(16, 18, 19)
+                    font.pixelSize: AppTheme.gameSize.textChapterBody
                     font.italic: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -154,7 +154,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 8
+        anchors.margins: AppTheme.space.base
         height: 44
         opacity: 0
         IconButton {
@@ -175,7 +175,7 @@ Item {
             text: qsTr("Swipe to explore")
             color: AppTheme.game.inkSoft
             font.family: AppTheme.game.bodyFont
-            font.pixelSize: 15
+            font.pixelSize: AppTheme.gameSize.textNote
         }
         Item { Layout.fillWidth: true }
         IconButton {
@@ -195,7 +195,7 @@ Item {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: foot.top
-        spacing: 8
+        spacing: AppTheme.space.base
         Accessible.ignored: true
         Repeater {
             model: bookState.pageCount
@@ -203,7 +203,7 @@ Item {
                 required property int index
                 width: 8
                 height: 8
-                radius: 4
+                radius: width / 2
                 color: index === bookState.currentPage ? AppTheme.game.leather : AppTheme.game.paperEdge
             }
         }
@@ -213,7 +213,7 @@ Item {
         id: close
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: 6
+        anchors.margins: AppTheme.space.small
         width: 40
         height: 40
         text: qsTr("Close the book")

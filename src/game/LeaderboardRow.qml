@@ -14,7 +14,7 @@ Rectangle {
     required property bool own
 
     implicitHeight: 56
-    radius: 12
+    radius: AppTheme.gameSize.radiusRow
     color: own ? AppTheme.game.banner : AppTheme.game.plate
     border.color: own ? AppTheme.game.leather : AppTheme.game.paperEdge
     border.width: own ? 2 : 1
@@ -25,13 +25,13 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 16
-        spacing: 12
+        anchors.leftMargin: AppTheme.space.roomy
+        anchors.rightMargin: AppTheme.space.large
+        spacing: AppTheme.space.medium
         Rectangle {
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34
-            radius: 17
+            radius: width / 2
             color: row.rank === 1 ? AppTheme.game.gold : row.rank === 2 ? AppTheme.game.silver
                  : row.rank === 3 ? AppTheme.game.bronze : AppTheme.game.placeholder
             Label {
@@ -48,7 +48,7 @@ Rectangle {
             text: row.own ? qsTr("%1  (you)").arg(row.name) : row.name
             color: AppTheme.game.ink
             font.family: AppTheme.game.bodyFont
-            font.pixelSize: 16
+            font.pixelSize: AppTheme.gameSize.textLabel
             font.weight: row.own ? Font.Bold : Font.Normal
             elide: Text.ElideRight
             Accessible.ignored: true
@@ -62,7 +62,7 @@ Rectangle {
             text: row.score
             color: AppTheme.game.ink
             font.family: AppTheme.game.bodyFont
-            font.pixelSize: 16
+            font.pixelSize: AppTheme.gameSize.textLabel
             font.weight: Font.DemiBold
             Accessible.ignored: true
         }

@@ -24,8 +24,8 @@ PaperPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: AppTheme.space.large
+        anchors.rightMargin: AppTheme.space.large
         copy: s.offlineCopy
         contentShown: s.loadStatus === ScreenState.Ready
     }
@@ -38,14 +38,14 @@ PaperPage {
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: ResponsiveUtils.padding
-            spacing: 10
+            spacing: AppTheme.space.snug
 
             Label {
                 Layout.fillWidth: true
                 text: qsTr("Top players of TALVOR 2025")
                 color: AppTheme.game.ink
                 font.family: AppTheme.game.bodyFont
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.gameSize.textLabel
                 horizontalAlignment: Text.AlignHCenter
             }
             ListView {
@@ -55,7 +55,7 @@ PaperPage {
                 Layout.maximumWidth: 640
                 Layout.alignment: Qt.AlignHCenter
                 clip: true
-                spacing: 8
+                spacing: AppTheme.space.base
                 model: s.players
                 visible: s.players.count > 0
                 delegate: LeaderboardRow {
@@ -66,7 +66,7 @@ PaperPage {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: s.players.count === 0
-                spacing: 12
+                spacing: AppTheme.space.medium
                 Item { Layout.fillHeight: true }
                 AppIcon {
                     Layout.alignment: Qt.AlignHCenter
@@ -79,7 +79,7 @@ PaperPage {
                     text: qsTr("No scores yet. Be the first to play!")
                     color: AppTheme.game.ink
                     font.family: AppTheme.game.bodyFont
-                    font.pixelSize: 16
+                    font.pixelSize: AppTheme.gameSize.textLabel
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }
@@ -91,7 +91,7 @@ PaperPage {
                 text: qsTr("Your place")
                 color: AppTheme.game.ink
                 font.family: AppTheme.game.bodyFont
-                font.pixelSize: 14
+                font.pixelSize: AppTheme.gameSize.textSmall
             }
             LeaderboardRow {
                 Layout.fillWidth: true

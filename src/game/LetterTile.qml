@@ -16,7 +16,7 @@ Button {
     enabled: !tried
     focusPolicy: Qt.StrongFocus
     font.family: AppTheme.game.bodyFont
-    font.pixelSize: 18
+    font.pixelSize: AppTheme.gameSize.textTile
     font.weight: Font.Bold
     padding: 0
 
@@ -29,13 +29,13 @@ Button {
         Accessible.ignored: true
     }
     background: Rectangle {
-        radius: 8
+        radius: AppTheme.gameSize.radiusTile
         color: !tile.tried ? (tile.down ? AppTheme.game.leatherDark : AppTheme.game.leather)
              : tile.inWord ? AppTheme.game.right : AppTheme.game.wrong
         Behavior on color { ColorAnimation { duration: 150 } }
         FocusRing {
             showing: tile.visualFocus
-            cornerRadius: 8
+            cornerRadius: AppTheme.gameSize.radiusTile
         }
     }
 

@@ -47,7 +47,7 @@ AppPage {
         z: 2
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 6
+        anchors.margins: AppTheme.space.small
         iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
         iconSize: 22
         description: qsTr("Back")
@@ -57,9 +57,9 @@ AppPage {
     ColumnLayout {
         id: layout
         anchors.fill: parent
-        anchors.topMargin: 12
-        anchors.bottomMargin: 16
-        spacing: 8
+        anchors.topMargin: AppTheme.space.medium
+        anchors.bottomMargin: AppTheme.space.large
+        spacing: AppTheme.space.base
 
         OnceImage {
             id: logo
@@ -79,11 +79,11 @@ AppPage {
             Layout.alignment: Qt.AlignHCenter
             opacity: 0
             focusPolicy: Qt.StrongFocus
-            padding: 8
-            leftPadding: 16
-            rightPadding: 18
+            padding: AppTheme.space.base
+            leftPadding: AppTheme.space.large
+            rightPadding: AppTheme.space.wide
             contentItem: Row {
-                spacing: 6
+                spacing: AppTheme.space.small
                 AppIcon {
                     name: "star"
                     size: 22
@@ -94,7 +94,7 @@ AppPage {
                     text: s.scoreText
                     color: AppTheme.textPrimary
                     font.family: AppTheme.game.displayFont
-                    font.pixelSize: 18
+                    font.pixelSize: AppTheme.gameSize.textTile
                     font.weight: Font.Bold
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.ignored: true
@@ -138,20 +138,20 @@ AppPage {
                 enabled: !s.opening
                 contentItem: Item {}
                 background: Rectangle {
-                    radius: 20
+                    radius: AppTheme.gameSize.radiusPlate
                     color: closedBook.hovered ? AppTheme.game.bookFrameHover : AppTheme.game.bookFrame
                     border.color: AppTheme.game.bookFrameBorder
                     border.width: 1
                     OnceImage {
                         anchors.fill: parent
-                        anchors.margins: 14
+                        anchors.margins: AppTheme.space.roomy
                         source: "qrc:/assets/closed_book.png"
                         sourceSize.height: Math.ceil(closedBook.height)
                         asynchronous: true
                     }
                     FocusRing {
                         showing: closedBook.visualFocus
-                        cornerRadius: 20
+                        cornerRadius: AppTheme.gameSize.radiusPlate
                     }
                 }
                 onClicked: s._openBook()
@@ -193,7 +193,7 @@ AppPage {
             Layout.alignment: Qt.AlignHCenter
             visible: !s.bookOpen
             opacity: 0
-            spacing: 8
+            spacing: AppTheme.space.base
             AppIcon {
                 name: "touch_app"
                 size: 24
@@ -203,7 +203,7 @@ AppPage {
                 text: qsTr("Tap the book to start your adventure!")
                 color: AppTheme.textPrimary
                 font.family: AppTheme.game.bodyFont
-                font.pixelSize: page.narrow ? 16 : 19
+                font.pixelSize: page.narrow ? AppTheme.gameSize.textLabel : AppTheme.gameSize.textMenu
                 style: Text.Outline
                 styleColor: AppTheme.game.hintOutline
             }

@@ -7,7 +7,7 @@ import Talvor
 // Says that the level on screen has paid already and now pays nothing.
 Rectangle {
     implicitHeight: row.implicitHeight + 20
-    radius: 10
+    radius: AppTheme.gameSize.radiusBadge
     color: AppTheme.game.banner
     border.color: AppTheme.game.skipped
     border.width: 1
@@ -15,8 +15,8 @@ Rectangle {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 10
-        spacing: 8
+        anchors.margins: AppTheme.space.snug
+        spacing: AppTheme.space.base
         AppIcon {
             name: "lightbulb"
             size: 22
@@ -27,7 +27,7 @@ Rectangle {
             text: qsTr("Practice Mode: Already Completed")
             color: AppTheme.game.bannerInk
             font.family: AppTheme.game.bodyFont
-            font.pixelSize: 15
+            font.pixelSize: AppTheme.gameSize.textNote
             wrapMode: Text.Wrap
         }
     }

@@ -50,11 +50,11 @@ PaperPage {
         }
         GameText {
             Layout.fillWidth: true
-            Layout.topMargin: 8
-            Layout.bottomMargin: 8
+            Layout.topMargin: AppTheme.space.base
+            Layout.bottomMargin: AppTheme.space.base
             text: s.scrambledShown
             font.family: AppTheme.game.displayFont
-            font.pixelSize: ResponsiveUtils.fontSize(30, 35, 40)
+            font.pixelSize: AppTheme.gameSize.textWord
             font.weight: Font.Bold
             font.letterSpacing: play.columnWidth >= 400 ? 6 : 4
             Accessible.name: qsTr("Scrambled letters: %1").arg(s.scrambled.split("").join(" "))
@@ -71,13 +71,13 @@ PaperPage {
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             input.horizontalAlignment: TextInput.AlignHCenter
             input.font.family: AppTheme.game.bodyFont
-            input.font.pixelSize: 20
+            input.font.pixelSize: AppTheme.gameSize.textTitle
             onTextChanged: s.guess = text
             onAccepted: s.submitGuess()
         }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: AppTheme.space.medium
             GameButton {
                 Layout.fillWidth: true
                 text: qsTr("Submit")
@@ -132,7 +132,7 @@ PaperPage {
         GameText {
             Layout.fillWidth: true
             text: s.finalLine
-            font.pixelSize: 20
+            font.pixelSize: AppTheme.gameSize.textTitle
         }
         GameButton {
             Layout.alignment: Qt.AlignHCenter

@@ -14,7 +14,7 @@ FormDialog {
     title: qsTr("Add Notification")
     acceptText: qsTr("Add", "button: adds the notification")
     rejectText: qsTr("Cancel", "button")
-    radius: 16
+    radius: AppTheme.radius.card
 
     AppTextField {
         objectName: "notificationTitleField"
@@ -54,13 +54,13 @@ FormDialog {
         Accessible.name: text
         FocusRing {
             showing: later.visualFocus
-            cornerRadius: 8
+            cornerRadius: AppTheme.radius.small
         }
     }
     RowLayout {
         Layout.fillWidth: true
         visible: dialog.notificationForm.scheduled
-        spacing: 12
+        spacing: AppTheme.space.medium
         AppComboBox {
             objectName: "sendDayBox"
             Layout.fillWidth: true
@@ -83,7 +83,7 @@ FormDialog {
         visible: dialog.notificationForm.scheduled
         text: qsTr("Congress time (Tunis). Devices show it from that moment.")
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: 12
+        font.pixelSize: AppTheme.fontSize.caption
         wrapMode: Text.Wrap
     }
 }

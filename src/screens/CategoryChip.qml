@@ -18,8 +18,8 @@ AppClickable {
 
     text: label
     implicitHeight: 40
-    leftPadding: 18
-    rightPadding: 18
+    leftPadding: AppTheme.space.wide
+    rightPadding: AppTheme.space.wide
     checkable: false
     onClicked: tapped()
 
@@ -32,7 +32,7 @@ AppClickable {
     contentItem: Label {
         text: chip.label
         color: chip.selected ? AppTheme.textOn(chip.selectedColor) : AppTheme.darkTheme.textSecondary
-        font.pixelSize: 14
+        font.pixelSize: AppTheme.fontSize.body
         font.weight: chip.selected ? Font.DemiBold : Font.Medium
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

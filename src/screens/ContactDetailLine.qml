@@ -30,12 +30,12 @@ AppClickable {
         color: line.tappable && line.down ? AppTheme.surfacePressed : line.tappable && line.hovered ? AppTheme.surfaceHover : AppTheme.clear
     }
     contentItem: RowLayout {
-        spacing: 14
+        spacing: AppTheme.space.roomy
         Rectangle {
-            Layout.leftMargin: 14
+            Layout.leftMargin: AppTheme.space.roomy
             implicitWidth: 40
             implicitHeight: 40
-            radius: 20
+            radius: width / 2
             color: Qt.alpha(line.tint, 0.18)
             AppIcon {
                 anchors.centerIn: parent
@@ -46,11 +46,11 @@ AppClickable {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: AppTheme.space.hair
             Label {
                 text: line.label
                 color: AppTheme.darkTheme.textTertiary
-                font.pixelSize: 12
+                font.pixelSize: AppTheme.fontSize.caption
                 Accessible.ignored: true
             }
             Label {
@@ -58,14 +58,14 @@ AppClickable {
                 text: line.value
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.fontSize.label
                 wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
         }
         AppIcon {
             visible: line.tappable
-            Layout.rightMargin: 14
+            Layout.rightMargin: AppTheme.space.roomy
             name: LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
             size: 22
             color: AppTheme.darkTheme.textTertiary

@@ -34,26 +34,26 @@ AppPage {
             width: Math.min(flick.width - 2 * ResponsiveUtils.padding, 560)
             x: (flick.width - width) / 2
             y: ResponsiveUtils.padding
-            spacing: 16
+            spacing: AppTheme.space.large
 
             // The avatar: its colour deepening towards the bottom, with a soft glow.
             Item {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 12
+                Layout.topMargin: AppTheme.space.medium
                 implicitWidth: 140
                 implicitHeight: 140
                 Rectangle {
                     anchors.centerIn: parent
                     width: 136
                     height: 136
-                    radius: 68
+                    radius: width / 2
                     color: Qt.alpha(s.avatarColor, 0.18)
                 }
                 Rectangle {
                     anchors.centerIn: parent
                     width: 120
                     height: 120
-                    radius: 60
+                    radius: width / 2
                     gradient: Gradient {
                         GradientStop { position: 0; color: s.avatarColor }
                         GradientStop { position: 1; color: Qt.alpha(s.avatarColor, 0.7 * s.avatarColor.a) }
@@ -62,7 +62,7 @@ AppPage {
                         anchors.centerIn: parent
                         text: s.avatarText
                         color: AppTheme.textOn(s.avatarColor)
-                        font.pixelSize: 44
+                        font.pixelSize: AppTheme.fontSize.monogram
                         font.bold: true
                         Accessible.ignored: true
                     }
@@ -72,7 +72,7 @@ AppPage {
                 Layout.fillWidth: true
                 text: s.name
                 color: AppTheme.textPrimary
-                font.pixelSize: ResponsiveUtils.fontSize(26, 30, 32)
+                font.pixelSize: AppTheme.fontSize.personName
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -83,14 +83,14 @@ AppPage {
                 visible: text !== ""
                 text: qsTranslate("ContactsDirectory", s.role)
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.fontSize.label
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
 
             Rectangle {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: AppTheme.space.base
                 implicitHeight: details.implicitHeight + 16
                 radius: ResponsiveUtils.borderRadius
                 color: AppTheme.darkTheme.surface
@@ -108,7 +108,7 @@ AppPage {
                         tappable: true
                         onTapped: s._callContactNumber()
                     }
-                    Rectangle { Layout.fillWidth: true; Layout.leftMargin: 68; implicitHeight: 1; color: AppTheme.darkTheme.divider }
+                    Rectangle { Layout.fillWidth: true; Layout.leftMargin: AppTheme.space.iconIndentLarge; implicitHeight: 1; color: AppTheme.darkTheme.divider }
                     ContactDetailLine {
                         tint: AppTheme.blueAccent
                         iconName: "badge"
@@ -120,8 +120,8 @@ AppPage {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
-                spacing: 12
+                Layout.topMargin: AppTheme.space.base
+                spacing: AppTheme.space.medium
                 AppButton {
                     objectName: "callButton"
                     Layout.fillWidth: true

@@ -7,21 +7,21 @@ import Talvor
 // A contact's number in the accent colour, behind a phone icon; pressing it calls the number.
 AppClickable {
     id: line
-    focusRadius: 6
+    focusRadius: AppTheme.radius.tag
 
     property string phone: ""
 
     signal called()
 
     text: phone
-    padding: 2
+    padding: AppTheme.space.hair
     onClicked: called()
     Accessible.name: qsTr("Call %1", "%1 is a phone number").arg(phone)
 
     background: Item {
     }
     contentItem: RowLayout {
-        spacing: 6
+        spacing: AppTheme.space.small
         AppIcon {
             name: "phone"
             size: 15
@@ -34,7 +34,7 @@ AppClickable {
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: AppTheme.accentText
-            font.pixelSize: 14
+            font.pixelSize: AppTheme.fontSize.body
             font.underline: line.hovered
             Accessible.ignored: true
         }

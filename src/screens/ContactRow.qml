@@ -39,11 +39,11 @@ Item {
         visible: row.kind === "heading"
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 6
+        anchors.bottomMargin: AppTheme.space.small
         text: row.kind === "heading" ? qsTranslate("ContactsScreenState", row.name) : ""
         horizontalAlignment: Text.AlignLeft
         color: AppTheme.textSoft
-        font.pixelSize: 16
+        font.pixelSize: AppTheme.fontSize.label
         font.bold: true
         Accessible.role: Accessible.Heading
     }
@@ -74,38 +74,38 @@ Item {
             Rectangle {
                 z: -1
                 anchors.fill: parent
-                anchors.topMargin: 3
+                anchors.topMargin: AppTheme.space.nudge
                 radius: parent.radius
                 color: AppTheme.shade(0.45)
             }
         }
         contentItem: RowLayout {
-            spacing: 14
+            spacing: AppTheme.space.roomy
             Rectangle {
                 objectName: "avatar"
-                Layout.leftMargin: 14
+                Layout.leftMargin: AppTheme.space.roomy
                 implicitWidth: 48
                 implicitHeight: 48
-                radius: 24
+                radius: width / 2
                 color: row.avatarColor
                 Label {
                     anchors.centerIn: parent
                     text: row.avatarText
                     color: AppTheme.textOn(row.avatarColor)
-                    font.pixelSize: 18
+                    font.pixelSize: AppTheme.fontSize.title
                     font.bold: true
                     Accessible.ignored: true
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: AppTheme.space.hair
                 Label {
                     Layout.fillWidth: true
                     text: row.name
                     horizontalAlignment: Text.AlignLeft
                     color: AppTheme.textPrimary
-                    font.pixelSize: 16
+                    font.pixelSize: AppTheme.fontSize.label
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     Accessible.ignored: true
@@ -116,7 +116,7 @@ Item {
                     text: row.role
                     horizontalAlignment: Text.AlignLeft
                     color: AppTheme.darkTheme.textSecondary
-                    font.pixelSize: 13
+                    font.pixelSize: AppTheme.fontSize.note
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
@@ -138,7 +138,7 @@ Item {
                 onClicked: row.starToggled()
             }
             IconButton {
-                Layout.rightMargin: 6
+                Layout.rightMargin: AppTheme.space.small
                 iconName: "delete_outline"
                 iconColor: AppTheme.redAccent
                 description: qsTr("Delete %1", "%1 is a contact's name").arg(row.name)

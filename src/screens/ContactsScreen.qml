@@ -39,15 +39,15 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 56
                 Layout.leftMargin: ResponsiveUtils.padding
-                Layout.rightMargin: 4
-                spacing: 4
+                Layout.rightMargin: AppTheme.space.tiny
+                spacing: AppTheme.space.tiny
                 Label {
                     id: heading
                     Layout.fillWidth: true
                     text: qsTr("Contacts")
                     horizontalAlignment: Text.AlignLeft
                     color: AppTheme.textPrimary
-                    font.pixelSize: ResponsiveUtils.fontSize(22, 26, 28)
+                    font.pixelSize: AppTheme.fontSize.screenTitle
                     font.bold: true
                     NumberAnimation on opacity { running: !s.loading; from: 0; to: 1; duration: 500 }
                     Accessible.role: Accessible.Heading
@@ -77,8 +77,8 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.leftMargin: ResponsiveUtils.padding
                 Layout.rightMargin: ResponsiveUtils.padding
-                Layout.topMargin: 4
-                Layout.bottomMargin: 8
+                Layout.topMargin: AppTheme.space.tiny
+                Layout.bottomMargin: AppTheme.space.base
                 label: qsTr("Search contacts...")
                 leadingIcon: "search"
                 fillColor: AppTheme.darkTheme.surface
@@ -107,8 +107,8 @@ AppPage {
                 model: s.rows
                 leftMargin: ResponsiveUtils.padding
                 rightMargin: ResponsiveUtils.padding
-                bottomMargin: 16
-                spacing: 8
+                bottomMargin: AppTheme.space.large
+                spacing: AppTheme.space.base
                 ScrollBar.vertical: ScrollBar {}
                 delegate: ContactRow {
                     width: list.width - list.leftMargin - list.rightMargin
@@ -126,7 +126,7 @@ AppPage {
                     text: s.contactCount === 0 ? qsTr("No contacts yet. Add one with the + button.")
                                                : qsTr("No contact matches your search")
                     color: AppTheme.darkTheme.textTertiary
-                    font.pixelSize: 15
+                    font.pixelSize: AppTheme.fontSize.bodyLarge
                 }
             }
         }

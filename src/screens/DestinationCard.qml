@@ -29,15 +29,15 @@ AppClickable {
         NumberAnimation { from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
     }
 
-    readonly property real radius: 20
+    readonly property real radius: AppTheme.radius.xlarge
 
     background: Item {
         // A soft shadow below the card.
         Rectangle {
             anchors.fill: parent
-            anchors.topMargin: 4
-            anchors.leftMargin: 2
-            anchors.rightMargin: -2
+            anchors.topMargin: AppTheme.space.tiny
+            anchors.leftMargin: AppTheme.space.hair
+            anchors.rightMargin: -AppTheme.space.hair
             radius: card.radius
             color: AppTheme.shade(0.5)
         }

@@ -12,7 +12,7 @@ Item {
     property string title: ""
     property string location: ""
     property string image: ""
-    property real radius: 20
+    property real radius: AppTheme.radius.xlarge
     property bool pressed: false
 
     DestinationPicture {
@@ -35,14 +35,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 14
-        spacing: 4
+        anchors.margins: AppTheme.space.roomy
+        spacing: AppTheme.space.tiny
         Label {
             Layout.fillWidth: true
             text: qsTranslate("Destinations", face.title)
             horizontalAlignment: Text.AlignLeft
             color: AppTheme.textPrimary
-            font.pixelSize: 17
+            font.pixelSize: AppTheme.fontSize.titleSmall
             font.bold: true
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -50,14 +50,14 @@ Item {
             Accessible.ignored: true
         }
         RowLayout {
-            spacing: 4
+            spacing: AppTheme.space.tiny
             AppIcon { name: "location_on"; size: 16; color: AppTheme.accent }
             Label {
                 Layout.fillWidth: true
                 text: qsTranslate("Destinations", face.location)
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textOnImageSoft
-                font.pixelSize: 13
+                font.pixelSize: AppTheme.fontSize.note
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -66,8 +66,8 @@ Item {
     // Rounds the corners on the page's background: a frame in its colour, curved inside.
     Rectangle {
         anchors.fill: parent
-        anchors.margins: -8
-        radius: face.radius + 8
+        anchors.margins: -AppTheme.space.base
+        radius: face.radius + AppTheme.space.base
         color: AppTheme.clear
         border.width: 8
         border.color: AppTheme.darkTheme.background

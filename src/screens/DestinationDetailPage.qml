@@ -64,25 +64,25 @@ AppPage {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     anchors.margins: page.pad
-                    spacing: 6
+                    spacing: AppTheme.space.small
                     opacity: 1 - page.collapsed
                     Label {
                         Layout.fillWidth: true
                         text: qsTranslate("Destinations", s.title)
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textPrimary
-                        font.pixelSize: ResponsiveUtils.fontSize(28, 34, 38)
+                        font.pixelSize: AppTheme.fontSize.heroTitle
                         font.bold: true
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.Heading
                     }
                     RowLayout {
-                        spacing: 6
+                        spacing: AppTheme.space.small
                         AppIcon { name: "location_on"; size: 18; color: AppTheme.accent }
                         Label {
                             text: qsTranslate("Destinations", s.location)
                             color: AppTheme.textOnImage
-                            font.pixelSize: 16
+                            font.pixelSize: AppTheme.fontSize.label
                         }
                     }
                 }
@@ -93,7 +93,7 @@ AppPage {
                 Layout.maximumWidth: 760
                 Layout.alignment: Qt.AlignHCenter
                 Layout.margins: page.pad
-                spacing: 28
+                spacing: AppTheme.space.sectionWide
 
                 // 1. Opening hours, fee and category.
                 Rectangle {
@@ -108,9 +108,9 @@ AppPage {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 0
                         DetailInfoRow { icon: "schedule"; label: qsTr("Opening Hours"); value: qsTranslate("Destinations", s.openingHours) }
-                        Rectangle { Layout.fillWidth: true; Layout.leftMargin: 56; implicitHeight: 1; color: AppTheme.darkTheme.divider }
+                        Rectangle { Layout.fillWidth: true; Layout.leftMargin: AppTheme.space.iconIndent; implicitHeight: 1; color: AppTheme.darkTheme.divider }
                         DetailInfoRow { icon: "payments"; label: qsTr("Entrance Fee"); value: qsTranslate("Destinations", s.entranceFee) }
-                        Rectangle { Layout.fillWidth: true; Layout.leftMargin: 56; implicitHeight: 1; color: AppTheme.darkTheme.divider }
+                        Rectangle { Layout.fillWidth: true; Layout.leftMargin: AppTheme.space.iconIndent; implicitHeight: 1; color: AppTheme.darkTheme.divider }
                         DetailInfoRow { icon: "category"; label: qsTr("Category", "a destination's kind"); value: qsTranslate("Destinations", s.category) }
                     }
                 }
@@ -118,14 +118,14 @@ AppPage {
                 // 2. About.
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: AppTheme.space.snug
                     SectionHeading { text: qsTr("About", "heading: the destination's description") }
                     Label {
                         Layout.fillWidth: true
                         text: qsTranslate("Destinations", s.longDescription)
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textSoft
-                        font.pixelSize: 15
+                        font.pixelSize: AppTheme.fontSize.bodyLarge
                         lineHeight: 1.6
                         wrapMode: Text.Wrap
                     }
@@ -134,12 +134,12 @@ AppPage {
                 // 3. Highlights.
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: AppTheme.space.medium
                     visible: s.highlights.length > 0
                     SectionHeading { text: qsTr("Highlights") }
                     Flow {
                         Layout.fillWidth: true
-                        spacing: 8
+                        spacing: AppTheme.space.base
                         Repeater {
                             model: s.highlights
                             Rectangle {
@@ -157,7 +157,7 @@ AppPage {
                                     width: Math.min(implicitWidth, chip.width - 28)
                                     text: qsTranslate("Destinations", chip.modelData)
                                     color: AppTheme.accentText
-                                    font.pixelSize: 13
+                                    font.pixelSize: AppTheme.fontSize.note
                                     font.weight: Font.DemiBold
                                     elide: Text.ElideRight
                                 }
@@ -169,7 +169,7 @@ AppPage {
                 // 4. Travel tips.
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: AppTheme.space.medium
                     visible: s.tips.length > 0
                     SectionHeading { text: qsTr("Travel Tips") }
                     Repeater {
@@ -178,7 +178,7 @@ AppPage {
                             id: tip
                             required property string modelData
                             Layout.fillWidth: true
-                            spacing: 12
+                            spacing: AppTheme.space.medium
                             AppIcon {
                                 Layout.alignment: Qt.AlignTop
                                 name: "lightbulb_outline"
@@ -190,7 +190,7 @@ AppPage {
                                 text: qsTranslate("Destinations", tip.modelData)
                                 horizontalAlignment: Text.AlignLeft
                                 color: AppTheme.textSoft
-                                font.pixelSize: 15
+                                font.pixelSize: AppTheme.fontSize.bodyLarge
                                 wrapMode: Text.Wrap
                             }
                         }
@@ -200,7 +200,7 @@ AppPage {
                 // 5. Location.
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: AppTheme.space.medium
                     SectionHeading { text: qsTr("Location", "heading: where the destination is") }
                     DestinationMap {
                         objectName: "destinationMap"
@@ -216,7 +216,7 @@ AppPage {
                         text: qsTranslate("Destinations", s.address)
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textSoft
-                        font.pixelSize: 14
+                        font.pixelSize: AppTheme.fontSize.body
                         wrapMode: Text.Wrap
                     }
                 }
@@ -224,7 +224,7 @@ AppPage {
                 // 6. Contact and information.
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: AppTheme.space.snug
                     SectionHeading { text: qsTr("Contact & Information") }
                     DetailLinkRow {
                         visible: s.website !== ""
@@ -264,14 +264,14 @@ AppPage {
             anchors.centerIn: backButton
             width: 40
             height: 40
-            radius: 20
+            radius: width / 2
             color: AppTheme.shade(0.35 * (1 - page.collapsed))
         }
         IconButton {
             id: backButton
             objectName: "backButton"
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: AppTheme.space.base
             anchors.verticalCenter: parent.verticalCenter
             // Back points the way the layout reads: right in Arabic.
             iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
@@ -293,14 +293,14 @@ AppPage {
             anchors.centerIn: shareButton
             width: 40
             height: 40
-            radius: 20
+            radius: width / 2
             color: AppTheme.shade(0.35 * (1 - page.collapsed))
         }
         IconButton {
             id: shareButton
             objectName: "shareButton"
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: AppTheme.space.base
             anchors.verticalCenter: parent.verticalCenter
             iconName: "share"
             description: qsTr("Share", "button")

@@ -19,7 +19,7 @@ Item {
 
     AppIcon {
         anchors.left: parent.left
-        anchors.leftMargin: 14
+        anchors.leftMargin: AppTheme.space.roomy
         anchors.verticalCenter: parent.verticalCenter
         name: row.icon
         size: 24
@@ -28,24 +28,24 @@ Item {
     Column {
         id: texts
         anchors.left: parent.left
-        anchors.leftMargin: 54
+        anchors.leftMargin: AppTheme.space.iconIndentSmall
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: AppTheme.space.roomy
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: AppTheme.space.hair
         Label {
             width: parent.width
             text: row.label
             horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textTertiary
-            font.pixelSize: 12
+            font.pixelSize: AppTheme.fontSize.caption
         }
         Label {
             width: parent.width
             text: row.value
             horizontalAlignment: Text.AlignLeft
             color: AppTheme.textPrimary
-            font.pixelSize: 15
+            font.pixelSize: AppTheme.fontSize.bodyLarge
             wrapMode: Text.Wrap
         }
     }

@@ -7,7 +7,7 @@ import Talvor
 // A tappable line of a detail page: a dark box with an icon, a label, a value and a forward arrow.
 AppClickable {
     id: row
-    focusRadius: 14
+    focusRadius: AppTheme.radius.large
 
     property string iconName: ""
     property string label: ""
@@ -23,24 +23,24 @@ AppClickable {
     Accessible.description: value
 
     background: Rectangle {
-        radius: 14
+        radius: AppTheme.radius.large
         color: row.down ? AppTheme.surfaceRaised : row.hovered ? AppTheme.surfaceRaisedHover : AppTheme.darkTheme.surface
     }
     contentItem: RowLayout {
-        spacing: 14
+        spacing: AppTheme.space.roomy
         AppIcon {
-            Layout.leftMargin: 16
+            Layout.leftMargin: AppTheme.space.large
             name: row.iconName
             size: 24
             color: AppTheme.accent
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: AppTheme.space.hair
             Label {
                 text: row.label
                 color: AppTheme.darkTheme.textTertiary
-                font.pixelSize: 12
+                font.pixelSize: AppTheme.fontSize.caption
                 Accessible.ignored: true
             }
             Label {
@@ -48,13 +48,13 @@ AppClickable {
                 text: row.value
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: AppTheme.fontSize.bodyLarge
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
         }
         AppIcon {
-            Layout.rightMargin: 16
+            Layout.rightMargin: AppTheme.space.large
             name: LayoutMirroring.enabled ? "arrow_back_ios" : "arrow_forward_ios"
             size: 16
             color: AppTheme.darkTheme.textTertiary

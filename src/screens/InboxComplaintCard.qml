@@ -8,7 +8,7 @@ import Talvor
 // toggle its status and delete it. A tap on the card toggles the status too.
 AppClickable {
     id: card
-    focusRadius: 12
+    focusRadius: AppTheme.radius.medium
 
     required property string title
     required property string message
@@ -33,7 +33,7 @@ AppClickable {
     onClicked: toggleClicked()
 
     background: Rectangle {
-        radius: 12
+        radius: AppTheme.radius.medium
         color: card.down ? Qt.lighter(AppTheme.darkTheme.surface, 1.3)
              : card.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15) : AppTheme.darkTheme.surface
         border.width: 1
@@ -43,14 +43,14 @@ AppClickable {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 12
+        anchors.margins: AppTheme.space.medium
+        spacing: AppTheme.space.medium
 
         Rectangle {
             Layout.alignment: Qt.AlignTop
             implicitWidth: 40
             implicitHeight: 40
-            radius: 20
+            radius: width / 2
             color: AppTheme.warning
             AppIcon {
                 anchors.centerIn: parent
@@ -61,13 +61,13 @@ AppClickable {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: AppTheme.space.tiny
             Label {
                 Layout.fillWidth: true
                 text: card.title
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: AppTheme.fontSize.bodyLarge
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
@@ -76,15 +76,15 @@ AppClickable {
                 text: card.message
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: AppTheme.fontSize.note
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Flow {
                 Layout.fillWidth: true
-                Layout.topMargin: 4
-                spacing: 8
+                Layout.topMargin: AppTheme.space.tiny
+                spacing: AppTheme.space.base
                 InboxTag {
                     // One of the app's own types is drawn in the language in force; any other as stored.
                     text: qsTranslate("ComplaintForm", card.typeText)
@@ -102,7 +102,7 @@ AppClickable {
                     text: card.idLine
                     horizontalAlignment: Text.AlignLeft
                     color: AppTheme.darkTheme.textSecondary
-                    font.pixelSize: 12
+                    font.pixelSize: AppTheme.fontSize.caption
                     elide: Text.ElideRight
                 }
             }
@@ -112,7 +112,7 @@ AppClickable {
                 text: card.dateLine
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 12
+                font.pixelSize: AppTheme.fontSize.caption
                 elide: Text.ElideRight
             }
             WaitingMark {

@@ -30,7 +30,7 @@ AppClickable {
     }
 
     background: Rectangle {
-        radius: 12
+        radius: AppTheme.radius.medium
         color: card.down ? Qt.lighter(AppTheme.darkTheme.surface, 1.3)
              : card.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15) : AppTheme.darkTheme.surface
         border.width: 1
@@ -40,14 +40,14 @@ AppClickable {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 12
+        anchors.margins: AppTheme.space.medium
+        spacing: AppTheme.space.medium
 
         Rectangle {
             Layout.alignment: Qt.AlignTop
             implicitWidth: 40
             implicitHeight: 40
-            radius: 20
+            radius: width / 2
             color: AppTheme.accent
             AppIcon {
                 anchors.centerIn: parent
@@ -58,13 +58,13 @@ AppClickable {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: AppTheme.space.tiny
             Label {
                 Layout.fillWidth: true
                 text: card.message
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: AppTheme.fontSize.bodyLarge
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -77,7 +77,7 @@ AppClickable {
                 text: card.dateLine
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 12
+                font.pixelSize: AppTheme.fontSize.caption
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -87,7 +87,7 @@ AppClickable {
                 text: card.idLine
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 12
+                font.pixelSize: AppTheme.fontSize.caption
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }

@@ -18,17 +18,17 @@ AppPopup {
     parent: Controls.Overlay.overlay
     title: qsTr("Feedback", "a participant's message to the organisers")
     maximumWidth: 560
-    sideMargin: 16
-    verticalMargin: 48
-    padding: 20
+    sideMargin: AppTheme.space.large
+    verticalMargin: AppTheme.space.block
+    padding: AppTheme.space.xlarge
     header: null
     footer: null
 
     contentItem: ColumnLayout {
-        spacing: 12
+        spacing: AppTheme.space.medium
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: AppTheme.space.snug
             AppIcon {
                 name: "feedback"
                 size: 24
@@ -58,7 +58,7 @@ AppPopup {
                 text: dialog.holding ? dialog.feedback.message : ""
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.fontSize.label
                 wrapMode: Text.Wrap
             }
         }
@@ -68,7 +68,7 @@ AppPopup {
             text: dialog.holding ? dialog.feedback.dateLine : ""
             horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: AppTheme.fontSize.note
             wrapMode: Text.Wrap
         }
         Label {
@@ -77,12 +77,12 @@ AppPopup {
             text: dialog.holding ? dialog.feedback.idLine : ""
             horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: AppTheme.fontSize.note
             wrapMode: Text.Wrap
         }
         AppButton {
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: AppTheme.space.tiny
             text: qsTr("Close", "button: closes the dialog")
             color: AppTheme.accent
             focus: true

@@ -21,7 +21,7 @@ Rectangle {
     signal toggleComments()
 
     implicitHeight: column.implicitHeight + 24
-    radius: 12
+    radius: AppTheme.radius.medium
     color: AppTheme.darkTheme.surface
     border.width: 1
     border.color: AppTheme.darkTheme.divider
@@ -29,12 +29,12 @@ Rectangle {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 8
+        anchors.margins: AppTheme.space.medium
+        spacing: AppTheme.space.base
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: AppTheme.space.medium
             ColumnLayout {
                 spacing: 0
                 Layout.alignment: Qt.AlignTop
@@ -42,7 +42,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     text: card.average
                     color: AppTheme.textPrimary
-                    font.pixelSize: 28
+                    font.pixelSize: AppTheme.fontSize.displayLarge
                     font.bold: true
                     Accessible.ignored: true
                 }
@@ -68,12 +68,12 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: AppTheme.space.hair
                 Label {
                     Layout.fillWidth: true
                     text: card.name
                     color: AppTheme.textPrimary
-                    font.pixelSize: 15
+                    font.pixelSize: AppTheme.fontSize.bodyLarge
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -82,7 +82,7 @@ Rectangle {
                 Label {
                     text: card.countText
                     color: AppTheme.darkTheme.textSecondary
-                    font.pixelSize: 12
+                    font.pixelSize: AppTheme.fontSize.caption
                 }
                 // 5 stars at the top.
                 Repeater {
@@ -92,29 +92,29 @@ Rectangle {
                         required property int index
                         readonly property int stars: 5 - index
                         Layout.fillWidth: true
-                        spacing: 6
+                        spacing: AppTheme.space.small
                         Label {
                             text: bar.stars
                             color: AppTheme.darkTheme.textSecondary
-                            font.pixelSize: 11
+                            font.pixelSize: AppTheme.fontSize.micro
                             Layout.preferredWidth: 8
                         }
                         Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: 6
-                            radius: 3
+                            radius: height / 2
                             color: AppTheme.darkTheme.divider
                             Rectangle {
                                 width: parent.width * (card.shares[bar.stars - 1] ?? 0)
                                 height: parent.height
-                                radius: 3
+                                radius: height / 2
                                 color: AppTheme.warning
                             }
                         }
                         Label {
                             text: card.distribution[bar.stars - 1] ?? 0
                             color: AppTheme.darkTheme.textSecondary
-                            font.pixelSize: 11
+                            font.pixelSize: AppTheme.fontSize.micro
                             Layout.preferredWidth: 28
                             horizontalAlignment: Text.AlignRight
                         }
@@ -129,19 +129,19 @@ Rectangle {
                 id: comment
                 required property var modelData
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: AppTheme.space.hair
                 Label {
                     Layout.fillWidth: true
                     text: "★".repeat(comment.modelData.stars) + (comment.modelData.dateLine !== "" ? "  ·  " + comment.modelData.dateLine : "")
                     color: AppTheme.warning
-                    font.pixelSize: 11
+                    font.pixelSize: AppTheme.fontSize.micro
                     Accessible.name: qsTr("%n star(s)", "a rating", Number(comment.modelData.stars))
                 }
                 Label {
                     Layout.fillWidth: true
                     text: comment.modelData.text
                     color: AppTheme.darkTheme.textSecondary
-                    font.pixelSize: 13
+                    font.pixelSize: AppTheme.fontSize.note
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
                 }

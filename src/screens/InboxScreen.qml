@@ -12,7 +12,7 @@ AppPage {
     title: qsTr("Inbox")
     // The tab carries the plain name; the page container is told apart from it.
     Accessible.name: qsTr("%1 page", "%1 is the screen's title").arg(title)
-    titleSize: 24
+    titleSize: AppTheme.fontSize.display
     screenState: s
 
     InboxScreenState {
@@ -58,7 +58,7 @@ AppPage {
 
     component Half: AppClickable {
         id: half
-        focusRadius: 10
+        focusRadius: AppTheme.radius.compact
         selectable: true
         chosen: selected
         required property string label
@@ -69,7 +69,7 @@ AppPage {
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: AppTheme.space.base
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: half.iconName
@@ -84,16 +84,16 @@ AppPage {
                     text: half.label
                     color: half.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 11
+                    minimumPixelSize: AppTheme.fontSize.micro
                     elide: Text.ElideRight
-                    font.pixelSize: 15
+                    font.pixelSize: AppTheme.fontSize.bodyLarge
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
                 }
             }
         }
         background: Rectangle {
-            radius: 10
+            radius: AppTheme.radius.compact
             color: half.selected ? AppTheme.accent : half.hovered ? AppTheme.faintFill : AppTheme.clear
         }
         Accessible.role: Accessible.PageTab
@@ -106,9 +106,9 @@ AppPage {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.margins: 16
+            Layout.margins: AppTheme.space.large
             implicitHeight: 52
-            radius: 12
+            radius: AppTheme.radius.medium
             color: AppTheme.darkTheme.surface
             border.width: 1
             border.color: AppTheme.darkTheme.divider
@@ -116,8 +116,8 @@ AppPage {
             Accessible.name: qsTr("Inbox lists")
             RowLayout {
                 anchors.fill: parent
-                anchors.margins: 4
-                spacing: 4
+                anchors.margins: AppTheme.space.tiny
+                spacing: AppTheme.space.tiny
                 Half {
                     objectName: "feedbackTab"
                     label: qsTr("Feedback", "the list of participants' messages")
@@ -144,8 +144,8 @@ AppPage {
 
         OfflineLine {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.leftMargin: AppTheme.space.large
+            Layout.rightMargin: AppTheme.space.large
             copy: s.offlineCopy
             contentShown: s.loadStatus === ScreenState.Ready
         }
@@ -168,7 +168,7 @@ AppPage {
                       : page.showingFeedback ? qsTr("No feedback available")
                       : page.showingComplaints ? qsTr("No complaints available") : qsTr("No ratings yet")
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.fontSize.label
             }
 
             ListView {
@@ -176,8 +176,8 @@ AppPage {
                 anchors.fill: parent
                 visible: page.showingFeedback && s.feedback.count > 0
                 clip: true
-                spacing: 8
-                bottomMargin: 16
+                spacing: AppTheme.space.base
+                bottomMargin: AppTheme.space.large
                 model: s.feedback
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Feedback", "the list of participants' messages")
@@ -198,8 +198,8 @@ AppPage {
                 anchors.fill: parent
                 visible: page.showingComplaints && s.complaints.count > 0
                 clip: true
-                spacing: 8
-                bottomMargin: 16
+                spacing: AppTheme.space.base
+                bottomMargin: AppTheme.space.large
                 model: s.complaints
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Complaints")
@@ -219,8 +219,8 @@ AppPage {
                 anchors.fill: parent
                 visible: page.showingRatings && s.ratings.count > 0
                 clip: true
-                spacing: 8
-                bottomMargin: 16
+                spacing: AppTheme.space.base
+                bottomMargin: AppTheme.space.large
                 model: s.ratings
                 reuseItems: true
                 Accessible.role: Accessible.List
@@ -232,7 +232,7 @@ AppPage {
                     height: visible ? implicitHeight + 8 : 0
                     text: s.ratingsNote
                     color: AppTheme.warning
-                    font.pixelSize: 13
+                    font.pixelSize: AppTheme.fontSize.note
                     wrapMode: Text.Wrap
                 }
                 delegate: InboxRatingCard {

@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: 22
     width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
     height: implicitHeight
-    radius: 6
+    radius: AppTheme.radius.tag
     color: AppTheme.tint(tone, 0.2)
     border.color: AppTheme.tint(tone, 0.6)
     border.width: 1
@@ -26,7 +26,7 @@ Rectangle {
         width: Math.min(implicitWidth, tag.width - 16)
         text: tag.text
         color: AppTheme.darkTheme.textPrimary
-        font.pixelSize: 12
+        font.pixelSize: AppTheme.fontSize.caption
         font.weight: Font.Medium
         elide: Text.ElideRight
     }

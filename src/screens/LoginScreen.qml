@@ -22,7 +22,7 @@ AppPage {
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, form.implicitHeight + 2 * margin)
-        readonly property real margin: ResponsiveUtils.padding + 8
+        readonly property real margin: ResponsiveUtils.padding + AppTheme.space.base
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -31,7 +31,7 @@ AppPage {
             width: Math.min(flick.width - 2 * flick.margin, 480)
             x: (flick.width - width) / 2
             y: Math.max(flick.margin, (flick.height - implicitHeight) / 2)
-            spacing: 16
+            spacing: AppTheme.space.large
 
             OnceImage {
                 Layout.alignment: Qt.AlignHCenter
@@ -113,8 +113,8 @@ AppPage {
                     visible: !login.loginRunning
                     text: qsTr("Login", "button: signs in")
                     color: AppTheme.accent
-                    radius: 24
-                    pixelSize: 16
+                    radius: AppTheme.radius.field
+                    pixelSize: AppTheme.fontSize.label
                     onClicked: login._handleLogin()
                 }
             }

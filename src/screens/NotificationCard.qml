@@ -22,20 +22,20 @@ Rectangle {
     signal deleteClicked()
 
     implicitHeight: row.implicitHeight + 24
-    radius: 12
+    radius: AppTheme.radius.medium
     color: AppTheme.darkTheme.surface
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 16
+        anchors.margins: AppTheme.space.medium
+        spacing: AppTheme.space.large
 
         Rectangle {
             Layout.alignment: Qt.AlignTop
             implicitWidth: 50
             implicitHeight: 50
-            radius: 12
+            radius: AppTheme.radius.medium
             color: AppTheme.tint(AppTheme.accent, 0.2)
             AppIcon {
                 anchors.centerIn: parent
@@ -46,13 +46,13 @@ Rectangle {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: AppTheme.space.tiny
             Label {
                 Layout.fillWidth: true
                 text: card.title
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.fontSize.label
                 font.bold: true
                 wrapMode: Text.Wrap
             }
@@ -61,7 +61,7 @@ Rectangle {
                 text: card.message
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 14
+                font.pixelSize: AppTheme.fontSize.body
                 wrapMode: Text.Wrap
             }
             Label {
@@ -70,7 +70,7 @@ Rectangle {
                 visible: card.scheduledLine !== ""
                 text: card.scheduledLine
                 color: AppTheme.warning
-                font.pixelSize: 13
+                font.pixelSize: AppTheme.fontSize.note
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
             }

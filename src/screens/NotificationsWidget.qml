@@ -39,8 +39,8 @@ AppPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: AppTheme.space.medium
+        anchors.rightMargin: AppTheme.space.medium
         copy: s.offlineCopy
         contentShown: s.loadStatus === ScreenState.Ready
     }
@@ -50,8 +50,8 @@ AppPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: offline.visible ? offline.bottom : parent.top
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: AppTheme.space.medium
+        anchors.rightMargin: AppTheme.space.medium
         outbox: s.outbox
     }
 
@@ -65,7 +65,7 @@ AppPage {
             visible: s.notifications.count === 0
             text: qsTr("No notifications available")
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 16
+            font.pixelSize: AppTheme.fontSize.label
         }
 
         ListView {
@@ -73,8 +73,8 @@ AppPage {
             anchors.fill: parent
             visible: s.notifications.count > 0
             clip: true
-            topMargin: 6
-            bottomMargin: s.isAdmin ? 88 : 6
+            topMargin: AppTheme.space.small
+            bottomMargin: s.isAdmin ? AppTheme.space.floatingButtonClearance : AppTheme.space.small
             model: s.notifications
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Notifications")
@@ -115,7 +115,7 @@ AppPage {
         visible: s.isAdmin
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: AppTheme.space.large
         iconName: "add"
         text: qsTr("Add Notification")
         onClicked: s._addNotification()

@@ -12,7 +12,7 @@ AppPage {
     title: qsTr("Settings", "the screen's title")
     // The tab carries the plain name; the page container is told apart from it.
     Accessible.name: qsTr("%1 page", "%1 is the screen's title").arg(title)
-    titleSize: ResponsiveUtils.fontSize(20, 22, 24)
+    titleSize: AppTheme.fontSize.sectionHeading
     screenState: s
 
     ProfileScreenState {
@@ -21,10 +21,10 @@ AppPage {
 
     component SectionHeading: Label {
         Layout.fillWidth: true
-        Layout.topMargin: 8
-        Layout.bottomMargin: 8
+        Layout.topMargin: AppTheme.space.base
+        Layout.bottomMargin: AppTheme.space.base
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: 14
+        font.pixelSize: AppTheme.fontSize.body
         font.weight: Font.DemiBold
         font.letterSpacing: 0.5
     }
@@ -55,7 +55,7 @@ AppPage {
                     id: card
                     anchors.fill: parent
                     anchors.margins: ResponsiveUtils.padding
-                    spacing: 16
+                    spacing: AppTheme.space.large
                     Image {
                         Layout.preferredWidth: 60
                         Layout.preferredHeight: 60
@@ -68,13 +68,13 @@ AppPage {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 4
+                        spacing: AppTheme.space.tiny
                         Label {
                             Layout.fillWidth: true
                             text: s.fullName
                             horizontalAlignment: Text.AlignLeft
                             color: AppTheme.textPrimary
-                            font.pixelSize: 18
+                            font.pixelSize: AppTheme.fontSize.title
                             font.bold: true
                             wrapMode: Text.Wrap
                         }
@@ -83,7 +83,7 @@ AppPage {
                             text: s.branch
                             horizontalAlignment: Text.AlignLeft
                             color: AppTheme.darkTheme.textSecondary
-                            font.pixelSize: 14
+                            font.pixelSize: AppTheme.fontSize.body
                             wrapMode: Text.Wrap
                         }
                     }
@@ -91,26 +91,26 @@ AppPage {
             }
 
             SectionHeading {
-                Layout.topMargin: 24 + 8
+                Layout.topMargin: AppTheme.space.sectionLarge
                 text: qsTr("Account Information")
             }
             Repeater {
                 model: s.accountTiles
                 delegate: ProfileTile {
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 8
+                    Layout.bottomMargin: AppTheme.space.base
                     onActivated: key => s._activateTile(key)
                 }
             }
 
             SectionHeading {
-                Layout.topMargin: 16 + 8
+                Layout.topMargin: AppTheme.space.section
                 text: qsTr("My programme")
             }
             AppComboBox {
                 objectName: "reminderBox"
                 Layout.fillWidth: true
-                Layout.bottomMargin: 8
+                Layout.bottomMargin: AppTheme.space.base
                 label: qsTr("Reminder for starred events")
                 fillColor: AppTheme.faintFill
                 borderColor: AppTheme.clear
@@ -120,28 +120,28 @@ AppPage {
             }
 
             SectionHeading {
-                Layout.topMargin: 16 + 8
+                Layout.topMargin: AppTheme.space.section
                 visible: s.outbox.count > 0
                 text: qsTr("Waiting to be sent")
             }
             RowLayout {
                 Layout.fillWidth: true
                 visible: s.outbox.count > 0
-                spacing: 8
+                spacing: AppTheme.space.base
                 Label {
                     objectName: "outboxCount"
                     Layout.fillWidth: true
                     text: qsTr("%1 · saved on this device", "%1 says how many items wait").arg(s.outbox.line)
                     color: AppTheme.darkTheme.textSecondary
-                    font.pixelSize: 14
+                    font.pixelSize: AppTheme.fontSize.body
                     wrapMode: Text.Wrap
                 }
                 AppButton {
                     objectName: "outboxSendNow"
                     text: s.outbox.sending ? qsTr("Sending…") : qsTr("Send now")
                     enabled: !s.outbox.sending
-                    radius: 12
-                    pixelSize: 14
+                    radius: AppTheme.radius.medium
+                    pixelSize: AppTheme.fontSize.body
                     onClicked: s._sendOutboxNow()
                 }
             }
@@ -153,16 +153,16 @@ AppPage {
                     required property string summary
                     required property string created
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 8
+                    Layout.bottomMargin: AppTheme.space.base
                     implicitHeight: waitingRow.implicitHeight + 20
-                    radius: 12
+                    radius: AppTheme.radius.medium
                     color: AppTheme.faintFill
                     RowLayout {
                         id: waitingRow
                         anchors.fill: parent
-                        anchors.margins: 10
-                        anchors.leftMargin: 14
-                        spacing: 8
+                        anchors.margins: AppTheme.space.snug
+                        anchors.leftMargin: AppTheme.space.roomy
+                        spacing: AppTheme.space.base
                         AppIcon {
                             name: "schedule_send"
                             size: 22
@@ -170,12 +170,12 @@ AppPage {
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: AppTheme.space.hair
                             Label {
                                 Layout.fillWidth: true
                                 text: waitingItem.summary
                                 color: AppTheme.textPrimary
-                                font.pixelSize: 15
+                                font.pixelSize: AppTheme.fontSize.bodyLarge
                                 elide: Text.ElideRight
                                 maximumLineCount: 2
                                 wrapMode: Text.Wrap
@@ -185,7 +185,7 @@ AppPage {
                                 visible: waitingItem.created !== ""
                                 text: qsTr("Written %1", "%1 is when the item was written").arg(waitingItem.created)
                                 color: AppTheme.darkTheme.textSecondary
-                                font.pixelSize: 12
+                                font.pixelSize: AppTheme.fontSize.caption
                             }
                         }
                         IconButton {
@@ -200,13 +200,13 @@ AppPage {
             }
 
             SectionHeading {
-                Layout.topMargin: 16 + 8
+                Layout.topMargin: AppTheme.space.section
                 text: qsTr("Language")
             }
             AppComboBox {
                 objectName: "languageBox"
                 Layout.fillWidth: true
-                Layout.bottomMargin: 8
+                Layout.bottomMargin: AppTheme.space.base
                 label: qsTr("Language of the app")
                 fillColor: AppTheme.faintFill
                 borderColor: AppTheme.clear
@@ -216,14 +216,14 @@ AppPage {
             }
 
             SectionHeading {
-                Layout.topMargin: 16 + 8
+                Layout.topMargin: AppTheme.space.section
                 text: qsTr("App Information")
             }
             Repeater {
                 model: s.appTiles
                 delegate: ProfileTile {
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 8
+                    Layout.bottomMargin: AppTheme.space.base
                     onActivated: key => s._activateTile(key)
                 }
             }
@@ -231,13 +231,13 @@ AppPage {
             AppButton {
                 objectName: "logoutButton"
                 Layout.fillWidth: true
-                Layout.topMargin: 32 - 8
+                Layout.topMargin: AppTheme.space.section
                 text: qsTr("Logout", "button")
                 textColor: AppTheme.darkTheme.error
                 color: AppTheme.tint(AppTheme.darkTheme.error, 0.1)
                 borderColor: AppTheme.tint(AppTheme.darkTheme.error, 0.3)
-                radius: 12
-                pixelSize: 16
+                radius: AppTheme.radius.medium
+                pixelSize: AppTheme.fontSize.label
                 weight: Font.DemiBold
                 onClicked: s._showLogoutConfirmation()
             }

@@ -27,7 +27,7 @@ AppClickable {
     onClicked: if (actionable) activated(key)
 
     background: Rectangle {
-        radius: 12
+        radius: AppTheme.radius.medium
         color: tile.actionable && tile.down ? AppTheme.light(0.1)
              : tile.actionable && tile.hovered ? AppTheme.hoverWash : AppTheme.faintFill
     }
@@ -35,22 +35,22 @@ AppClickable {
     RowLayout {
         id: content
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        spacing: 16
+        anchors.leftMargin: AppTheme.space.large
+        anchors.rightMargin: AppTheme.space.large
+        spacing: AppTheme.space.large
         AppIcon {
             name: tile.iconName
             color: AppTheme.accent
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: AppTheme.space.hair
             Label {
                 Layout.fillWidth: true
                 text: tile.title
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.fontSize.label
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 Accessible.ignored: tile.actionable
@@ -60,7 +60,7 @@ AppClickable {
                 text: tile.subtitle
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 14
+                font.pixelSize: AppTheme.fontSize.body
                 elide: Text.ElideRight
                 Accessible.ignored: tile.actionable
             }
@@ -80,7 +80,7 @@ AppClickable {
             visible: tile.trailing !== ""
             text: tile.trailing
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 14
+            font.pixelSize: AppTheme.fontSize.body
         }
         AppIcon {
             visible: tile.actionable

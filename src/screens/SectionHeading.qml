@@ -6,7 +6,7 @@ import Talvor
 // The heading of a section of a detail page.
 Label {
     color: AppTheme.textPrimary
-    font.pixelSize: ResponsiveUtils.fontSize(20, 22, 24)
+    font.pixelSize: AppTheme.fontSize.sectionHeading
     font.bold: true
     Accessible.role: Accessible.Heading
 }

@@ -8,7 +8,7 @@ import Talvor
 // It slides in from the right as it fades in, `delay` ms after the strip appears.
 AppClickable {
     id: card
-    focusRadius: 16
+    focusRadius: AppTheme.radius.card
 
     required property string title
     required property string location
@@ -36,14 +36,14 @@ AppClickable {
 
     background: Item {}
     contentItem: ColumnLayout {
-        spacing: 4
+        spacing: AppTheme.space.tiny
         Rectangle {
             // The ring goes round the tile, not the texts below it.
             Component.onCompleted: card.focusFrame = this
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: card.large ? 70 : 60
             implicitHeight: implicitWidth
-            radius: 16
+            radius: AppTheme.radius.card
             color: card.down ? Qt.lighter(card.tileColor, 1.3) : card.hovered ? Qt.lighter(card.tileColor, 1.15) : card.tileColor
             AppIcon {
                 anchors.centerIn: parent
@@ -57,7 +57,7 @@ AppClickable {
             Layout.fillWidth: true
             text: qsTranslate("Destinations", card.title)
             color: AppTheme.textPrimary
-            font.pixelSize: 13
+            font.pixelSize: AppTheme.fontSize.note
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             // "Sidi Bou Said" takes two lines rather than losing its end.
@@ -70,7 +70,7 @@ AppClickable {
             Layout.fillWidth: true
             text: qsTranslate("Destinations", card.location)
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 12
+            font.pixelSize: AppTheme.fontSize.caption
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             Accessible.ignored: true

@@ -47,8 +47,8 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.leftMargin: page.pad
                 Layout.rightMargin: page.pad
-                Layout.topMargin: page.pad + 8
-                spacing: 8
+                Layout.topMargin: page.pad + AppTheme.space.base
+                spacing: AppTheme.space.base
                 property real appear
                 opacity: appear
                 transform: Translate { y: -(1 - header.appear) * 0.3 * header.height }
@@ -56,18 +56,18 @@ AppPage {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 4
+                    spacing: AppTheme.space.tiny
                     Label {
                         text: qsTr("Hello, Talvorian!")
                         color: AppTheme.darkTheme.textSecondary
-                        font.pixelSize: ResponsiveUtils.fontSize(16, 18, 20)
+                        font.pixelSize: AppTheme.fontSize.heroKicker
                     }
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Explore Tunisia with us")
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textPrimary
-                        font.pixelSize: ResponsiveUtils.fontSize(26, 32, 36)
+                        font.pixelSize: AppTheme.fontSize.heroHeadline
                         font.bold: true
                         wrapMode: Text.Wrap
                     }
@@ -81,7 +81,7 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.leftMargin: page.pad
                 Layout.rightMargin: page.pad
-                Layout.topMargin: 20
+                Layout.topMargin: AppTheme.space.xlarge
                 label: qsTr("Search destination, activities...")
                 leadingIcon: "search"
                 fillColor: AppTheme.darkTheme.surface
@@ -102,10 +102,10 @@ AppPage {
                 id: chips
                 objectName: "categoryChips"
                 Layout.fillWidth: true
-                Layout.topMargin: 18
+                Layout.topMargin: AppTheme.space.wide
                 implicitHeight: 44
                 orientation: ListView.Horizontal
-                spacing: 10
+                spacing: AppTheme.space.snug
                 leftMargin: page.pad
                 rightMargin: page.pad
                 clip: true
@@ -124,14 +124,14 @@ AppPage {
             // 4. The recommended strip.
             Item {
                 Layout.fillWidth: true
-                Layout.topMargin: 20
+                Layout.topMargin: AppTheme.space.xlarge
                 implicitHeight: page.tablet ? 300 : 260
                 ListView {
                     id: recommended
                     objectName: "recommendedStrip"
                     anchors.fill: parent
                     orientation: ListView.Horizontal
-                    spacing: 16
+                    spacing: AppTheme.space.large
                     leftMargin: page.pad
                     rightMargin: page.pad
                     clip: true
@@ -156,17 +156,17 @@ AppPage {
                     text: s.searchText.trim() !== "" ? qsTr("No destination matches your search")
                                                      : qsTr("No destinations in this category yet")
                     color: AppTheme.darkTheme.textTertiary
-                    font.pixelSize: 14
+                    font.pixelSize: AppTheme.fontSize.body
                 }
             }
 
             // 5. The heading of the top destinations.
             Label {
                 Layout.leftMargin: page.pad
-                Layout.topMargin: 28
+                Layout.topMargin: AppTheme.space.sectionWide
                 text: qsTr("Top Destinations")
                 color: AppTheme.textPrimary
-                font.pixelSize: ResponsiveUtils.fontSize(20, 24, 26)
+                font.pixelSize: AppTheme.fontSize.heroSection
                 font.bold: true
                 Accessible.role: Accessible.Heading
             }
@@ -174,7 +174,7 @@ AppPage {
             // 6. The top strip.
             Item {
                 Layout.fillWidth: true
-                Layout.topMargin: 14
+                Layout.topMargin: AppTheme.space.roomy
                 // Room for a name of two lines under the tile.
                 implicitHeight: page.tablet ? 150 : 130
                 ListView {
@@ -182,7 +182,7 @@ AppPage {
                     objectName: "topStrip"
                     anchors.fill: parent
                     orientation: ListView.Horizontal
-                    spacing: 14
+                    spacing: AppTheme.space.roomy
                     leftMargin: page.pad
                     rightMargin: page.pad
                     clip: true
@@ -202,7 +202,7 @@ AppPage {
                     visible: s.topDestinations.count === 0
                     text: qsTr("No destination matches your search")
                     color: AppTheme.darkTheme.textTertiary
-                    font.pixelSize: 14
+                    font.pixelSize: AppTheme.fontSize.body
                 }
             }
 

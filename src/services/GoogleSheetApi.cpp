@@ -304,26 +304,39 @@ QCoro::Task<Result<Worksheet>> GoogleSheetApi::_getWorksheet(Spreadsheet spreads
     co_return sheets->first();
 }
 
-QCoro::Task<Result<bool>> GoogleSheetApi::init() {
+QCoro::Task<Result<bool>> GoogleSheetApi::init(SheetsConnection::Patience patience) {
+    using Patience = SheetsConnection::Patience;
     // The worksheets found by an earlier init of this process are still there unless a request says
     // otherwise (then _lookUpAgain runs the whole lookup again).
     if (_setUp && _gsheets && _scheduleSheet && _feedbackSheet && _guideSheet && _complaintsSheet &&
         _gameSheet && _ratingsSheet)
         co_return true;
-    co_return co_await _initRun.current().run(&GoogleSheetApi::_runInit);
+    auto started = std::make_shared<bool>(false);
+    const std::function<QCoro::Task<Result<bool>>()> start = [patience, started] {
+        *started = true;
+        return _runInit(patience);
+    };
+    Result<bool> done = co_await _initRun.current().run(start);
+    // Joined a lookup of one attempt that the quota pushed back: this caller waits as it would have.
+    if (!*started && patience == Patience::Retry && SheetsConnection::pushedBack(done)) {
+        const std::function<QCoro::Task<Result<bool>>()> again = [] { return _runInit(Patience::Retry); };
+        done = co_await _initRun.current().run(again);
+    }
+    co_return done;
 }
 
-QCoro::Task<bool> GoogleSheetApi::_lookUpAgain() {
+QCoro::Task<bool> GoogleSheetApi::_lookUpAgain(SheetsConnection::Patience patience) {
     _setUp = false;
-    const Result<bool> found = co_await init();
+    const Result<bool> found = co_await init(patience);
     co_return found.ok();
 }
 
 template <typename T>
-QCoro::Task<Result<T>> GoogleSheetApi::_attempt(std::optional<Worksheet> *handle, Operation<T> operation) {
-    const Result<Worksheet> sheet = co_await _openOnDemand(handle);
+QCoro::Task<Result<T>> GoogleSheetApi::_attempt(std::optional<Worksheet> *handle, Operation<T> operation,
+                                                SheetsConnection::Patience patience) {
+    const Result<Worksheet> sheet = co_await _openOnDemand(handle, patience);
     if (!sheet)
-        co_return Result<T>::failure(sheet.error());
+        co_return Result<T>::failure(sheet.error(), sheet.status());
     const std::shared_ptr<SheetsConnection> connection = _connectionFor(handle);
     co_return co_await operation(connection, *sheet);
 }
@@ -337,16 +350,16 @@ std::shared_ptr<SheetsConnection> GoogleSheetApi::_connectionFor(const std::opti
 
 template <typename T>
 QCoro::Task<Result<T>> GoogleSheetApi::_onWorksheet(std::optional<Worksheet> *handle,
-                                                    Operation<T> operation) {
+                                                    Operation<T> operation, SheetsConnection::Patience patience) {
     // Named first: g++ 12 destroys a std::function made from a lambda inside a co_await twice.
-    const std::function<QCoro::Task<Result<T>>()> attempt = [handle, operation] {
-        return _attempt<T>(handle, operation);
+    const std::function<QCoro::Task<Result<T>>()> attempt = [handle, operation, patience] {
+        return _attempt<T>(handle, operation, patience);
     };
-    const std::function<QCoro::Task<bool>()> lookUpAgain = &GoogleSheetApi::_lookUpAgain;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = [patience] { return _lookUpAgain(patience); };
     co_return co_await retryingOnMissingWorksheet<T>(attempt, lookUpAgain);
 }
 
-QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
+QCoro::Task<Result<bool>> GoogleSheetApi::_runInit(SheetsConnection::Patience patience) {
     using R = Result<bool>;
     if (!_gsheets) {
         Result<std::shared_ptr<SheetsConnection>> made = SheetsConnection::shared(Settings::current());
@@ -367,18 +380,19 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
         _participantGsheets = *made;
     }
 
-    const Result<Spreadsheet> spreadsheet = co_await connection->open();
+    // Known from an earlier lookup of this run unless a request found a worksheet gone since.
+    const Result<Spreadsheet> spreadsheet = co_await connection->lookUp(patience);
     if (!spreadsheet)
-        co_return R::failure(initFailure + spreadsheet.error());
+        co_return R::failure(initFailure + spreadsheet.error(), spreadsheet.status());
 
     QStringList created;
     if (participantId.isEmpty()) {
         const QStringList titles{notificationsTitle, scheduleTitle, feedbackTitle, guideTitle,
                                  complaintsTitle,    gameTitle,     ratingsTitle};
         const Result<QList<Worksheet>> sheets =
-            co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created);
+            co_await connection->findOrAddWorksheets(*spreadsheet, titles, &created, patience);
         if (!sheets)
-            co_return R::failure(initFailure + sheets.error());
+            co_return R::failure(initFailure + sheets.error(), sheets.status());
         _scheduleSheet = sheets->at(1);
         _feedbackSheet = sheets->at(2);
         _guideSheet = sheets->at(3);
@@ -388,20 +402,20 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
     } else {
         const QStringList mainTitles{notificationsTitle, scheduleTitle, guideTitle};
         const Result<QList<Worksheet>> sheets =
-            co_await connection->findOrAddWorksheets(*spreadsheet, mainTitles, &created);
+            co_await connection->findOrAddWorksheets(*spreadsheet, mainTitles, &created, patience);
         if (!sheets)
-            co_return R::failure(initFailure + sheets.error());
+            co_return R::failure(initFailure + sheets.error(), sheets.status());
         _scheduleSheet = sheets->at(1);
         _guideSheet = sheets->at(2);
         const std::shared_ptr<SheetsConnection> participants = _participantGsheets;
-        const Result<Spreadsheet> theirs = co_await participants->open();
+        const Result<Spreadsheet> theirs = co_await participants->lookUp(patience);
         if (!theirs)
-            co_return R::failure(initFailure + theirs.error());
+            co_return R::failure(initFailure + theirs.error(), theirs.status());
         const QStringList participantTitles{feedbackTitle, complaintsTitle, gameTitle, ratingsTitle};
         const Result<QList<Worksheet>> written =
-            co_await participants->findOrAddWorksheets(*theirs, participantTitles, &created);
+            co_await participants->findOrAddWorksheets(*theirs, participantTitles, &created, patience);
         if (!written)
-            co_return R::failure(initFailure + written.error());
+            co_return R::failure(initFailure + written.error(), written.status());
         _feedbackSheet = written->at(0);
         _complaintsSheet = written->at(1);
         _gameSheet = written->at(2);
@@ -419,16 +433,17 @@ QCoro::Task<Result<bool>> GoogleSheetApi::_runInit() {
         bySpreadsheet = {{connection, {*_scheduleSheet, *_guideSheet}},
                          {_participantGsheets, {*_feedbackSheet, *_complaintsSheet, *_gameSheet, *_ratingsSheet}}};
     for (const auto &[owner, withHeaders] : bySpreadsheet) {
-        const Result<bool> checked = co_await writeMissingHeaders(owner, withHeaders, created);
+        const Result<bool> checked = co_await writeMissingHeaders(owner, withHeaders, created, patience);
         if (!checked)
-            co_return R::failure(initFailure + checked.error());
+            co_return R::failure(initFailure + checked.error(), checked.status());
     }
     _setUp = true;
     co_return true;
 }
 
 QCoro::Task<Result<bool>> GoogleSheetApi::writeMissingHeaders(std::shared_ptr<SheetsConnection> connection,
-                                                              QList<Worksheet> withHeaders, QStringList created) {
+                                                              QList<Worksheet> withHeaders, QStringList created,
+                                                              SheetsConnection::Patience patience) {
     QStringList ranges;
     QStringList toRead;
     for (const Worksheet &sheet : withHeaders) {
@@ -437,9 +452,9 @@ QCoro::Task<Result<bool>> GoogleSheetApi::writeMissingHeaders(std::shared_ptr<Sh
         ranges.append(SheetValues::rowRange(sheet.title, 1));
         toRead.append(sheet.title);
     }
-    const Result<QList<QList<QStringList>>> firstRows = co_await connection->readRanges(ranges);
+    const Result<QList<QList<QStringList>>> firstRows = co_await connection->readRanges(ranges, patience);
     if (!firstRows)
-        co_return Result<bool>::failure(firstRows.error());
+        co_return Result<bool>::failure(firstRows.error(), firstRows.status());
 
     QList<SheetsConnection::RowWrite> headers;
     for (const Worksheet &sheet : withHeaders) {
@@ -452,14 +467,16 @@ QCoro::Task<Result<bool>> GoogleSheetApi::writeMissingHeaders(std::shared_ptr<Sh
         if (empty)
             headers.append({sheet, 1, headerFor(sheet.title)});
     }
-    co_return co_await connection->writeRows(headers);
+    co_return co_await connection->writeRows(headers, patience);
 }
 
-QCoro::Task<Result<Worksheet>> GoogleSheetApi::_openOnDemand(std::optional<Worksheet> *handle) {
+QCoro::Task<Result<Worksheet>> GoogleSheetApi::_openOnDemand(std::optional<Worksheet> *handle,
+                                                             SheetsConnection::Patience patience) {
     if (!*handle || !_gsheets) {
-        const Result<bool> opened = co_await init();
+        const Result<bool> opened = co_await init(patience);
+        // Only a push-back's status goes on: a lookup refused otherwise says nothing of the operation.
         if (!opened)
-            co_return Result<Worksheet>::failure(opened.error());
+            co_return Result<Worksheet>::failure(opened.error(), SheetsConnection::pushedBack(opened) ? 429 : 0);
     }
     if (!*handle || !_gsheets)
         co_return Result<Worksheet>::failure(initFailure + QStringLiteral("the worksheet is not available"));
@@ -887,7 +904,8 @@ QCoro::Task<Result<Delivered>> writeOnceOn(std::shared_ptr<SheetsConnection> con
             co_return Delivered::Refused;
     }
     const QList<QStringList> newRows{values};
-    const Result<int> appended = co_await connection->appendRowsAfter(sheet, int(rows->size()), newRows);
+    const Result<int> appended =
+        co_await connection->appendRowsAfter(sheet, int(rows->size()), newRows, SheetsConnection::Patience::Once);
     if (!appended)
         co_return R::failure(appended.error(), appended.status());
     co_return Delivered::Written;
@@ -938,7 +956,7 @@ QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::writeOnce(QString
                                                                      Worksheet sheet) {
         return writeOnceOn(connection, sheet, positional, byHeader, match);
     };
-    co_return co_await _onWorksheet<Delivered>(handle, write);
+    co_return co_await _onWorksheet<Delivered>(handle, write, SheetsConnection::Patience::Once);
 }
 
 QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::deleteOnce(QString title, QVariantMap snapshot,
@@ -950,7 +968,7 @@ QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::deleteOnce(QStrin
                                                               Worksheet sheet) {
         return deleteOnceOn(connection, sheet, snapshot, idRepeats);
     };
-    co_return co_await _onWorksheet<Delivered>(handle, remove);
+    co_return co_await _onWorksheet<Delivered>(handle, remove, SheetsConnection::Patience::Once);
 }
 
 QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::setStatusOnce(QString id, QString seen, QString status) {
@@ -977,12 +995,13 @@ QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::setStatusOnce(QSt
             co_return Delivered::AlreadyThere;
         if (now != shown(seen))
             co_return Delivered::Changed;
-        const Result<bool> written = co_await connection->writeCell(sheet, statusColumn + 1, row, status);
+        const Result<bool> written =
+            co_await connection->writeCell(sheet, statusColumn + 1, row, status, SheetsConnection::Patience::Once);
         if (!written)
             co_return R::failure(written.error(), written.status());
         co_return Delivered::Written;
     };
-    co_return co_await _onWorksheet<Delivered>(&_complaintsSheet, write);
+    co_return co_await _onWorksheet<Delivered>(&_complaintsSheet, write, SheetsConnection::Patience::Once);
 }
 
 // ---- published copies ---------------------------------------------------------------------------

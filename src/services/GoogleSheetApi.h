@@ -25,8 +25,9 @@ public:
     // Opens the spreadsheet, finds or creates the six worksheets and writes the header rows that
     // are missing (only into an empty row 1). Callers that ask while it runs share that run. Once it
     // succeeded, the worksheets it found are trusted for the life of the process and a later init
-    // costs no request; they are looked up again only when a request finds one of them gone.
-    static QCoro::Task<Result<bool>> init();
+    // costs no request; they are looked up again only when a request finds one of them gone. With
+    // Patience::Once every request of it is one attempt (a caller that tries again on its own schedule).
+    static QCoro::Task<Result<bool>> init(SheetsConnection::Patience patience = SheetsConnection::Patience::Retry);
     // The worksheet of that title in the open spreadsheet, created when it does not exist.
     static QCoro::Task<Result<Worksheet>> _getWorksheet(Spreadsheet spreadsheet, QString title);
 
@@ -128,21 +129,26 @@ public:
     static void resetForTesting();
 
 private:
-    static QCoro::Task<Result<bool>> _runInit();
+    static QCoro::Task<Result<bool>> _runInit(SheetsConnection::Patience patience);
     // Writes the header rows missing from these worksheets of one spreadsheet (only into an empty row 1).
     static QCoro::Task<Result<bool>> writeMissingHeaders(std::shared_ptr<SheetsConnection> connection,
-                                                         QList<Worksheet> withHeaders, QStringList created);
+                                                         QList<Worksheet> withHeaders, QStringList created,
+                                                         SheetsConnection::Patience patience);
     // Forgets that the worksheets were found and runs init again (a request found one gone).
-    static QCoro::Task<bool> _lookUpAgain();
+    static QCoro::Task<bool> _lookUpAgain(SheetsConnection::Patience patience);
     template <typename T>
     using Operation = std::function<QCoro::Task<Result<T>>(std::shared_ptr<SheetsConnection>, Worksheet)>;
     // Runs `operation` on the worksheet of `handle`, opening on demand and looking the worksheets up
     // again once when the request finds it gone.
+    // `patience` is that of the lookups it may take; the operation has its own.
     template <typename T>
-    static QCoro::Task<Result<T>> _onWorksheet(std::optional<Worksheet> *handle, Operation<T> operation);
+    static QCoro::Task<Result<T>> _onWorksheet(std::optional<Worksheet> *handle, Operation<T> operation,
+                                               SheetsConnection::Patience patience = SheetsConnection::Patience::Retry);
     template <typename T>
-    static QCoro::Task<Result<T>> _attempt(std::optional<Worksheet> *handle, Operation<T> operation);
-    static QCoro::Task<Result<Worksheet>> _openOnDemand(std::optional<Worksheet> *handle);
+    static QCoro::Task<Result<T>> _attempt(std::optional<Worksheet> *handle, Operation<T> operation,
+                                           SheetsConnection::Patience patience);
+    static QCoro::Task<Result<Worksheet>> _openOnDemand(
+        std::optional<Worksheet> *handle, SheetsConnection::Patience patience = SheetsConnection::Patience::Retry);
     static QCoro::Task<Records> _readRecords(std::optional<Worksheet> *handle);
     // What went wrong is kept up to the public operation, which logs it.
     static QCoro::Task<Result<bool>> _appendRecord(std::optional<Worksheet> *handle, QStringList row);

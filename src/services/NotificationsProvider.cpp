@@ -59,7 +59,7 @@ void NotificationsProvider::resetForTesting() {
     _setUp = false;
 }
 
-QCoro::Task<> NotificationsProvider::init() {
+QCoro::Task<> NotificationsProvider::init(SheetsConnection::Patience patience) {
     // Found by an earlier init of this process and not reported gone since.
     if (_setUp && _gsheets && _notificationsSheet)
         co_return;
@@ -74,7 +74,8 @@ QCoro::Task<> NotificationsProvider::init() {
         co_return;
     }
     const std::shared_ptr<SheetsConnection> connection = *made;
-    const Result<Spreadsheet> spreadsheet = co_await connection->open();
+    // Known from an earlier lookup of this run unless a request found a worksheet gone since.
+    const Result<Spreadsheet> spreadsheet = co_await connection->lookUp(patience);
     if (!spreadsheet) {
         fail(spreadsheet.error());
         co_return;
@@ -82,7 +83,8 @@ QCoro::Task<> NotificationsProvider::init() {
     qCDebug(lcNotifications).noquote()
         << QStringLiteral("Successfully connected to spreadsheet: ") + spreadsheet->title;
     const QStringList titles{notificationsTitle};
-    const Result<QList<Worksheet>> found = co_await connection->findOrAddWorksheets(*spreadsheet, titles);
+    const Result<QList<Worksheet>> found =
+        co_await connection->findOrAddWorksheets(*spreadsheet, titles, nullptr, patience);
     if (!found) {
         fail(found.error());
         co_return;
@@ -93,14 +95,14 @@ QCoro::Task<> NotificationsProvider::init() {
     // is empty.
     if (!_headerChecked) {
         const Worksheet sheet = chosen;
-        const Result<QStringList> firstRow = co_await connection->readRow(sheet, 1);
+        const Result<QStringList> firstRow = co_await connection->readRow(sheet, 1, patience);
         if (!firstRow) {
             fail(firstRow.error());
             co_return;
         }
         if (firstRow->isEmpty()) {
             const QStringList header{Key::title, Key::message, Key::type, Key::id, QStringLiteral("send_at")};
-            const Result<bool> written = co_await connection->writeRow(sheet, 1, header);
+            const Result<bool> written = co_await connection->writeRow(sheet, 1, header, patience);
             if (!written) {
                 fail(written.error());
                 co_return;
@@ -109,7 +111,8 @@ QCoro::Task<> NotificationsProvider::init() {
                    QStringLiteral("title\x1fmessage\x1ftype\x1fid")) {
             // A worksheet from before scheduled notifications: its header gets the fifth cell, so a
             // scheduled row's moment is never dropped (rows are placed by header text).
-            const Result<bool> written = co_await connection->writeCell(sheet, 5, 1, QStringLiteral("send_at"));
+            const Result<bool> written =
+                co_await connection->writeCell(sheet, 5, 1, QStringLiteral("send_at"), patience);
             if (!written) {
                 fail(written.error());
                 co_return;
@@ -122,9 +125,9 @@ QCoro::Task<> NotificationsProvider::init() {
     qCDebug(lcNotifications).noquote() << "Successfully initialized notifications sheet";
 }
 
-QCoro::Task<bool> NotificationsProvider::_lookUpAgain() {
+QCoro::Task<bool> NotificationsProvider::_lookUpAgain(SheetsConnection::Patience patience) {
     _setUp = false;
-    co_await init();
+    co_await init(patience);
     co_return _setUp;
 }
 
@@ -138,7 +141,7 @@ QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::_readNow() {
 QCoro::Task<Result<QList<QStringList>>> NotificationsProvider::_readAll() {
     // Named first: g++ 12 destroys a std::function made inside a co_await expression twice.
     const std::function<QCoro::Task<Result<QList<QStringList>>>()> read = &NotificationsProvider::_readNow;
-    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(); };
     co_return co_await retryingOnMissingWorksheet<QList<QStringList>>(read, lookUpAgain);
 }
 
@@ -170,7 +173,7 @@ QCoro::Task<Result<bool>> NotificationsProvider::insert(QList<QVariantMap> notif
     const std::function<QCoro::Task<Result<bool>>()> write = [notifications] {
         return _insertNow(notifications);
     };
-    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(); };
     const Result<bool> inserted = co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
     reportUnwritten(what, inserted, QStringLiteral("the service changed nothing"));
     co_return inserted;
@@ -186,7 +189,7 @@ QCoro::Task<Result<bool>> NotificationsProvider::_insertNow(QList<QVariantMap> n
 }
 
 QCoro::Task<Result<bool>> NotificationsProvider::insertOnce(QVariantMap notification) {
-    co_await init();
+    co_await init(SheetsConnection::Patience::Once);
     if (!_notificationsSheet || !_gsheets) {
         // init swallows its failure; whether the network was there decides how the outbox waits.
         const QString cause = QStringLiteral("the notifications worksheet could not be reached");
@@ -194,7 +197,7 @@ QCoro::Task<Result<bool>> NotificationsProvider::insertOnce(QVariantMap notifica
                                                                              : SheetsConnection::noConnectionMark + cause);
     }
     const std::function<QCoro::Task<Result<bool>>()> write = [notification] { return _insertOnceNow(notification); };
-    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(SheetsConnection::Patience::Once); };
     co_return co_await retryingOnMissingWorksheet<bool>(write, lookUpAgain);
 }
 
@@ -203,7 +206,7 @@ QCoro::Task<Result<bool>> NotificationsProvider::_insertOnceNow(QVariantMap noti
         co_return false;
     const std::shared_ptr<SheetsConnection> connection = _gsheets;
     const Worksheet sheet = *_notificationsSheet;
-    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet);
+    const Result<QList<QStringList>> rows = co_await connection->readAllRows(sheet, SheetsConnection::Patience::Once);
     if (!rows)
         co_return Result<bool>::failure(rows.error(), rows.status());
     if (rows->isEmpty())
@@ -225,7 +228,8 @@ QCoro::Task<Result<bool>> NotificationsProvider::_insertOnceNow(QVariantMap noti
     if (values.isEmpty())
         co_return false;
     const QList<QStringList> newRows{values};
-    const Result<int> appended = co_await connection->appendRowsAfter(sheet, int(rows->size()), newRows);
+    const Result<int> appended =
+        co_await connection->appendRowsAfter(sheet, int(rows->size()), newRows, SheetsConnection::Patience::Once);
     if (!appended)
         co_return Result<bool>::failure(appended.error(), appended.status());
     co_return true;
@@ -244,7 +248,7 @@ QCoro::Task<Result<bool>> NotificationsProvider::deleteNotification(int row, QVa
     const std::function<QCoro::Task<Result<bool>>()> remove = [row, expected] {
         return _deleteNow(row, expected);
     };
-    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(); };
     const Result<bool> deleted = co_await retryingOnMissingWorksheet<bool>(remove, lookUpAgain);
     reportUnwritten(what, deleted, QStringLiteral("the worksheet no longer holds it"));
     co_return deleted;
@@ -268,7 +272,7 @@ QCoro::Task<Result<NotificationsProvider::Queued>> NotificationsProvider::delete
     const std::function<QCoro::Task<Result<Queued>>()> remove = [row, cells, twins] {
         return _deleteExactNow(row, cells, twins);
     };
-    const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+    const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(); };
     co_return co_await retryingOnMissingWorksheet<Queued>(remove, lookUpAgain);
 }
 
@@ -497,7 +501,7 @@ QCoro::Task<Result<QList<QVariantMap>>> NotificationsProvider::fetchNewNotificat
                 return failedRead(QStringLiteral("Notifications sheet not available"));
             return current->readAllRows(*handle, SheetsConnection::Patience::Once);
         };
-        const std::function<QCoro::Task<bool>()> lookUpAgain = &NotificationsProvider::_lookUpAgain;
+        const std::function<QCoro::Task<bool>()> lookUpAgain = [] { return _lookUpAgain(); };
         rows = co_await retryingOnMissingWorksheet<QList<QStringList>>(read, lookUpAgain);
     }
     pacing->apiAnswered(connection->pushbacks() != pushbacks);

@@ -23,14 +23,16 @@ public:
 
     // Connects and finds or creates the worksheet; failures are printed and swallowed. Once it
     // succeeded, the worksheet is trusted for the life of the process and a later init costs no
-    // request; it is looked up again only when a request finds it gone.
-    static QCoro::Task<> init();
+    // request; it is looked up again only when a request finds it gone. With Patience::Once every
+    // request of it is one attempt (a caller that tries again on its own schedule).
+    static QCoro::Task<> init(SheetsConnection::Patience patience = SheetsConnection::Patience::Retry);
     // Appends each map (keys "id", "type", "title", "message") as a row placed by header text.
     // Nothing is written before init succeeded (false); the service's failures come through.
     static QCoro::Task<Result<bool>> insert(QList<QVariantMap> notifications);
     // Connects as init does, then appends the notification unless a row already holds its id, title
     // and message (a post sent again after its answer was lost lands once). True when the worksheet
-    // holds it; false when it has no rows to place it under.
+    // holds it; false when it has no rows to place it under. Every request is one attempt: the
+    // outbox paces its own tries.
     static QCoro::Task<Result<bool>> insertOnce(QVariantMap notification);
     // Deletes row n (1-based) after checking it against a fresh read; true when a row was deleted.
     static QCoro::Task<Result<bool>> deleteNotification(int row);
@@ -87,7 +89,7 @@ public:
     static void resetForTesting();
 
 private:
-    static QCoro::Task<bool> _lookUpAgain();
+    static QCoro::Task<bool> _lookUpAgain(SheetsConnection::Patience patience = SheetsConnection::Patience::Retry);
     // Reads all rows through the handle as it is, looking the worksheet up again once when gone.
     static QCoro::Task<Result<QList<QStringList>>> _readAll();
     static QCoro::Task<Result<QList<QStringList>>> _readNow();

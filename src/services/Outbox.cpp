@@ -380,13 +380,14 @@ QCoro::Task<> Outbox::drain() {
                 m_uncertain.insert(item.id);
             if (connection && connection->pushbacks() > pushbacks) {
                 // The quota is shared by the hall: a device pushed back draws its next try at random
-                // within a quota window at first, then a window that doubles each time, up to five, so
-                // the reads of hundreds of devices back at once spread over minutes instead of
-                // returning together. A device back alone is never pushed back and sends at once.
+                // in the second half of a window of two quota windows at first, then of four, so the
+                // reads of hundreds of devices back at once spread over minutes instead of returning
+                // together, and none comes back within the minute that refused it. A device back
+                // alone is never pushed back and sends at once.
                 const Timings &timings = Timings::current();
-                m_spread = std::clamp(m_spread * 2, timings.quotaWindow, timings.quotaWindow * 5);
-                scheduleDrain(
-                    std::chrono::milliseconds(QRandomGenerator::global()->bounded(qint64(m_spread.count()) + 1)));
+                m_spread = std::clamp(m_spread * 2, timings.quotaWindow * 2, timings.quotaWindow * 4);
+                const qint64 half = m_spread.count() / 2;
+                scheduleDrain(std::chrono::milliseconds(half + QRandomGenerator::global()->bounded(half + 1)));
             } else {
                 scheduleDrain(std::min(SheetsConnection::backoffWait(Timings::current(), m_failures - 1),
                                        Timings::current().offlineRetryMax));

@@ -387,12 +387,16 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
 
     // The last word of a refusal, in the log with the request and its status (a refused read inside
     // a write, a row looked up before its deletion, is then diagnosed too).
-    const auto refused = [&verb, &path, kind](const HttpReply &reply) {
+    const auto refused = [this, &verb, &path, kind](const HttpReply &reply) {
         qCInfo(lcSheets).noquote() << QStringLiteral("The Sheets service refused %1 %2 (HTTP %3): %4")
                                           .arg(QString::fromLatin1(verb), path.isEmpty() ? QStringLiteral("/") : path)
                                           .arg(reply.status)
                                           .arg(serviceMessage(reply));
-        return R::failure(refusal(reply, kind == Kind::Write), reply.status);
+        const QString said = refusal(reply, kind == Kind::Write);
+        // The worksheets known are no longer the spreadsheet's: the next lookUp() reads them again.
+        if (namesMissingWorksheet(said))
+            m_spreadsheet.reset();
+        return R::failure(said, reply.status);
     };
     bool renewedToken = false;
     std::chrono::milliseconds waitedForQuota{0};
@@ -405,7 +409,8 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::call(ApiCall apiCall) {
                 ++m_pushbacks;
                 co_return R::failure(
                     QStringLiteral("the Sheets service asked to wait %1 s before the next request")
-                        .arg((left.count() + 999) / 1000));
+                        .arg((left.count() + 999) / 1000),
+                    429);
             }
             co_await pause(left + jitter(m_options));
             // A timer may end a little early.
@@ -515,14 +520,37 @@ bool SheetsConnection::namesMissingWorksheet(const QString &error) {
            error.contains(QLatin1String("No grid with id"));
 }
 
-QCoro::Task<Result<Spreadsheet>> SheetsConnection::open() {
+QCoro::Task<Result<Spreadsheet>> SheetsConnection::open(Patience patience) {
     auto self = shared_from_this();
     // Named, not a temporary inside the co_await: GCC 12 may destroy such a temporary twice.
-    const std::function<QCoro::Task<Result<Spreadsheet>>()> start = [self] { return self->openNow(); };
-    co_return co_await m_opening.run(start);
+    auto started = std::make_shared<bool>(false);
+    const std::function<QCoro::Task<Result<Spreadsheet>>()> start = [self, patience, started] {
+        *started = true;
+        return self->openNow(patience);
+    };
+    Result<Spreadsheet> opened = co_await m_opening.run(start);
+    // Joined a read of one attempt that the quota pushed back: this caller waits as it would have.
+    if (!*started && patience == Patience::Retry && pushedBack(opened)) {
+        const std::function<QCoro::Task<Result<Spreadsheet>>()> again = [self] {
+            return self->openNow(Patience::Retry);
+        };
+        opened = co_await m_opening.run(again);
+    }
+    co_return opened;
 }
 
-QCoro::Task<Result<Spreadsheet>> SheetsConnection::openNow() {
+QCoro::Task<Result<Spreadsheet>> SheetsConnection::lookUp(Patience patience) {
+    auto self = shared_from_this();
+    if (m_spreadsheet) {
+        Spreadsheet spreadsheet = *m_spreadsheet;
+        for (Worksheet &sheet : spreadsheet.worksheets)
+            sheet = known(sheet);
+        co_return spreadsheet;
+    }
+    co_return co_await open(patience);
+}
+
+QCoro::Task<Result<Spreadsheet>> SheetsConnection::openNow(Patience patience) {
     auto self = shared_from_this();
     const ApiCall apiCall{
         QByteArrayLiteral("GET"),
@@ -530,7 +558,8 @@ QCoro::Task<Result<Spreadsheet>> SheetsConnection::openNow() {
         {{QStringLiteral("fields"), QStringLiteral("spreadsheetId,properties.title,"
                                                    "sheets.properties(sheetId,title,index,gridProperties)")}},
         std::nullopt,
-        Kind::Read};
+        Kind::Read,
+        patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return Result<Spreadsheet>::failure(answer.error(), answer.status());
@@ -549,10 +578,11 @@ QCoro::Task<Result<Spreadsheet>> SheetsConnection::openNow() {
         m_grids[worksheet.sheetId] = worksheet;
         spreadsheet.worksheets.append(worksheet);
     }
+    m_spreadsheet = spreadsheet;
     co_return spreadsheet;
 }
 
-QCoro::Task<Result<QList<Worksheet>>> SheetsConnection::addWorksheets(QStringList titles) {
+QCoro::Task<Result<QList<Worksheet>>> SheetsConnection::addWorksheets(QStringList titles, Patience patience) {
     using R = Result<QList<Worksheet>>;
     auto self = shared_from_this();
     QJsonArray requests;
@@ -563,9 +593,13 @@ QCoro::Task<Result<QList<Worksheet>>> SheetsConnection::addWorksheets(QStringLis
                                                   QJsonObject{{QStringLiteral("title"), title},
                                                               {QStringLiteral("gridProperties"), grid}}}}}});
     }
-    const Result<QJsonObject> answer = co_await batchUpdate(requests);
-    if (!answer)
+    const Result<QJsonObject> answer = co_await batchUpdate(requests, {}, patience);
+    if (!answer) {
+        // Most likely a title another device has just taken: what is known of the worksheets is old.
+        if (!pushedBack(answer))
+            m_spreadsheet.reset();
         co_return R::failure(answer.error(), answer.status());
+    }
     QList<Worksheet> added;
     const QJsonArray replies = answer->value(QStringLiteral("replies")).toArray();
     for (int i = 0; i < titles.size(); ++i) {
@@ -582,6 +616,8 @@ QCoro::Task<Result<QList<Worksheet>>> SheetsConnection::addWorksheets(QStringLis
         remember(sheet);
         added.append(sheet);
     }
+    if (m_spreadsheet)
+        m_spreadsheet->worksheets.append(added);
     co_return added;
 }
 
@@ -595,7 +631,8 @@ QCoro::Task<Result<Worksheet>> SheetsConnection::addWorksheet(QString title) {
 }
 
 QCoro::Task<Result<QList<Worksheet>>>
-SheetsConnection::findOrAddWorksheets(Spreadsheet spreadsheet, QStringList titles, QStringList *created) {
+SheetsConnection::findOrAddWorksheets(Spreadsheet spreadsheet, QStringList titles, QStringList *created,
+                                      Patience patience) {
     using R = Result<QList<Worksheet>>;
     auto self = shared_from_this();
     for (int round = 0;; ++round) {
@@ -609,16 +646,16 @@ SheetsConnection::findOrAddWorksheets(Spreadsheet spreadsheet, QStringList title
                 found.append(*spreadsheet.find(title));
             co_return found;
         }
-        const Result<QList<Worksheet>> added = co_await addWorksheets(missing);
+        const Result<QList<Worksheet>> added = co_await addWorksheets(missing, patience);
         if (added) {
             spreadsheet.worksheets.append(*added);
             if (created)
                 created->append(missing);
             continue;
         }
-        if (round >= 2)
+        if (round >= 2 || pushedBack(added))
             co_return R::failure(added.error(), added.status());
-        const Result<Spreadsheet> reread = co_await open();
+        const Result<Spreadsheet> reread = co_await open(patience);
         if (!reread)
             co_return R::failure(reread.error(), reread.status());
         bool anyAppeared = false;
@@ -632,7 +669,8 @@ SheetsConnection::findOrAddWorksheets(Spreadsheet spreadsheet, QStringList title
 
 // ---- values ---------------------------------------------------------------------------------
 
-QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStringList ranges) {
+QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStringList ranges,
+                                                                             Patience patience) {
     using R = Result<QList<QList<QStringList>>>;
     auto self = shared_from_this();
     QList<QList<QStringList>> result;
@@ -644,7 +682,7 @@ QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStr
     query.append({QStringLiteral("majorDimension"), QStringLiteral("ROWS")});
     query.append({QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")});
     const ApiCall apiCall{QByteArrayLiteral("GET"), QStringLiteral("/values:batchGet"), query, std::nullopt,
-                          Kind::Read};
+                          Kind::Read, patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return R::failure(answer.error(), answer.status());
@@ -677,14 +715,15 @@ QCoro::Task<Result<QList<QStringList>>> SheetsConnection::readAllRows(Worksheet 
     co_return rowsOf(*answer);
 }
 
-QCoro::Task<Result<QStringList>> SheetsConnection::readRow(Worksheet sheet, int row) {
+QCoro::Task<Result<QStringList>> SheetsConnection::readRow(Worksheet sheet, int row, Patience patience) {
     auto self = shared_from_this();
     const ApiCall apiCall{QByteArrayLiteral("GET"),
                           QStringLiteral("/values/") + percentEncoded(rowRange(sheet.title, row)),
                           {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
                            {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
                           std::nullopt,
-                          Kind::Read};
+                          Kind::Read,
+                          patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return Result<QStringList>::failure(answer.error(), answer.status());
@@ -694,7 +733,7 @@ QCoro::Task<Result<QStringList>> SheetsConnection::readRow(Worksheet sheet, int 
     co_return rows->isEmpty() ? QStringList() : rows->first();
 }
 
-QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, int columns) {
+QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, int columns, Patience patience) {
     auto self = shared_from_this();
     const Worksheet current = known(sheet);
     QJsonArray requests;
@@ -711,7 +750,7 @@ QCoro::Task<Result<bool>> SheetsConnection::growGrid(Worksheet sheet, int rows, 
                                      {QStringLiteral("length"), columns - current.columnCount}}}});
     if (requests.isEmpty())
         co_return true;
-    const Result<QJsonObject> answer = co_await batchUpdate(requests);
+    const Result<QJsonObject> answer = co_await batchUpdate(requests, {}, patience);
     if (!answer)
         co_return Result<bool>::failure(answer.error(), answer.status());
     Worksheet grown = current;
@@ -730,7 +769,7 @@ QCoro::Task<Result<QJsonObject>> SheetsConnection::batchUpdate(QJsonArray reques
     co_return co_await call(apiCall);
 }
 
-QCoro::Task<Result<bool>> SheetsConnection::writeValueRanges(QJsonArray data) {
+QCoro::Task<Result<bool>> SheetsConnection::writeValueRanges(QJsonArray data, Patience patience) {
     auto self = shared_from_this();
     // One range is a values.update; several go together as one values.batchUpdate.
     const QJsonObject single = data.size() == 1 ? data.first().toObject() : QJsonObject();
@@ -741,40 +780,43 @@ QCoro::Task<Result<bool>> SheetsConnection::writeValueRanges(QJsonArray data) {
                           percentEncoded(single.value(QStringLiteral("range")).toString()),
                       {{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")}},
                       single,
-                      Kind::Write}
+                      Kind::Write,
+                      patience}
             : ApiCall{QByteArrayLiteral("POST"),
                       QStringLiteral("/values:batchUpdate"),
                       {},
                       QJsonObject{{QStringLiteral("valueInputOption"), QStringLiteral("USER_ENTERED")},
                                   {QStringLiteral("data"), data}},
-                      Kind::Write};
+                      Kind::Write,
+                      patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return Result<bool>::failure(answer.error(), answer.status());
     co_return true;
 }
 
-QCoro::Task<Result<bool>> SheetsConnection::writeRows(QList<RowWrite> rows) {
+QCoro::Task<Result<bool>> SheetsConnection::writeRows(QList<RowWrite> rows, Patience patience) {
     auto self = shared_from_this();
     if (rows.isEmpty())
         co_return true;
     QJsonArray data;
     for (const RowWrite &write : rows) {
-        const Result<bool> grown = co_await growGrid(write.sheet, write.row, int(write.values.size()));
+        const Result<bool> grown = co_await growGrid(write.sheet, write.row, int(write.values.size()), patience);
         if (!grown)
             co_return grown;
         data.append(QJsonObject{{QStringLiteral("range"), cellRange(write.sheet.title, 1, write.row)},
                                 {QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
                                 {QStringLiteral("values"), QJsonArray{jsonRow(write.values)}}});
     }
-    co_return co_await writeValueRanges(data);
+    co_return co_await writeValueRanges(data, patience);
 }
 
-QCoro::Task<Result<bool>> SheetsConnection::writeRow(Worksheet sheet, int row, QStringList values) {
-    return writeRows({RowWrite{std::move(sheet), row, std::move(values)}});
+QCoro::Task<Result<bool>> SheetsConnection::writeRow(Worksheet sheet, int row, QStringList values,
+                                                     Patience patience) {
+    return writeRows({RowWrite{std::move(sheet), row, std::move(values)}}, patience);
 }
 
-QCoro::Task<Result<bool>> SheetsConnection::writeCells(Worksheet sheet, QList<CellWrite> cells) {
+QCoro::Task<Result<bool>> SheetsConnection::writeCells(Worksheet sheet, QList<CellWrite> cells, Patience patience) {
     auto self = shared_from_this();
     if (cells.isEmpty())
         co_return true;
@@ -788,18 +830,19 @@ QCoro::Task<Result<bool>> SheetsConnection::writeCells(Worksheet sheet, QList<Ce
                                 {QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
                                 {QStringLiteral("values"), QJsonArray{jsonRow({cell.value})}}});
     }
-    const Result<bool> grown = co_await growGrid(sheet, rows, columns);
+    const Result<bool> grown = co_await growGrid(sheet, rows, columns, patience);
     if (!grown)
         co_return grown;
-    co_return co_await writeValueRanges(data);
+    co_return co_await writeValueRanges(data, patience);
 }
 
-QCoro::Task<Result<bool>> SheetsConnection::writeCell(Worksheet sheet, int column, int row, QString value) {
-    return writeCells(std::move(sheet), {CellWrite{column, row, std::move(value)}});
+QCoro::Task<Result<bool>> SheetsConnection::writeCell(Worksheet sheet, int column, int row, QString value,
+                                                      Patience patience) {
+    return writeCells(std::move(sheet), {CellWrite{column, row, std::move(value)}}, patience);
 }
 
 QCoro::Task<Result<int>> SheetsConnection::appendRowsAfter(Worksheet sheet, int rowsRead,
-                                                           QList<QStringList> rows) {
+                                                           QList<QStringList> rows, Patience patience) {
     using R = Result<int>;
     auto self = shared_from_this();
     QJsonArray values;
@@ -815,7 +858,8 @@ QCoro::Task<Result<int>> SheetsConnection::appendRowsAfter(Worksheet sheet, int 
                            {QStringLiteral("insertDataOption"), QStringLiteral("INSERT_ROWS")}},
                           QJsonObject{{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
                                       {QStringLiteral("values"), values}},
-                          Kind::Write};
+                          Kind::Write,
+                          patience};
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return R::failure(answer.error(), answer.status());
@@ -871,7 +915,7 @@ QCoro::Task<Result<bool>> SheetsConnection::appendRowMap(Worksheet sheet, QVaria
     return appendRowMaps(std::move(sheet), {std::move(map)});
 }
 
-QCoro::Task<Result<bool>> SheetsConnection::deleteRow(Worksheet sheet, int row) {
+QCoro::Task<Result<bool>> SheetsConnection::deleteRow(Worksheet sheet, int row, Patience patience) {
     auto self = shared_from_this();
     const QJsonObject range{{QStringLiteral("sheetId"), sheet.sheetId},
                             {QStringLiteral("dimension"), QStringLiteral("ROWS")},
@@ -879,7 +923,7 @@ QCoro::Task<Result<bool>> SheetsConnection::deleteRow(Worksheet sheet, int row) 
                             {QStringLiteral("endIndex"), row}};
     const QJsonArray requests{
         QJsonObject{{QStringLiteral("deleteDimension"), QJsonObject{{QStringLiteral("range"), range}}}}};
-    const Result<QJsonObject> answer = co_await batchUpdate(requests);
+    const Result<QJsonObject> answer = co_await batchUpdate(requests, {}, patience);
     if (!answer)
         co_return Result<bool>::failure(answer.error(), answer.status());
     auto it = m_grids.find(sheet.sheetId);

@@ -89,42 +89,54 @@ public:
     QString spreadsheetId() const { return m_spreadsheetId; }
     const Timings &options() const { return m_options; }
 
-    // Reads the spreadsheet's title and its worksheets.
-    QCoro::Task<Result<Spreadsheet>> open();
+    // Reads the spreadsheet's title and its worksheets. Callers that ask while a read runs share it;
+    // one that is more patient than the caller who started it (Retry after Once) and hears of a
+    // push-back reads again with its own patience.
+    QCoro::Task<Result<Spreadsheet>> open(Patience patience = Patience::Retry);
+    // The spreadsheet as the last open() of this connection read it (the grids as since grown or
+    // shrunk), read only when not known yet: its worksheets change only when someone adds, deletes or
+    // renames one, and a request that names a worksheet the spreadsheet no longer has, or an addition
+    // that finds a title taken, makes the next lookUp() read again.
+    QCoro::Task<Result<Spreadsheet>> lookUp(Patience patience = Patience::Retry);
     // Adds grid worksheets of 1000 rows and 26 columns in one atomic request: all are added or none.
-    QCoro::Task<Result<QList<Worksheet>>> addWorksheets(QStringList titles);
+    QCoro::Task<Result<QList<Worksheet>>> addWorksheets(QStringList titles, Patience patience = Patience::Retry);
     QCoro::Task<Result<Worksheet>> addWorksheet(QString title);
     // The worksheets of these titles in `spreadsheet` (as open() read it), adding the missing ones
     // in one request. When adding fails because another device has just added one of them, the
     // metadata is read again and the lookup repeated, so devices setting up one spreadsheet at once
     // end with the same worksheets. `created` receives the titles this call added.
     QCoro::Task<Result<QList<Worksheet>>> findOrAddWorksheets(Spreadsheet spreadsheet, QStringList titles,
-                                                              QStringList *created = nullptr);
+                                                              QStringList *created = nullptr,
+                                                              Patience patience = Patience::Retry);
 
     // Cells of row n from column A; trailing empty cells left out.
-    QCoro::Task<Result<QStringList>> readRow(Worksheet sheet, int row);
+    QCoro::Task<Result<QStringList>> readRow(Worksheet sheet, int row, Patience patience = Patience::Retry);
     // Row 1 down to the last row with content.
     QCoro::Task<Result<QList<QStringList>>> readAllRows(Worksheet sheet, Patience patience = Patience::Retry);
     // Several A1 ranges in one request, each as its rows.
-    QCoro::Task<Result<QList<QList<QStringList>>>> readRanges(QStringList ranges);
+    QCoro::Task<Result<QList<QList<QStringList>>>> readRanges(QStringList ranges,
+                                                             Patience patience = Patience::Retry);
 
-    QCoro::Task<Result<bool>> writeRow(Worksheet sheet, int row, QStringList values);
-    QCoro::Task<Result<bool>> writeCell(Worksheet sheet, int column, int row, QString value);
+    QCoro::Task<Result<bool>> writeRow(Worksheet sheet, int row, QStringList values,
+                                       Patience patience = Patience::Retry);
+    QCoro::Task<Result<bool>> writeCell(Worksheet sheet, int column, int row, QString value,
+                                        Patience patience = Patience::Retry);
     // Several cells of one worksheet in one request.
-    QCoro::Task<Result<bool>> writeCells(Worksheet sheet, QList<CellWrite> cells);
+    QCoro::Task<Result<bool>> writeCells(Worksheet sheet, QList<CellWrite> cells, Patience patience = Patience::Retry);
     // Rows for several worksheets in one request: (sheet, row number, values).
     struct RowWrite {
         Worksheet sheet;
         int row = 1;
         QStringList values;
     };
-    QCoro::Task<Result<bool>> writeRows(QList<RowWrite> rows);
+    QCoro::Task<Result<bool>> writeRows(QList<RowWrite> rows, Patience patience = Patience::Retry);
 
     // Writes `rows` after the last row with content, which the caller read as `rowsRead` rows. The
     // service places them in the same step as it finds the end of the table, inserting rows for
     // them, so writers on other devices never land in the same row. Completes with the row number
     // of the first row written.
-    QCoro::Task<Result<int>> appendRowsAfter(Worksheet sheet, int rowsRead, QList<QStringList> rows);
+    QCoro::Task<Result<int>> appendRowsAfter(Worksheet sheet, int rowsRead, QList<QStringList> rows,
+                                             Patience patience = Patience::Retry);
     // Reads all rows, then appends.
     QCoro::Task<Result<int>> appendRow(Worksheet sheet, QStringList values);
     // Reads all rows, takes row 1 as the header and appends each map as a row placed by header text
@@ -139,7 +151,7 @@ public:
     QCoro::Task<Result<bool>> mayChange(Worksheet sheet);
 
     // Removes row n; the rows below move up.
-    QCoro::Task<Result<bool>> deleteRow(Worksheet sheet, int row);
+    QCoro::Task<Result<bool>> deleteRow(Worksheet sheet, int row, Patience patience = Patience::Retry);
 
     // The 1-based row holding a record in the rows read (header included), or 0 when none does.
     using RowLocator = std::function<int(const QList<QStringList> &rows)>;
@@ -169,8 +181,12 @@ public:
     void dropAccessToken();
 
     // How often the service pushed back: answers with status 429, and requests held back because the
-    // service had asked to wait (Retry-After) and the caller could not.
+    // service had asked to wait (Retry-After) and the caller could not. Both fail with status 429.
     quint64 pushbacks() const { return m_pushbacks; }
+    // True for a failure of that kind: the quota, not the request, was the matter.
+    template <typename T> static bool pushedBack(const Result<T> &result) {
+        return !result.ok() && result.status() == 429;
+    }
     // The jittered wait before retry number `attempt` (0 for the first): backoffBase * 2^attempt, at most
     // backoffMax, plus up to backoffBase (at most a second) at random.
     static std::chrono::milliseconds backoffWait(const Timings &timings, int attempt);
@@ -197,15 +213,15 @@ private:
         Patience patience = Patience::Retry;
     };
     QCoro::Task<Result<QJsonObject>> call(ApiCall apiCall);
-    QCoro::Task<Result<Spreadsheet>> openNow();
-    QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data);
+    QCoro::Task<Result<Spreadsheet>> openNow(Patience patience);
+    QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data, Patience patience);
     // One spreadsheets.batchUpdate (applied all or nothing by the service).
     QCoro::Task<Result<QJsonObject>> batchUpdate(QJsonArray requests, QJsonObject options = {},
                                                  Patience patience = Patience::Retry);
     QCoro::Task<Result<QString>> fetchToken();
     QCoro::Task<> backoff(int attempt);
     QCoro::Task<> pause(std::chrono::milliseconds wait);
-    QCoro::Task<Result<bool>> growGrid(Worksheet sheet, int rows, int columns);
+    QCoro::Task<Result<bool>> growGrid(Worksheet sheet, int rows, int columns, Patience patience);
     // Every row as the service typed its cells (UNFORMATTED: numbers, booleans, texts).
     QCoro::Task<Result<QList<QJsonArray>>> readAllCells(Worksheet sheet, Patience patience = Patience::Retry);
     // Deletes row n and answers with the worksheet's cells right after, in the same request.
@@ -229,6 +245,8 @@ private:
     QHash<qint64, Worksheet> m_grids; // latest known grid size per sheet id
     // Callers that open the spreadsheet while it is being opened share that read.
     SharedRun<Result<Spreadsheet>> m_opening;
+    // What the last open() read, with the worksheets added since; none until read, or once stale.
+    std::optional<Spreadsheet> m_spreadsheet;
 
     // Until when the service asked this connection to send nothing (Retry-After).
     QDeadlineTimer m_quietUntil{0};

@@ -44,16 +44,16 @@ AppPage {
                 x: LayoutMirroring.enabled ? flick.width - width - page.pad : page.pad
                 y: page.pad
                 width: Math.min(flick.width - 2 * page.pad, 720)
-                spacing: page.wide ? 20 : 16
+                spacing: page.wide ? AppTheme.space.xlarge : AppTheme.space.large
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 16
+                    spacing: AppTheme.space.large
                     Rectangle {
                         Layout.alignment: Qt.AlignTop
                         implicitWidth: page.wide ? 64 : 56
                         implicitHeight: implicitWidth
-                        radius: 16
+                        radius: AppTheme.radius.card
                         color: AppTheme.tint(AppTheme.accent, 0.2)
                         AppIcon {
                             anchors.centerIn: parent
@@ -65,12 +65,12 @@ AppPage {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 4
+                        spacing: AppTheme.space.tiny
                         Label {
                             Layout.fillWidth: true
                             text: s.typeLabel
                             color: AppTheme.accent
-                            font.pixelSize: 13
+                            font.pixelSize: AppTheme.fontSize.note
                             font.weight: Font.DemiBold
                             font.capitalization: Font.AllUppercase
                         }
@@ -81,7 +81,7 @@ AppPage {
                             // Organisers' words start where the layout starts (the right when right to left).
                             horizontalAlignment: Text.AlignLeft
                             color: AppTheme.textPrimary
-                            font.pixelSize: page.wide ? 26 : 22
+                            font.pixelSize: page.wide ? AppTheme.fontSize.displayMedium : AppTheme.fontSize.headingLarge
                             font.bold: true
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.Heading
@@ -100,10 +100,10 @@ AppPage {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: AppTheme.space.base
                     AppIcon {
                         Layout.alignment: Qt.AlignTop
-                        Layout.topMargin: 1
+                        Layout.topMargin: AppTheme.space.hairline
                         name: "schedule"
                         size: 20
                         color: AppTheme.darkTheme.textSecondary
@@ -115,7 +115,7 @@ AppPage {
                         // Organisers' words start where the layout starts (the right when right to left).
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.darkTheme.textSecondary
-                        font.pixelSize: page.wide ? 17 : 15
+                        font.pixelSize: page.wide ? AppTheme.fontSize.titleSmall : AppTheme.fontSize.bodyLarge
                         wrapMode: Text.Wrap
                         Accessible.name: text
                     }
@@ -128,7 +128,7 @@ AppPage {
                     // Organisers' words start where the layout starts (the right when right to left).
                     horizontalAlignment: Text.AlignLeft
                     color: AppTheme.textPrimary
-                    font.pixelSize: page.wide ? 16 : 15
+                    font.pixelSize: page.wide ? AppTheme.fontSize.label : AppTheme.fontSize.bodyLarge
                     lineHeight: 1.2
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
@@ -146,7 +146,7 @@ AppPage {
                 ColumnLayout {
                     Layout.fillWidth: true
                     visible: s.overlaps.count > 0
-                    spacing: 8
+                    spacing: AppTheme.space.base
                     SectionHeading {
                         text: qsTr("At the same time")
                     }
@@ -160,16 +160,16 @@ AppPage {
                             required property string time
                             required property string dayLine
                             Layout.fillWidth: true
-                            padding: 12
+                            padding: AppTheme.space.medium
                             contentItem: ColumnLayout {
-                                spacing: 2
+                                spacing: AppTheme.space.hair
                                 Label {
                                     Layout.fillWidth: true
                                     text: other.name
                                     // Organisers' words start where the layout starts (the right when right to left).
                                     horizontalAlignment: Text.AlignLeft
                                     color: AppTheme.textPrimary
-                                    font.pixelSize: 15
+                                    font.pixelSize: AppTheme.fontSize.bodyLarge
                                     font.weight: Font.DemiBold
                                     wrapMode: Text.Wrap
                                     Accessible.ignored: true
@@ -178,12 +178,12 @@ AppPage {
                                     Layout.fillWidth: true
                                     text: other.time
                                     color: AppTheme.darkTheme.textSecondary
-                                    font.pixelSize: 13
+                                    font.pixelSize: AppTheme.fontSize.note
                                     Accessible.ignored: true
                                 }
                             }
                             background: Rectangle {
-                                radius: 12
+                                radius: AppTheme.radius.medium
                                 color: other.down ? Qt.lighter(AppTheme.darkTheme.surface, 1.3)
                                                   : other.hovered ? Qt.lighter(AppTheme.darkTheme.surface, 1.15)
                                                                   : AppTheme.darkTheme.surface

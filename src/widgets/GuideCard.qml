@@ -30,7 +30,7 @@ Rectangle {
     property bool focused: false
 
     implicitHeight: content.implicitHeight + 28
-    radius: 16
+    radius: AppTheme.radius.card
     border.color: Qt.alpha(tint, 0.35)
     border.width: 1
     gradient: Gradient {
@@ -48,14 +48,14 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 14
-        spacing: 14
+        anchors.margins: AppTheme.space.roomy
+        spacing: AppTheme.space.roomy
 
         Rectangle {
             Layout.alignment: Qt.AlignTop
             implicitWidth: 44
             implicitHeight: 44
-            radius: 22
+            radius: width / 2
             color: Qt.alpha(card.tint, 0.18)
             AppIcon {
                 anchors.centerIn: parent
@@ -67,14 +67,14 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 8
+            spacing: AppTheme.space.base
             Label {
                 Layout.fillWidth: true
                 text: card.title
                 // Organisers' words start where the layout starts (the right when right to left).
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.fontSize.label
                 font.bold: true
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -87,7 +87,7 @@ Rectangle {
                 // Organisers' words start where the layout starts (the right when right to left).
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 14
+                font.pixelSize: AppTheme.fontSize.body
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight

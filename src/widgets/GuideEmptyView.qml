@@ -16,13 +16,13 @@ Item {
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 400)
-        spacing: 14
+        spacing: AppTheme.space.roomy
 
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 110
             implicitHeight: 110
-            radius: 55
+            radius: width / 2
             color: AppTheme.faintFill
             AppIcon {
                 anchors.centerIn: parent
@@ -35,7 +35,7 @@ Item {
             Layout.fillWidth: true
             text: view.heading
             color: AppTheme.textPrimary
-            font.pixelSize: 20
+            font.pixelSize: AppTheme.fontSize.heading
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -44,14 +44,14 @@ Item {
             Layout.fillWidth: true
             text: view.help
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 14
+            font.pixelSize: AppTheme.fontSize.body
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
         AppButton {
             objectName: "emptyRefresh"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 6
+            Layout.topMargin: AppTheme.space.small
             text: qsTr("Refresh")
             iconName: "refresh"
             color: AppTheme.accent

@@ -55,9 +55,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: AppTheme.space.snug
         implicitHeight: headerRow.implicitHeight + 20
-        radius: 14
+        radius: AppTheme.radius.large
         color: Qt.alpha(row.tint, 0.12)
         border.color: Qt.alpha(row.tint, 0.45)
         border.width: 1
@@ -65,12 +65,12 @@ Item {
         RowLayout {
             id: headerRow
             anchors.fill: parent
-            anchors.margins: 10
-            spacing: 12
+            anchors.margins: AppTheme.space.snug
+            spacing: AppTheme.space.medium
             Rectangle {
                 implicitWidth: 40
                 implicitHeight: 40
-                radius: 20
+                radius: width / 2
                 color: Qt.alpha(row.tint, 0.25)
                 AppIcon {
                     anchors.centerIn: parent
@@ -81,13 +81,13 @@ Item {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: AppTheme.space.hair
                 Label {
                     Layout.fillWidth: true
                     // A built-in category's name in the language; one typed in the worksheet as typed.
                     text: qsTranslate("GuideRules", row.name)
                     color: AppTheme.textPrimary
-                    font.pixelSize: 17
+                    font.pixelSize: AppTheme.fontSize.titleSmall
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -97,7 +97,7 @@ Item {
                     Layout.fillWidth: true
                     text: qsTranslate("GuideRules", row.categoryHint)
                     color: AppTheme.darkTheme.textSecondary
-                    font.pixelSize: 12
+                    font.pixelSize: AppTheme.fontSize.caption
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -126,11 +126,11 @@ Item {
         swipe.right: Rectangle {
             width: card.width
             height: card.height
-            radius: 16
+            radius: AppTheme.radius.card
             color: AppTheme.darkTheme.error
             AppIcon {
                 anchors.right: parent.right
-                anchors.rightMargin: 24
+                anchors.rightMargin: AppTheme.space.section
                 anchors.verticalCenter: parent.verticalCenter
                 name: "delete"
                 size: 26
@@ -143,8 +143,8 @@ Item {
             // A soft shadow and a thin edge in the category's colour.
             Rectangle {
                 anchors.fill: parent
-                anchors.topMargin: 3
-                radius: 16
+                anchors.topMargin: AppTheme.space.nudge
+                radius: AppTheme.radius.card
                 color: Qt.alpha(row.tint, 0.10)
             }
         }

@@ -20,12 +20,12 @@ Rectangle {
 
     // "Now" and "Next" share one column, as wide as the longer of the two in the language.
     readonly property real kindWidth: Math.max(wide ? 44 : 38, Math.ceil(Math.max(nowWord.advanceWidth, nextWord.advanceWidth)) + 2)
-    TextMetrics { id: nowWord; font.bold: true; font.pixelSize: strip.wide ? 14 : 12; text: qsTr("Now", "what runs now") }
-    TextMetrics { id: nextWord; font.bold: true; font.pixelSize: strip.wide ? 14 : 12; text: qsTr("Next", "what starts next") }
+    TextMetrics { id: nowWord; font.bold: true; font.pixelSize: strip.wide ? AppTheme.fontSize.body : AppTheme.fontSize.caption; text: qsTr("Now", "what runs now") }
+    TextMetrics { id: nextWord; font.bold: true; font.pixelSize: strip.wide ? AppTheme.fontSize.body : AppTheme.fontSize.caption; text: qsTr("Next", "what starts next") }
 
     visible: rows.count > 0
     implicitHeight: column.implicitHeight + 2 * (wide ? 12 : 8)
-    radius: wide ? 16 : 12
+    radius: wide ? AppTheme.radius.card : AppTheme.radius.medium
     color: AppTheme.darkTheme.surface
     border.color: AppTheme.tint(AppTheme.accent, 0.5)
     border.width: 1
@@ -35,8 +35,8 @@ Rectangle {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: strip.wide ? 12 : 8
-        spacing: 2
+        anchors.margins: strip.wide ? AppTheme.space.medium : AppTheme.space.base
+        spacing: AppTheme.space.hair
 
         Repeater {
             model: strip.rows
@@ -50,15 +50,15 @@ Rectangle {
                 required property int more
 
                 Layout.fillWidth: true
-                padding: 6
+                padding: AppTheme.space.small
                 focusPolicy: Qt.StrongFocus
                 contentItem: RowLayout {
-                    spacing: 8
+                    spacing: AppTheme.space.base
                     Label {
                         text: line.kind === "Now" ? qsTr("Now", "what runs now") : qsTr("Next", "what starts next")
                         color: line.kind === "Now" ? AppTheme.accentText : AppTheme.darkTheme.textSecondary
                         font.bold: true
-                        font.pixelSize: strip.wide ? 14 : 12
+                        font.pixelSize: strip.wide ? AppTheme.fontSize.body : AppTheme.fontSize.caption
                         Layout.preferredWidth: strip.kindWidth
                     }
                     AppIcon {
@@ -73,29 +73,29 @@ Rectangle {
                         // Organisers' words start where the layout starts (the right when right to left).
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textPrimary
-                        font.pixelSize: strip.wide ? 15 : 13
+                        font.pixelSize: strip.wide ? AppTheme.fontSize.bodyLarge : AppTheme.fontSize.note
                         elide: Text.ElideRight
                     }
                     Label {
                         visible: line.more > 0
                         text: "+" + line.more
                         color: AppTheme.darkTheme.textSecondary
-                        font.pixelSize: strip.wide ? 13 : 11
+                        font.pixelSize: strip.wide ? AppTheme.fontSize.note : AppTheme.fontSize.micro
                         font.bold: true
                     }
                     Label {
                         //: When the next event starts: "Day 2, 09:00".
                         text: line.kind === "Next" ? qsTr("Day %1, %2").arg(line.dayIndex + 1).arg(strip.isolated(line.time)) : line.time
                         color: AppTheme.darkTheme.textSecondary
-                        font.pixelSize: strip.wide ? 14 : 12
+                        font.pixelSize: strip.wide ? AppTheme.fontSize.body : AppTheme.fontSize.caption
                     }
                 }
                 background: Rectangle {
-                    radius: 8
+                    radius: AppTheme.radius.small
                     color: line.down ? AppTheme.light(0.12) : line.hovered ? AppTheme.light(0.06) : AppTheme.clear
                     FocusRing {
                         showing: line.visualFocus
-                        cornerRadius: 8
+                        cornerRadius: AppTheme.radius.small
                     }
                 }
                 Keys.onReturnPressed: line.clicked()

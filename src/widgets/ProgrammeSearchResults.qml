@@ -19,7 +19,7 @@ ListView {
 
     model: rows
     clip: true
-    spacing: 8
+    spacing: AppTheme.space.base
     boundsBehavior: Flickable.StopAtBounds
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Search results")
@@ -36,34 +36,34 @@ ListView {
         required property bool starred
 
         width: ListView.view.width
-        spacing: 4
+        spacing: AppTheme.space.tiny
 
         // The day's heading above its first result.
         Label {
             visible: entry.first
-            topPadding: 8
+            topPadding: AppTheme.space.base
             text: entry.section
             color: AppTheme.accentText
             font.bold: true
-            font.pixelSize: results.wide ? 16 : 14
+            font.pixelSize: results.wide ? AppTheme.fontSize.label : AppTheme.fontSize.body
         }
 
         ItemDelegate {
             id: result
             width: entry.width
-            padding: results.wide ? 16 : 12
+            padding: results.wide ? AppTheme.space.large : AppTheme.space.medium
             focusPolicy: Qt.StrongFocus
             contentItem: RowLayout {
-                spacing: 12
+                spacing: AppTheme.space.medium
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: AppTheme.space.hair
                     Label {
                         Layout.fillWidth: true
                         visible: entry.time !== ""
                         text: entry.time
                         color: AppTheme.darkTheme.textSecondary
-                        font.pixelSize: results.wide ? 14 : 12
+                        font.pixelSize: results.wide ? AppTheme.fontSize.body : AppTheme.fontSize.caption
                     }
                     Label {
                         Layout.fillWidth: true
@@ -72,7 +72,7 @@ ListView {
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textPrimary
                         font.bold: true
-                        font.pixelSize: results.wide ? 17 : 15
+                        font.pixelSize: results.wide ? AppTheme.fontSize.titleSmall : AppTheme.fontSize.bodyLarge
                         wrapMode: Text.Wrap
                     }
                     Label {
@@ -82,7 +82,7 @@ ListView {
                         // Organisers' words start where the layout starts (the right when right to left).
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.darkTheme.textSecondary
-                        font.pixelSize: results.wide ? 14 : 12
+                        font.pixelSize: results.wide ? AppTheme.fontSize.body : AppTheme.fontSize.caption
                         elide: Text.ElideRight
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -102,11 +102,11 @@ ListView {
                 }
             }
             background: Rectangle {
-                radius: results.wide ? 16 : 12
+                radius: results.wide ? AppTheme.radius.card : AppTheme.radius.medium
                 color: result.down ? AppTheme.light(0.12) : AppTheme.darkTheme.surface
                 FocusRing {
                     showing: result.visualFocus
-                    cornerRadius: results.wide ? 16 : 12
+                    cornerRadius: results.wide ? AppTheme.radius.card : AppTheme.radius.medium
                 }
             }
             Keys.onReturnPressed: result.clicked()
@@ -128,6 +128,6 @@ ListView {
         //: %1 is what the participant searched for.
         text: qsTr("No event matches \u201c%1\u201d").arg(results.query.trim())
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: results.wide ? 16 : 14
+        font.pixelSize: results.wide ? AppTheme.fontSize.label : AppTheme.fontSize.body
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
     property bool wide: false
 
     implicitHeight: column.implicitHeight + 2 * 16
-    radius: 16
+    radius: AppTheme.radius.card
     color: AppTheme.darkTheme.surface
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Rate this session")
@@ -21,8 +21,8 @@ Rectangle {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        anchors.margins: AppTheme.space.large
+        spacing: AppTheme.space.medium
 
         SectionHeading {
             text: qsTr("Rate this session")
@@ -33,7 +33,7 @@ Rectangle {
             visible: !panel.rating.ratingOpen
             text: panel.rating.ratingHint
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 14
+            font.pixelSize: AppTheme.fontSize.body
             wrapMode: Text.Wrap
         }
         Label {
@@ -41,12 +41,12 @@ Rectangle {
             visible: panel.rating.ratingOpen && panel.rating.savedStars > 0
             text: qsTr("Your rating: %n star(s). Rate again to change it.", "", panel.rating.savedStars)
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 14
+            font.pixelSize: AppTheme.fontSize.body
             wrapMode: Text.Wrap
         }
         Row {
             visible: panel.rating.ratingOpen
-            spacing: 4
+            spacing: AppTheme.space.tiny
             Accessible.role: Accessible.Grouping
             Accessible.name: qsTr("Stars")
             Repeater {
@@ -104,7 +104,7 @@ Rectangle {
                 text: panel.rating.commentLength + " / " + panel.rating.maxCommentLength
                 color: panel.rating.commentLength > panel.rating.maxCommentLength ? AppTheme.darkTheme.error
                                                                                  : AppTheme.darkTheme.textSecondary
-                font.pixelSize: 12
+                font.pixelSize: AppTheme.fontSize.caption
                 //: Read aloud under the comment: "12 of 500 characters".
                 Accessible.name: qsTr("%1 of %n character(s)", "", panel.rating.maxCommentLength).arg(panel.rating.commentLength)
             }

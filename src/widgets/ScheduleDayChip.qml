@@ -7,7 +7,7 @@ import Talvor
 // colour when chosen. Space and Return choose it.
 AppClickable {
     id: chip
-    focusRadius: wide ? 20 : 16
+    focusRadius: wide ? AppTheme.radius.xlarge : AppTheme.radius.card
     selectable: true
     chosen: selected
 
@@ -20,13 +20,13 @@ AppClickable {
     implicitHeight: wide ? 100 : 80
 
     contentItem: Column {
-        spacing: 4
+        spacing: AppTheme.space.tiny
         topPadding: (chip.height - implicitHeight) / 2
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.label
             color: chip.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
-            font.pixelSize: chip.wide ? 18 : 16
+            font.pixelSize: chip.wide ? AppTheme.fontSize.title : AppTheme.fontSize.label
             font.bold: true
             Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
             Accessible.ignored: true
@@ -35,13 +35,13 @@ AppClickable {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.date
             color: chip.selected ? AppTheme.textOn(AppTheme.accent) : AppTheme.darkTheme.textSecondary
-            font.pixelSize: chip.wide ? 16 : 12
+            font.pixelSize: chip.wide ? AppTheme.fontSize.label : AppTheme.fontSize.caption
             Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
             Accessible.ignored: true
         }
     }
     background: Rectangle {
-        radius: chip.wide ? 20 : 16
+        radius: chip.wide ? AppTheme.radius.xlarge : AppTheme.radius.card
         color: chip.selected ? AppTheme.accent
              : chip.hovered ? Qt.lighter(AppTheme.darkTheme.fieldFill, 1.2) : AppTheme.darkTheme.fieldFill
         Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }

@@ -68,8 +68,8 @@ RowLayout {
             // Over the bell's top right corner.
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.topMargin: 6
-            anchors.rightMargin: 6
+            anchors.topMargin: AppTheme.space.small
+            anchors.rightMargin: AppTheme.space.small
             width: Math.max(18, count.implicitWidth + 8)
             height: Math.max(18, count.implicitHeight + 8)
             radius: height / 2
@@ -79,7 +79,7 @@ RowLayout {
                 anchors.centerIn: parent
                 text: String(header.unreadCount)
                 color: AppTheme.textOn(AppTheme.accent)
-                font.pixelSize: 12
+                font.pixelSize: AppTheme.fontSize.caption
                 font.bold: true
                 Accessible.ignored: true
             }

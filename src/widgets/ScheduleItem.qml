@@ -33,7 +33,7 @@ AppClickable {
     signal changeOpened()
 
     implicitHeight: row.implicitHeight + 2 * (wide ? 20 : 16)
-    readonly property real radius: wide ? 20 : 16
+    readonly property real radius: wide ? AppTheme.radius.xlarge : AppTheme.radius.card
     focusRadius: radius
     // The card's own buttons take their clicks first.
     onClicked: card.opened()
@@ -53,14 +53,14 @@ AppClickable {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: card.wide ? 20 : 16
-        spacing: card.wide ? 16 : 12
+        anchors.margins: card.wide ? AppTheme.space.xlarge : AppTheme.space.large
+        spacing: card.wide ? AppTheme.space.large : AppTheme.space.medium
 
         Rectangle {
             Layout.alignment: Qt.AlignTop
             implicitWidth: card.wide ? 60 : 50
             implicitHeight: implicitWidth
-            radius: card.wide ? 16 : 12
+            radius: card.wide ? AppTheme.radius.card : AppTheme.radius.medium
             color: AppTheme.tint(AppTheme.accent, 0.2)
             AppIcon {
                 anchors.centerIn: parent
@@ -71,19 +71,19 @@ AppClickable {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: AppTheme.space.tiny
             // The time and the marks share a line while they fit; the marks wrap below it on a
             // narrow card rather than pushing the card's buttons out.
             Flow {
                 id: marks
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: AppTheme.space.base
                 visible: card.time !== "" || card.overlaps || card.changed
                 Label {
                     width: Math.min(implicitWidth, marks.width)
                     text: card.time
                     color: AppTheme.darkTheme.textSecondary
-                    font.pixelSize: card.wide ? 14 : 12
+                    font.pixelSize: card.wide ? AppTheme.fontSize.body : AppTheme.fontSize.caption
                     elide: Text.ElideRight
                 }
                 Label {
@@ -91,12 +91,12 @@ AppClickable {
                     //: A mark on a starred event whose time overlaps another starred one.
                     text: qsTr("Overlaps")
                     color: AppTheme.warning
-                    font.pixelSize: card.wide ? 13 : 11
+                    font.pixelSize: card.wide ? AppTheme.fontSize.note : AppTheme.fontSize.micro
                     font.bold: true
-                    leftPadding: 6
-                    rightPadding: 6
-                    topPadding: 2
-                    bottomPadding: 2
+                    leftPadding: AppTheme.space.small
+                    rightPadding: AppTheme.space.small
+                    topPadding: AppTheme.space.hair
+                    bottomPadding: AppTheme.space.hair
                     background: Rectangle {
                         radius: height / 2
                         color: AppTheme.tint(AppTheme.warning, 0.18)
@@ -111,12 +111,12 @@ AppClickable {
                         //: A mark on an event whose time or day changed since the participant last looked.
                         text: qsTr("Changed")
                         color: AppTheme.textOn(AppTheme.accent)
-                        font.pixelSize: card.wide ? 13 : 11
+                        font.pixelSize: card.wide ? AppTheme.fontSize.note : AppTheme.fontSize.micro
                         font.bold: true
-                        leftPadding: 6
-                        rightPadding: 6
-                        topPadding: 2
-                        bottomPadding: 2
+                        leftPadding: AppTheme.space.small
+                        rightPadding: AppTheme.space.small
+                        topPadding: AppTheme.space.hair
+                        bottomPadding: AppTheme.space.hair
                         Accessible.ignored: true
                     }
                     background: Rectangle {
@@ -133,7 +133,7 @@ AppClickable {
                 // Organisers' words start where the layout starts (the right when right to left).
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.textPrimary
-                font.pixelSize: card.wide ? 18 : 16
+                font.pixelSize: card.wide ? AppTheme.fontSize.title : AppTheme.fontSize.label
                 font.bold: true
                 wrapMode: Text.Wrap
             }
@@ -144,13 +144,13 @@ AppClickable {
                 // Organisers' words start where the layout starts (the right when right to left).
                 horizontalAlignment: Text.AlignLeft
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: card.wide ? 14 : 12
+                font.pixelSize: card.wide ? AppTheme.fontSize.body : AppTheme.fontSize.caption
                 wrapMode: Text.Wrap
             }
             WaitingMark {
                 Layout.fillWidth: true
                 visible: card.waiting
-                pixelSize: card.wide ? 13 : 12
+                pixelSize: card.wide ? AppTheme.fontSize.note : AppTheme.fontSize.caption
             }
         }
         StarToggle {

@@ -19,7 +19,7 @@ AppPage {
 
     readonly property bool wide: ResponsiveUtils.windowWidth > 600
     readonly property real gap: wide ? 24 : 20
-    readonly property real margin: wide ? 24 : 16
+    readonly property real margin: wide ? AppTheme.space.section : AppTheme.space.large
 
     SchedulePageState {
         id: s
@@ -62,7 +62,7 @@ AppPage {
                 wrapMode: Text.Wrap
                 text: qsTr("No starred events on this day. Star an event to add it to My programme.")
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: page.wide ? 16 : 14
+                font.pixelSize: page.wide ? AppTheme.fontSize.label : AppTheme.fontSize.body
             }
 
             ListView {
@@ -81,8 +81,8 @@ AppPage {
                 }
                 visible: !s.myProgramme.searching
                 clip: true
-                spacing: 12
-                bottomMargin: s.isAdmin ? 88 : 8
+                spacing: AppTheme.space.medium
+                bottomMargin: s.isAdmin ? AppTheme.space.floatingButtonClearance : AppTheme.space.base
                 model: s.dayEvents
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Events")
@@ -251,12 +251,12 @@ AppPage {
 
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: page.wide ? 12 : 8
+                spacing: page.wide ? AppTheme.space.medium : AppTheme.space.base
                 Label {
                     Layout.fillWidth: true
                     text: qsTr("TALVOR 2025 Schedule")
                     color: AppTheme.textPrimary
-                    font.pixelSize: page.wide ? 28 : 24
+                    font.pixelSize: page.wide ? AppTheme.fontSize.displayLarge : AppTheme.fontSize.display
                     font.bold: true
                     wrapMode: Text.Wrap
                 }
@@ -265,7 +265,7 @@ AppPage {
                     //: Under the schedule's title: the congress's dates (as the language writes them), then where it is held.
                     text: qsTr("%1 • Tunis, Tunisia").arg(s.congressDates)
                     color: AppTheme.darkTheme.textSecondary
-                    font.pixelSize: page.wide ? 16 : 14
+                    font.pixelSize: page.wide ? AppTheme.fontSize.label : AppTheme.fontSize.body
                     wrapMode: Text.Wrap
                 }
             }
@@ -310,7 +310,7 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.preferredHeight: page.wide ? 100 : 80
                 orientation: ListView.Horizontal
-                spacing: 12
+                spacing: AppTheme.space.medium
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: s.days
@@ -327,13 +327,13 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.topMargin: -page.gap / 2
                 Layout.bottomMargin: -page.gap / 2
-                spacing: 8
+                spacing: AppTheme.space.base
                 Switch {
                     id: mine
                     objectName: "myProgrammeSwitch"
                     text: qsTr("My programme")
                     checked: s.myProgramme.myProgrammeOnly
-                    font.pixelSize: page.wide ? 16 : 14
+                    font.pixelSize: page.wide ? AppTheme.fontSize.label : AppTheme.fontSize.body
                     focusPolicy: Qt.StrongFocus
                     // A screen reader's toggle changes `checked` without a click.
                     onCheckedChanged: s.myProgramme._setMyProgrammeOnly(checked)
@@ -342,7 +342,7 @@ AppPage {
                     Accessible.name: text
                     FocusRing {
                         showing: mine.visualFocus
-                        cornerRadius: 8
+                        cornerRadius: AppTheme.radius.small
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -350,7 +350,7 @@ AppPage {
                     objectName: "addToCalendarButton"
                     text: qsTr("Add to calendar")
                     iconName: "event_available"
-                    pixelSize: page.wide ? 15 : 13
+                    pixelSize: page.wide ? AppTheme.fontSize.bodyLarge : AppTheme.fontSize.note
                     onClicked: s.myProgramme._exportCalendar()
                 }
             }
@@ -363,7 +363,7 @@ AppPage {
         visible: s.isAdmin
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: page.wide ? 24 : 16
+        anchors.margins: page.wide ? AppTheme.space.section : AppTheme.space.large
         iconName: "add"
         description: qsTr("Add event")
         onClicked: s._showAddEventDialog()

@@ -39,7 +39,7 @@ AppPage {
                 Layout.alignment: Qt.AlignHCenter
                 implicitWidth: 64
                 implicitHeight: 64
-                radius: 12
+                radius: AppTheme.radius.medium
                 color: AppTheme.tint(AppTheme.accent, 0.1)
                 AppIcon {
                     anchors.centerIn: parent
@@ -49,11 +49,11 @@ AppPage {
                 }
             }
             Label {
-                Layout.topMargin: 24
+                Layout.topMargin: AppTheme.space.section
                 Layout.fillWidth: true
                 text: qsTr("Talvor Terms of Service")
                 color: AppTheme.textPrimary
-                font.pixelSize: 24
+                font.pixelSize: AppTheme.fontSize.display
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -72,7 +72,7 @@ AppPage {
                 Layout.fillWidth: true
                 text: terms.lastUpdated
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 14
+                font.pixelSize: AppTheme.fontSize.body
                 wrapMode: Text.Wrap
                 // At the line's start in every language (mirrored to the right in Arabic).
                 horizontalAlignment: Text.AlignLeft
@@ -87,31 +87,31 @@ AppPage {
                     required property string title
                     required property string content
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 24
-                    spacing: 16
+                    Layout.bottomMargin: AppTheme.space.section
+                    spacing: AppTheme.space.large
 
                     Rectangle {
                         Layout.alignment: Qt.AlignTop
                         implicitWidth: 28
                         implicitHeight: 28
-                        radius: 14
+                        radius: width / 2
                         color: AppTheme.accent
                         Label {
                             anchors.centerIn: parent
                             text: term.number
                             color: AppTheme.textOn(AppTheme.accent)
-                            font.pixelSize: 14
+                            font.pixelSize: AppTheme.fontSize.body
                             font.bold: true
                         }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 6
+                        spacing: AppTheme.space.small
                         Label {
                             Layout.fillWidth: true
                             text: qsTranslate("TermsAndConditionsPageState", term.title)
                             color: AppTheme.textPrimary
-                            font.pixelSize: 16
+                            font.pixelSize: AppTheme.fontSize.label
                             font.weight: Font.DemiBold
                             wrapMode: Text.Wrap
                         }
@@ -119,7 +119,7 @@ AppPage {
                             Layout.fillWidth: true
                             text: qsTranslate("TermsAndConditionsPageState", term.content)
                             color: AppTheme.textMuted
-                            font.pixelSize: 14
+                            font.pixelSize: AppTheme.fontSize.body
                             lineHeight: 1.5
                             wrapMode: Text.Wrap
                         }
@@ -128,10 +128,10 @@ AppPage {
             }
 
             Rectangle {
-                Layout.topMargin: 32 - 24
+                Layout.topMargin: AppTheme.space.base
                 Layout.fillWidth: true
                 implicitHeight: agreement.implicitHeight + 32
-                radius: 12
+                radius: AppTheme.radius.medium
                 color: AppTheme.light(0.1)
                 Label {
                     id: agreement
@@ -140,18 +140,18 @@ AppPage {
                     width: parent.width - 32
                     text: qsTr("By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy.")
                     color: AppTheme.textPrimary
-                    font.pixelSize: 14
+                    font.pixelSize: AppTheme.fontSize.body
                     lineHeight: 1.5
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }
             }
             Label {
-                Layout.topMargin: 16
+                Layout.topMargin: AppTheme.space.large
                 Layout.fillWidth: true
                 text: terms.footer
                 color: AppTheme.darkTheme.textSecondary
-                font.pixelSize: 12
+                font.pixelSize: AppTheme.fontSize.caption
                 horizontalAlignment: Text.AlignHCenter
             }
         }

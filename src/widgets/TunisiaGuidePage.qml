@@ -61,8 +61,8 @@ AppPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: AppTheme.space.large
+        anchors.rightMargin: AppTheme.space.large
         copy: s.offlineCopy
         contentShown: s.loadStatus === ScreenState.Ready
     }
@@ -72,8 +72,8 @@ AppPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: offlineLine.visible ? offlineLine.bottom : parent.top
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: AppTheme.space.large
+        anchors.rightMargin: AppTheme.space.large
         outbox: s.outbox
     }
 
@@ -105,8 +105,8 @@ AppPage {
                 visible: !s.empty
                 model: s.rows
                 clip: true
-                topMargin: 12
-                bottomMargin: 96
+                topMargin: AppTheme.space.medium
+                bottomMargin: AppTheme.space.floatingButtonClearanceLarge
                 leftMargin: ResponsiveUtils.padding
                 rightMargin: ResponsiveUtils.padding
                 spacing: 0
@@ -135,7 +135,7 @@ AppPage {
 
     FocusFollower {
         flickable: list
-        margin: 16
+        margin: AppTheme.space.large
     }
 
     Label {
@@ -145,7 +145,7 @@ AppPage {
         visible: s.loading
         text: qsTr("Loading Tunisia Guide...")
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: 15
+        font.pixelSize: AppTheme.fontSize.bodyLarge
     }
 
     // Organisers add; everyone else reaches the emergency numbers.
@@ -155,7 +155,7 @@ AppPage {
         visible: s.isAdmin && !s.loading
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 20
+        anchors.margins: AppTheme.space.xlarge
         width: 60
         height: 60
         // The circle a round button draws, inset within its 60 px.
@@ -163,9 +163,9 @@ AppPage {
         bottomInset: 6
         leftInset: 6
         rightInset: 6
-        padding: 12
+        padding: AppTheme.space.medium
         focusFrame: background
-        focusRadius: 24
+        focusRadius: background.width / 2
         contentItem: AppIcon { name: "add"; size: 28; color: AppTheme.textPrimary }
         background: Rectangle {
             radius: width / 2
@@ -176,29 +176,29 @@ AppPage {
     }
     AppClickable {
         id: emergencyFab
-        focusRadius: 18
+        focusRadius: AppTheme.radius.floatingButton
         objectName: "emergencyFab"
         visible: !s.isAdmin && !s.loading
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 20
+        anchors.margins: AppTheme.space.xlarge
         implicitHeight: 56
-        leftPadding: 18
-        rightPadding: 20
+        leftPadding: AppTheme.space.wide
+        rightPadding: AppTheme.space.xlarge
         text: qsTr("Emergency")
         contentItem: RowLayout {
-            spacing: 8
+            spacing: AppTheme.space.base
             AppIcon { name: "emergency"; size: 22; color: AppTheme.textOn(AppTheme.darkTheme.error) }
             Label {
                 text: emergencyFab.text
                 color: AppTheme.textOn(AppTheme.darkTheme.error)
-                font.pixelSize: 16
+                font.pixelSize: AppTheme.fontSize.label
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
             }
         }
         background: Rectangle {
-            radius: 18
+            radius: AppTheme.radius.floatingButton
             color: emergencyFab.down ? Qt.darker(AppTheme.darkTheme.error, 1.2) : AppTheme.darkTheme.error
         }
         onClicked: s._showEmergencyNumbersQuickAccess()

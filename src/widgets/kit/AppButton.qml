@@ -37,7 +37,7 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        leftPadding: control.iconName !== "" ? 28 : 0
+        leftPadding: control.iconName !== "" ? AppTheme.space.buttonIconInset : 0
         Accessible.ignored: true
         AppIcon {
             visible: control.iconName !== ""

@@ -14,7 +14,7 @@ import Talvor
 AbstractButton {
     id: control
 
-    property real focusRadius: 12
+    property real focusRadius: AppTheme.radius.medium
     property real focusGap: 3
     property Item focusFrame: control
     property bool selectable: false

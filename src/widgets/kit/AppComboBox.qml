@@ -18,7 +18,7 @@ ComboBox {
     property color fillColor: AppTheme.darkTheme.fieldFill
     property color borderColor: AppTheme.darkTheme.fieldBorder
     property color focusedBorderColor: AppTheme.accent
-    property real radius: 12
+    property real radius: AppTheme.radius.medium
     property string iconRole: ""
     property string tintRole: ""
     // The context the choices' texts are translated in, when they are the app's own texts.
@@ -29,7 +29,7 @@ ComboBox {
     topInset: 0
     bottomInset: 0
     focusPolicy: Qt.StrongFocus
-    font.pixelSize: 16
+    font.pixelSize: AppTheme.fontSize.label
 
     background: Rectangle {
         radius: control.radius
@@ -59,7 +59,7 @@ ComboBox {
             // Explicit, so that it mirrors: an English text starts at the right too when right to left.
             horizontalAlignment: Text.AlignLeft
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 12
+            font.pixelSize: AppTheme.fontSize.caption
             elide: Text.ElideRight
             Accessible.ignored: true
         }
@@ -95,15 +95,15 @@ ComboBox {
         readonly property string sourceText: control.textRole !== "" ? String(modelData[control.textRole]) : String(modelData)
         text: control.translationContext !== "" ? qsTranslate(control.translationContext, sourceText) : sourceText
         highlighted: control.highlightedIndex === index
-        font.pixelSize: 16
+        font.pixelSize: AppTheme.fontSize.label
         contentItem: Row {
-            spacing: 12
+            spacing: AppTheme.space.medium
             Rectangle {
                 visible: control.iconRole !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: 32
                 implicitHeight: 32
-                radius: 16
+                radius: width / 2
                 color: control.tintRole !== "" ? AppTheme.tint(choice.modelData[control.tintRole], 0.2) : AppTheme.clear
                 AppIcon {
                     anchors.centerIn: parent

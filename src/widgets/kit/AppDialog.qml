@@ -15,18 +15,18 @@ AppPopup {
     property string buttonText: qsTr("OK")
     property color buttonColor: AppTheme.accent
     property alias backgroundColor: dialog.surfaceColor
-    property int titleSize: 22
+    property int titleSize: AppTheme.fontSize.headingLarge
 
     signal buttonClicked()
 
-    padding: 24
+    padding: AppTheme.space.section
 
     // The title names the dialog for screen readers; it is drawn in the content, not in a header.
     header: null
     footer: null
 
     contentItem: ColumnLayout {
-        spacing: 12
+        spacing: AppTheme.space.medium
         AppIcon {
             Layout.alignment: Qt.AlignHCenter
             name: dialog.iconName
@@ -47,13 +47,13 @@ AppPopup {
             visible: text !== ""
             text: dialog.message
             color: AppTheme.textMuted
-            font.pixelSize: 16
+            font.pixelSize: AppTheme.fontSize.label
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
         AppButton {
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: AppTheme.space.base
             text: dialog.buttonText
             color: dialog.buttonColor
             weight: Font.Bold

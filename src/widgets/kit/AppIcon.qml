@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Talvor
 
 // One icon: from the app's line-icon set by glyph number (Glyph.Bell, ...), or from the standard
 // icon set by name ("person", "warning", ...). Decorative unless it has a description.

@@ -19,8 +19,8 @@ Dialog {
     property real cornerRadius: AppTheme.darkTheme.dialogRadius
     property real maximumWidth: 360
     // The least room left between the surface and the edges of the item it is centred in.
-    property real sideMargin: 24
-    property real verticalMargin: 16
+    property real sideMargin: AppTheme.space.section
+    property real verticalMargin: AppTheme.space.large
 
     modal: true
     focus: true

@@ -13,7 +13,7 @@ FocusScope {
     property string label: ""
     property string hint: ""
     property int lines: 2
-    property real radius: 12
+    property real radius: AppTheme.radius.medium
     property color fillColor: AppTheme.darkTheme.fieldFill
     property color borderColor: AppTheme.darkTheme.fieldBorder
     property color focusedBorderColor: AppTheme.accent
@@ -42,17 +42,17 @@ FocusScope {
         y: 8
         text: root.label
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: 12
+        font.pixelSize: AppTheme.fontSize.caption
         Accessible.ignored: true
     }
 
     ScrollView {
         id: scroller
         anchors.fill: parent
-        anchors.topMargin: caption.visible ? 22 : 6
-        anchors.bottomMargin: 6
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
+        anchors.topMargin: caption.visible ? AppTheme.space.captionClearance : AppTheme.space.small
+        anchors.bottomMargin: AppTheme.space.small
+        anchors.leftMargin: AppTheme.space.tiny
+        anchors.rightMargin: AppTheme.space.tiny
         clip: true
         // The text wraps: it only ever scrolls down.
         contentWidth: availableWidth
@@ -63,16 +63,16 @@ FocusScope {
             focus: true
             width: scroller.availableWidth
             color: AppTheme.textPrimary
-            font.pixelSize: 16
+            font.pixelSize: AppTheme.fontSize.label
             wrapMode: TextEdit.Wrap
             // The hint is drawn below, wrapped: the style's own is one line, cut off in a narrow dialog.
             placeholderText: ""
             selectByMouse: true
             background: null
-            leftPadding: 8
-            rightPadding: 8
-            topPadding: 8
-            bottomPadding: 8
+            leftPadding: AppTheme.space.base
+            rightPadding: AppTheme.space.base
+            topPadding: AppTheme.space.base
+            bottomPadding: AppTheme.space.base
             // Tab moves on, as in every other field; a new line is Return.
             KeyNavigation.priority: KeyNavigation.BeforeItem
             Keys.onTabPressed: event => { area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason); event.accepted = true }

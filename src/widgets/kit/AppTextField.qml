@@ -34,7 +34,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: AppTheme.radius.medium
         color: root.fillColor
         border.width: root.error || input.activeFocus ? 2 : 1
         border.color: root.error ? AppTheme.darkTheme.error
@@ -42,7 +42,7 @@ FocusScope {
         // The theme's focused border is as dark as the page; the ring says where typing goes.
         FocusRing {
             showing: input.activeFocus
-            cornerRadius: 12
+            cornerRadius: AppTheme.radius.medium
         }
     }
 
@@ -53,7 +53,7 @@ FocusScope {
         name: root.leadingIcon
         color: AppTheme.darkTheme.textSecondary
         anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: AppTheme.space.medium
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -62,7 +62,7 @@ FocusScope {
         readonly property bool raised: input.activeFocus || input.length > 0
         text: root.label
         color: root.error ? AppTheme.darkTheme.error : AppTheme.darkTheme.textSecondary
-        font.pixelSize: raised ? 12 : 16
+        font.pixelSize: raised ? AppTheme.fontSize.caption : AppTheme.fontSize.label
         anchors.left: input.left
         y: raised ? 8 : (root.height - height) / 2
         // Qt gives a field in password mode no accessible name, so its label speaks for it.
@@ -72,19 +72,19 @@ FocusScope {
     TextField {
         id: input
         anchors.left: leading.visible ? leading.right : parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: AppTheme.space.medium
         anchors.right: trailingSlot.left
-        anchors.rightMargin: 4
+        anchors.rightMargin: AppTheme.space.tiny
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         focus: true
         color: root.textColor
-        font.pixelSize: 16
+        font.pixelSize: AppTheme.fontSize.label
         leftPadding: 0
         rightPadding: 0
         // The whole height takes clicks; the text sits below the raised label.
-        topPadding: 24
-        bottomPadding: 8
+        topPadding: AppTheme.space.section
+        bottomPadding: AppTheme.space.base
         verticalAlignment: TextInput.AlignVCenter
         background: null
         selectByMouse: true
@@ -99,7 +99,7 @@ FocusScope {
     Row {
         id: trailingSlot
         anchors.right: parent.right
-        anchors.rightMargin: 4
+        anchors.rightMargin: AppTheme.space.tiny
         anchors.verticalCenter: parent.verticalCenter
     }
 }

@@ -16,7 +16,7 @@ ToolBar {
     IconButton {
         visible: bar.page !== null && bar.page.showBack
         anchors.left: parent.left
-        anchors.leftMargin: 4
+        anchors.leftMargin: AppTheme.space.tiny
         anchors.verticalCenter: parent.verticalCenter
         objectName: "backButton"
         iconName: bar.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
@@ -36,9 +36,9 @@ ToolBar {
     Row {
         id: actions
         anchors.right: parent.right
-        anchors.rightMargin: 4
+        anchors.rightMargin: AppTheme.space.tiny
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: AppTheme.space.tiny
     }
     onPageChanged: {
         if (!page)

@@ -59,7 +59,7 @@ Rectangle {
                 contentItem: Item {
                     Column {
                         anchors.centerIn: parent
-                        spacing: 4
+                        spacing: AppTheme.space.tiny
                         AppIcon {
                             anchors.horizontalCenter: parent.horizontalCenter
                             glyph: tab.glyph
@@ -69,7 +69,7 @@ Rectangle {
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tab.text
-                            font.pixelSize: 12
+                            font.pixelSize: AppTheme.fontSize.caption
                             font.weight: tab.selected ? Font.DemiBold : Font.Normal
                             color: tab.selected ? bar.selectedTextColor : bar.unselectedColor
                             Accessible.ignored: true
@@ -78,10 +78,10 @@ Rectangle {
                 }
                 background: Item {
                     FocusRing {
-                        anchors.margins: 4
+                        anchors.margins: AppTheme.space.tiny
                         showing: tab.visualFocus
                         gap: 0
-                        cornerRadius: 10
+                        cornerRadius: AppTheme.radius.compact
                     }
                 }
                 onClicked: bar.tapped(index)

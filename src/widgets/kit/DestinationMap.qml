@@ -14,14 +14,14 @@ Item {
     property real longitude: 0
     property real startZoom: 13
     property alias map: map
-    readonly property real radius: 16
+    readonly property real radius: AppTheme.radius.card
 
     // Rounds the map's corners on the page's background: a frame in its colour, curved inside.
     Rectangle {
         z: 1
         anchors.fill: parent
-        anchors.margins: -8
-        radius: box.radius + 8
+        anchors.margins: -AppTheme.space.base
+        radius: box.radius + AppTheme.space.base
         color: AppTheme.clear
         border.width: 8
         border.color: AppTheme.darkTheme.background
@@ -89,7 +89,7 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: AppTheme.mapInk
-            font.pixelSize: 13
+            font.pixelSize: AppTheme.fontSize.note
         }
 
         // The map's controls, for those who do not pinch or drag: a row along the bottom, clear of the
@@ -97,11 +97,11 @@ Item {
         Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 8
+            anchors.margins: AppTheme.space.base
             visible: map.problem === ""
             width: controls.implicitWidth + 4
             height: controls.implicitHeight + 4
-            radius: 12
+            radius: AppTheme.radius.medium
             color: AppTheme.mapLabel
             RowLayout {
                 id: controls

@@ -8,7 +8,7 @@ import Talvor
 // name and the number on a red pill; pressing it calls the number.
 AppClickable {
     id: entry
-    focusRadius: 12
+    focusRadius: AppTheme.radius.medium
 
     property string name: ""
     property string number: ""
@@ -23,18 +23,18 @@ AppClickable {
     Accessible.description: qsTr("Call")
 
     background: Rectangle {
-        radius: 12
+        radius: AppTheme.radius.medium
         color: entry.down ? AppTheme.emergencySurfacePressed : entry.hovered ? AppTheme.emergencySurfaceHover : AppTheme.emergencySurface
         border.color: AppTheme.darkTheme.error
         border.width: 1
     }
     contentItem: RowLayout {
-        spacing: 12
+        spacing: AppTheme.space.medium
         Rectangle {
-            Layout.leftMargin: 10
+            Layout.leftMargin: AppTheme.space.snug
             implicitWidth: 38
             implicitHeight: 38
-            radius: 8
+            radius: AppTheme.radius.small
             color: Qt.alpha(AppTheme.darkTheme.error, 0.2)
             AppIcon {
                 anchors.centerIn: parent
@@ -47,20 +47,20 @@ AppClickable {
             Layout.fillWidth: true
             text: entry.name
             color: AppTheme.textPrimary
-            font.pixelSize: 15
+            font.pixelSize: AppTheme.fontSize.bodyLarge
             elide: Text.ElideRight
             Accessible.ignored: true
         }
         Label {
-            Layout.rightMargin: 10
+            Layout.rightMargin: AppTheme.space.snug
             text: entry.number
             color: AppTheme.textPrimary
-            font.pixelSize: 15
+            font.pixelSize: AppTheme.fontSize.bodyLarge
             font.bold: true
-            leftPadding: 14
-            rightPadding: 14
-            topPadding: 5
-            bottomPadding: 5
+            leftPadding: AppTheme.space.roomy
+            rightPadding: AppTheme.space.roomy
+            topPadding: AppTheme.space.pill
+            bottomPadding: AppTheme.space.pill
             background: Rectangle {
                 radius: height / 2
                 color: AppTheme.darkTheme.error

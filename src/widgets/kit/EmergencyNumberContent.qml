@@ -17,11 +17,11 @@ ColumnLayout {
 
     signal dial(string number)
 
-    spacing: 8
+    spacing: AppTheme.space.base
 
     component Chip: AppClickable {
         id: chip
-        focusRadius: 10
+        focusRadius: AppTheme.radius.compact
         property color tint: AppTheme.darkTheme.error
         property string iconName: "phone"
         property bool trailingPhone: false
@@ -34,15 +34,15 @@ ColumnLayout {
         Accessible.description: qsTr("Call")
 
         background: Rectangle {
-            radius: 10
+            radius: AppTheme.radius.compact
             color: AppTheme.tint(chip.tint, chip.down ? 0.35 : chip.hovered ? 0.25 : 0.18)
             border.color: AppTheme.tint(chip.tint, 0.6)
             border.width: 1
         }
         contentItem: RowLayout {
-            spacing: 8
+            spacing: AppTheme.space.base
             AppIcon {
-                Layout.leftMargin: 10
+                Layout.leftMargin: AppTheme.space.snug
                 name: chip.iconName
                 size: 18
                 color: chip.tint
@@ -51,7 +51,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: chip.text
                 color: AppTheme.textPrimary
-                font.pixelSize: 14
+                font.pixelSize: AppTheme.fontSize.body
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -60,7 +60,7 @@ ColumnLayout {
             }
             AppIcon {
                 visible: chip.trailingPhone
-                Layout.rightMargin: 10
+                Layout.rightMargin: AppTheme.space.snug
                 name: "phone"
                 size: 16
                 color: chip.tint
@@ -88,7 +88,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: content.noteLine
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: 13
+        font.pixelSize: AppTheme.fontSize.note
         font.italic: true
         wrapMode: Text.Wrap
     }

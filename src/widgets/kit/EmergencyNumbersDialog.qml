@@ -19,23 +19,23 @@ AppPopup {
 
     title: qsTr("Emergency Numbers")
     maximumWidth: 520
-    sideMargin: 16
-    verticalMargin: 24
-    padding: 20
+    sideMargin: AppTheme.space.large
+    verticalMargin: AppTheme.space.section
+    padding: AppTheme.space.xlarge
 
     header: RowLayout {
-        spacing: 10
+        spacing: AppTheme.space.snug
         AppIcon {
-            Layout.leftMargin: 20
-            Layout.topMargin: 20
+            Layout.leftMargin: AppTheme.space.xlarge
+            Layout.topMargin: AppTheme.space.xlarge
             name: "emergency"
             size: 26
             color: AppTheme.darkTheme.error
         }
         Label {
             Layout.fillWidth: true
-            Layout.topMargin: 20
-            Layout.rightMargin: 20
+            Layout.topMargin: AppTheme.space.xlarge
+            Layout.rightMargin: AppTheme.space.xlarge
             text: dialog.title
             color: AppTheme.textPrimary
             font.pixelSize: AppTheme.darkTheme.dialogTitleSize
@@ -56,7 +56,7 @@ AppPopup {
         ColumnLayout {
             id: entries
             width: scroller.width
-            spacing: dialog.groups.length > 0 ? 18 : 10
+            spacing: dialog.groups.length > 0 ? AppTheme.space.wide : AppTheme.space.snug
             Repeater {
                 model: dialog.numbers
                 EmergencyNumberButton {
@@ -87,8 +87,8 @@ AppPopup {
         Item { Layout.fillWidth: true }
         AppButton {
             objectName: "closeEmergencyNumbers"
-            Layout.rightMargin: 20
-            Layout.bottomMargin: 16
+            Layout.rightMargin: AppTheme.space.xlarge
+            Layout.bottomMargin: AppTheme.space.large
             text: qsTr("Close", "button")
             color: AppTheme.darkTheme.fieldFill
             onClicked: dialog.close()

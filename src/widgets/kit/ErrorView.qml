@@ -20,14 +20,14 @@ Item {
         id: column
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 360)
-        spacing: 12
+        spacing: AppTheme.space.medium
 
         Rectangle {
             objectName: "errorIconCircle"
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 96
             implicitHeight: 96
-            radius: 48
+            radius: width / 2
             color: AppTheme.tint(AppTheme.darkTheme.error, 0.1)
             AppIcon {
                 objectName: "errorIcon"
@@ -52,7 +52,7 @@ Item {
             visible: view.what !== ""
             text: view.what
             color: AppTheme.darkTheme.textSecondary
-            font.pixelSize: 14
+            font.pixelSize: AppTheme.fontSize.body
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -60,13 +60,13 @@ Item {
             Layout.fillWidth: true
             text: qsTr("Please check your connection and try again.")
             color: AppTheme.darkTheme.textTertiary
-            font.pixelSize: 14
+            font.pixelSize: AppTheme.fontSize.body
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
         AppButton {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 8
+            Layout.topMargin: AppTheme.space.base
             objectName: "tryAgainButton"
             text: qsTr("Try Again")
             iconName: "refresh"

@@ -22,7 +22,7 @@ AppClickable {
         implicitHeight: children[0].implicitHeight
         Row {
             anchors.centerIn: parent
-            spacing: 8
+            spacing: AppTheme.space.base
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: control.iconName
@@ -34,7 +34,7 @@ AppClickable {
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 color: AppTheme.textOn(control.color)
-                font.pixelSize: 15
+                font.pixelSize: AppTheme.fontSize.bodyLarge
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
             }
@@ -47,8 +47,8 @@ AppClickable {
         Rectangle {
             z: -1
             anchors.fill: parent
-            anchors.topMargin: 3
-            anchors.bottomMargin: -3
+            anchors.topMargin: AppTheme.space.nudge
+            anchors.bottomMargin: -AppTheme.space.nudge
             radius: parent.radius
             color: AppTheme.shade(0.35)
         }

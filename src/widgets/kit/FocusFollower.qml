@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Talvor
 
 // Scrolls a Flickable (or ListView) so that whatever inside it takes the keyboard focus is in view,
 // `margin` pixels clear of its edges (and `topInset` clear of a bar drawn over its top).
@@ -7,7 +8,7 @@ Item {
     id: follower
 
     required property Flickable flickable
-    property real margin: 8
+    property real margin: AppTheme.space.base
     property real topInset: 0
 
     function reveal(item) {

@@ -6,7 +6,7 @@ import Talvor
 // background (or any item filling the control) and bind `showing` to the control's visualFocus.
 Rectangle {
     property bool showing: false
-    property real cornerRadius: 12
+    property real cornerRadius: AppTheme.radius.medium
     // How far outside the control the ring is drawn.
     property real gap: 3
 

@@ -22,16 +22,16 @@ App.AppPopup {
 
     holdsInput: form.holdsInput
     maximumWidth: 520
-    sideMargin: 16
-    padding: 24
-    topPadding: 20
+    sideMargin: App.AppTheme.space.large
+    padding: App.AppTheme.space.section
+    topPadding: App.AppTheme.space.xlarge
 
     header: RowLayout {
-        spacing: 10
+        spacing: App.AppTheme.space.snug
         App.AppIcon {
             visible: dialog.iconName !== ""
-            Layout.leftMargin: 24
-            Layout.topMargin: 24
+            Layout.leftMargin: App.AppTheme.space.section
+            Layout.topMargin: App.AppTheme.space.section
             name: dialog.iconName
             size: 26
             color: App.AppTheme.accent
@@ -42,8 +42,8 @@ App.AppPopup {
             color: App.AppTheme.textPrimary
             font.pixelSize: App.AppTheme.darkTheme.dialogTitleSize
             font.weight: Font.DemiBold
-            padding: 24
-            leftPadding: dialog.iconName !== "" ? 0 : 24
+            padding: App.AppTheme.space.section
+            leftPadding: dialog.iconName !== "" ? 0 : App.AppTheme.space.section
             bottomPadding: 0
             wrapMode: Text.Wrap
         }
@@ -68,16 +68,16 @@ App.AppPopup {
             x: scroller.ringRoom
             y: scroller.ringRoom
             width: scroller.width - 2 * scroller.ringRoom
-            spacing: 16
+            spacing: App.AppTheme.space.large
         }
     }
 
     footer: RowLayout {
-        spacing: 12
+        spacing: App.AppTheme.space.medium
         Item { Layout.fillWidth: true }
         App.AppButton {
             objectName: "rejectButton"
-            Layout.bottomMargin: 20
+            Layout.bottomMargin: App.AppTheme.space.xlarge
             Layout.preferredWidth: Math.max(88, implicitWidth + 24)
             text: dialog.rejectText
             enabled: !dialog.form.submitting
@@ -87,9 +87,9 @@ App.AppPopup {
         }
         App.AppButton {
             objectName: "acceptButton"
-            Layout.bottomMargin: 20
+            Layout.bottomMargin: App.AppTheme.space.xlarge
             Layout.preferredWidth: Math.max(88, implicitWidth + 24)
-            Layout.rightMargin: 24
+            Layout.rightMargin: App.AppTheme.space.section
             text: dialog.acceptText
             enabled: !dialog.form.submitting
             color: dialog.acceptColor

@@ -15,7 +15,7 @@ RowLayout {
     property bool contentShown: true
 
     visible: copy.offline && contentShown
-    spacing: 8
+    spacing: AppTheme.space.base
 
     AppIcon {
         name: "cloud_off"
@@ -27,7 +27,7 @@ RowLayout {
         Layout.fillWidth: true
         text: line.copy.line
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: 13
+        font.pixelSize: AppTheme.fontSize.note
         elide: Text.ElideRight
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -37,7 +37,7 @@ RowLayout {
         text: line.copy.retrying ? qsTr("Trying…") : qsTr("Try again")
         enabled: !line.copy.retrying
         color: AppTheme.darkTheme.textSecondary
-        pixelSize: 13
+        pixelSize: AppTheme.fontSize.note
         onClicked: line.copy._tryAgain()
     }
 }

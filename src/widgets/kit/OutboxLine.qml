@@ -12,7 +12,7 @@ RowLayout {
     required property OutboxCount outbox
 
     visible: outbox.count > 0
-    spacing: 8
+    spacing: AppTheme.space.base
 
     AppIcon {
         name: "schedule_send"
@@ -24,7 +24,7 @@ RowLayout {
         Layout.fillWidth: true
         text: line.outbox.line
         color: AppTheme.darkTheme.textSecondary
-        font.pixelSize: 13
+        font.pixelSize: AppTheme.fontSize.note
         elide: Text.ElideRight
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -34,7 +34,7 @@ RowLayout {
         text: line.outbox.sending ? qsTr("Sending…") : qsTr("Send now")
         enabled: !line.outbox.sending
         color: AppTheme.darkTheme.textSecondary
-        pixelSize: 13
+        pixelSize: AppTheme.fontSize.note
         onClicked: line.outbox._sendNow()
     }
 }

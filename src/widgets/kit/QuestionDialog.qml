@@ -23,7 +23,7 @@ App.AppPopup {
     signal answered(int answer)
 
     maximumWidth: 380
-    padding: 24
+    padding: App.AppTheme.space.section
     header: null
     footer: null
 
@@ -34,13 +34,13 @@ App.AppPopup {
     onClosed: answered(answer)
 
     contentItem: ColumnLayout {
-        spacing: 12
+        spacing: App.AppTheme.space.medium
         Rectangle {
             visible: dialog.iconName !== ""
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 72
             implicitHeight: 72
-            radius: 36
+            radius: width / 2
             color: App.AppTheme.tint(dialog.iconColor, 0.15)
             App.AppIcon {
                 anchors.centerIn: parent
@@ -63,14 +63,14 @@ App.AppPopup {
             visible: text !== ""
             text: dialog.text
             color: App.AppTheme.darkTheme.textSecondary
-            font.pixelSize: 15
+            font.pixelSize: App.AppTheme.fontSize.bodyLarge
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 8
-            spacing: 12
+            Layout.topMargin: App.AppTheme.space.base
+            spacing: App.AppTheme.space.medium
             App.AppButton {
                 objectName: "rejectButton"
                 Layout.fillWidth: true

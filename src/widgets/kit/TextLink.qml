@@ -6,11 +6,11 @@ import Talvor
 // A text button drawn as an underlined link.
 AppClickable {
     id: control
-    focusRadius: 6
+    focusRadius: AppTheme.radius.tag
     focusGap: 0
 
     property color color: AppTheme.textPrimary
-    property int pixelSize: 14
+    property int pixelSize: AppTheme.fontSize.body
 
     implicitWidth: implicitContentWidth + 16
     implicitHeight: Math.max(36, implicitContentHeight + 12)

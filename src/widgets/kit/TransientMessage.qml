@@ -70,11 +70,11 @@ Rectangle {
         anchors.right: action.visible ? action.left : parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 16
-        anchors.rightMargin: action.visible ? 8 : 16
+        anchors.leftMargin: App.AppTheme.space.large
+        anchors.rightMargin: action.visible ? App.AppTheme.space.base : App.AppTheme.space.large
         verticalAlignment: Text.AlignVCenter
         color: AppTheme.textOn(message.color)
-        font.pixelSize: 14
+        font.pixelSize: App.AppTheme.fontSize.body
         wrapMode: Text.Wrap
     }
 
@@ -83,7 +83,7 @@ Rectangle {
         objectName: "messageAction"
         visible: message.actionRequest !== 0
         anchors.right: parent.right
-        anchors.rightMargin: 6
+        anchors.rightMargin: App.AppTheme.space.small
         anchors.verticalCenter: parent.verticalCenter
         text: message.actionText
         color: AppTheme.clear

@@ -13,11 +13,11 @@ RowLayout {
     //: The quiet mark of a card whose change or deletion is kept on the device until it can be sent.
     // A card whose name carries it says qsTranslate("WaitingMark", "Waiting to be sent") too.
     readonly property string text: qsTranslate("WaitingMark", "Waiting to be sent")
-    property real pixelSize: 12
+    property real pixelSize: AppTheme.fontSize.caption
     // Read as a line of its own, for a card that has no name of its own to carry it.
     property bool readAloud: false
 
-    spacing: 4
+    spacing: AppTheme.space.tiny
 
     AppIcon {
         name: "schedule_send"
