@@ -397,6 +397,14 @@
     </message>
 </context>
 <context>
+    <name>ContactDetailLine</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a contact&apos;s detail: what it is, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ContactDetailsPage</name>
     <message>
         <source>Contact Details</source>
@@ -2081,6 +2089,16 @@
         <source>Delete complaint</source>
         <translation>حذف الشكوى</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a button: what it does to the complaint, then its title</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a complaint: its title, then its status</comment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>InboxFeedbackCard</name>
@@ -2380,6 +2398,11 @@
     <message>
         <source>Not deleted: it was changed by someone else meanwhile.</source>
         <translation>لم يُحذف: عدّله شخص آخر في الأثناء.</translation>
+    </message>
+    <message>
+        <source>anonymous</source>
+        <comment>the sender of a message written signed out</comment>
+        <translation>مجهول الهوية</translation>
     </message>
 </context>
 <context>
@@ -3053,6 +3076,11 @@
         <source>%1 flag</source>
         <comment>%1 is a country</comment>
         <translation>علم %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a profile field: its name, then its value</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

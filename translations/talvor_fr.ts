@@ -397,6 +397,14 @@
     </message>
 </context>
 <context>
+    <name>ContactDetailLine</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a contact&apos;s detail: what it is, then its value</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ContactDetailsPage</name>
     <message>
         <source>Contact Details</source>
@@ -900,7 +908,7 @@
     <name>DestinationMap</name>
     <message>
         <source>Map of %1</source>
-        <translation>Carte de %1</translation>
+        <translation>Carte&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Zoom %1, turned %n degree(s).</source>
@@ -1462,7 +1470,7 @@
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation>Ajouter au calendrier</translation>
+        <translation>Ajouter à l’agenda</translation>
     </message>
     <message>
         <source>At the same time</source>
@@ -2073,6 +2081,16 @@
         <source>Delete complaint</source>
         <translation>Supprimer la réclamation</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a button: what it does to the complaint, then its title</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a complaint: its title, then its status</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>InboxFeedbackCard</name>
@@ -2356,6 +2374,11 @@
     <message>
         <source>Not deleted: it was changed by someone else meanwhile.</source>
         <translation>Non supprimé : il a été modifié entre-temps par quelqu’un d’autre.</translation>
+    </message>
+    <message>
+        <source>anonymous</source>
+        <comment>the sender of a message written signed out</comment>
+        <translation>anonyme</translation>
     </message>
 </context>
 <context>
@@ -3006,6 +3029,11 @@
         <comment>%1 is a country</comment>
         <translation>Drapeau&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a profile field: its name, then its value</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Programme</name>
@@ -3296,7 +3324,7 @@
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation>Ajouter au calendrier</translation>
+        <translation>Ajouter à l’agenda</translation>
     </message>
     <message>
         <source>Add event</source>

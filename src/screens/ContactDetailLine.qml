@@ -23,7 +23,7 @@ AppClickable {
     enabled: true
     text: label
     onClicked: if (tappable) tapped()
-    Accessible.name: label + ": " + value
+    Accessible.name: qsTr("%1: %2", "a contact's detail: what it is, then its value").arg(label).arg(value)
 
     background: Rectangle {
         radius: ResponsiveUtils.borderRadius

@@ -16,6 +16,9 @@ AppClickable {
     required property string status
     required property bool finished
     required property string statusAction
+    // The status as the language in force says it; an unknown one as stored.
+    readonly property string statusText: status === "finished" ? qsTr("finished", "a complaint's status")
+                                         : status === "ongoing" ? qsTr("ongoing", "a complaint's status") : status
     required property string dateLine
     required property string idLine
     required property bool busy
@@ -88,8 +91,7 @@ AppClickable {
                     tone: AppTheme.warning
                 }
                 InboxTag {
-                    text: card.status === "finished" ? qsTr("finished", "a complaint's status")
-                          : card.status === "ongoing" ? qsTr("ongoing", "a complaint's status") : card.status
+                    text: card.statusText
                     tone: card.finished ? AppTheme.success : AppTheme.darkTheme.error
                 }
                 Label {
@@ -125,7 +127,7 @@ AppClickable {
                 enabled: !card.busy
                 iconName: card.finished ? "refresh" : "check_circle"
                 iconColor: card.finished ? AppTheme.warning : AppTheme.success
-                description: card.statusAction + ": " + card.title
+                description: qsTr("%1: %2", "a button: what it does to the complaint, then its title").arg(card.statusAction).arg(card.title)
                 tooltip: card.statusAction
                 onClicked: card.toggleClicked()
             }
@@ -140,6 +142,6 @@ AppClickable {
         }
     }
 
-    Accessible.name: title + ", " + status
+    Accessible.name: qsTr("%1, %2", "a complaint: its title, then its status").arg(title).arg(statusText)
     Accessible.description: waiting ? statusAction + ", " + qsTranslate("WaitingMark", "Waiting to be sent") : statusAction
 }

@@ -155,6 +155,14 @@ QString InboxScreenState::nextStatus(const QVariant &status) {
 }
 
 namespace {
+// The sender as the Inbox names it: the app stores "anonymous" for a message written by no signed-in
+// person, which reads in the language in force; any other id as stored.
+QString senderShown(const QString &id) {
+    return id == QLatin1String("anonymous")
+               ? QCoreApplication::translate("InboxScreenState", "anonymous", "the sender of a message written signed out")
+               : id;
+}
+
 // What both kinds of card show alike: the message, when and (when known) from whom or which.
 QVariantMap commonCard(const QVariantMap &record, int position) {
     const QString stamp = text(record, Key::timestamp);
@@ -164,7 +172,7 @@ QVariantMap commonCard(const QVariantMap &record, int position) {
          DisplayText::whole(orElse(text(record, Key::message), QCoreApplication::translate("InboxScreenState", "No message")))},
         {QStringLiteral("dateLine"),
          line(QCoreApplication::translate("InboxScreenState", "Date: "), stamp.isEmpty() ? stamp : InboxScreenState::formatTimestamp(stamp))},
-        {QStringLiteral("idLine"), line(QCoreApplication::translate("InboxScreenState", "ID: ", "identifier"), text(record, Key::id))},
+        {QStringLiteral("idLine"), line(QCoreApplication::translate("InboxScreenState", "ID: ", "identifier"), senderShown(text(record, Key::id)))},
         {Key::id, text(record, Key::id)},
         {QStringLiteral("busy"), false},
         {QStringLiteral("source"), record}};

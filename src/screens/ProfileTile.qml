@@ -89,6 +89,6 @@ AppClickable {
         }
     }
 
-    Accessible.name: actionable ? title : title + ": " + subtitle
+    Accessible.name: actionable ? title : qsTr("%1: %2", "a profile field: its name, then its value").arg(title).arg(subtitle)
     Accessible.description: subtitle
 }
