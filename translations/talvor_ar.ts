@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>P7, Tunis 2000, Tunisia</source>
-        <translation>P7، تونس 2000، تونس</translation>
+        <translation>الطريق P7، تونس 2000، تونس</translation>
     </message>
     <message>
         <source>9:00 AM - 5:00 PM</source>
@@ -3513,7 +3513,7 @@ Please check your connection and try again.</source>
     </message>
     <message>
         <source>Talvor is intended for industrial and monitoring purposes only. Any misuse or unauthorized access is strictly prohibited.</source>
-        <translation>Talvor مخصّص للأغراض الصناعية والمتابعة فقط. ويُمنع منعًا باتًّا أيّ استخدام مسيء أو دخول غير مرخّص.</translation>
+        <translation>تطبيق Talvor مخصّص للأغراض الصناعية والمتابعة فقط. ويُمنع منعًا باتًّا أيّ استخدام مسيء أو دخول غير مرخّص.</translation>
     </message>
     <message>
         <source>Intellectual Property</source>

@@ -98,6 +98,16 @@ QtObject {
         return Qt.rgba(0, 0, 0, alpha)
     }
 
+    // The room between the lines of running text (the terms, a destination's story), as a proportion
+    // of the line. Arabic letters already stand in a taller line of their own face: the Latin
+    // proportion on top of it spaces them nearly twice as far apart.
+    function proseLineHeight(latin: real): real {
+        return application.layoutDirection === Qt.RightToLeft ? 1 : latin
+    }
+    // The application object, whose layout direction follows the language (typed plainly: the
+    // linter knows only the core application's type).
+    readonly property var application: Qt.application
+
     readonly property DarkTheme darkTheme: DarkTheme {}
     readonly property GameColors game: GameColors {}
 

@@ -126,7 +126,7 @@ AppPage {
                         horizontalAlignment: Text.AlignLeft
                         color: AppTheme.textSoft
                         font.pixelSize: AppTheme.fontSize.bodyLarge
-                        lineHeight: 1.6
+                        lineHeight: AppTheme.proseLineHeight(1.6)
                         wrapMode: Text.Wrap
                     }
                 }

@@ -74,8 +74,8 @@ AppPage {
                 color: AppTheme.darkTheme.textSecondary
                 font.pixelSize: AppTheme.fontSize.body
                 wrapMode: Text.Wrap
-                // At the line's start in every language (mirrored to the right in Arabic).
-                horizontalAlignment: Text.AlignLeft
+                // At the line's start in every language: the text's own direction places it (an
+                // explicit left, mirrored, still drew this line at the left in Arabic).
             }
             Item { implicitHeight: 24 }
 
@@ -120,7 +120,7 @@ AppPage {
                             text: qsTranslate("TermsAndConditionsPageState", term.content)
                             color: AppTheme.textMuted
                             font.pixelSize: AppTheme.fontSize.body
-                            lineHeight: 1.5
+                            lineHeight: AppTheme.proseLineHeight(1.5)
                             wrapMode: Text.Wrap
                         }
                     }
@@ -141,7 +141,7 @@ AppPage {
                     text: qsTr("By continuing to use Talvor, you acknowledge that you have read, understood, and agreed to these Terms and our Privacy Policy.")
                     color: AppTheme.textPrimary
                     font.pixelSize: AppTheme.fontSize.body
-                    lineHeight: 1.5
+                    lineHeight: AppTheme.proseLineHeight(1.5)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }

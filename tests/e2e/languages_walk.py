@@ -176,6 +176,7 @@ def participant(w, lang):
 
     rtl = lang == "ar"
     bar_order(w, rtl)
+    header_first(w)
 
     # An event's page, from its card.
     opener = wait_for(lambda: next((n for n in showing(root) if role_of(n) == "push button"
@@ -379,6 +380,16 @@ def bar_order(w, rtl):
     tabs = [n for n in showing(bar) if role_of(n) == "page tab"] if bar is not None else []
     check(bool(tabs) and name_of(tabs[0]) in w.cat.names("Home"), "the bar's first tab read is the home")
     reading_order(w, "the bar's tabs", tabs, rtl)
+
+
+def header_first(w):
+    """The home's header (title, search, day chips) is read before its events, as it is seen."""
+    nodes = list(showing(w.root))
+    search = next((i for i, n in enumerate(nodes) if name_of(n) in w.cat.names("Search events")), None)
+    card = next((i for i, n in enumerate(nodes) if role_of(n) == "push button"
+                 and name_of(n).endswith("Opening ceremony")), None)
+    check(search is not None and card is not None and search < card,
+          f"the home's search is read before its events (at {search}, the first card at {card})")
 
 
 def back_placed(w, rtl):
