@@ -3713,6 +3713,11 @@ Please check your connection and try again.</source>
         <extracomment>The quiet mark of a card whose change or deletion is kept on the device until it can be sent.</extracomment>
         <translation>في انتظار الإرسال</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a card&apos;s description, then the note that it waits to be sent</comment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>WordScramble</name>

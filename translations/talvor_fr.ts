@@ -3641,6 +3641,11 @@ Veuillez vérifier votre connexion et réessayer.</translation>
         <extracomment>The quiet mark of a card whose change or deletion is kept on the device until it can be sent.</extracomment>
         <translation>En attente d’envoi</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a card&apos;s description, then the note that it waits to be sent</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>WordScramble</name>

@@ -143,5 +143,5 @@ AppClickable {
     }
 
     Accessible.name: qsTr("%1, %2", "a complaint: its title, then its status").arg(title).arg(statusText)
-    Accessible.description: waiting ? statusAction + ", " + qsTranslate("WaitingMark", "Waiting to be sent") : statusAction
+    Accessible.description: waiting ? qsTranslate("WaitingMark", "%1, %2", "a card's description, then the note that it waits to be sent").arg(statusAction).arg(qsTranslate("WaitingMark", "Waiting to be sent")) : statusAction
 }

@@ -25,7 +25,7 @@ AppClickable {
     Accessible.description: {
         let text = dateLine + (dateLine !== "" && idLine !== "" ? ", " : "") + idLine
         if (waiting)
-            text += (text !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent")
+            text = text !== "" ? qsTranslate("WaitingMark", "%1, %2", "a card's description, then the note that it waits to be sent").arg(text).arg(qsTranslate("WaitingMark", "Waiting to be sent")) : qsTranslate("WaitingMark", "Waiting to be sent")
         return text
     }
 

@@ -120,7 +120,7 @@ Item {
         Accessible.name: row.title
         Accessible.description: {
             const text = row.emergency ? row.noteLine : row.description
-            return row.waiting ? text + (text !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent") : text
+            return !row.waiting ? text : text !== "" ? qsTranslate("WaitingMark", "%1, %2", "a card's description, then the note that it waits to be sent").arg(text).arg(qsTranslate("WaitingMark", "Waiting to be sent")) : qsTranslate("WaitingMark", "Waiting to be sent")
         }
 
         swipe.right: Rectangle {

@@ -48,7 +48,7 @@ AppClickable {
 
     //: Names a card of the schedule: "Open Opening Ceremony"; "Open event" when it has no name.
     Accessible.name: card.name !== "" ? qsTr("Open %1").arg(card.name) : qsTr("Open event")
-    Accessible.description: card.waiting ? card.time + (card.time !== "" ? ", " : "") + qsTranslate("WaitingMark", "Waiting to be sent") : card.time
+    Accessible.description: !card.waiting ? card.time : card.time !== "" ? qsTranslate("WaitingMark", "%1, %2", "a card's description, then the note that it waits to be sent").arg(card.time).arg(qsTranslate("WaitingMark", "Waiting to be sent")) : qsTranslate("WaitingMark", "Waiting to be sent")
 
     RowLayout {
         id: row
