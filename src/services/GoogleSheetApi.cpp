@@ -744,15 +744,22 @@ QCoro::Task<bool> GoogleSheetApi::deleteFeedback(QString id, QString message, QS
 
 // ---- ratings --------------------------------------------------------------------------------
 
+namespace {
+// A rating as it is written: its id and time are those of the moment it goes.
+QVariantMap newRating(const QString &eventId, const QString &userId, int stars, const QString &comment) {
+    return {{QStringLiteral("id"), SheetValues::identifier(Clock::nowMSecsSinceEpoch())},
+            {QStringLiteral("event_id"), eventId},
+            {QStringLiteral("user_id"), userId},
+            {QStringLiteral("stars"), QString::number(stars)},
+            {QStringLiteral("comment"), comment},
+            {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+}
+} // namespace
+
 QCoro::Task<bool> GoogleSheetApi::rateEvent(QString eventId, QString userId, int stars, QString comment) {
     if (eventId.isEmpty() || userId.isEmpty() || stars < 1 || stars > 5)
         co_return false;
-    const QVariantMap rating{{QStringLiteral("id"), SheetValues::identifier(Clock::nowMSecsSinceEpoch())},
-                             {QStringLiteral("event_id"), eventId},
-                             {QStringLiteral("user_id"), userId},
-                             {QStringLiteral("stars"), QString::number(stars)},
-                             {QStringLiteral("comment"), comment},
-                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const QVariantMap rating = newRating(eventId, userId, stars, comment);
     const Operation<Delivered> write = [rating](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
         return writeRating(connection, sheet, rating, SheetsConnection::Patience::Retry);
     };
@@ -1066,12 +1073,7 @@ QCoro::Task<Result<GoogleSheetApi::Delivered>> GoogleSheetApi::rateOnce(QString 
     // A rating no screen would make (a stored item of another version, say) could never go.
     if (eventId.isEmpty() || userId.isEmpty() || stars < 1 || stars > 5)
         co_return Delivered::Refused;
-    const QVariantMap rating{{QStringLiteral("id"), SheetValues::identifier(Clock::nowMSecsSinceEpoch())},
-                             {QStringLiteral("event_id"), eventId},
-                             {QStringLiteral("user_id"), userId},
-                             {QStringLiteral("stars"), QString::number(stars)},
-                             {QStringLiteral("comment"), comment},
-                             {QStringLiteral("timestamp"), SheetValues::timestamp(Clock::now())}};
+    const QVariantMap rating = newRating(eventId, userId, stars, comment);
     const Operation<Delivered> write = [rating](std::shared_ptr<SheetsConnection> connection, Worksheet sheet) {
         return writeRating(connection, sheet, rating, SheetsConnection::Patience::Once);
     };
