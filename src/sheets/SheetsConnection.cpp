@@ -700,15 +700,19 @@ QCoro::Task<Result<QList<QList<QStringList>>>> SheetsConnection::readRanges(QStr
     co_return result;
 }
 
+SheetsConnection::ApiCall SheetsConnection::valuesGet(const QString &range, Patience patience) {
+    return ApiCall{QByteArrayLiteral("GET"),
+                   QStringLiteral("/values/") + percentEncoded(range),
+                   {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
+                    {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
+                   std::nullopt,
+                   Kind::Read,
+                   patience};
+}
+
 QCoro::Task<Result<QList<QStringList>>> SheetsConnection::readAllRows(Worksheet sheet, Patience patience) {
     auto self = shared_from_this();
-    const ApiCall apiCall{QByteArrayLiteral("GET"),
-                          QStringLiteral("/values/") + percentEncoded(quotedTitle(sheet.title)),
-                          {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
-                           {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
-                          std::nullopt,
-                          Kind::Read,
-                          patience};
+    const ApiCall apiCall = valuesGet(quotedTitle(sheet.title), patience);
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return Result<QList<QStringList>>::failure(answer.error(), answer.status());
@@ -717,13 +721,7 @@ QCoro::Task<Result<QList<QStringList>>> SheetsConnection::readAllRows(Worksheet 
 
 QCoro::Task<Result<QStringList>> SheetsConnection::readRow(Worksheet sheet, int row, Patience patience) {
     auto self = shared_from_this();
-    const ApiCall apiCall{QByteArrayLiteral("GET"),
-                          QStringLiteral("/values/") + percentEncoded(rowRange(sheet.title, row)),
-                          {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
-                           {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
-                          std::nullopt,
-                          Kind::Read,
-                          patience};
+    const ApiCall apiCall = valuesGet(rowRange(sheet.title, row), patience);
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return Result<QStringList>::failure(answer.error(), answer.status());
@@ -994,13 +992,7 @@ void logRowDeletion(const QString &title, const RowDeletion &deletion) {
 QCoro::Task<Result<QList<QJsonArray>>> SheetsConnection::readAllCells(Worksheet sheet, Patience patience) {
     using R = Result<QList<QJsonArray>>;
     auto self = shared_from_this();
-    const ApiCall apiCall{QByteArrayLiteral("GET"),
-                          QStringLiteral("/values/") + percentEncoded(quotedTitle(sheet.title)),
-                          {{QStringLiteral("majorDimension"), QStringLiteral("ROWS")},
-                           {QStringLiteral("valueRenderOption"), QStringLiteral("UNFORMATTED_VALUE")}},
-                          std::nullopt,
-                          Kind::Read,
-                          patience};
+    const ApiCall apiCall = valuesGet(quotedTitle(sheet.title), patience);
     const Result<QJsonObject> answer = co_await call(apiCall);
     if (!answer)
         co_return R::failure(answer.error(), answer.status());

@@ -213,6 +213,8 @@ private:
         Patience patience = Patience::Retry;
     };
     QCoro::Task<Result<QJsonObject>> call(ApiCall apiCall);
+    // A values.get of an A1 range, rows first, each cell as typed (UNFORMATTED_VALUE).
+    static ApiCall valuesGet(const QString &range, Patience patience);
     QCoro::Task<Result<Spreadsheet>> openNow(Patience patience);
     QCoro::Task<Result<bool>> writeValueRanges(QJsonArray data, Patience patience);
     // One spreadsheets.batchUpdate (applied all or nothing by the service).
