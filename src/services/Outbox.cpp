@@ -118,6 +118,19 @@ QString Outbox::keptText() {
     return tr("Saved on this device · it will be sent when you are back online");
 }
 
+GoogleSheetApi::Edit Outbox::editOf(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Sent:
+        return GoogleSheetApi::Edit::Saved;
+    case Outcome::Changed:
+        return GoogleSheetApi::Edit::Changed;
+    case Outcome::Gone:
+        return GoogleSheetApi::Edit::Gone;
+    default:
+        return GoogleSheetApi::Edit::Failed;
+    }
+}
+
 QList<Outbox::Item> Outbox::waiting(const QStringList &kinds) const {
     QList<Item> items = mine();
     items.removeIf([&kinds](const Item &item) { return !kinds.contains(item.kind); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GoogleSheetApi.h"
 #include "Result.h"
 
 #include <QCoroTask>
@@ -130,6 +131,8 @@ public:
 
     // The words of the outcome for the one who wrote it.
     static QString keptText();
+    // An edit's outcome as the forms that made it tell it (an edit kept on the device has none yet).
+    static GoogleSheetApi::Edit editOf(Outcome outcome);
 
 signals:
     void changed();

@@ -230,10 +230,7 @@ QCoro::Task<> AddEventForm::save() {
             Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
         co_return;
     }
-    const GoogleSheetApi::Edit edit = delivery.outcome == Outbox::Outcome::Sent      ? GoogleSheetApi::Edit::Saved
-                                      : delivery.outcome == Outbox::Outcome::Changed ? GoogleSheetApi::Edit::Changed
-                                      : delivery.outcome == Outbox::Outcome::Gone    ? GoogleSheetApi::Edit::Gone
-                                                                                     : GoogleSheetApi::Edit::Failed;
+    const GoogleSheetApi::Edit edit = Outbox::editOf(delivery.outcome);
     const auto message = [&page](const QString &text, Overlay::Tone tone) {
         if (ScreenState::stillShown(page))
             Overlay::instance()->showMessage(text, tone);
