@@ -185,6 +185,10 @@
         <source>Edit guide item: %1</source>
         <translation>تعديل عنصر الدليل: %1</translation>
     </message>
+    <message>
+        <source>Someone else changed this item meanwhile; nothing was saved. Press Save again to replace their version.</source>
+        <translation>عدّل شخص آخر هذا العنصر في الأثناء، ولم يُحفظ شيء. اضغط «حفظ» مرة أخرى لاستبدال نسخته.</translation>
+    </message>
 </context>
 <context>
     <name>AddNotificationDialog</name>

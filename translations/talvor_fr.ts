@@ -185,6 +185,10 @@
         <source>Edit guide item: %1</source>
         <translation>Modification de l’élément du guide : %1</translation>
     </message>
+    <message>
+        <source>Someone else changed this item meanwhile; nothing was saved. Press Save again to replace their version.</source>
+        <translation>Quelqu’un d’autre a modifié cet élément entre-temps ; rien n’a été enregistré. Appuyez de nouveau sur Enregistrer pour remplacer sa version.</translation>
+    </message>
 </context>
 <context>
     <name>AddNotificationDialog</name>

@@ -202,10 +202,7 @@ QCoro::Task<> AddGuideItemForm::save() {
             Overlay::instance()->showMessage(Outbox::keptText(), Overlay::Tone::Plain);
         co_return;
     }
-    const GoogleSheetApi::Edit edit = delivery.outcome == Outbox::Outcome::Sent      ? GoogleSheetApi::Edit::Saved
-                                      : delivery.outcome == Outbox::Outcome::Changed ? GoogleSheetApi::Edit::Changed
-                                      : delivery.outcome == Outbox::Outcome::Gone    ? GoogleSheetApi::Edit::Gone
-                                                                                     : GoogleSheetApi::Edit::Failed;
+    const GoogleSheetApi::Edit edit = Outbox::editOf(delivery.outcome);
     if (edit == GoogleSheetApi::Edit::Failed) {
         if (ScreenState::stillShown(page))
             page->_showSnackBar(tr("Failed to save item"), true);
@@ -224,8 +221,8 @@ QCoro::Task<> AddGuideItemForm::save() {
             if (item.value(QStringLiteral("id")).toString() == id) {
                 for (auto it = m_seen.begin(); it != m_seen.end(); ++it)
                     it.value() = item.value(it.key()).toString();
-                page->_showSnackBar(QStringLiteral("Someone else changed this item meanwhile; nothing was "
-                                                   "saved. Press Save again to replace their version."),
+                page->_showSnackBar(tr("Someone else changed this item meanwhile; nothing was saved. Press "
+                                       "Save again to replace their version."),
                                     true);
                 co_return;
             }
